@@ -1,0 +1,137 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace {
+
+struct Flag {
+    std::string_view name;
+    bool takesValue;
+    std::function<std::optional<std::string>(Options&, std::string_view)> apply;  // error text
+};
+
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+const std::vector<Flag>& Flags() {
+    static const std::vector<Flag> flags = {
+        {"--help", false, [](Options& o, std::string_view) { o.help = true; return std::nullopt; }},
+        {"-h", false, [](Options& o, std::string_view) { o.help = true; return std::nullopt; }},
+        {"--version", false,
+         [](Options& o, std::string_view) { o.version = true; return std::nullopt; }},
+        {"--headless", false,
+         [](Options& o, std::string_view) { o.headless = true; return std::nullopt; }},
+        {"--data-dir", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--data-dir needs a folder";
+             o.dataDir = std::string(v);
+             return std::nullopt;
+         }},
+        {"--assets-dir", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--assets-dir needs a folder";
+             o.assetsDir = std::string(v);
+             return std::nullopt;
+         }},
+        {"--frames", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = ParseNumber<std::int64_t>(v);
+             if (!n || *n < 0) return "--frames needs a whole number of 0 or more, not '" + std::string(v) + "'";
+             o.frames = *n;
+             return std::nullopt;
+         }},
+        {"--seconds", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto s = ParseNumber<double>(v);
+             if (!s || !std::isfinite(*s) || *s < 0) return "--seconds needs a number of seconds of 0 or more, not '" + std::string(v) + "'";
+             o.seconds = *s;
+             return std::nullopt;
+         }},
+        {"--scene", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--scene needs a scene name";
+             o.scene = std::string(v);
+             return std::nullopt;
+         }},
+        {"--seed", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = ParseNumber<std::uint32_t>(v);
+             if (!n) return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) + "'";
+             o.seed = *n;
+             return std::nullopt;
+         }},
+        {"--screenshot", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
+             o.screenshot = std::string(v);
+             return std::nullopt;
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::variant<Options, CommandLineError> CommandLine::Parse(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.empty() || arg[0] != '-' || arg == "-") {
+            options.command.emplace_back(arg);
+            continue;
+        }
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (auto eq = arg.find('='); eq != std::string_view::npos && arg.starts_with("--")) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : Flags()) {
+            if (f.name == name) flag = &f;
+        }
+        if (!flag) return CommandLineError{"unknown option '" + std::string(name) + "'"};
+        std::string_view value;
+        if (flag->takesValue) {
+            if (inlineValue) {
+                value = *inlineValue;
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                return CommandLineError{std::string(name) + " needs a value"};
+            }
+        } else if (inlineValue) {
+            return CommandLineError{std::string(name) + " takes no value"};
+        }
+        if (auto error = flag->apply(options, value)) return CommandLineError{*error};
+    }
+    return options;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: lastline [options]\n"
+           "       lastline save export [FILE] | save import FILE | save check\n"
+           "\n"
+           "Last Line (最后防线): hold the line against the zombie waves.\n"
+           "\n"
+           "Options:\n"
+           "  --help             show this text and quit\n"
+           "  --version          show the version and quit\n"
+           "  --data-dir DIR     keep the save file, settings and log in DIR\n"
+           "                     (default: $XDG_DATA_HOME/lastline or ~/.local/share/lastline)\n"
+           "  --assets-dir DIR   load the game's assets from DIR (default: beside the program)\n"
+           "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
+           "  --frames N         stop after N frames\n"
+           "  --seconds S        stop after S seconds of game time\n"
+           "  --scene NAME       start in the scene NAME\n"
+           "  --seed N           seed the random source (unseeded otherwise)\n"
+           "  --screenshot F.png write the last frame to F.png when the run ends\n";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of `lastline`: flags anywhere, then an optional command
+// (for example `lastline save export FILE`).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<std::string> scene;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::string> screenshot;
+    std::vector<std::string> command;  // words that are not flags, in order
+};
+
+struct CommandLineError {
+    std::string message;  // one line naming the flag or value
+};
+
+class CommandLine {
+public:
+    static std::variant<Options, CommandLineError> Parse(int argc, const char* const* argv);
+    static std::string Usage();
+};

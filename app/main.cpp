@@ -1,0 +1,110 @@
+// lastline: boots the engine and the game from the command line.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/backend/FrameLoop.h"
+#include "engine/backend/SdlWindow.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "game/content/GameSetup.h"
+
+namespace {
+
+constexpr int kExitBadUsage = 2;
+constexpr int kExitCannotStart = 1;
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "lastline: %s (see lastline --help)\n", message.c_str());
+    return kExitBadUsage;
+}
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path();
+}
+
+// Data folder, log, settings, assets and the random seed, before the engine starts.
+bool PreparePlatform(const Options& options, const char* argv0) {
+    std::filesystem::path data =
+        options.dataDir ? std::filesystem::path(*options.dataDir) : engine::App::DefaultDataFolder();
+    std::string error;
+    if (!engine::App::SetDataFolder(data, &error)) {
+        std::fprintf(stderr, "lastline: %s\n", error.c_str());
+        return false;
+    }
+    engine::Log::OpenFile(data / "lastline.log");
+    engine::Settings::Open(data / "settings");
+    engine::App::SetAssetFolder(options.assetsDir ? std::filesystem::path(*options.assetsDir)
+                                                  : ProgramFolder(argv0) / "assets");
+    engine::App::SetHeadless(options.headless);
+    if (options.seed) engine::Random::InitState(*options.seed);
+    return true;
+}
+
+int RunGame(const Options& options, const char* argv0) {
+    if (!PreparePlatform(options, argv0)) return kExitCannotStart;
+
+    engine::Engine engine;
+    if (!options.headless) {
+        std::string error;
+        auto window = engine::SdlWindow::Open({}, &error);
+        if (!window) {
+            std::fprintf(stderr, "lastline: %s (try --headless)\n", error.c_str());
+            return kExitCannotStart;
+        }
+        engine.AddSystem(std::move(window));
+    }
+
+    game::RegisterGame();
+    std::string scene = options.scene ? *options.scene : game::BootScene();
+    if (!scene.empty() && !engine.scenes().Has(scene)) {
+        std::string known;
+        for (const std::string& name : engine.scenes().Names()) known += (known.empty() ? "" : ", ") + name;
+        return UsageError("no scene is called '" + scene + "' (scenes: " +
+                          (known.empty() ? "none" : known) + ")");
+    }
+    if (!scene.empty()) engine.LoadSceneNow(scene);
+
+    engine::FrameLimits limits;
+    limits.frames = options.frames;
+    limits.seconds = options.seconds;
+    limits.fixedStep = options.headless;
+    engine::FrameLoop loop(engine, limits);
+    std::int64_t frames = loop.Run();
+
+    std::printf("lastline: ran %lld frames (%.2f s)\n", static_cast<long long>(frames),
+                engine.clock().unscaledTime());
+    engine.Shutdown();
+    return engine.exitCode();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = CommandLine::Parse(argc, argv);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) return UsageError(error->message);
+    const Options& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("lastline %s\n", engine::App::Version().c_str());
+        return 0;
+    }
+    if (!options.command.empty()) {
+        return UsageError("unknown command '" + options.command.front() + "'");
+    }
+    return RunGame(options, argv[0]);
+}

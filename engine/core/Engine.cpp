@@ -1,0 +1,85 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+#include <exception>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThread.h"
+#include "engine/platform/Settings.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+
+Engine::~Engine() {
+    Shutdown();
+    if (gCurrent == this) gCurrent = previous_;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+void Engine::Step(double realSeconds) {
+    clock_.Advance(realSeconds);
+    MainThread::RunPosted();
+    for (auto& s : systems_) s->BeginFrame();
+    world_.RunStarts();
+    world_.RunUpdates();
+    invokes_.RunDue();
+    routines_.RunDue();
+    for (auto& s : systems_) s->Physics();
+    world_.RunLateUpdates();
+    for (auto& s : systems_) s->Render();
+    world_.FlushDestroys();
+    LoadPendingScene();
+    for (auto& s : systems_) s->EndFrame();
+    Settings::FlushIfDirty();
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+    if (!scenes_.Has(name)) {
+        Log::Error("no scene is called \"", name, "\"");
+        return false;
+    }
+    BuildScene(std::string(name));
+    return true;
+}
+
+void Engine::LoadPendingScene() {
+    if (std::optional<std::string> name = scenes_.TakePending()) BuildScene(std::move(*name));
+}
+
+void Engine::BuildScene(std::string name) {
+    world_.UnloadScene();
+    const SceneManager::Builder* builder = scenes_.Find(name);
+    scenes_.SetActive(std::move(name));
+    world_.BeginConstruction();
+    try {
+        (*builder)();
+    } catch (const std::exception& e) {
+        Log::Error("building the scene ", scenes_.active(), " failed: ", e.what());
+    }
+    world_.EndConstruction();
+    world_.FlushDestroys();  // duplicates that destroyed themselves while waking
+    for (auto& s : systems_) s->OnSceneLoaded();
+}
+
+void Engine::RequestQuit(int exitCode) {
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
+
+void Engine::Shutdown() {
+    world_.Clear();
+    Settings::FlushIfDirty();
+}
+
+}  // namespace engine

@@ -1,0 +1,471 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/time/InvokeScheduler.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+namespace {
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+}
+
+// Borrows one of the world's reusable object buffers for the length of a cascade, so that
+// activating a pooled object does not allocate. Cascades nest (a hook activates another
+// object), hence a stack of buffers in a deque that never moves them.
+class World::ScratchLease {
+public:
+    explicit ScratchLease(World& world) : world_(world) {
+        if (world_.scratchInUse_ == world_.scratch_.size()) world_.scratch_.emplace_back();
+        buffer_ = &world_.scratch_[world_.scratchInUse_++];
+    }
+    ~ScratchLease() {
+        buffer_->clear();
+        --world_.scratchInUse_;
+    }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    std::vector<GameObject*>& get() { return *buffer_; }
+
+private:
+    World& world_;
+    std::vector<GameObject*>* buffer_;
+};
+
+World::World(RoutineScheduler& routines, InvokeScheduler& invokes)
+    : routines_(routines), invokes_(invokes) {}
+
+World::~World() { Clear(); }
+
+template <class Hook>
+void World::CallHook(Component& c, const char* hookName, Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::Error(c.gameObject().name(), ": ", hookName, " failed: ", e.what());
+    } catch (...) {
+        Log::Error(c.gameObject().name(), ": ", hookName, " failed with an unknown error");
+    }
+}
+
+// ---- creation -------------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+    GameObject& ref = *object;
+    ref.worldIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    if (parent) ref.transform_.SetParent(parent, false);
+    return ref;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, Vec3 position, float rotation,
+                               Transform* parent) {
+    BeginConstruction();
+    GameObject& object = CreateObject(prefab.name, parent);
+    if (prefab.build) {
+        try {
+            prefab.build(object);
+        } catch (const std::exception& e) {
+            Log::Error(prefab.name, ": building the prefab failed: ", e.what());
+        }
+    }
+    object.transform_.SetPosition(position);
+    object.transform_.SetRotation(rotation);
+    EndConstruction();
+    return object;
+}
+
+Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = &owner;
+    c.SetName(owner.name());
+    owner.components_.push_back(std::move(component));
+    c.updateSlot_ = updateList_.size();
+    updateList_.push_back(&c);
+    c.lateUpdateSlot_ = lateUpdateList_.size();
+    lateUpdateList_.push_back(&c);
+
+    if (constructionDepth_ > 0) {
+        pendingAwake_.emplace_back(&c);
+    } else if (owner.activeInHierarchy_) {
+        Activate(c);
+    }
+    return c;
+}
+
+void World::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    // Hooks may open batches of their own, so the batch moves out before it runs.
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingAwake_);
+    WakeAndEnable(batch);
+}
+
+void World::Activate(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        CallHook(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.live_ && !c.destroyed_) Enable(c);
+}
+
+void World::WakeAndEnable(std::vector<Ref<Component>>& batch) {
+    for (const Ref<Component>& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || c->awoken_ || !c->owner_->activeInHierarchy_) continue;
+        c->awoken_ = true;
+        CallHook(*c, "Awake", [&] { c->Awake(); });
+    }
+    for (const Ref<Component>& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || !c->awoken_ || c->live_ || !c->enabled_ || c->destroyed_) continue;
+        if (!c->owner_->activeInHierarchy_) continue;
+        Enable(*c);
+    }
+}
+
+void World::Enable(Component& c) {
+    c.live_ = true;
+    CallHook(c, "OnEnable", [&] { c.OnEnable(); });
+    if (c.live_ && !c.started_) QueueStart(c);
+}
+
+void World::Disable(Component& c) {
+    c.live_ = false;
+    CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+    // Whatever the component was waiting for dies with it.
+    routines_.StopAll(c);
+    invokes_.CancelAll(c);
+}
+
+void World::QueueStart(Component& c) {
+    if (c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.emplace_back(&c);
+}
+
+// ---- activation -----------------------------------------------------------------------
+
+void World::SetActive(GameObject& object, bool active) {
+    if (object.activeSelf_ == active) return;
+    object.activeSelf_ = active;
+    CascadeActive(object);
+}
+
+void World::SetEnabled(Component& c, bool enabled) {
+    if (c.enabled_ == enabled) return;
+    c.enabled_ = enabled;
+    if (!c.awoken_ || !c.owner_->activeInHierarchy_ || c.destroyed_) return;
+    if (enabled && !c.live_) {
+        Enable(c);
+    } else if (!enabled && c.live_) {
+        Disable(c);
+    }
+}
+
+void World::RefreshHierarchy(GameObject& object) {
+    if (Transform* parent = object.transform_.parent()) {
+        bool persistent = parent->gameObject().persistent_;
+        if (object.persistent_ != persistent) {
+            ScratchLease lease(*this);
+            CollectSubtree(object, lease.get());
+            for (GameObject* o : lease.get()) o->persistent_ = persistent;
+        }
+    }
+    CascadeActive(object);
+}
+
+void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    std::size_t first = out.size();
+    out.push_back(&root);
+    for (std::size_t i = first; i < out.size(); ++i) {
+        for (Transform* child : out[i]->transform_.children()) out.push_back(&child->gameObject());
+    }
+}
+
+void World::CascadeActive(GameObject& object) {
+    const Transform* parent = object.transform_.parent();
+    bool nowActive = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (nowActive == object.activeInHierarchy_) return;
+
+    // Every object under this one whose own flag is on flips with it; an inactive child
+    // and its subtree stay inactive either way.
+    ScratchLease lease(*this);
+    std::vector<GameObject*>& changed = lease.get();
+    changed.push_back(&object);
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        for (Transform* child : changed[i]->transform_.children()) {
+            if (child->gameObject().activeSelf_) changed.push_back(&child->gameObject());
+        }
+    }
+    for (GameObject* o : changed) o->activeInHierarchy_ = nowActive;
+
+    if (!nowActive) {
+        for (GameObject* o : changed) {
+            for (std::size_t k = 0; k < o->components_.size(); ++k) {
+                Component& c = *o->components_[k];
+                if (c.live_ && !o->activeInHierarchy_) Disable(c);
+            }
+        }
+        return;
+    }
+    if (constructionDepth_ > 0) {
+        // Inside a batch the components wake together when it closes.
+        for (GameObject* o : changed) {
+            for (const auto& c : o->components_) pendingAwake_.emplace_back(c.get());
+        }
+        return;
+    }
+    for (GameObject* o : changed) {
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            if (!c.awoken_ && o->activeInHierarchy_ && !c.destroyQueued_) {
+                c.awoken_ = true;
+                CallHook(c, "Awake", [&] { c.Awake(); });
+            }
+        }
+    }
+    for (GameObject* o : changed) {
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            if (c.awoken_ && c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy_) {
+                Enable(c);
+            }
+        }
+    }
+}
+
+// ---- frame passes ---------------------------------------------------------------------
+
+void World::RunStarts() {
+    startBatch_.swap(pendingStart_);
+    for (const Ref<Component>& ref : startBatch_) {
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (!c->live_ || c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) continue;
+        c->started_ = true;
+        CallHook(*c, "Start", [&] { c->Start(); });
+    }
+    startBatch_.clear();
+}
+
+void World::RunUpdates() {
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updateList_[i];
+        if (!c || !c->live_ || !c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) {
+            continue;
+        }
+        CallHook(*c, "Update", [&] { c->Update(); });
+        if (!c->wantsUpdate_ && updateList_[i] == c) {
+            updateList_[i] = nullptr;
+            c->updateSlot_ = kNoSlot;
+            ++updateHoles_;
+        }
+    }
+}
+
+void World::RunLateUpdates() {
+    const std::size_t count = lateUpdateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = lateUpdateList_[i];
+        if (!c || !c->live_ || !c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) {
+            continue;
+        }
+        CallHook(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (!c->wantsLateUpdate_ && lateUpdateList_[i] == c) {
+            lateUpdateList_[i] = nullptr;
+            c->lateUpdateSlot_ = kNoSlot;
+            ++lateUpdateHoles_;
+        }
+    }
+}
+
+// ---- destruction ----------------------------------------------------------------------
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyQueued_) return;
+    ScratchLease lease(*this);
+    CollectSubtree(object, lease.get());
+    for (GameObject* o : lease.get()) o->destroyQueued_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    ScratchLease lease(*this);
+    CollectSubtree(object.transform_.root().gameObject(), lease.get());
+    for (GameObject* o : lease.get()) o->persistent_ = true;
+}
+
+void World::FlushDestroys() {
+    // Teardown hooks may destroy more, so flush until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (const Ref<Component>& ref : components) {
+            if (Component* c = ref.Get()) DestroyComponentNow(*c);
+        }
+        std::vector<Ref<GameObject>> objects;
+        objects.swap(destroyQueue_);
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* o = ref.Get()) DestroyNow(*o);
+        }
+    }
+    Compact();
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c.live_) Disable(c);
+    if (c.awoken_ && !c.destroyed_) {
+        c.destroyed_ = true;
+        CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    Unlist(c);
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
+
+    for (GameObject* o : subtree) o->activeInHierarchy_ = false;
+    for (const Ref<GameObject>& ref : refs) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            if (c.live_) Disable(c);
+        }
+    }
+    for (const Ref<GameObject>& ref : refs) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component& c = *o->components_[k];
+            if (c.awoken_ && !c.destroyed_) {
+                c.destroyed_ = true;
+                CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+            }
+        }
+    }
+    // Children before parents, each cut loose from whatever parent it has by now (a hook
+    // may have moved it), so no transform keeps a pointer to a freed one.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* o = it->Get();
+        if (!o) continue;
+        for (const auto& c : o->components_) Unlist(*c);
+        Transform& t = o->transform_;
+        t.DetachFromParent();
+        for (Transform* child : t.children_) child->parent_ = nullptr;
+        t.children_.clear();
+        std::size_t index = o->worldIndex_;
+        if (index + 1 != objects_.size()) {
+            std::swap(objects_[index], objects_.back());
+            objects_[index]->worldIndex_ = index;
+        }
+        objects_.pop_back();
+    }
+}
+
+void World::Unlist(Component& c) {
+    if (c.updateSlot_ != kNoSlot) {
+        updateList_[c.updateSlot_] = nullptr;
+        c.updateSlot_ = kNoSlot;
+        ++updateHoles_;
+    }
+    if (c.lateUpdateSlot_ != kNoSlot) {
+        lateUpdateList_[c.lateUpdateSlot_] = nullptr;
+        c.lateUpdateSlot_ = kNoSlot;
+        ++lateUpdateHoles_;
+    }
+    routines_.StopAll(c);
+    invokes_.CancelAll(c);
+}
+
+void World::Compact() {
+    auto compact = [](std::vector<Component*>& list, std::size_t& holes, auto slotOf) {
+        if (holes == 0) return;
+        std::size_t out = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            slotOf(*c) = out;
+            list[out++] = c;
+        }
+        list.resize(out);
+        holes = 0;
+    };
+    compact(updateList_, updateHoles_, [](Component& c) -> std::size_t& { return c.updateSlot_; });
+    compact(lateUpdateList_, lateUpdateHoles_,
+            [](Component& c) -> std::size_t& { return c.lateUpdateSlot_; });
+}
+
+void World::UnloadScene() {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& o : objects_) {
+        if (!o->persistent_ && !o->transform_.parent()) roots.emplace_back(o.get());
+    }
+    for (const Ref<GameObject>& ref : roots) {
+        if (GameObject* o = ref.Get()) Destroy(*o);
+    }
+    FlushDestroys();
+}
+
+void World::Clear() {
+    // Teardown hooks may make objects; a few rounds catch them, then the rest simply goes.
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (const auto& o : objects_) {
+            if (!o->transform_.parent()) roots.emplace_back(o.get());
+        }
+        for (const Ref<GameObject>& ref : roots) {
+            if (GameObject* o = ref.Get()) Destroy(*o);
+        }
+        FlushDestroys();
+    }
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->activeInHierarchy_ && !o->destroyQueued_ && o->name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+// ---- the calls game code makes --------------------------------------------------------
+
+GameObject& CreateGameObject(std::string name, Transform* parent) {
+    return Engine::Current().world().CreateObject(std::move(name), parent);
+}
+
+GameObject& Instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
+    return Engine::Current().world().Instantiate(prefab, position, rotation, parent);
+}
+
+void Destroy(GameObject* object) {
+    if (object) Engine::Current().world().Destroy(*object);
+}
+
+void Destroy(Component* component) {
+    if (component) Engine::Current().world().Destroy(*component);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) Engine::Current().world().DontDestroyOnLoad(*object);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// The world owns every scene object and runs their lifecycle: creation batches, activation
+// cascades, the Start / Update / LateUpdate passes, and the deferred destroys.
+//
+// The object lists are never changed while they are walked: objects made during a pass
+// join the next one, and destroys wait for the flush at the end of the frame.
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class InvokeScheduler;
+class RoutineScheduler;
+
+class World {
+public:
+    World(RoutineScheduler& routines, InvokeScheduler& invokes);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject& Instantiate(const Prefab& prefab, Vec3 position, float rotation,
+                            Transform* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    void DontDestroyOnLoad(GameObject& object);
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
+    [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
+
+    // While a construction batch is open (an Instantiate, a scene build), new components
+    // wait; when the outermost batch closes, every waiting component of an active object
+    // gets Awake, then every one of them gets OnEnable.
+    void BeginConstruction() { ++constructionDepth_; }
+    void EndConstruction();
+
+    // Frame passes, in the order the engine runs them.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroys();
+    // Destroys every object that is not persistent (a scene change) and flushes at once.
+    void UnloadScene();
+    // Destroys everything, persistent objects too (shutdown).
+    void Clear();
+
+    [[nodiscard]] RoutineScheduler& routines() { return routines_; }
+    [[nodiscard]] InvokeScheduler& invokes() { return invokes_; }
+
+    // Used by GameObject and Component.
+    Component& Attach(GameObject& owner, std::unique_ptr<Component> component);
+    void SetActive(GameObject& object, bool active);
+    void SetEnabled(Component& component, bool enabled);
+    void RefreshHierarchy(GameObject& object);
+
+private:
+    class ScratchLease;
+
+    void Activate(Component& c);
+    void WakeAndEnable(std::vector<Ref<Component>>& batch);
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void QueueStart(Component& c);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void CascadeActive(GameObject& object);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& c);
+    void Unlist(Component& c);
+    void Compact();
+    template <class Hook>
+    void CallHook(Component& c, const char* hookName, Hook&& hook);
+
+    RoutineScheduler& routines_;
+    InvokeScheduler& invokes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> lateUpdateList_;
+    std::size_t updateHoles_ = 0;
+    std::size_t lateUpdateHoles_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> startBatch_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::deque<std::vector<GameObject*>> scratch_;  // reusable buffers for cascades
+    std::size_t scratchInUse_ = 0;
+    int constructionDepth_ = 0;
+    bool clearing_ = false;
+};
+
+// The calls game code makes, on the current engine's world.
+GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+GameObject& Instantiate(const Prefab& prefab, Vec3 position = {}, float rotation = 0.0f,
+                        Transform* parent = nullptr);
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/platform/App.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+struct AppState {
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetFolder;
+    std::optional<Date> today;
+    std::function<bool(const std::string&)> opener;
+    bool headless = false;
+};
+
+AppState& State() {
+    static AppState state;
+    return state;
+}
+
+bool SpawnOpener(const std::string& url) {
+    char program[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program, arg.data(), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        Log::Warning("cannot start xdg-open for ", url);
+        return false;
+    }
+    // Reap it in the background so that no zombie process of ours is left behind.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+std::string App::Version() { return LASTLINE_VERSION; }
+
+std::filesystem::path App::DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        return std::filesystem::path(xdg) / "lastline";
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "lastline";
+}
+
+bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        if (error) *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    State().dataFolder = folder;
+    return true;
+}
+
+const std::filesystem::path& App::DataFolder() { return State().dataFolder; }
+
+const std::filesystem::path& App::AssetFolder() { return State().assetFolder; }
+
+void App::SetAssetFolder(const std::filesystem::path& folder) { State().assetFolder = folder; }
+
+Date App::Today() {
+    if (State().today) return *State().today;
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void App::SetTodayOverride(std::optional<Date> date) { State().today = date; }
+
+bool App::IsOpenableUrl(std::string_view url) {
+    auto startsWith = [&](std::string_view scheme) {
+        if (url.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+        }
+        return true;
+    };
+    bool control = std::any_of(url.begin(), url.end(), [](char ch) {
+        return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+    });
+    return !control && (startsWith("http://") || startsWith("https://") || startsWith("mailto:"));
+}
+
+bool App::OpenURL(std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("refused to open \"", url, "\": only http, https and mailto links open");
+        return false;
+    }
+    std::string link(url);
+    if (State().opener) return State().opener(link);
+    return SpawnOpener(link);
+}
+
+void App::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    State().opener = std::move(opener);
+}
+
+bool App::IsHeadless() { return State().headless; }
+
+void App::SetHeadless(bool headless) { State().headless = headless; }
+
+void App::Quit(int exitCode) {
+    if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(exitCode);
+}
+
+}  // namespace engine

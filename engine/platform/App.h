@@ -1,0 +1,46 @@
+#pragma once
+// What the game asks of the platform it runs on: its version, its data and asset folders,
+// today's date, opening a link, quitting.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Date.h"
+
+namespace engine {
+
+class App {
+public:
+    [[nodiscard]] static std::string Version();
+
+    // $XDG_DATA_HOME/lastline, or ~/.local/share/lastline.
+    [[nodiscard]] static std::filesystem::path DefaultDataFolder();
+    // Creates the folder if needed; false (with the reason in `error`) when it cannot.
+    static bool SetDataFolder(const std::filesystem::path& folder, std::string* error = nullptr);
+    [[nodiscard]] static const std::filesystem::path& DataFolder();
+
+    [[nodiscard]] static const std::filesystem::path& AssetFolder();
+    static void SetAssetFolder(const std::filesystem::path& folder);
+
+    // Today's local date; tests fix it.
+    [[nodiscard]] static Date Today();
+    static void SetTodayOverride(std::optional<Date> date);
+
+    // Opens an http, https or mailto link in the desktop's opener (an argument vector,
+    // never a shell). Anything else is refused and logged; returns whether it was handed on.
+    static bool OpenURL(std::string_view url);
+    [[nodiscard]] static bool IsOpenableUrl(std::string_view url);
+    // Replaces how links are opened (tests record them; other platforms open their own way).
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    [[nodiscard]] static bool IsHeadless();
+    static void SetHeadless(bool headless);
+
+    // Ends the frame loop after this frame.
+    static void Quit(int exitCode = 0);
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/platform/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::ofstream file;
+    bool echo = true;
+    Log::Capture* capture = nullptr;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelTag(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "I";
+        case LogLevel::Warning: return "W";
+        case LogLevel::Error: return "E";
+    }
+    return "?";
+}
+
+std::string Stamp() {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.echo) {
+        const char* prefix = level == LogLevel::Error     ? "error: "
+                             : level == LogLevel::Warning ? "warning: "
+                                                          : "";
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()),
+                     message.data());
+    }
+    if (s.file.is_open()) {
+        s.file << Stamp() << ' ' << LevelTag(level) << ' ' << message << '\n';
+        s.file.flush();
+    }
+    if (s.capture) {
+        std::lock_guard captureLock(s.capture->mutex_);
+        s.capture->lines_.push_back({level, std::string(message)});
+    }
+}
+
+void Log::OpenFile(const std::filesystem::path& path) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    s.file.open(path, std::ios::app);
+    if (!s.file.is_open()) {
+        std::fprintf(stderr, "warning: cannot open the log file %s\n", path.c_str());
+    }
+}
+
+void Log::CloseFile() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
+}
+
+Log::Capture::Capture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.capture = this;
+}
+
+Log::Capture::~Capture() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.capture == this) s.capture = nullptr;
+}
+
+std::vector<LogLine> Log::Capture::lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+bool Log::Capture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+std::size_t Log::Capture::Count(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const LogLine& line : lines_) {
+        if (line.text.find(fragment) != std::string::npos) ++n;
+    }
+    return n;
+}
+
+void Log::Capture::Clear() {
+    std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Hands work from any thread to the frame loop: posted work runs at the start of the next
+// frame, in the order it was posted. Store and ad reports arrive this way.
+
+#include <functional>
+
+namespace engine {
+
+class MainThread {
+public:
+    // Safe from any thread.
+    static void Post(std::function<void()> work);
+    // Runs what has been posted so far (the engine calls it at the start of each frame);
+    // returns how many ran. Work posted while it runs waits for the next call.
+    static std::size_t RunPosted();
+    // Drops pending work (a fresh test world).
+    static void Clear();
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The key-value settings store: a few ints and strings ("firsttime", "Sound", "Music") kept
+// in a small text file in the data folder. Changes are written at the end of the frame (or
+// at Save) by replacing the file atomically. A file that cannot be read is moved aside and
+// the store starts empty; it never stops the game.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Settings {
+public:
+    // Binds the store to a file and reads it.
+    static void Open(const std::filesystem::path& file);
+    // An empty store that never touches the disk.
+    static void UseMemory();
+
+    [[nodiscard]] static int GetInt(std::string_view key, int fallback = 0);
+    static void SetInt(std::string_view key, int value);
+    [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static void SetString(std::string_view key, std::string_view value);
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Writes pending changes now; false when the file could not be written.
+    static bool Save();
+    static void FlushIfDirty();
+
+    [[nodiscard]] static const std::filesystem::path& file();
+
+    // The text form of the store (also used by tests to write odd files).
+    [[nodiscard]] static std::string Serialize();
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/resources/Resources.h"
+
+#include "engine/platform/App.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+struct Cache {
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> loaded;
+    std::map<std::string, Prefab, std::less<>> prefabs;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::filesystem::path p(path);
+    for (const auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {
+    static std::map<std::type_index, AnyLoader> loaders;
+    return loaders;
+}
+
+std::optional<std::filesystem::path> Resources::FindFile(
+    std::string_view path, std::string_view folder,
+    std::initializer_list<std::string_view> endings) {
+    if (!IsSafeRelative(path)) return std::nullopt;
+    std::filesystem::path base = App::AssetFolder() / folder / path;
+    for (std::string_view ending : endings) {
+        std::filesystem::path candidate = base;
+        candidate += ending;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::optional<std::filesystem::path> file = FindFile(path, "data", {".json"});
+    if (!file) return std::nullopt;
+    return ReadWholeFile(*file);
+}
+
+std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
+    Cache& cache = TheCache();
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end()) return nullptr;
+    std::shared_ptr<void> resource = loader->second(path);
+    if (resource) cache.loaded.emplace(std::move(key), resource);
+    return resource;
+}
+
+void Resources::RegisterPrefab(std::string path, Prefab prefab) {
+    TheCache().prefabs[std::move(path)] = std::move(prefab);
+}
+
+const Prefab* Resources::LoadPrefab(std::string_view path) {
+    const auto& prefabs = TheCache().prefabs;
+    auto it = prefabs.find(path);
+    return it == prefabs.end() ? nullptr : &it->second;
+}
+
+void Resources::Clear(bool everything) {
+    TheCache().loaded.clear();
+    if (everything) {
+        TheCache().prefabs.clear();
+        Loaders().clear();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: once in a Release tree (build/)
+# and once under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/).
+#   ./test.sh            everything
+#   ./test.sh --quick    the Release tree only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    --no-web) ;;  # accepted everywhere; the web stage reads it
+    *) echo "test.sh: unknown option '$arg' (options: --quick, --no-web)" >&2; exit 2 ;;
+  esac
+done
+
+tools/ensure-packages.sh tools/apt-packages.txt
+jobs=$(nproc 2>/dev/null || echo 2)
+start=$(date +%s)
+
+stage() { echo; echo "== $* ($(( $(date +%s) - start )) s)"; }
+
+stage "Release build"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLASTLINE_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+stage "Release tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+if [ "$quick" -eq 0 ]; then
+  stage "Sanitizer build"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLASTLINE_WERROR=ON \
+    -DLASTLINE_SANITIZE=ON -DLASTLINE_BENCH=OFF >/dev/null
+  cmake --build build-asan -j "$jobs"
+  stage "Sanitizer tests"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+stage "All tests passed"

@@ -1,0 +1,82 @@
+// A warm frame that creates and destroys nothing must not touch the heap: the update
+// lists, the routine and timer passes and the cascades all reuse their buffers.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Routine;
+using testing_support::TestWorld;
+
+struct Busy : engine::Component {
+    float sum = 0;
+    void Update() override { sum += engine::Time::deltaTime(); }
+    void LateUpdate() override { sum -= 0.5f * engine::Time::deltaTime(); }
+};
+
+struct Waiter : engine::Component {
+    void Start() override {
+        StartRoutine(Loop());
+        InvokeRepeating("tick", 0.1f, 0.1f, [this] { ++ticks; });
+    }
+    Routine Loop() {
+        for (;;) {
+            co_await engine::WaitForSeconds{0.25f};
+            ++wakes;
+            co_await engine::NextFrame{};
+        }
+    }
+    int wakes = 0;
+    int ticks = 0;
+};
+
+// A pooled object switched off and on again, as the battle does with bullets.
+struct Pooler : engine::Component {
+    engine::GameObject* pooled = nullptr;
+    void Update() override { pooled->SetActive(!pooled->activeSelf()); }
+};
+
+TEST(Allocations, AWarmFrameThatMakesNothingAllocatesNothing) {
+    TestWorld world;
+    for (int i = 0; i < 500; ++i) {
+        engine::GameObject& go = engine::CreateGameObject("busy");
+        go.AddComponent<Busy>();
+        go.AddComponent<Waiter>();
+    }
+    engine::GameObject& pooled = engine::CreateGameObject("pooled");
+    pooled.AddComponent<Busy>();
+    engine::CreateGameObject("pooler").AddComponent<Pooler>().pooled = &pooled;
+
+    world.Step(120);  // warm up: every buffer has reached its size
+    long before = gAllocations.load();
+    world.Step(240);
+    long during = gAllocations.load() - before;
+    std::printf("heap allocations in 240 warm frames with 1002 components: %ld\n", during);
+    EXPECT_EQ(during, 0);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+# An unknown flag must exit with code 2 and say so in exactly one line.
+execute_process(COMMAND ${PROGRAM} --bogus RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "expected exit code 2, got ${rc}")
+endif()
+string(REGEX MATCHALL "\n" newlines "${err}")
+list(LENGTH newlines count)
+if(NOT count EQUAL 1 OR NOT err MATCHES "--bogus")
+  message(FATAL_ERROR "expected one line naming --bogus, got: ${err}")
+endif()
