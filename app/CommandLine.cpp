@@ -23,12 +23,26 @@ std::optional<T> ParseNumber(std::string_view text) {
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"--help", false, [](Options& o, std::string_view) { o.help = true; return std::nullopt; }},
-        {"-h", false, [](Options& o, std::string_view) { o.help = true; return std::nullopt; }},
+        {"--help", false,
+         [](Options& o, std::string_view) {
+             o.help = true;
+             return std::nullopt;
+         }},
+        {"-h", false,
+         [](Options& o, std::string_view) {
+             o.help = true;
+             return std::nullopt;
+         }},
         {"--version", false,
-         [](Options& o, std::string_view) { o.version = true; return std::nullopt; }},
+         [](Options& o, std::string_view) {
+             o.version = true;
+             return std::nullopt;
+         }},
         {"--headless", false,
-         [](Options& o, std::string_view) { o.headless = true; return std::nullopt; }},
+         [](Options& o, std::string_view) {
+             o.headless = true;
+             return std::nullopt;
+         }},
         {"--data-dir", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--data-dir needs a folder";
@@ -44,14 +58,17 @@ const std::vector<Flag>& Flags() {
         {"--frames", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto n = ParseNumber<std::int64_t>(v);
-             if (!n || *n < 0) return "--frames needs a whole number of 0 or more, not '" + std::string(v) + "'";
+             if (!n || *n < 0)
+                 return "--frames needs a whole number of 0 or more, not '" + std::string(v) + "'";
              o.frames = *n;
              return std::nullopt;
          }},
         {"--seconds", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto s = ParseNumber<double>(v);
-             if (!s || !std::isfinite(*s) || *s < 0) return "--seconds needs a number of seconds of 0 or more, not '" + std::string(v) + "'";
+             if (!s || !std::isfinite(*s) || *s < 0)
+                 return "--seconds needs a number of seconds of 0 or more, not '" + std::string(v) +
+                        "'";
              o.seconds = *s;
              return std::nullopt;
          }},
@@ -64,13 +81,17 @@ const std::vector<Flag>& Flags() {
         {"--seed", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto n = ParseNumber<std::uint32_t>(v);
-             if (!n) return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) + "'";
+             if (!n)
+                 return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) +
+                        "'";
              o.seed = *n;
              return std::nullopt;
          }},
         {"--screenshot", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".png") return "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
+             if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
+                 return "--screenshot needs a file name ending in .png, not '" + std::string(v) +
+                        "'";
              o.screenshot = std::string(v);
              return std::nullopt;
          }},

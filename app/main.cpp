@@ -36,8 +36,8 @@ std::filesystem::path ProgramFolder(const char* argv0) {
 
 // Data folder, log, settings, assets and the random seed, before the engine starts.
 bool PreparePlatform(const Options& options, const char* argv0) {
-    std::filesystem::path data =
-        options.dataDir ? std::filesystem::path(*options.dataDir) : engine::App::DefaultDataFolder();
+    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                 : engine::App::DefaultDataFolder();
     std::string error;
     if (!engine::App::SetDataFolder(data, &error)) {
         std::fprintf(stderr, "lastline: %s\n", error.c_str());
@@ -70,9 +70,10 @@ int RunGame(const Options& options, const char* argv0) {
     std::string scene = options.scene ? *options.scene : game::BootScene();
     if (!scene.empty() && !engine.scenes().Has(scene)) {
         std::string known;
-        for (const std::string& name : engine.scenes().Names()) known += (known.empty() ? "" : ", ") + name;
-        return UsageError("no scene is called '" + scene + "' (scenes: " +
-                          (known.empty() ? "none" : known) + ")");
+        for (const std::string& name : engine.scenes().Names())
+            known += (known.empty() ? "" : ", ") + name;
+        return UsageError("no scene is called '" + scene +
+                          "' (scenes: " + (known.empty() ? "none" : known) + ")");
     }
     if (!scene.empty()) engine.LoadSceneNow(scene);
 

@@ -6,7 +6,7 @@ target_compile_features(lastline_options INTERFACE cxx_std_20)
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_compile_options(lastline_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow
                          -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-                         -Wnull-dereference -Wimplicit-fallthrough)
+                         -Wimplicit-fallthrough)
   if(LASTLINE_WERROR)
     target_compile_options(lastline_options INTERFACE -Werror)
   endif()

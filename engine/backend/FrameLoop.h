@@ -11,9 +11,9 @@ namespace engine {
 class Engine;
 
 struct FrameLimits {
-    std::optional<std::int64_t> frames;   // stop after this many frames
-    std::optional<double> seconds;        // stop after this much engine (unscaled) time
-    bool fixedStep = false;               // headless: every frame lasts exactly `step`
+    std::optional<std::int64_t> frames;  // stop after this many frames
+    std::optional<double> seconds;       // stop after this much engine (unscaled) time
+    bool fixedStep = false;              // headless: every frame lasts exactly `step`
     double step = 1.0 / 60.0;
 };
 

@@ -53,20 +53,25 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::BeginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        for (auto& listener : listeners_) listener(event);
+        for (auto& listener : listeners_)
+            listener(event);
         Handle(event);
     }
 }
 
 void SdlWindow::Handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: Engine::Current().RequestQuit(0); break;
+        case SDL_QUIT:
+            Engine::Current().RequestQuit(0);
+            break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
             if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-            if (event.key.keysym.sym == SDLK_ESCAPE && escapeQuits_) Engine::Current().RequestQuit(0);
+            if (event.key.keysym.sym == SDLK_ESCAPE && escapeQuits_)
+                Engine::Current().RequestQuit(0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -12,7 +12,9 @@ Component::Component() : Object("") {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (owner_) {
@@ -24,8 +26,12 @@ void Component::SetEnabled(bool enabled) {
 
 // The base hooks do nothing; the first call tells the world that this kind of component
 // does not update, so it leaves the update list and costs nothing more per frame.
-void Component::Update() { wantsUpdate_ = false; }
-void Component::LateUpdate() { wantsLateUpdate_ = false; }
+void Component::Update() {
+    wantsUpdate_ = false;
+}
+void Component::LateUpdate() {
+    wantsLateUpdate_ = false;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!live_) {

@@ -65,12 +65,12 @@ private:
     std::vector<RoutineTask*> routines_;  // running routines this component owns
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;            // OnEnable ran and OnDisable has not yet
+    bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
-    bool destroyed_ = false;       // OnDestroy has run
-    bool wantsUpdate_ = true;      // cleared when the base Update turns out not overridden
+    bool destroyed_ = false;   // OnDestroy has run
+    bool wantsUpdate_ = true;  // cleared when the base Update turns out not overridden
     bool wantsLateUpdate_ = true;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
     std::size_t lateUpdateSlot_ = static_cast<std::size_t>(-1);

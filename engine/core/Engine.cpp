@@ -13,7 +13,9 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine() : previous_(gCurrent) { gCurrent = this; }
+Engine::Engine() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 Engine::~Engine() {
     Shutdown();
@@ -25,22 +27,28 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-Engine* Engine::TryCurrent() { return gCurrent; }
+Engine* Engine::TryCurrent() {
+    return gCurrent;
+}
 
 void Engine::Step(double realSeconds) {
     clock_.Advance(realSeconds);
     MainThread::RunPosted();
-    for (auto& s : systems_) s->BeginFrame();
+    for (auto& s : systems_)
+        s->BeginFrame();
     world_.RunStarts();
     world_.RunUpdates();
     invokes_.RunDue();
     routines_.RunDue();
-    for (auto& s : systems_) s->Physics();
+    for (auto& s : systems_)
+        s->Physics();
     world_.RunLateUpdates();
-    for (auto& s : systems_) s->Render();
+    for (auto& s : systems_)
+        s->Render();
     world_.FlushDestroys();
     LoadPendingScene();
-    for (auto& s : systems_) s->EndFrame();
+    for (auto& s : systems_)
+        s->EndFrame();
     Settings::FlushIfDirty();
 }
 
@@ -69,7 +77,8 @@ void Engine::BuildScene(std::string name) {
     }
     world_.EndConstruction();
     world_.FlushDestroys();  // duplicates that destroyed themselves while waking
-    for (auto& s : systems_) s->OnSceneLoaded();
+    for (auto& s : systems_)
+        s->OnSceneLoaded();
 }
 
 void Engine::RequestQuit(int exitCode) {

@@ -8,11 +8,11 @@ class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
 
-    virtual void BeginFrame() {}       // after posted work: poll the window and input
-    virtual void Physics() {}          // after the routines: trigger contacts
-    virtual void Render() {}           // after LateUpdate
-    virtual void EndFrame() {}         // after destroys and the scene change
-    virtual void OnSceneLoaded() {}    // a new scene has just been built
+    virtual void BeginFrame() {}     // after posted work: poll the window and input
+    virtual void Physics() {}        // after the routines: trigger contacts
+    virtual void Render() {}         // after LateUpdate
+    virtual void EndFrame() {}       // after destroys and the scene change
+    virtual void OnSceneLoaded() {}  // a new scene has just been built
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
-void GameObject::SetActive(bool active) { world_.SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    world_.SetActive(*this, active);
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     return world_.Attach(*this, std::move(component));
@@ -21,6 +23,8 @@ GameObject* GameObject::Find(std::string_view name) {
     return engine ? engine->world().Find(name) : nullptr;
 }
 
-void GameObject::OnParentChanged() { world_.RefreshHierarchy(*this); }
+void GameObject::OnParentChanged() {
+    world_.RefreshHierarchy(*this);
+}
 
 }  // namespace engine

@@ -57,12 +57,16 @@ ObjectTable& Table() {
 
 Object::Object(std::string name) : name_(std::move(name)), handle_(Table().Add(this)) {}
 
-Object::~Object() { Table().Remove(handle_); }
+Object::~Object() {
+    Table().Remove(handle_);
+}
 
 Object* Object::Resolve(ObjectHandle handle) {
     return handle.IsNull() ? nullptr : Table().Find(handle);
 }
 
-std::size_t Object::LiveCount() { return Table().live; }
+std::size_t Object::LiveCount() {
+    return Table().live;
+}
 
 }  // namespace engine

@@ -9,25 +9,34 @@ void SceneManager::Register(std::string name, Builder builder) {
     Engine::Current().scenes().Register(std::move(name), std::move(builder));
 }
 
-bool SceneManager::Has(std::string_view name) { return Engine::Current().scenes().Has(name); }
+bool SceneManager::Has(std::string_view name) {
+    return Engine::Current().scenes().Has(name);
+}
 
-std::vector<std::string> SceneManager::Names() { return Engine::Current().scenes().Names(); }
+std::vector<std::string> SceneManager::Names() {
+    return Engine::Current().scenes().Names();
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     return Engine::Current().scenes().Request(name);
 }
 
-const std::string& SceneManager::ActiveSceneName() { return Engine::Current().scenes().active(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Engine::Current().scenes().active();
+}
 
 void SceneRegistry::Register(std::string name, SceneManager::Builder builder) {
     builders_[std::move(name)] = std::move(builder);
 }
 
-bool SceneRegistry::Has(std::string_view name) const { return builders_.contains(name); }
+bool SceneRegistry::Has(std::string_view name) const {
+    return builders_.contains(name);
+}
 
 std::vector<std::string> SceneRegistry::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : builders_) names.push_back(name);
+    for (const auto& [name, builder] : builders_)
+        names.push_back(name);
     return names;
 }
 

@@ -39,7 +39,9 @@ private:
 World::World(RoutineScheduler& routines, InvokeScheduler& invokes)
     : routines_(routines), invokes_(invokes) {}
 
-World::~World() { Clear(); }
+World::~World() {
+    Clear();
+}
 
 template <class Hook>
 void World::CallHook(Component& c, const char* hookName, Hook&& hook) {
@@ -174,7 +176,8 @@ void World::RefreshHierarchy(GameObject& object) {
         if (object.persistent_ != persistent) {
             ScratchLease lease(*this);
             CollectSubtree(object, lease.get());
-            for (GameObject* o : lease.get()) o->persistent_ = persistent;
+            for (GameObject* o : lease.get())
+                o->persistent_ = persistent;
         }
     }
     CascadeActive(object);
@@ -184,7 +187,8 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     std::size_t first = out.size();
     out.push_back(&root);
     for (std::size_t i = first; i < out.size(); ++i) {
-        for (Transform* child : out[i]->transform_.children()) out.push_back(&child->gameObject());
+        for (Transform* child : out[i]->transform_.children())
+            out.push_back(&child->gameObject());
     }
 }
 
@@ -203,7 +207,8 @@ void World::CascadeActive(GameObject& object) {
             if (child->gameObject().activeSelf_) changed.push_back(&child->gameObject());
         }
     }
-    for (GameObject* o : changed) o->activeInHierarchy_ = nowActive;
+    for (GameObject* o : changed)
+        o->activeInHierarchy_ = nowActive;
 
     if (!nowActive) {
         for (GameObject* o : changed) {
@@ -217,7 +222,8 @@ void World::CascadeActive(GameObject& object) {
     if (constructionDepth_ > 0) {
         // Inside a batch the components wake together when it closes.
         for (GameObject* o : changed) {
-            for (const auto& c : o->components_) pendingAwake_.emplace_back(c.get());
+            for (const auto& c : o->components_)
+                pendingAwake_.emplace_back(c.get());
         }
         return;
     }
@@ -293,7 +299,8 @@ void World::Destroy(GameObject& object) {
     if (object.destroyQueued_) return;
     ScratchLease lease(*this);
     CollectSubtree(object, lease.get());
-    for (GameObject* o : lease.get()) o->destroyQueued_ = true;
+    for (GameObject* o : lease.get())
+        o->destroyQueued_ = true;
     destroyQueue_.emplace_back(&object);
 }
 
@@ -306,7 +313,8 @@ void World::Destroy(Component& component) {
 void World::DontDestroyOnLoad(GameObject& object) {
     ScratchLease lease(*this);
     CollectSubtree(object.transform_.root().gameObject(), lease.get());
-    for (GameObject* o : lease.get()) o->persistent_ = true;
+    for (GameObject* o : lease.get())
+        o->persistent_ = true;
 }
 
 void World::FlushDestroys() {
@@ -343,7 +351,8 @@ void World::DestroyNow(GameObject& object) {
     CollectSubtree(object, subtree);
     std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
 
-    for (GameObject* o : subtree) o->activeInHierarchy_ = false;
+    for (GameObject* o : subtree)
+        o->activeInHierarchy_ = false;
     for (const Ref<GameObject>& ref : refs) {
         GameObject* o = ref.Get();
         if (!o) continue;
@@ -368,10 +377,12 @@ void World::DestroyNow(GameObject& object) {
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* o = it->Get();
         if (!o) continue;
-        for (const auto& c : o->components_) Unlist(*c);
+        for (const auto& c : o->components_)
+            Unlist(*c);
         Transform& t = o->transform_;
         t.DetachFromParent();
-        for (Transform* child : t.children_) child->parent_ = nullptr;
+        for (Transform* child : t.children_)
+            child->parent_ = nullptr;
         t.children_.clear();
         std::size_t index = o->worldIndex_;
         if (index + 1 != objects_.size()) {

@@ -52,7 +52,9 @@ bool SpawnOpener(const std::string& url) {
 
 }  // namespace
 
-std::string App::Version() { return LASTLINE_VERSION; }
+std::string App::Version() {
+    return LASTLINE_VERSION;
+}
 
 std::filesystem::path App::DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
@@ -66,18 +68,25 @@ bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec || !std::filesystem::is_directory(folder)) {
-        if (error) *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
+        if (error)
+            *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
         return false;
     }
     State().dataFolder = folder;
     return true;
 }
 
-const std::filesystem::path& App::DataFolder() { return State().dataFolder; }
+const std::filesystem::path& App::DataFolder() {
+    return State().dataFolder;
+}
 
-const std::filesystem::path& App::AssetFolder() { return State().assetFolder; }
+const std::filesystem::path& App::AssetFolder() {
+    return State().assetFolder;
+}
 
-void App::SetAssetFolder(const std::filesystem::path& folder) { State().assetFolder = folder; }
+void App::SetAssetFolder(const std::filesystem::path& folder) {
+    State().assetFolder = folder;
+}
 
 Date App::Today() {
     if (State().today) return *State().today;
@@ -87,7 +96,9 @@ Date App::Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-void App::SetTodayOverride(std::optional<Date> date) { State().today = date; }
+void App::SetTodayOverride(std::optional<Date> date) {
+    State().today = date;
+}
 
 bool App::IsOpenableUrl(std::string_view url) {
     auto startsWith = [&](std::string_view scheme) {
@@ -117,9 +128,13 @@ void App::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     State().opener = std::move(opener);
 }
 
-bool App::IsHeadless() { return State().headless; }
+bool App::IsHeadless() {
+    return State().headless;
+}
 
-void App::SetHeadless(bool headless) { State().headless = headless; }
+void App::SetHeadless(bool headless) {
+    State().headless = headless;
+}
 
 void App::Quit(int exitCode) {
     if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(exitCode);

@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* LevelTag(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "I";
-        case LogLevel::Warning: return "W";
-        case LogLevel::Error: return "E";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warning:
+            return "W";
+        case LogLevel::Error:
+            return "E";
     }
     return "?";
 }
@@ -47,8 +50,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
                                                           : "";
-        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()),
-                     message.data());
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
     if (s.file.is_open()) {
         s.file << Stamp() << ' ' << LevelTag(level) << ' ' << message << '\n';
@@ -99,7 +101,9 @@ std::vector<LogLine> Log::Capture::lines() const {
     return lines_;
 }
 
-bool Log::Capture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool Log::Capture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 std::size_t Log::Capture::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -12,13 +12,21 @@ std::mt19937& Generator() {
 
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
-void Random::Randomize() { Generator().seed(std::random_device{}()); }
+void Random::Randomize() {
+    Generator().seed(std::random_device{}());
+}
 
-std::uint32_t Random::Next() { return static_cast<std::uint32_t>(Generator()()); }
+std::uint32_t Random::Next() {
+    return static_cast<std::uint32_t>(Generator()());
+}
 
-float Random::value() { return static_cast<float>(static_cast<double>(Next()) / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(static_cast<double>(Next()) / 4294967295.0);
+}
 
 float Random::Range(float a, float b) {
     double u = static_cast<double>(Next()) / 4294967295.0;

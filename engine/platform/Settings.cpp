@@ -33,11 +33,20 @@ std::string Escape(std::string_view text) {
     std::string out;
     for (char ch : text) {
         switch (ch) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case ' ': out += "\\s"; break;
-            default: out += ch;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case ' ':
+                out += "\\s";
+                break;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -52,11 +61,20 @@ std::optional<std::string> Unescape(std::string_view text) {
         }
         if (++i == text.size()) return std::nullopt;
         switch (text[i]) {
-            case '\\': out += '\\'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 's': out += ' '; break;
-            default: return std::nullopt;
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 's':
+                out += ' ';
+                break;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -110,7 +128,9 @@ std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string
     return values;
 }
 
-void MarkDirty() { TheStore().dirty = true; }
+void MarkDirty() {
+    TheStore().dirty = true;
+}
 
 }  // namespace
 
@@ -131,9 +151,8 @@ void Settings::Open(const std::filesystem::path& file) {
         return;
     }
     std::optional<std::filesystem::path> aside = MoveAside(file, ".bad");
-    Log::Warning("settings file ", file.string(), " is unreadable (",
-                 text ? problem : readError, "); moved to ",
-                 aside ? aside->string() : std::string("nowhere (rename failed)"),
+    Log::Warning("settings file ", file.string(), " is unreadable (", text ? problem : readError,
+                 "); moved to ", aside ? aside->string() : std::string("nowhere (rename failed)"),
                  ", starting with empty settings");
 }
 
@@ -170,7 +189,9 @@ void Settings::SetString(std::string_view key, std::string_view value) {
     MarkDirty();
 }
 
-bool Settings::HasKey(std::string_view key) { return TheStore().values.contains(key); }
+bool Settings::HasKey(std::string_view key) {
+    return TheStore().values.contains(key);
+}
 
 void Settings::DeleteKey(std::string_view key) {
     Store& s = TheStore();
@@ -206,7 +227,7 @@ bool Settings::Save() {
     }
     std::string error;
     if (!WriteFileAtomically(s.file, Serialize(), &error)) {
-        if (error != s.lastError) Log::Warning("settings not saved: ", error);
+        if (s.lastError.empty()) Log::Warning("settings not saved: ", error);
         s.lastError = error;
         return false;
     }
@@ -219,6 +240,8 @@ void Settings::FlushIfDirty() {
     if (TheStore().dirty) Save();
 }
 
-const std::filesystem::path& Settings::file() { return TheStore().file; }
+const std::filesystem::path& Settings::file() {
+    return TheStore().file;
+}
 
 }  // namespace engine

@@ -19,7 +19,8 @@ public:
 
     [[nodiscard]] static int GetInt(std::string_view key, int fallback = 0);
     static void SetInt(std::string_view key, int value);
-    [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback = {});
+    [[nodiscard]] static std::string GetString(std::string_view key,
+                                               std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -60,7 +60,9 @@ void WaitUntil::await_suspend(Routine::Handle h) noexcept {
     t.scheduler->BeginWait(t, RoutineTask::Wait::Until);
 }
 
-bool WaitForRoutine::await_ready() const noexcept { return routine.IsNull(); }
+bool WaitForRoutine::await_ready() const noexcept {
+    return routine.IsNull();
+}
 
 void WaitForRoutine::await_suspend(Routine::Handle h) const noexcept {
     RoutineTask& t = *h.promise().task;

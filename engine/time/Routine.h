@@ -116,5 +116,7 @@ struct WaitForRoutine {
 
 namespace engine {
 // `co_await StartRoutine(IeOther());` waits for that routine as well.
-inline WaitForRoutine operator co_await(RoutineHandle h) noexcept { return {h}; }
+inline WaitForRoutine operator co_await(RoutineHandle h) noexcept {
+    return {h};
+}
 }  // namespace engine

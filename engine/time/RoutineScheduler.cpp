@@ -56,9 +56,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](const auto& t) {
-        return !t->dead && !t->finished;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        tasks_.begin(), tasks_.end(), [](const auto& t) { return !t->dead && !t->finished; }));
 }
 
 void RoutineScheduler::BeginWait(RoutineTask& task, RoutineTask::Wait wait, double seconds) {
@@ -72,10 +71,9 @@ void RoutineScheduler::RunDue() {
     const std::size_t count = tasks_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineTask* t = tasks_[i].get();
-        if (t->dead || t->finished) continue;
-        const Component& owner = *t->owner;
-        if (!owner.live_ || owner.destroyQueued_ || owner.gameObject().IsBeingDestroyed()) continue;
-        if (IsDue(*t)) Resume(*t);
+        // The cheap time test first: most routines of a big wave are asleep.
+        if (t->dead || t->finished || !IsDue(*t)) continue;
+        Resume(*t);
     }
     if (needsCompaction_) {
         std::erase_if(tasks_, [](const auto& t) { return !t->root; });
@@ -83,21 +81,32 @@ void RoutineScheduler::RunDue() {
     }
 }
 
+bool RoutineScheduler::OwnerCanRun(const RoutineTask& task) {
+    const Component& owner = *task.owner;
+    return owner.live_ && !owner.destroyQueued_ && !owner.gameObject().IsBeingDestroyed();
+}
+
 bool RoutineScheduler::IsDue(RoutineTask& task) {
     if (task.waitFrame >= clock_.frameCount()) return false;
     switch (task.wait) {
-        case RoutineTask::Wait::Frame: return true;
-        case RoutineTask::Wait::GameTime: return clock_.time() + kTimeSlack >= task.until;
-        case RoutineTask::Wait::RealTime: return clock_.unscaledTime() + kTimeSlack >= task.until;
+        case RoutineTask::Wait::Frame:
+            return OwnerCanRun(task);
+        case RoutineTask::Wait::GameTime:
+            return clock_.time() + kTimeSlack >= task.until && OwnerCanRun(task);
+        case RoutineTask::Wait::RealTime:
+            return clock_.unscaledTime() + kTimeSlack >= task.until && OwnerCanRun(task);
         case RoutineTask::Wait::Routine: {
+            if (!OwnerCanRun(task)) return false;
             RoutineTask* awaited = FindTask(task.awaited);
             return !awaited || awaited->dead || awaited->finished;
         }
         case RoutineTask::Wait::Until:
+            if (!OwnerCanRun(task)) return false;
             try {
                 return !task.condition || task.condition();
             } catch (const std::exception& e) {
-                Log::Error(task.owner->gameObject().name(), ": a routine's wait failed: ", e.what());
+                Log::Error(task.owner->gameObject().name(),
+                           ": a routine's wait failed: ", e.what());
                 Kill(task);
                 return false;
             }

@@ -54,6 +54,7 @@ public:
     void BeginWait(RoutineTask& task, RoutineTask::Wait wait, double seconds = 0.0);
 
 private:
+    [[nodiscard]] static bool OwnerCanRun(const RoutineTask& task);
     [[nodiscard]] bool IsDue(RoutineTask& task);
     void Resume(RoutineTask& task);
     void Kill(RoutineTask& task);

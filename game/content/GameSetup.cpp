@@ -6,6 +6,8 @@ namespace game {
 
 void RegisterGame() {}
 
-std::string BootScene() { return engine::SceneManager::Has("Menu") ? "Menu" : ""; }
+std::string BootScene() {
+    return engine::SceneManager::Has("Menu") ? "Menu" : "";
+}
 
 }  // namespace game

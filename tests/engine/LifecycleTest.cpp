@@ -86,7 +86,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(journal->back(), "a:Start");
     world.Step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(*journal, (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(*journal,
+              (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:OnDisable", "a:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DestroyingAnInactiveObjectSkipsOnDisable) {
@@ -119,7 +120,8 @@ TEST_F(LifecycleTest, ADuplicateThatDestroysItselfInAwakeNeverStarts) {
         std::shared_ptr<Journal> journal;
         explicit Singleton(std::shared_ptr<Journal> j) : journal(std::move(j)) {}
         void Awake() override {
-            if (engine::GameObject::Find("manager") != &gameObject()) engine::Destroy(&gameObject());
+            if (engine::GameObject::Find("manager") != &gameObject())
+                engine::Destroy(&gameObject());
         }
         void Start() override { journal->push_back(gameObject().name() + ":Start"); }
     };

@@ -13,7 +13,8 @@ namespace testing_support {
 namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lastline-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lastline-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     return pattern;
 }
@@ -58,12 +59,14 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(kStep);
+    for (int i = 0; i < frames; ++i)
+        engine_->Step(kStep);
 }
 
 void TestWorld::StepSeconds(double seconds) {
     double end = engine_->clock().unscaledTime() + seconds - 1e-9;
-    while (engine_->clock().unscaledTime() < end) engine_->Step(kStep);
+    while (engine_->clock().unscaledTime() < end)
+        engine_->Step(kStep);
 }
 
 }  // namespace testing_support

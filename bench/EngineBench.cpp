@@ -1,0 +1,90 @@
+// What the engine's frame costs as the world grows. Run: build/bench/EngineBench
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/World.h"
+#include "engine/time/Time.h"
+#include "tests/support/TestWorld.h"
+
+using testing_support::TestWorld;
+
+namespace {
+
+struct EmptyUpdate : engine::Component {
+    void Update() override {}
+};
+
+struct NoUpdate : engine::Component {};
+
+struct Sleeper : engine::Component {
+    void Start() override { StartRoutine(Sleep()); }
+    engine::Routine Sleep() {
+        for (;;)
+            co_await engine::WaitForSeconds{1000.0f};
+    }
+};
+
+struct Ticker : engine::Component {
+    void Start() override { StartRoutine(Tick()); }
+    engine::Routine Tick() {
+        for (;;)
+            co_await engine::NextFrame{};
+    }
+};
+
+template <class C>
+void FrameWith(benchmark::State& state) {
+    TestWorld world;
+    for (int i = 0; i < state.range(0); ++i)
+        engine::CreateGameObject("c").AddComponent<C>();
+    world.Step(2);
+    for (auto _ : state)
+        world.engine().Step(TestWorld::kStep);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FrameWithEmptyUpdates(benchmark::State& s) {
+    FrameWith<EmptyUpdate>(s);
+}
+void BM_FrameWithComponentsThatDoNotUpdate(benchmark::State& s) {
+    FrameWith<NoUpdate>(s);
+}
+void BM_FrameWithRoutinesWaitingSeconds(benchmark::State& s) {
+    FrameWith<Sleeper>(s);
+}
+void BM_FrameWithRoutinesResumedEveryFrame(benchmark::State& s) {
+    FrameWith<Ticker>(s);
+}
+
+BENCHMARK(BM_FrameWithEmptyUpdates)->Arg(10000);
+BENCHMARK(BM_FrameWithComponentsThatDoNotUpdate)->Arg(10000);
+BENCHMARK(BM_FrameWithRoutinesWaitingSeconds)->Arg(10000);
+BENCHMARK(BM_FrameWithRoutinesResumedEveryFrame)->Arg(10000);
+
+struct Part : engine::Component {
+    void Update() override {}
+};
+
+// A zombie-sized prefab: ten components over a root and two children.
+void BM_InstantiateAndDestroyTenComponentPrefab(benchmark::State& state) {
+    TestWorld world;
+    engine::Prefab prefab{"enemy", [](engine::GameObject& go) {
+                              for (int i = 0; i < 6; ++i)
+                                  go.AddComponent<Part>();
+                              for (int c = 0; c < 2; ++c) {
+                                  auto& child = engine::CreateGameObject("part", &go.transform());
+                                  child.AddComponent<Part>();
+                                  child.AddComponent<Part>();
+                              }
+                          }};
+    for (auto _ : state) {
+        engine::GameObject& go = engine::Instantiate(prefab, {10, 0, 0});
+        engine::Destroy(&go);
+        world.world().FlushDestroys();
+    }
+}
+BENCHMARK(BM_InstantiateAndDestroyTenComponentPrefab);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Opens the real window under Xvfb, presses Esc, and expects a clean exit.
+# Exit 77 (skipped) when the machine has no Xvfb or xdotool.
+set -u
+program=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
+
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+data=$(mktemp -d)
+"$program" --data-dir "$data" --seconds 20 >"$data/out.txt" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 100); do
+  # Found by process and checked by title (xdotool's name search does not match CJK).
+  window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1)
+  [ -n "$window" ] && [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "最后防线" ] && break
+  window=""
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "the window did not open"; cat "$data/out.txt"; kill $game; exit 1; }
+echo "window $window is open"
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+xdotool key --window "$window" Escape
+for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+if kill -0 $game 2>/dev/null; then echo "Esc did not close the window"; kill $game; exit 1; fi
+wait $game
+rc=$?
+cat "$data/out.txt"
+rm -rf "$data"
+[ $rc -eq 0 ] || { echo "exit code $rc"; exit 1; }
+echo "closed on Esc"

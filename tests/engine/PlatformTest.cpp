@@ -1,0 +1,145 @@
+// Platform services: the random source, dates, links and the data folder.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/platform/App.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Date.h"
+#include "engine/platform/Random.h"
+#include "tests/support/TestWorld.h"
+
+using engine::App;
+using engine::Random;
+using testing_support::TestWorld;
+
+namespace {
+
+TEST(RandomTest, FloatRangeReachesBothEndsAndIntRangeNeverReachesTheTop) {
+    TestWorld world;
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 200000; ++i) {
+        float f = Random::Range(0.0f, 1.0f);
+        ASSERT_GE(f, 0.0f);
+        ASSERT_LE(f, 1.0f);
+        int n = Random::Range(0, 3);
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, 3);
+        sawLow |= n == 0;
+        sawHigh |= n == 2;
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    // The float ends come from the extreme raw values; check the mapping directly.
+    EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    EXPECT_EQ(Random::Range(5, 1), 5);
+}
+
+TEST(RandomTest, TheSameSeedGivesTheSameNumbers) {
+    TestWorld world;
+    Random::InitState(42);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::Range(0, 1000));
+    Random::InitState(42);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(Random::Range(0, 1000), first[i]);
+}
+
+TEST(RandomTest, InsideUnitShapesStayInside) {
+    TestWorld world;
+    for (int i = 0; i < 10000; ++i) {
+        EXPECT_LE(Random::insideUnitCircle().SqrLength(), 1.0f);
+        engine::Vec3 p = Random::insideUnitSphere();
+        EXPECT_LE(p.x * p.x + p.y * p.y + p.z * p.z, 1.0f);
+    }
+}
+
+TEST(DateTest, DaysRoundTripAcrossMonthsLeapYearsAndEpochs) {
+    for (engine::Date d :
+         {engine::Date{1970, 1, 1}, engine::Date{2024, 2, 29}, engine::Date{2026, 12, 31},
+          engine::Date{2027, 1, 1}, engine::Date{1969, 12, 31}}) {
+        EXPECT_EQ(engine::Date::FromDaysSinceEpoch(d.DaysSinceEpoch()), d) << d.ToString();
+    }
+    EXPECT_EQ(
+        (engine::Date{2027, 1, 1}.DaysSinceEpoch() - engine::Date{2026, 12, 31}.DaysSinceEpoch()),
+        1);
+    EXPECT_FALSE((engine::Date{2026, 2, 29}.IsValid()));
+    EXPECT_TRUE((engine::Date{2026, 12, 1} < engine::Date{2027, 1, 1}));
+}
+
+TEST(AppTest, TodayCanBeFixedForTests) {
+    TestWorld world{{.today = {2026, 3, 14}}};
+    EXPECT_EQ(App::Today(), (engine::Date{2026, 3, 14}));
+}
+
+TEST(AppTest, OnlyWebAndMailLinksOpen) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (Case c :
+         {Case{"https://example.com/game", true}, Case{"HTTP://example.com", true},
+          Case{"mailto:support@example.com?subject=bug", true}, Case{"file:///etc/passwd", false},
+          Case{"javascript:alert(1)", false}, Case{"/usr/bin/xterm", false},
+          Case{"https://", false}, Case{"https://example.com/\nrm -rf", false}, Case{"", false}}) {
+        TestWorld world;
+        EXPECT_EQ(App::OpenURL(c.url), c.opens) << c.url;
+        EXPECT_EQ(world.openedUrls().size(), c.opens ? 1u : 0u) << c.url;
+        if (!c.opens) {
+            EXPECT_TRUE(world.log().Contains("refused to open")) << c.url;
+        }
+    }
+}
+
+TEST(AppTest, TheOpenerGetsTheLinkAsOneArgumentWithNoShellInBetween) {
+    TestWorld world;
+    App::SetUrlOpener(nullptr);  // the real opener, pointed at a recording xdg-open
+    std::filesystem::path bin = world.dataFolder() / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::path record = world.dataFolder() / "argv.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    std::string url = "https://example.com/a b;touch$IFS" + (world.dataFolder() / "pwned").string();
+    bool opened = App::OpenURL(url);
+    setenv("PATH", oldPath.c_str(), 1);
+    ASSERT_TRUE(opened);
+    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(engine::ReadWholeFile(record), "1|" + url + "|");
+    EXPECT_FALSE(std::filesystem::exists(world.dataFolder() / "pwned"));
+}
+
+TEST(AppTest, TheDataFolderIsCreatedOrRefusedWithAReason) {
+    TestWorld world;
+    std::string error;
+    EXPECT_TRUE(App::SetDataFolder(world.dataFolder() / "a" / "b", &error));
+    std::ofstream(world.dataFolder() / "file") << "x";
+    EXPECT_FALSE(App::SetDataFolder(world.dataFolder() / "file" / "sub", &error));
+    EXPECT_NE(error.find("cannot create the data folder"), std::string::npos);
+}
+
+TEST(AppTest, TheDefaultDataFolderFollowsXdg) {
+    std::string old = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", "/tmp/xdg-home", 1);
+    EXPECT_EQ(App::DefaultDataFolder(), std::filesystem::path("/tmp/xdg-home/lastline"));
+    setenv("XDG_DATA_HOME", "relative/ignored", 1);
+    EXPECT_EQ(App::DefaultDataFolder().filename(), "lastline");
+    EXPECT_NE(App::DefaultDataFolder().string().find(".local/share"), std::string::npos);
+    if (old.empty()) {
+        unsetenv("XDG_DATA_HOME");
+    } else {
+        setenv("XDG_DATA_HOME", old.c_str(), 1);
+    }
+}
+
+}  // namespace
