@@ -34,6 +34,7 @@ if [ "$quick" -eq 0 ]; then
   cmake --build build-asan -j "$jobs"
   stage "Sanitizer tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 fi
 

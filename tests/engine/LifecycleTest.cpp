@@ -104,14 +104,19 @@ TEST_F(LifecycleTest, AnObjectDestroyedDuringAnotherUpdateGetsNoFurtherCalls) {
     GameObject& killer = engine::CreateGameObject("killer");
     GameObject& victim = engine::CreateGameObject("victim");
     auto& k = killer.AddComponent<Recorder>(journal);
-    auto& v = victim.AddComponent<Recorder>(journal);
+    victim.AddComponent<Recorder>(journal);
     world.Step();
-    k.onUpdate = [&] { engine::Destroy(&victim); };
-    int before = v.updates;
+    engine::Ref<GameObject> target(&victim);
+    k.onUpdate = [&] {
+        if (target) engine::Destroy(target.Get());
+    };
+    journal->clear();
     world.Step();
-    EXPECT_EQ(v.updates, before) << "the victim's Update comes after the killer's";
-    EXPECT_EQ(journal->back(), "victim:OnDestroy");
+    EXPECT_EQ(*journal, (Journal{"killer:Update", "killer:LateUpdate", "victim:OnDisable",
+                                 "victim:OnDestroy"}))
+        << "the victim's Update and LateUpdate come after the killer's and are skipped";
     world.Step();
+    EXPECT_FALSE(target);
     EXPECT_EQ(k.updates, 3);
 }
 
