@@ -1,0 +1,125 @@
+#pragma once
+// The enumerations that belong to one class each (screens, sounds, tutorial steps, statuses).
+// They are declared here, in holders named after their owners, so that every part of the game
+// can name them before the owning class exists; the owner takes them in with an alias:
+//
+//   class TheUiManager : public engine::Component {
+//   public:
+//       using SCENE = vocab::TheUiManager::SCENE;
+//
+// SCENE members are scene names, SOUND members are clip names and NOTE members are notice
+// identifiers: their spelling is data.
+
+#include "game/foundation/EnumNames.h"
+
+// clang-format off
+#define LASTLINE_GAME_STATUS(X) X(loading) X(playing) X(pause) X(victory) X(gameover) X(resume)
+#define LASTLINE_INPUT_TYPE(X) X(shooting) X(using_support)
+#define LASTLINE_POP_UP(X)                                                                     \
+    X(setting) X(pause) X(note) X(about_us) X(shop) X(victory) X(gameover) X(rate)             \
+    X(video_reward) X(loading) X(reward) X(check_in)
+#define LASTLINE_SCENE(X) X(Menu) X(Gameplay) X(Weapon) X(LevelSelection) X(Upgrade)
+#define LASTLINE_TUTORIAL(X)                                                                   \
+    X(none) X(check_in) X(level_selection) X(gameplay) X(weapon) X(equip_fn90)
+#define LASTLINE_REWARED_VIDEO(X)                                                              \
+    X(Null) X(free_gem) X(gift_1) X(gift_2) X(gift_3) X(gift_4) X(x2Gem)
+#define LASTLINE_NOTE(X) X(no_gem) X(reset_game) X(no_enought_star) X(no_enought_star_to_upgrade)
+#define LASTLINE_TYLE(X) X(EnjoyingThisGame) X(WouldYouMindGivingUsSomeFeedback) X(HowAboutARating)
+#define LASTLINE_BOARD_TYPE(X) X(gem)
+#define LASTLINE_FADE(X) X(fade_in) X(face_out)
+#define LASTLINE_CAMERA_LEVEL(X) X(level_1) X(level_2) X(level_3) X(level_4) X(level_5) X(level_6)
+#define LASTLINE_BOSS_STATUS(X) X(walk) X(idie) X(attack)
+#define LASTLINE_PANEL(X) X(weapon) X(defense) X(exploisives)
+#define LASTLINE_MODE(X) X(Release) X(Debug)
+#define LASTLINE_EFFECT_TYPE(X) X(Destroy) X(Active)
+#define LASTLINE_ANDROID_TOOL(X) X(None) X(DeLock1)
+#define LASTLINE_SOUND(X)                                                                      \
+    X(ui_click_next) X(ui_click_back) X(ui_purchase) X(ui_victory) X(ui_game_over)             \
+    X(ui_wood_board) X(ui_upgrade) X(ui_equiped) X(ui_cannot) X(sfx_gun_glock) X(sfx_gun_ak)   \
+    X(sfx_gun_ar15) X(sfx_gun_bazoka) X(sfx_gun_firegun) X(sfx_gun_gunmachine)                 \
+    X(sfx_gun_electric) X(sfx_gun_shotgun) X(sfx_gun_m16) X(sfx_reload)                        \
+    X(sfx_zombie_gruzz_boss) X(sfx_zombie_gruzz_1) X(sfx_zombie_gruzz_2)                       \
+    X(sfx_zombie_gruzz_3) X(sfx_zombie_gruzz_4) X(sfx_zombie_gruzz_5) X(sfx_zom_attack_1)      \
+    X(sfx_zom_attack_2) X(sfx_zom_attack_3) X(sfx_zom_attack_4) X(sfx_zom_attack_5)            \
+    X(sfx_drum) X(sfx_zombie_ruoi_shot) X(sfx_zom_bullet_explosion) X(sfx_boss_shot_bullet)    \
+    X(sfx_boss_shot_fire) X(sfx_boss_shot_stone) X(sfx_throw_big_bomb) X(sfx_throw)            \
+    X(sfx_explosion_grenade) X(sfx_explosion_bigbomb) X(sfx_explosion_freeze) X(sfx_break)     \
+    X(sfx_zombie_die1) X(sfx_zombie_die2) X(sfx_zombie_die3)
+// clang-format on
+
+namespace game {
+
+namespace vocab {
+
+struct MainCode_Gameplay {
+    LASTLINE_DECLARE_ENUM(GAME_STATUS, LASTLINE_GAME_STATUS);
+    LASTLINE_DECLARE_ENUM(INPUT_TYPE, LASTLINE_INPUT_TYPE);
+};
+struct TheUiManager {
+    // Values index the screen manager's popup list.
+    LASTLINE_DECLARE_ENUM(POP_UP, LASTLINE_POP_UP);
+    // Names are the scene names that are loaded.
+    LASTLINE_DECLARE_ENUM(SCENE, LASTLINE_SCENE);
+};
+struct TheTutorialManager {
+    LASTLINE_DECLARE_ENUM(TUTORIAL, LASTLINE_TUTORIAL);
+};
+struct TheAdsManager {
+    // free_gem .. gift_4 pay the REWARD whose value is one less.
+    LASTLINE_DECLARE_ENUM(REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
+};
+struct Note {
+    // Names are the identifiers handed to the notice popup.
+    LASTLINE_DECLARE_ENUM(NOTE, LASTLINE_NOTE);
+};
+struct Rate {
+    LASTLINE_DECLARE_ENUM(TYLE, LASTLINE_TYLE);
+};
+struct Board {
+    LASTLINE_DECLARE_ENUM(TYPE, LASTLINE_BOARD_TYPE);
+};
+struct Loading {
+    LASTLINE_DECLARE_ENUM(FADE, LASTLINE_FADE);
+};
+struct EffectCamera {
+    LASTLINE_DECLARE_ENUM(LEVEL, LASTLINE_CAMERA_LEVEL);
+};
+struct ZombieBoss {
+    LASTLINE_DECLARE_ENUM(Status, LASTLINE_BOSS_STATUS);
+};
+struct MainCode_Weapon {
+    LASTLINE_DECLARE_ENUM(PANEL, LASTLINE_PANEL);
+};
+struct TheDataManager {
+    LASTLINE_DECLARE_ENUM(MODE, LASTLINE_MODE);
+};
+struct TheSoundManager {
+    // 45 members; names are clip names ("Sounds/" + name).
+    LASTLINE_DECLARE_ENUM(SOUND, LASTLINE_SOUND);
+};
+
+}  // namespace vocab
+
+// Two enumerations stand on their own, outside any class.
+LASTLINE_DECLARE_ENUM(TYPE, LASTLINE_EFFECT_TYPE);
+LASTLINE_DECLARE_ENUM(AndroidToolEnum, LASTLINE_ANDROID_TOOL);
+
+LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Gameplay::GAME_STATUS, LASTLINE_GAME_STATUS);
+LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Gameplay::INPUT_TYPE, LASTLINE_INPUT_TYPE);
+LASTLINE_DESCRIBE_ENUM(vocab::TheUiManager::POP_UP, LASTLINE_POP_UP);
+LASTLINE_DESCRIBE_ENUM(vocab::TheUiManager::SCENE, LASTLINE_SCENE);
+LASTLINE_DESCRIBE_ENUM(vocab::TheTutorialManager::TUTORIAL, LASTLINE_TUTORIAL);
+LASTLINE_DESCRIBE_ENUM(vocab::TheAdsManager::REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
+LASTLINE_DESCRIBE_ENUM(vocab::Note::NOTE, LASTLINE_NOTE);
+LASTLINE_DESCRIBE_ENUM(vocab::Rate::TYLE, LASTLINE_TYLE);
+LASTLINE_DESCRIBE_ENUM(vocab::Board::TYPE, LASTLINE_BOARD_TYPE);
+LASTLINE_DESCRIBE_ENUM(vocab::Loading::FADE, LASTLINE_FADE);
+LASTLINE_DESCRIBE_ENUM(vocab::EffectCamera::LEVEL, LASTLINE_CAMERA_LEVEL);
+LASTLINE_DESCRIBE_ENUM(vocab::ZombieBoss::Status, LASTLINE_BOSS_STATUS);
+LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Weapon::PANEL, LASTLINE_PANEL);
+LASTLINE_DESCRIBE_ENUM(vocab::TheDataManager::MODE, LASTLINE_MODE);
+LASTLINE_DESCRIBE_ENUM(vocab::TheSoundManager::SOUND, LASTLINE_SOUND);
+LASTLINE_DESCRIBE_ENUM(TYPE, LASTLINE_EFFECT_TYPE);
+LASTLINE_DESCRIBE_ENUM(AndroidToolEnum, LASTLINE_ANDROID_TOOL);
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "game/foundation/TheEventManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+using Journal = std::vector<std::string>;
+Journal* gJournal = nullptr;
+
+// A plain receiver that writes down which of its operations ran.
+struct Listener {
+    explicit Listener(std::string n = {}) : name(std::move(n)) {}
+
+    std::string name;
+    std::function<void()> onHear;
+
+    void Hear() {
+        gJournal->push_back(name);
+        if (onHear) onHear();
+    }
+    void HearOther() { gJournal->push_back(name + ".other"); }
+};
+
+void FreeHear() {
+    gJournal->push_back("free");
+}
+
+// A component receiver, as the game's subscribers are.
+class Hearing : public engine::Component {
+public:
+    void Hear() { gJournal->push_back(gameObject().name()); }
+};
+
+struct HubTest : ::testing::Test {
+    HubTest() { gJournal = &journal; }
+    ~HubTest() override {
+        TheEventManager::UnsubscribeAll();
+        gJournal = nullptr;
+    }
+    Journal journal;
+};
+
+TEST_F(HubTest, HandlersRunInSubscriptionOrderWithThePayload) {
+    struct Shot {
+        void Land(TheEnumManager::WEAPON w, engine::Vec2 p, float r, int d) {
+            (*gJournal).push_back(std::string(EnumName(w)) + " " + std::to_string(p.x) + " " +
+                                  std::to_string(r) + " " + std::to_string(d));
+        }
+    } shot;
+    Listener a("a");
+    auto& ev = TheEventManager::OnStartNewWave;
+    ev.Subscribe(&a, &Listener::Hear);
+    ev.Subscribe(&FreeHear);
+    ev.Subscribe(&a, &Listener::HearOther);
+    TheEventManager::PostEvent_OnStartNewWave();
+    EXPECT_EQ(journal, (Journal{"a", "free", "a.other"}));
+
+    journal.clear();
+    TheEventManager::OnBulletCompleted.Subscribe(&shot, &Shot::Land);
+    TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::m16, {2.5f, -1.0f}, 0.5f,
+                                                 40);
+    EXPECT_EQ(journal, (Journal{"m16 2.500000 0.500000 40"}));
+
+    // An event nobody listens to changes nothing.
+    journal.clear();
+    TheEventManager::PostEvent_OnGameWin();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(HubTest, UnsubscribeRemovesTheLastEqualPairOnly) {
+    Listener a("a"), b("b");
+    auto& ev = TheEventManager::OnGameover;
+    ev.Subscribe(&a, &Listener::Hear);
+    ev.Subscribe(&b, &Listener::Hear);
+    ev.Subscribe(&a, &Listener::Hear);
+    ev.Unsubscribe(&a, &Listener::HearOther);  // another operation of the same receiver
+    ev.Unsubscribe(&b, &Listener::HearOther);
+    TheEventManager::PostEvent_OnGameover();
+    EXPECT_EQ(journal, (Journal{"a", "b", "a"}));
+
+    journal.clear();
+    ev.Unsubscribe(&a, &Listener::Hear);  // the second "a"
+    TheEventManager::PostEvent_OnGameover();
+    EXPECT_EQ(journal, (Journal{"a", "b"}));
+
+    journal.clear();
+    ev.Unsubscribe(&a, &Listener::Hear);
+    ev.Unsubscribe(&a, &Listener::Hear);  // nothing left to remove: a no-op
+    ev.Unsubscribe(&FreeHear);
+    TheEventManager::PostEvent_OnGameover();
+    EXPECT_EQ(journal, (Journal{"b"}));
+}
+
+TEST_F(HubTest, ABaseOperationIsOnePairWhicheverPointerNamesTheReceiver) {
+    struct Derived : Listener {};
+    Derived d;
+    d.name = "d";
+    auto& ev = TheEventManager::OnAdsOpening;
+    ev.Subscribe(&d, &Listener::Hear);
+    ev.Unsubscribe(static_cast<Listener*>(&d), &Listener::Hear);
+    EXPECT_EQ(ev.Count(), 0u);
+}
+
+TEST_F(HubTest, APostWalksTheListAsItStoodWhenItBegan) {
+    Listener late("late"), victim("victim"), first("first");
+    auto& ev = TheEventManager::OnUpdatedBoard;
+    first.onHear = [&] {
+        ev.Subscribe(&late, &Listener::Hear);
+        ev.Unsubscribe(&victim, &Listener::Hear);
+    };
+    ev.Subscribe(&first, &Listener::Hear);
+    ev.Subscribe(&victim, &Listener::Hear);
+    TheEventManager::PostEvent_OnUpdatedBoard();
+    EXPECT_EQ(journal, (Journal{"first", "victim"}));
+
+    journal.clear();
+    first.onHear = nullptr;
+    TheEventManager::PostEvent_OnUpdatedBoard();
+    EXPECT_EQ(journal, (Journal{"first", "late"}));
+}
+
+TEST_F(HubTest, APostFromInsideAHandlerSeesRemovalsMadeBeforeIt) {
+    Listener outer("outer"), removed("removed");
+    auto& ev = TheEventManager::OnStartNewScene;
+    bool nested = false;
+    outer.onHear = [&] {
+        if (nested) return;
+        nested = true;
+        ev.Unsubscribe(&removed, &Listener::Hear);
+        TheEventManager::PostEvent_OnStartNewScene();  // starts after the removal
+    };
+    ev.Subscribe(&outer, &Listener::Hear);
+    ev.Subscribe(&removed, &Listener::Hear);
+    TheEventManager::PostEvent_OnStartNewScene();
+    // Outer post: outer, (nested post: outer), then removed, still called by the outer walk.
+    EXPECT_EQ(journal, (Journal{"outer", "outer", "removed"}));
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+TEST_F(HubTest, AHandlerWhoseObjectWasDestroyedIsSkippedAndDropped) {
+    testing_support::TestWorld world;
+    auto& keep = engine::CreateGameObject("kept").AddComponent<Hearing>();
+    auto& gone = engine::CreateGameObject("gone").AddComponent<Hearing>();
+    auto& ev = TheEventManager::OnAdsClosed;
+    ev.Subscribe(&gone, &Hearing::Hear);
+    ev.Subscribe(&keep, &Hearing::Hear);
+    engine::Destroy(&gone.gameObject());  // never unsubscribed
+    world.Step();
+
+    TheEventManager::PostEvent_OnAdsClosed();
+    EXPECT_EQ(journal, (Journal{"kept"}));
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace game
