@@ -1,0 +1,43 @@
+#pragma once
+// Packs one sheet's sprites into as few pages as it can (each at most 4096 x 4096) and writes the
+// pages as <sheet>_N.png with <sheet>.json beside them. Every sprite keeps a 2 px border of its
+// own edge pixels so that filtering at any scale never bleeds a neighbour in.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/atlas/SvgSource.h"
+
+namespace tools {
+
+struct PackedSprite {
+    std::size_t source = 0;  // index into the sheet's sprites
+    int page = 0;
+    int x = 0;  // the sprite's own top-left in the page, inside its border
+    int y = 0;
+};
+
+struct AtlasLayout {
+    std::vector<PackedSprite> sprites;       // in the sheet's sprite order
+    std::vector<std::pair<int, int>> pages;  // width, height of each page
+};
+
+class AtlasBuilder {
+public:
+    static constexpr int kPadding = 2;
+    static constexpr int kMaxPage = 4096;
+    static constexpr int kPixelsPerUnit = 108;
+
+    // Where every sprite goes; throws when one cannot fit a page at all.
+    static AtlasLayout Layout(const std::vector<SvgSource>& sprites);
+    // Reads each sprite's PNG from pngDir/<stem>.png and writes the pages and the json.
+    static void Write(const std::string& sheet, const std::vector<SvgSource>& sprites,
+                      const AtlasLayout& layout, const std::filesystem::path& pngDir,
+                      const std::filesystem::path& outDir);
+    // index.json: the sheets the game loads.
+    static void WriteIndex(const std::vector<std::string>& sheets,
+                           const std::filesystem::path& outDir);
+};
+
+}  // namespace tools

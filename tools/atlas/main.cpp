@@ -1,0 +1,55 @@
+// lastline_atlas: packs a sheet of rasterised sprites, or writes the list of sheets.
+//   lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>
+//   lastline_atlas sheet <name> <svg folder> <png folder> <atlas folder>
+//   lastline_atlas index <atlas folder> <sheet>...
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/atlas/AtlasBuilder.h"
+#include "tools/atlas/Rasteriser.h"
+#include "tools/atlas/SvgSource.h"
+#include "tools/common/ToolError.h"
+
+namespace {
+
+int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
+              const std::filesystem::path& pngDir, const std::filesystem::path& outDir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(svgDir))
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) throw tools::ToolError(svgDir.string(), "the sheet has no .svg files");
+    std::vector<tools::SvgSource> sprites;
+    for (const auto& file : files)
+        sprites.push_back(tools::SvgSource::Read(file, sheet));
+    tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites);
+    tools::AtlasBuilder::Write(sheet, sprites, layout, pngDir, outDir);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tools::RunTool("lastline_atlas", [&] {
+        std::vector<std::string> args(argv + 1, argv + argc);
+        if (args.size() == 5 && args[0] == "raster") {
+            tools::Rasteriser::Rasterise(args[1], args[3], args[2], args[4]);
+            return 0;
+        }
+        if (args.size() == 5 && args[0] == "sheet")
+            return PackSheet(args[1], args[2], args[3], args[4]);
+        if (args.size() >= 2 && args[0] == "index") {
+            tools::AtlasBuilder::WriteIndex({args.begin() + 2, args.end()}, args[1]);
+            return 0;
+        }
+        std::fprintf(stderr,
+                     "usage: lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>\n"
+                     "       lastline_atlas sheet <name> <svg dir> <png dir> <atlas dir>\n"
+                     "       lastline_atlas index <atlas dir> <sheet>...\n");
+        return 2;
+    });
+}
