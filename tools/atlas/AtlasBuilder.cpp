@@ -118,6 +118,7 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
         const SvgSource& s = sprites[packed.source];
         std::filesystem::path png = pngDir / (s.path.stem().string() + ".png");
         Image picture = Image::Load(png);
+        if (s.isGrayCopy) picture.Grey();
         if (picture.width() != s.width || picture.height() != s.height)
             throw ToolError(s.path.string(), "rasterised to " + std::to_string(picture.width()) +
                                                  "x" + std::to_string(picture.height()) +

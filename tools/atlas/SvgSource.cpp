@@ -112,6 +112,13 @@ SvgSource SvgSource::Read(const std::filesystem::path& path, const std::string& 
             throw ToolError(file, "data-points names \"" + name + "\" twice");
         source.points[name] = ReadPoint(file, entry.substr(colon + 1), "data-points " + name);
     }
+    std::istringstream variants(root.attribute("data-variants").as_string());
+    std::string variant;
+    while (variants >> variant) {
+        if (variant != "gray")
+            throw ToolError(file, "data-variants knows only \"gray\", not \"" + variant + "\"");
+        source.wantsGray = true;
+    }
     return source;
 }
 

@@ -23,6 +23,11 @@ struct SvgSource {
     int height = 0;
     Point2 pivot;
     std::map<std::string, Point2> points;
+    // data-variants="gray": the sheet also gets "<name>_gray", a greyed copy for locked and
+    // switched-off states, so nobody has to draw each icon twice.
+    bool wantsGray = false;
+    // Set on such a copy: its pixels are the source's, greyed.
+    bool isGrayCopy = false;
 };
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,19 @@ int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
     std::sort(files.begin(), files.end());
     if (files.empty()) throw tools::ToolError(svgDir.string(), "the sheet has no .svg files");
     std::vector<tools::SvgSource> sprites;
-    for (const auto& file : files)
+    for (const auto& file : files) {
         sprites.push_back(tools::SvgSource::Read(file, sheet));
+        if (sprites.back().wantsGray) {
+            tools::SvgSource gray = sprites.back();
+            gray.name += "_gray";
+            gray.isGrayCopy = true;
+            sprites.push_back(gray);
+        }
+    }
+    std::set<std::string> names;
+    for (const auto& s : sprites)
+        if (!names.insert(s.name).second)
+            throw tools::ToolError(s.path.string(), "the sheet holds \"" + s.name + "\" twice");
     tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites);
     tools::AtlasBuilder::Write(sheet, sprites, layout, pngDir, outDir);
     return 0;

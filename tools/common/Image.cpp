@@ -93,6 +93,14 @@ void Image::DrawScaled(const Image& src, int x, int y, double scale) {
     }
 }
 
+void Image::Grey() {
+    for (Rgba& p : pixels_) {
+        double luma = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+        auto v = static_cast<std::uint8_t>(std::lround(0.72 * luma + 24.0));
+        p.r = p.g = p.b = v;
+    }
+}
+
 void Image::FillRect(int x, int y, int w, int h, Rgba c) {
     for (int ty = std::max(0, y); ty < std::min(height_, y + h); ++ty)
         for (int tx = std::max(0, x); tx < std::min(width_, x + w); ++tx)

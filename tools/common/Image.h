@@ -33,6 +33,8 @@ public:
     void BlitExtruded(const Image& src, int x, int y, int pad);
     // Draws src over this picture (alpha blending), scaled by `scale` with a box filter.
     void DrawScaled(const Image& src, int x, int y, double scale);
+    // Greys every pixel (and darkens it a little), keeping its alpha: the locked look.
+    void Grey();
     void FillRect(int x, int y, int w, int h, Rgba c);
     // A copy of the top-left w x h corner.
     [[nodiscard]] Image Cropped(int w, int h) const;
