@@ -1,0 +1,21 @@
+#pragma once
+// The whole set of effects: exactly one recipe for each of the game's sound names, no more and
+// no fewer, each rendered to <name>.wav. A missing, extra or broken recipe stops the build.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+class SoundBank {
+public:
+    // The game's sound names in value order.
+    static std::vector<std::string> Names();
+    static void BuildEffects(const std::filesystem::path& recipeDir,
+                             const std::filesystem::path& outDir);
+    static void BuildEffect(const std::filesystem::path& recipe, const std::filesystem::path& out);
+    static void BuildMusic(const std::filesystem::path& recipe, const std::filesystem::path& out);
+};
+
+}  // namespace tools

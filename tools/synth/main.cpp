@@ -1,0 +1,33 @@
+// lastline_synth: renders the game's sound effects and music from their recipes.
+//   lastline_synth effects <recipe folder> <sounds folder>
+//   lastline_synth music <recipe> <track.ogg>
+//   lastline_synth one <recipe> <clip.wav>       (one effect, to listen to while writing it)
+
+#include <cstdio>
+#include <string>
+
+#include "tools/common/ToolError.h"
+#include "tools/synth/SoundBank.h"
+
+int main(int argc, char** argv) {
+    return tools::RunTool("lastline_synth", [&] {
+        std::string mode = argc > 1 ? argv[1] : "";
+        if (argc == 4 && mode == "effects") {
+            tools::SoundBank::BuildEffects(argv[2], argv[3]);
+            return 0;
+        }
+        if (argc == 4 && mode == "one") {
+            tools::SoundBank::BuildEffect(argv[2], argv[3]);
+            return 0;
+        }
+        if (argc == 4 && mode == "music") {
+            tools::SoundBank::BuildMusic(argv[2], argv[3]);
+            return 0;
+        }
+        std::fprintf(stderr,
+                     "usage: lastline_synth effects <recipe dir> <sounds dir>\n"
+                     "       lastline_synth music <recipe> <track.ogg>\n"
+                     "       lastline_synth one <recipe> <clip.wav>\n");
+        return 2;
+    });
+}
