@@ -341,8 +341,8 @@ private:
             recipe_.length = songLength;
         }
         if (recipe_.length <= 0) Fail(0, "no length");
-        if (recipe_.peak > 1.0)
-            Fail(0, "peak " + Text(recipe_.peak) + " would clip (it must be at most 1)");
+        if (recipe_.peak >= 1.0)
+            Fail(0, "peak " + Text(recipe_.peak) + " would clip (it must be below 1)");
         if (recipe_.triggers.empty() && recipe_.placements.empty())
             Fail(0, "nothing plays: no play and no place");
     }
