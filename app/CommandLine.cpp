@@ -1,9 +1,10 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string_view>
+
+#include "engine/core/ParseNumber.h"
 
 namespace {
 
@@ -12,14 +13,6 @@ struct Flag {
     bool takesValue;
     std::function<std::optional<std::string>(Options&, std::string_view)> apply;  // error text
 };
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
@@ -57,7 +50,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--frames", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = ParseNumber<std::int64_t>(v);
+             auto n = engine::ParseNumber<std::int64_t>(v);
              if (!n || *n < 0)
                  return "--frames needs a whole number of 0 or more, not '" + std::string(v) + "'";
              o.frames = *n;
@@ -65,7 +58,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--seconds", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto s = ParseNumber<double>(v);
+             auto s = engine::ParseNumber<double>(v);
              if (!s || !std::isfinite(*s) || *s < 0)
                  return "--seconds needs a number of seconds of 0 or more, not '" + std::string(v) +
                         "'";
@@ -80,7 +73,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--seed", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = ParseNumber<std::uint32_t>(v);
+             auto n = engine::ParseNumber<std::uint32_t>(v);
              if (!n)
                  return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) +
                         "'";

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -52,10 +53,17 @@ bool PreparePlatform(const Options& options, const char* argv0) {
     return true;
 }
 
+// The engine and its loop, alive for as long as frames run: in a browser that is past main.
+struct RunningGame {
+    engine::Engine engine;
+    std::optional<engine::FrameLoop> loop;
+};
+
 int RunGame(const Options& options, const char* argv0) {
     if (!PreparePlatform(options, argv0)) return kExitCannotStart;
 
-    engine::Engine engine;
+    auto game = std::make_shared<RunningGame>();
+    engine::Engine& engine = game->engine;
     if (!options.headless) {
         std::string error;
         auto window = engine::SdlWindow::Open({}, &error);
@@ -81,12 +89,15 @@ int RunGame(const Options& options, const char* argv0) {
     limits.frames = options.frames;
     limits.seconds = options.seconds;
     limits.fixedStep = options.headless;
-    engine::FrameLoop loop(engine, limits);
-    std::int64_t frames = loop.Run();
-
-    std::printf("lastline: ran %lld frames (%.2f s)\n", static_cast<long long>(frames),
-                engine.clock().unscaledTime());
-    engine.Shutdown();
+    game->loop.emplace(engine, limits);
+    engine::RunFrames([game] { return game->loop->Tick(); },
+                      [game] {
+                          std::printf("lastline: ran %lld frames (%.2f s)\n",
+                                      static_cast<long long>(game->loop->framesRun()),
+                                      game->engine.clock().unscaledTime());
+                          game->engine.Shutdown();
+                      });
+    // Past the last frame on the desktop; in a browser the page runs the frames from now on.
     return engine.exitCode();
 }
 

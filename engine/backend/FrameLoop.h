@@ -1,27 +1,38 @@
 #pragma once
 // Drives the engine frame after frame until the game quits or a limit is reached.
 // Headless runs take fixed 1/60 s steps as fast as they can; windowed runs measure real
-// time and hold the target frame rate.
+// time and hold the target frame rate. In a browser the page calls the frames (one per
+// animation frame) and nothing may block, so the loop skips calls that come too early
+// instead of sleeping.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
 
 class Engine;
 
+// Whether this platform calls the frames itself (a browser page) rather than a loop of ours.
+[[nodiscard]] bool HostPacesFrames();
+
 struct FrameLimits {
     std::optional<std::int64_t> frames;  // stop after this many frames
     std::optional<double> seconds;       // stop after this much engine (unscaled) time
     bool fixedStep = false;              // headless: every frame lasts exactly `step`
     double step = 1.0 / 60.0;
+    bool hostPaced = HostPacesFrames();  // never sleep; skip calls before the frame is due
 };
 
 class FrameLoop {
 public:
-    FrameLoop(Engine& engine, FrameLimits limits);
+    // Seconds on a steady clock; tests pass their own.
+    using Clock = std::function<double()>;
 
-    // Runs one frame; false once the loop should end.
+    FrameLoop(Engine& engine, FrameLimits limits, Clock now = {});
+
+    // Runs one frame (or, host-paced, nothing when called before the frame is due);
+    // false once the loop should end.
     bool Tick();
     // Runs until the end; returns the number of frames run.
     std::int64_t Run();
@@ -29,11 +40,20 @@ public:
 
 private:
     [[nodiscard]] bool LimitReached() const;
+    // The real time the next frame lasted, or nothing when a host-paced call came too early.
+    [[nodiscard]] std::optional<double> MeasureFrame();
 
     Engine& engine_;
     FrameLimits limits_;
+    Clock now_;
     std::int64_t frames_ = 0;
     double lastTick_ = -1.0;
+    double nextDue_ = 0.0;
 };
+
+// Calls `frame` until it returns false, then `finished`. The desktop loops right here; in a
+// browser the page's animation frames call it and this returns at once, keeping both
+// functions (and whatever they hold) alive until the end.
+void RunFrames(std::function<bool()> frame, std::function<void()> finished);
 
 }  // namespace engine

@@ -95,7 +95,6 @@ private:
     std::deque<std::vector<GameObject*>> scratch_;  // reusable buffers for cascades
     std::size_t scratchInUse_ = 0;
     int constructionDepth_ = 0;
-    bool clearing_ = false;
 };
 
 // The calls game code makes, on the current engine's world.

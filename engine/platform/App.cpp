@@ -1,8 +1,12 @@
 #include "engine/platform/App.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +18,25 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 
+#ifdef __EMSCRIPTEN__
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
+// The page keeps the data folder in the browser's storage (see the page's start-up script).
+EM_JS(void, PersistBrowserData, (), {
+    if (Module["lastlinePersistData"]) Module["lastlinePersistData"]();
+});
+// A new tab that cannot reach back into the game's page; false when the browser blocked it.
+EM_JS(int, OpenBrowserTab, (const char* url), {
+    if (typeof window === "undefined") return 0;
+    var tab = window.open(UTF8ToString(url), "_blank");
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
+// clang-format on
+#else
 extern char** environ;
+#endif
 
 namespace engine {
 namespace {
@@ -24,6 +46,7 @@ struct AppState {
     std::filesystem::path assetFolder;
     std::optional<Date> today;
     std::function<bool(const std::string&)> opener;
+    std::function<void()> persister;
     bool headless = false;
 };
 
@@ -32,7 +55,21 @@ AppState& State() {
     return state;
 }
 
-bool SpawnOpener(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+
+bool OpenNatively(const std::string& url) {
+    if (OpenBrowserTab(url.c_str()) != 0) return true;
+    Log::Warning("the browser did not open a tab for ", url);
+    return false;
+}
+
+void PersistNatively() {
+    PersistBrowserData();
+}
+
+#else
+
+bool OpenNatively(const std::string& url) {
     char program[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {program, arg.data(), nullptr};
@@ -49,6 +86,10 @@ bool SpawnOpener(const std::string& url) {
     }).detach();
     return true;
 }
+
+void PersistNatively() {}
+
+#endif
 
 }  // namespace
 
@@ -78,6 +119,18 @@ bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error)
 
 const std::filesystem::path& App::DataFolder() {
     return State().dataFolder;
+}
+
+void App::PersistDataFolder() {
+    if (State().persister) {
+        State().persister();
+    } else {
+        PersistNatively();
+    }
+}
+
+void App::SetDataPersister(std::function<void()> persister) {
+    State().persister = std::move(persister);
 }
 
 const std::filesystem::path& App::AssetFolder() {
@@ -121,7 +174,7 @@ bool App::OpenURL(std::string_view url) {
     }
     std::string link(url);
     if (State().opener) return State().opener(link);
-    return SpawnOpener(link);
+    return OpenNatively(link);
 }
 
 void App::SetUrlOpener(std::function<bool(const std::string&)> opener) {

@@ -21,6 +21,12 @@ public:
     // Creates the folder if needed; false (with the reason in `error`) when it cannot.
     static bool SetDataFolder(const std::filesystem::path& folder, std::string* error = nullptr);
     [[nodiscard]] static const std::filesystem::path& DataFolder();
+    // Makes the data folder's latest changes last where the platform keeps files in memory
+    // first (a browser copies them to its own storage); on the desktop every write is already
+    // on disk. The file writers call it after each replaced or moved file.
+    static void PersistDataFolder();
+    // Replaces how the data folder is kept (tests count the calls).
+    static void SetDataPersister(std::function<void()> persister);
 
     [[nodiscard]] static const std::filesystem::path& AssetFolder();
     static void SetAssetFolder(const std::filesystem::path& folder);
@@ -30,7 +36,8 @@ public:
     static void SetTodayOverride(std::optional<Date> date);
 
     // Opens an http, https or mailto link in the desktop's opener (an argument vector,
-    // never a shell). Anything else is refused and logged; returns whether it was handed on.
+    // never a shell) or, in a browser, in a new tab. Anything else is refused and logged; returns
+    // whether it was handed on.
     static bool OpenURL(std::string_view url);
     [[nodiscard]] static bool IsOpenableUrl(std::string_view url);
     // Replaces how links are opened (tests record them; other platforms open their own way).

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/App.h"
+
 namespace engine {
 namespace {
 
@@ -19,11 +21,15 @@ std::string Reason() {
     return std::strerror(errno);
 }
 
+// Flushes the folder's entry for a renamed file, and hands the change to the platform's
+// own storage where files live in memory first (a browser's).
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    App::PersistDataFolder();
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+# The page the web build serves from build-web/site: our own index.html and service worker,
+# the game's .js and .wasm, and the packed assets with a font cut down to the game's texts.
+
+set(LASTLINE_WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set_target_properties(lastline PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${LASTLINE_WEB_SITE})
+target_link_options(lastline PRIVATE
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -sINITIAL_MEMORY=67108864
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  -lidbfs.js
+  --pre-js ${PROJECT_SOURCE_DIR}/app/web/pre.js)
+set_property(TARGET lastline APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/pre.js)
+
+find_program(LASTLINE_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+add_custom_target(lastline_web_site ALL
+  COMMAND ${LASTLINE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/make-site.py
+          --source ${PROJECT_SOURCE_DIR} --assets ${LASTLINE_WEB_ASSETS}
+          --site ${LASTLINE_WEB_SITE} --work ${CMAKE_BINARY_DIR}/site-work
+          --packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
+  DEPENDS lastline
+  COMMENT "Packing the web page and its assets"
+  VERBATIM)

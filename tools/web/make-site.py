@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+"""Lays out the web page in SITE: our index.html, the service worker that keeps the page
+playable offline, and assets.data + assets.js (the game's assets packed for the browser,
+mounted at /assets). The font is cut down to the characters the game's texts use, which
+takes a CJK font from megabytes to a few hundred kilobytes.
+
+The asset pack is rebuilt only when an asset or a text changed; the page files and the
+service worker's version follow every build, so a new build replaces what a browser kept.
+Runs with Debian's python3, which has fontTools."""
+
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+# What the desktop asset tree holds that the game never loads (the build's own files).
+SKIPPED_NAMES = {"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake", "Makefile"}
+SKIPPED_SUFFIXES = {".stamp", ".cmake", ".ninja", ".log"}
+FONT_SUFFIXES = {".ttf", ".ttc", ".otf"}
+# Where the game's texts live: its code and its designer data.
+TEXT_FOLDERS = ["app", "engine", "game", "assets/data"]
+TEXT_SUFFIXES = {".cpp", ".h", ".json", ".txt"}
+# Always in the font: what a number, a name or a typed line may show.
+ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + (
+    "，。！？：；、“”‘’（）《》【】…—～·￥％＋－×÷＝／０１２３４５６７８９"
+    "①②③④⑤⑥⑦⑧⑨⑩★☆♥→←↑↓°")
+PAGE_FILES = ["index.html", "manifest.webmanifest", "icon.svg"]
+
+
+def log(text):
+    print("make-site: " + text, flush=True)
+
+
+def asset_files(assets: Path):
+    for root, dirs, files in os.walk(assets):
+        dirs[:] = sorted(d for d in dirs if d not in SKIPPED_NAMES)
+        for name in sorted(files):
+            path = Path(root) / name
+            if name in SKIPPED_NAMES or path.suffix in SKIPPED_SUFFIXES:
+                continue
+            yield path
+
+
+def game_characters(source: Path, assets: Path) -> str:
+    chars = set(ALWAYS)
+    candidates = []
+    for folder in TEXT_FOLDERS:
+        base = source / folder
+        if base.is_dir():
+            candidates += [p for p in base.rglob("*") if p.suffix in TEXT_SUFFIXES]
+    candidates += [p for p in asset_files(assets) if p.suffix == ".json"]
+    for path in candidates:
+        try:
+            text = path.read_text(encoding="utf-8")
+        except (OSError, UnicodeDecodeError) as error:
+            sys.exit(f"make-site: cannot read the texts of {path}: {error}")
+        chars.update(ch for ch in text if ord(ch) >= 0x80 and ch.isprintable())
+    return "".join(sorted(chars))
+
+
+def fingerprint(files, assets: Path, extra: str) -> str:
+    digest = hashlib.sha256(extra.encode("utf-8"))
+    for path in files:
+        stat = path.stat()
+        digest.update(f"{path.relative_to(assets)}\0{stat.st_size}\0{stat.st_mtime_ns}\n".encode())
+    return digest.hexdigest()
+
+
+def subset_font(font: Path, target: Path, chars: str, work: Path):
+    text_file = work / "font-characters.txt"
+    text_file.write_text(chars, encoding="utf-8")
+    command = [sys.executable, "-m", "fontTools.subset", str(font), f"--text-file={text_file}",
+               f"--output-file={target}", "--layout-features=*", "--no-hinting",
+               "--name-IDs=*", "--name-languages=*", "--notdef-outline"]
+    if font.suffix == ".ttc":
+        command.append("--font-number=0")
+    result = subprocess.run(command, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"make-site: cutting down the font {font} failed: {result.stderr.strip()}")
+
+
+def stage_assets(assets: Path, stage: Path, chars: str, work: Path):
+    if stage.exists():
+        shutil.rmtree(stage)
+    for path in asset_files(assets):
+        target = stage / path.relative_to(assets)
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if path.suffix in FONT_SUFFIXES:
+            # Same name as on the desktop, so the game opens it the same way; FreeType reads
+            # a single font where a collection was.
+            subset_font(path, target, chars, work)
+            log(f"font {path.name}: {path.stat().st_size} -> {target.stat().st_size} bytes "
+                f"({len(chars)} characters)")
+        else:
+            shutil.copy2(path, target)
+
+
+def pack(stage: Path, site: Path, packager: Path):
+    stage.mkdir(parents=True, exist_ok=True)
+    command = [sys.executable, str(packager), str(site / "assets.data"),
+               "--preload", f"{stage}@/assets", f"--js-output={site / 'assets.js'}"]
+    result = subprocess.run(command, capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"make-site: packing the assets failed: {result.stderr.strip()}")
+
+
+def file_digest(path: Path) -> str:
+    digest = hashlib.sha256()
+    with path.open("rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            digest.update(block)
+    return digest.hexdigest()
+
+
+def write_service_worker(source: Path, site: Path, files):
+    version = hashlib.sha256()
+    for name in files:
+        version.update(f"{name}\0{file_digest(site / name)}\n".encode())
+    template = (source / "app/web/sw.js").read_text(encoding="utf-8")
+    text = (template.replace("__LASTLINE_VERSION__", version.hexdigest()[:16])
+            .replace("__LASTLINE_FILES__", json.dumps(["./"] + files)))
+    (site / "sw.js").write_text(text, encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--source", type=Path, required=True, help="the repository")
+    parser.add_argument("--assets", type=Path, required=True, help="the desktop build's assets")
+    parser.add_argument("--site", type=Path, required=True, help="the folder that is served")
+    parser.add_argument("--work", type=Path, required=True, help="scratch space in the build tree")
+    parser.add_argument("--packager", type=Path, required=True, help="emscripten's file_packager.py")
+    args = parser.parse_args()
+
+    if not args.assets.is_dir():
+        sys.exit(f"make-site: no assets in {args.assets} (build the desktop tree's assets first: "
+                 "cmake --build build --target lastline_assets)")
+    for program in ("lastline.js", "lastline.wasm"):
+        if not (args.site / program).is_file():
+            sys.exit(f"make-site: {args.site / program} is missing (build the lastline target)")
+    args.work.mkdir(parents=True, exist_ok=True)
+
+    files = list(asset_files(args.assets))
+    chars = game_characters(args.source, args.assets)
+    current = fingerprint(files, args.assets, chars)
+    stamp = args.work / "assets.fingerprint"
+    packed = (args.site / "assets.data").is_file() and (args.site / "assets.js").is_file()
+    if not packed or not stamp.is_file() or stamp.read_text() != current:
+        stage = args.work / "assets"
+        stage_assets(args.assets, stage, chars, args.work)
+        pack(stage, args.site, args.packager)
+        stamp.write_text(current)
+        log(f"packed {len(files)} asset files into {args.site / 'assets.data'} "
+            f"({(args.site / 'assets.data').stat().st_size} bytes)")
+
+    for name in PAGE_FILES:
+        shutil.copy2(args.source / "app/web" / name, args.site / name)
+    write_service_worker(args.source, args.site,
+                         PAGE_FILES + ["lastline.js", "lastline.wasm", "assets.js", "assets.data"])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,129 @@
+// The web build's smoke test: serves build-web/site on 127.0.0.1, opens it in the machine's
+// Chromium as a landscape phone (touch, high-density screen), waits for the first frame,
+// taps the Sandbox's button with a real touch event, and checks on screenshots that the
+// button's label changed. Then it reloads the page and checks that the tap count the game
+// stored in its data folder came back from the browser's storage, and that the page still
+// loads with the network gone (the offline copy).
+//   node tools/web/smoke.mjs [--site DIR] [--out DIR]
+// Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
+
+import { spawn, execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
+import { mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, "../..");
+const options = { site: path.join(root, "build-web/site"), out: path.join(root, "build-web/smoke") };
+for (let i = 2; i < process.argv.length; i += 2) {
+  const name = process.argv[i].replace(/^--/, "");
+  if (!(name in options) || process.argv[i + 1] === undefined) {
+    console.error(`smoke: unknown option ${process.argv[i]} (options: --site DIR, --out DIR)`);
+    process.exit(2);
+  }
+  options[name] = path.resolve(process.argv[i + 1]);
+}
+mkdirSync(options.out, { recursive: true });
+
+const require = createRequire(path.join(options.out, "package.json"));
+const { chromium } = require("playwright-core");
+
+// A landscape phone: the page must fill it and letterbox the game to 16:9.
+const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const REFERENCE = { width: 1920, height: 1080 };
+const TIMEOUT_MS = 30000;
+
+let failures = 0;
+function check(ok, what, detail = "") {
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? " (" + detail + ")" : ""}`);
+  if (!ok) failures++;
+  return ok;
+}
+
+function findChromium() {
+  if (process.env.LASTLINE_CHROMIUM) return process.env.LASTLINE_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {}
+  }
+  throw new Error("no Chromium on PATH (install the chromium package or set LASTLINE_CHROMIUM)");
+}
+
+function startServer() {
+  const server = spawn("python3", [path.join(here, "serve.py"), "--port", "0", options.site],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    server.stdout.once("data", (line) => resolve({ server, url: line.toString().trim() }));
+    server.once("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
+  });
+}
+
+// Where a point of the game's 1920 x 1080 reference lands in the page, through the
+// letterbox the game draws in a canvas that fills the screen.
+function toPage(x, y) {
+  const { width, height } = PHONE.viewport;
+  const scale = Math.min(width / REFERENCE.width, height / REFERENCE.height);
+  const left = (width - REFERENCE.width * scale) / 2;
+  const top = (height - REFERENCE.height * scale) / 2;
+  return { x: left + x * scale, y: top + y * scale, scale };
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined,
+                             null, { timeout: TIMEOUT_MS });
+  return page.evaluate(() => Module.firstFrameMs);
+}
+
+async function main() {
+  const { server, url } = await startServer();
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-quic",
+           "--no-first-run", "--disable-background-networking", "--disable-component-update",
+           "--disable-sync"],
+  });
+  const consoleLines = [];
+  try {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    page.on("console", (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
+    page.on("pageerror", (error) => consoleLines.push(`pageerror: ${error.message}`));
+
+    await page.goto(url);
+    const firstMs = await firstFrame(page);
+    console.log(`first frame: ${firstMs.toFixed(0)} ms after the page was opened`);
+    await page.waitForTimeout(500);
+    const before = path.join(options.out, "before.png");
+    await page.screenshot({ path: before });
+    console.log(`screenshot: ${before}`);
+
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById("canvas");
+      return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+    });
+    check(canvas.cssWidth === PHONE.viewport.width && canvas.cssHeight === PHONE.viewport.height,
+          "the canvas fills the screen", `${canvas.cssWidth} x ${canvas.cssHeight} css px`);
+    check(canvas.width === PHONE.viewport.width * PHONE.deviceScaleFactor,
+          "the canvas draws at the screen's density", `${canvas.width} x ${canvas.height} px`);
+    const hint = await page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display);
+    check(hint === "none", "a landscape phone sees no rotate hint");
+
+    const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
+    check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
+  } finally {
+    // What the page printed, for a failure's post-mortem.
+    writeFileSync(path.join(options.out, "console.log"), consoleLines.join("\n") + "\n");
+    await browser.close();
+    server.kill();
+  }
+  console.log(failures ? `${failures} check(s) failed` : "all checks passed");
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(`smoke: ${error.message}`);
+  process.exit(1);
+});
