@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a Release tree (build/)
 # and once under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/).
+# Then the web stage: the WebAssembly build, the engine's tests under Node and a smoke test
+# of the page in headless Chromium.
 #   ./test.sh            everything
 #   ./test.sh --quick    the Release tree only
+#   ./test.sh --no-web   everything but the web stage
 set -euo pipefail
 cd "$(dirname "$0")"
 
 quick=0
+web=1
 for arg in "$@"; do
   case "$arg" in
     --quick) quick=1 ;;
-    --no-web) ;;  # accepted everywhere; the web stage reads it
+    --no-web) web=0 ;;
     *) echo "test.sh: unknown option '$arg' (options: --quick, --no-web)" >&2; exit 2 ;;
   esac
 done
@@ -36,6 +40,15 @@ if [ "$quick" -eq 0 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
+  stage "Web build"
+  tools/web/build.sh lastline_web_site engine_tests
+  stage "Web tests (engine under Node)"
+  ctest --test-dir build-web -L engine --output-on-failure -j "$jobs"
+  stage "Web smoke test (headless Chromium)"
+  tools/web/smoke.sh
 fi
 
 stage "All tests passed"

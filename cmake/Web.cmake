@@ -21,8 +21,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${LASTLINE_NODE};--no-experimental-fetch" CAC
     "How the build runs a WebAssembly test program" FORCE)
 
 # The engine catches what a component hook throws, so exceptions stay on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 # emscripten's C++ library keeps the coroutine types under std::experimental; the shim
 # header names them in std, which the compiler then warns about.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/tools/web/compat)

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/MainThread.h"
+#include "tests/support/Platform.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -13,6 +14,7 @@ using testing_support::TestWorld;
 namespace {
 
 TEST(MainThreadTest, APostFromAnotherThreadRunsAtTheNextFrameStartBeforeUpdates) {
+    if (!testing_support::kPlatformHasThreads) GTEST_SKIP() << "no other threads here";
     TestWorld world;
     std::vector<std::string> order;
     std::thread::id loopThread = std::this_thread::get_id();
@@ -40,6 +42,7 @@ TEST(MainThreadTest, APostFromAnotherThreadRunsAtTheNextFrameStartBeforeUpdates)
 }
 
 TEST(MainThreadTest, ManyThreadsPostingAtOnceLoseNothing) {
+    if (!testing_support::kPlatformHasThreads) GTEST_SKIP() << "no other threads here";
     TestWorld world;
     int ran = 0;
     std::vector<std::thread> threads;

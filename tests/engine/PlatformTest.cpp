@@ -9,6 +9,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Date.h"
 #include "engine/platform/Random.h"
+#include "tests/support/Platform.h"
 #include "tests/support/TestWorld.h"
 
 using engine::App;
@@ -95,6 +96,8 @@ TEST(AppTest, OnlyWebAndMailLinksOpen) {
 }
 
 TEST(AppTest, TheOpenerGetsTheLinkAsOneArgumentWithNoShellInBetween) {
+    if (!testing_support::kPlatformStartsPrograms)
+        GTEST_SKIP() << "links open in a browser tab here";
     TestWorld world;
     App::SetUrlOpener(nullptr);  // the real opener, pointed at a recording xdg-open
     std::filesystem::path bin = world.dataFolder() / "bin";

@@ -1,8 +1,13 @@
 #!/usr/bin/python3
 """Lays out the web page in SITE: our index.html, the service worker that keeps the page
 playable offline, and assets.data + assets.js (the game's assets packed for the browser,
-mounted at /assets). The font is cut down to the characters the game's texts use, which
-takes a CJK font from megabytes to a few hundred kilobytes.
+mounted at /assets). A phone downloads all of it before the first frame, so the pack is
+made small where no player can tell:
+  - the font keeps only the characters the game's texts use (megabytes -> kilobytes);
+  - sound effects go as OGG Vorbis beside the name the game asks for (the game takes
+    sounds/<name>.ogg where no .wav is);
+  - atlas pages go through a palette quantiser without dithering: the flat cartoon art
+    has far fewer than 256 colours per page; a page it cannot keep faithful stays as is.
 
 The asset pack is rebuilt only when an asset or a text changed; the page files and the
 service worker's version follow every build, so a new build replaces what a browser kept.
@@ -15,10 +20,13 @@ import os
 import shutil
 import subprocess
 import sys
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-# What the desktop asset tree holds that the game never loads (the build's own files).
-SKIPPED_NAMES = {"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake", "Makefile"}
+# What the desktop asset tree holds that the game never loads (the build's own files and
+# the artists' contact sheet).
+SKIPPED_NAMES = {"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake", "Makefile",
+                 "contact-sheet.png"}
 SKIPPED_SUFFIXES = {".stamp", ".cmake", ".ninja", ".log"}
 FONT_SUFFIXES = {".ttf", ".ttc", ".otf"}
 # Where the game's texts live: its code and its designer data.
@@ -83,20 +91,60 @@ def subset_font(font: Path, target: Path, chars: str, work: Path):
         sys.exit(f"make-site: cutting down the font {font} failed: {result.stderr.strip()}")
 
 
+def encode_sound(wav: Path, target: Path):
+    ogg = target.with_suffix(".ogg")
+    result = subprocess.run(["oggenc", "-Q", "-q", "4", "-o", str(ogg), str(wav)],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        sys.exit(f"make-site: encoding the sound {wav} failed: {result.stderr.strip()}")
+
+
+def quantise_page(png: Path, target: Path):
+    # pngquant refuses (exit 98 or 99) when the page would grow or lose too much: keep it.
+    result = subprocess.run(["pngquant", "--quality=85-100", "--nofs", "--speed", "3",
+                             "--strip", "--skip-if-larger", "--output", str(target), str(png)],
+                            capture_output=True, text=True)
+    if result.returncode in (98, 99):
+        shutil.copy2(png, target)
+    elif result.returncode != 0:
+        sys.exit(f"make-site: quantising the atlas page {png} failed: {result.stderr.strip()}")
+
+
+def stage_one(path: Path, target: Path, chars: str, work: Path):
+    """Puts one asset in the stage; returns (source bytes, staged bytes, kind)."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    kind = "other"
+    if path.suffix in FONT_SUFFIXES:
+        # Same name as on the desktop, so the game opens it the same way; FreeType reads a
+        # single font where a collection was.
+        subset_font(path, target, chars, work)
+        kind = "font"
+    elif path.suffix == ".wav" and path.parent.name == "sounds":
+        encode_sound(path, target)
+        target = target.with_suffix(".ogg")
+        kind = "sounds"
+    elif path.suffix == ".png" and path.parent.name == "atlases":
+        quantise_page(path, target)
+        kind = "atlases"
+    else:
+        shutil.copy2(path, target)
+    return path.stat().st_size, target.stat().st_size, kind
+
+
 def stage_assets(assets: Path, stage: Path, chars: str, work: Path):
     if stage.exists():
         shutil.rmtree(stage)
-    for path in asset_files(assets):
-        target = stage / path.relative_to(assets)
-        target.parent.mkdir(parents=True, exist_ok=True)
-        if path.suffix in FONT_SUFFIXES:
-            # Same name as on the desktop, so the game opens it the same way; FreeType reads
-            # a single font where a collection was.
-            subset_font(path, target, chars, work)
-            log(f"font {path.name}: {path.stat().st_size} -> {target.stat().st_size} bytes "
-                f"({len(chars)} characters)")
-        else:
-            shutil.copy2(path, target)
+    files = list(asset_files(assets))
+    with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        results = list(pool.map(lambda p: stage_one(p, stage / p.relative_to(assets), chars, work),
+                                files))
+    totals = {}
+    for before, after, kind in results:
+        old, new = totals.get(kind, (0, 0))
+        totals[kind] = (old + before, new + after)
+    for kind, (before, after) in sorted(totals.items()):
+        log(f"{kind}: {before} -> {after} bytes")
+    log(f"font characters: {len(chars)}")
 
 
 def pack(stage: Path, site: Path, packager: Path):

@@ -35,9 +35,10 @@ const REFERENCE = { width: 1920, height: 1080 };
 const TIMEOUT_MS = 30000;
 
 let failures = 0;
+let passes = 0;
 function check(ok, what, detail = "") {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? " (" + detail + ")" : ""}`);
-  if (!ok) failures++;
+  if (ok) passes++; else failures++;
   return ok;
 }
 
@@ -113,13 +114,35 @@ async function main() {
 
     const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
     check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
+
+    // Offline: once the service worker holds this build, the page starts with no network.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    const offlineMs = await firstFrame(page).catch(() => undefined);
+    check(offlineMs !== undefined, "the page starts again with the network gone",
+          offlineMs !== undefined ? `first frame after ${offlineMs.toFixed(0)} ms` : "no frame");
+    await context.setOffline(false);
+
+    // A phone held upright is asked to turn.
+    const portrait = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });
+    const upright = await portrait.newPage();
+    await upright.goto(url);
+    await firstFrame(upright);
+    const shown = await upright.evaluate(() => {
+      const hint = document.getElementById("rotate");
+      return getComputedStyle(hint).display !== "none" ? hint.textContent.trim() : "";
+    });
+    check(shown === "请横屏", "an upright phone sees the rotate hint", shown || "hidden");
+    await upright.screenshot({ path: path.join(options.out, "portrait.png") });
+    await portrait.close();
   } finally {
     // What the page printed, for a failure's post-mortem.
     writeFileSync(path.join(options.out, "console.log"), consoleLines.join("\n") + "\n");
     await browser.close();
     server.kill();
   }
-  console.log(failures ? `${failures} check(s) failed` : "all checks passed");
+  console.log(`smoke: ${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// What the platform the tests run on can do: the web build's tests run under Node, as one
+// thread with no programs to start, like the page the game runs in.
+
+namespace testing_support {
+
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kPlatformHasThreads = false;
+inline constexpr bool kPlatformStartsPrograms = false;
+#else
+inline constexpr bool kPlatformHasThreads = true;
+inline constexpr bool kPlatformStartsPrograms = true;
+#endif
+
+}  // namespace testing_support
