@@ -9,8 +9,11 @@ target_link_options(lastline PRIVATE
   -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -lidbfs.js
+  # SDL's browser sound calls page helpers that only emscripten's own SDL would bring.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/app/web/page-helpers.json
   --pre-js ${PROJECT_SOURCE_DIR}/app/web/pre.js)
-set_property(TARGET lastline APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/pre.js)
+set_property(TARGET lastline APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/pre.js
+             ${PROJECT_SOURCE_DIR}/app/web/page-helpers.json)
 
 find_program(LASTLINE_DEBIAN_PYTHON NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 add_custom_target(lastline_web_site ALL

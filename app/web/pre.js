@@ -4,6 +4,11 @@
 // The C++ side calls Module.lastlinePersistData after every replaced file.
 
 Module["arguments"] = ["--data-dir", "/data", "--assets-dir", "/assets"];
+// index.html?scene=Sandbox starts that scene, as --scene does on the desktop.
+if (typeof location !== "undefined") {
+  var startScene = new URLSearchParams(location.search).get("scene");
+  if (startScene) Module["arguments"].push("--scene", startScene);
+}
 
 (function () {
   var DATA = "/data";

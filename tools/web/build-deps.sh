@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf and
-# FreeType) for WebAssembly, from Debian's source packages, into a cache in the build tree:
+# Builds the libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with
+# FreeType, nlohmann-json, and googletest for the tests under Node) for WebAssembly, from
+# Debian's source packages, into a cache in the build tree:
 #   tools/web/build-deps.sh [BUILD_DIR]      (default: build-web)
 # The libraries land in BUILD_DIR/deps/prefix; each one is built only when its stamp there
 # is missing, so a second run costs nothing. Nothing is fetched but Debian's sources.
@@ -15,14 +16,14 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 source "$root/tools/web/emscripten-env.sh"
 
-# Each library: its Debian source package, the folder it unpacks to, and a version that
-# names its stamp (bump it when the build flags change).
+# Each library: its name here, its Debian source package, and a version that names its
+# stamp (bump it when the way it is built changes).
 libs=(
-  "sdl2      libsdl2       2"
+  "sdl2      libsdl2       3"
   "freetype  freetype      1"
-  "image     libsdl2-image 1"
-  "mixer     libsdl2-mixer 1"
-  "ttf       libsdl2-ttf   1"
+  "image     libsdl2-image 2"
+  "mixer     libsdl2-mixer 2"
+  "ttf       libsdl2-ttf   2"
   "json      nlohmann-json3 1"
   "gtest     googletest    1"
 )
@@ -114,12 +115,8 @@ cmake_build() {
 }
 
 build_sdl2() {
-  # The game needs video (WebGL through the GLES2 renderer), audio, events, timers and
-  # touch; joysticks, haptics, sensors, power and the test library only cost build time.
-  cmake_build sdl2 "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_HIDAPI=OFF \
-    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_CPUINFO=ON -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF \
-    -DSDL_OPENGL=OFF -DSDL_OPENGLES=ON
+  # SDL's own emscripten configuration, built by our small CMake file (see there why).
+  cmake_build sdl2 "$root/tools/web/sdl2" -DSDL_SOURCE="$1"
 }
 
 build_freetype() {

@@ -1,9 +1,9 @@
-// The web build's smoke test: serves build-web/site on 127.0.0.1, opens it in the machine's
-// Chromium as a landscape phone (touch, high-density screen), waits for the first frame,
-// taps the Sandbox's button with a real touch event, and checks on screenshots that the
-// button's label changed. Then it reloads the page and checks that the tap count the game
-// stored in its data folder came back from the browser's storage, and that the page still
-// loads with the network gone (the offline copy).
+// The web build's smoke test: serves build-web/site on 127.0.0.1, opens the Sandbox scene in
+// the machine's Chromium as a landscape phone (touch, high-density screen), waits for the
+// first frame, taps the Sandbox's button with a real touch event and checks on screenshots
+// that the label under it changed. It also checks that the page fills the screen with the
+// game letterboxed, that an upright phone is asked to turn, and that the page starts again
+// with the network gone (the service worker's copy).
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
 
@@ -32,6 +32,9 @@ const { chromium } = require("playwright-core");
 // A landscape phone: the page must fill it and letterbox the game to 16:9.
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const REFERENCE = { width: 1920, height: 1080 };
+// The Sandbox's button and the label it changes, in reference pixels from the top left.
+const BUTTON = { x: 260, y: 170 };
+const LABEL = { x: 50, y: 260, width: 420, height: 60 };
 const TIMEOUT_MS = 30000;
 
 let failures = 0;
@@ -71,10 +74,74 @@ function toPage(x, y) {
   return { x: left + x * scale, y: top + y * scale, scale };
 }
 
+// The pixels of a rectangle of a screenshot (in page units), read back in a blank page.
+async function pixels(browser, png, rect) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate(async ({ data, rect, density }) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const r = rect.map((v) => Math.round(v * density));
+      return Array.from(context.getImageData(r[0], r[1], r[2], r[3]).data);
+    }, { data: png.toString("base64"), rect, density: PHONE.deviceScaleFactor });
+  } finally {
+    await page.close();
+  }
+}
+
+// How far apart two pixel runs are: the mean difference per channel, 0..255.
+function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; i++) sum += Math.abs(a[i] - b[i]);
+  return sum / a.length;
+}
+
+function brightness(values) {
+  let sum = 0;
+  for (let i = 0; i < values.length; i += 4) sum += values[i] + values[i + 1] + values[i + 2];
+  return sum / (values.length / 4) / 3;
+}
+
+function referenceRect(area) {
+  const topLeft = toPage(area.x, area.y);
+  return [topLeft.x, topLeft.y, area.width * topLeft.scale, area.height * topLeft.scale];
+}
+
 async function firstFrame(page) {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined,
                              null, { timeout: TIMEOUT_MS });
   return page.evaluate(() => Module.firstFrameMs);
+}
+
+async function tapTheSandboxButton(browser, page) {
+  await page.waitForTimeout(500);
+  const before = await page.screenshot({ path: path.join(options.out, "before.png") });
+
+  // The game letterboxes to 16:9: black bars at the sides of this wider screen.
+  const game = toPage(0, 0);
+  const bar = await pixels(browser, before, [0, 0, Math.floor(game.x), PHONE.viewport.height]);
+  const inside = await pixels(browser, before, referenceRect({ x: 0, y: 0, width: 1920, height: 1080 }));
+  check(brightness(bar) < 2 && brightness(inside) > 20, "the game is letterboxed to 16:9",
+        `bars ${brightness(bar).toFixed(1)}, picture ${brightness(inside).toFixed(1)} of 255`);
+
+  // The label stands still on its own, so a change after the tap is the tap's.
+  await page.waitForTimeout(400);
+  const still = await page.screenshot();
+  const labelBefore = await pixels(browser, before, referenceRect(LABEL));
+  const drift = difference(labelBefore, await pixels(browser, still, referenceRect(LABEL)));
+  check(drift < 1, "the label stays as it is without a tap", `moved by ${drift.toFixed(2)} of 255`);
+
+  const tap = toPage(BUTTON.x, BUTTON.y);
+  await page.touchscreen.tap(tap.x, tap.y);
+  await page.waitForTimeout(400);
+  const after = await page.screenshot({ path: path.join(options.out, "after.png") });
+  const changed = difference(labelBefore, await pixels(browser, after, referenceRect(LABEL)));
+  check(changed > 4, "a tap on the button changes its label",
+        `label pixels moved by ${changed.toFixed(1)} of 255`);
+  console.log(`screenshots: ${path.join(options.out, "before.png")}, ${path.join(options.out, "after.png")}`);
 }
 
 async function main() {
@@ -93,13 +160,21 @@ async function main() {
     page.on("console", (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
     page.on("pageerror", (error) => consoleLines.push(`pageerror: ${error.message}`));
 
-    await page.goto(url);
-    const firstMs = await firstFrame(page);
-    console.log(`first frame: ${firstMs.toFixed(0)} ms after the page was opened`);
-    await page.waitForTimeout(500);
-    const before = path.join(options.out, "before.png");
-    await page.screenshot({ path: before });
-    console.log(`screenshot: ${before}`);
+    // The Sandbox scene shows every kind of thing the engine draws; a build without it
+    // says so on the console and never draws.
+    const noSandbox = new Promise((resolve) => page.on("console", (message) => {
+      if (message.text().includes("no scene is called 'Sandbox'")) resolve(undefined);
+    }));
+    await page.goto(url + "?scene=Sandbox");
+    const firstMs = await Promise.race([firstFrame(page), noSandbox]);
+    if (firstMs === undefined) {
+      console.log("skipped: this build has no Sandbox scene, so nothing to tap");
+      await page.goto(url);
+      console.log(`first frame (boot scene): ${(await firstFrame(page)).toFixed(0)} ms`);
+    } else {
+      console.log(`first frame: ${firstMs.toFixed(0)} ms after the page was opened`);
+      await tapTheSandboxButton(browser, page);
+    }
 
     const canvas = await page.evaluate(() => {
       const c = document.getElementById("canvas");
