@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,11 +18,13 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "game/content/GameSetup.h"
+#include "game/progress/SaveTool.h"
 
 namespace {
 
 constexpr int kExitBadUsage = 2;
 constexpr int kExitCannotStart = 1;
+constexpr int kExitBadData = 3;
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "lastline: %s (see lastline --help)\n", message.c_str());
@@ -59,8 +62,26 @@ struct RunningGame {
     std::optional<engine::FrameLoop> loop;
 };
 
+// `lastline save ...`: works on the save file in the data folder, without starting the game.
+int RunSaveCommand(const Options& options) {
+    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                 : engine::App::DefaultDataFolder();
+    std::string error;
+    if (!engine::App::SetDataFolder(data, &error)) {
+        std::fprintf(stderr, "lastline: %s\n", error.c_str());
+        return game::SaveTool::kExitBadInput;
+    }
+    engine::Settings::Open(data / "settings");
+    return game::SaveTool::Run(options.command, data, std::cout, std::cerr);
+}
+
 int RunGame(const Options& options, const char* argv0) {
     if (!PreparePlatform(options, argv0)) return kExitCannotStart;
+    // A broken designer file stops the game here, not later in a battle.
+    if (std::optional<std::string> problem = game::LoadGameData()) {
+        std::fprintf(stderr, "lastline: %s\n", problem->c_str());
+        return kExitBadData;
+    }
 
     auto game = std::make_shared<RunningGame>();
     engine::Engine& engine = game->engine;
@@ -114,6 +135,9 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::printf("lastline %s\n", engine::App::Version().c_str());
         return 0;
+    }
+    if (!options.command.empty() && options.command.front() == "save") {
+        return RunSaveCommand(options);
     }
     if (!options.command.empty()) {
         return UsageError("unknown command '" + options.command.front() + "'");

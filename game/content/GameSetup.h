@@ -1,11 +1,19 @@
 #pragma once
-// Wires the game into the engine at start-up: registers its scenes, prefabs and resource
-// loaders, and names the scene the game starts in.
+// Wires the game into the engine at start-up: reads and checks the designer data, registers
+// the scenes, prefabs and resource loaders, creates the managers that live for the whole run,
+// and names the scene the game starts in.
 
+#include <optional>
 #include <string>
 
 namespace game {
 
+// Reads and checks every designer data file under the asset folder and serves the records
+// through the engine's resources. Returns the first mistake as one line (the game must not
+// start then), or nothing.
+[[nodiscard]] std::optional<std::string> LoadGameData();
+// Registers the game and creates the persistent managers (see GameManagers); call it after
+// LoadGameData and before the first scene is built.
 void RegisterGame();
 // The scene a normal start opens (empty while the game has none).
 [[nodiscard]] std::string BootScene();

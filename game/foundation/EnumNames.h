@@ -32,6 +32,14 @@ constexpr std::string_view MemberText(std::string_view spelled) {
 
 }  // namespace detail
 
+// The enumeration's own name without its holder ("WEAPON", "SOUND").
+template <class E>
+[[nodiscard]] constexpr std::string_view EnumTypeName() {
+    std::string_view full = EnumInfo<E>::typeName;
+    std::size_t colon = full.rfind(':');
+    return colon == std::string_view::npos ? full : full.substr(colon + 1);
+}
+
 // How many members the enumeration has.
 template <class E>
 [[nodiscard]] constexpr int EnumCount() {
@@ -79,4 +87,5 @@ template <class E>
     template <>                                                      \
     struct EnumInfo<Qualified> {                                     \
         static constexpr std::array names{LIST(LASTLINE_ENUM_NAME)}; \
+        static constexpr std::string_view typeName = #Qualified;     \
     }

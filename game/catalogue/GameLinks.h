@@ -1,0 +1,35 @@
+#pragma once
+// The few calls that the records and the data manager make into parts of the game that sit
+// above them: the screens show the reward popup and change scenes, the sound player plays, the
+// battle's defence line says how much of it is left, the host application hears every save.
+// Each of those parts fills its link when it starts (capturing itself through engine::Ref, so
+// that a link never reaches a destroyed object) and empties it when it goes. An empty link
+// means the part is not running (a tool, a test, a scene without a battle); the call is then
+// skipped and the record goes on with its own work.
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "game/foundation/ClassEnums.h"
+
+namespace game {
+
+class RewardData;
+
+struct GameLinks {
+    // Shows the reward popup and hands it the record (none for a reward without a record).
+    std::function<void(const RewardData* reward)> showReward;
+    std::function<void(vocab::TheSoundManager::SOUND sound)> playSound;
+    // The share of the soldier's defence line still standing (1 for an untouched line), or
+    // nothing when no battle is running.
+    std::function<std::optional<float>()> defenseShare;
+    // The reward popup's double-gem offer has been taken.
+    std::function<bool()> victoryGemDoubled;
+    // Runs a named operation of the host application that embeds the game.
+    std::function<void(std::string_view operation)> callHost;
+    // Changes scene through the screen manager (behind its loading fade).
+    std::function<void(vocab::TheUiManager::SCENE scene)> loadScene;
+};
+
+}  // namespace game

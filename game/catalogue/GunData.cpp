@@ -1,0 +1,122 @@
+#include "game/catalogue/GunData.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "game/catalogue/SingleFloat.h"
+#include "game/catalogue/StateBinding.h"
+#include "game/catalogue/TheUpgradeManager.h"
+#include "game/catalogue/TheWeaponManager.h"
+#include "game/progress/TheDataManager.h"
+
+namespace game {
+namespace {
+
+using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+
+constexpr float kDamage5 = 1.05f;
+constexpr float kDamage10 = 1.1f;
+
+// The state a fresh binding starts from: the designer default, without the magazine count.
+GunData::WeData FreshState(const GunData::WeData& original) {
+    GunData::WeData fresh;
+    fresh.eWeapon = original.eWeapon;
+    fresh.eLevel = original.eLevel;
+    fresh.bUnlocked = original.bUnlocked;
+    fresh.bEquiped = original.bEquiped;
+    fresh.iCurrentAmmo = original.iCurrentAmmo;
+    fresh.bIsDefaultGun = original.bIsDefaultGun;
+    return fresh;
+}
+
+}  // namespace
+
+GunData::WeData& GunData::DATA() {
+    if (!m_data) m_data = std::make_shared<WeData>(FreshState(ORIGINAL_DATA));
+    return *m_data;
+}
+
+const GunData::WeData& GunData::DATA() const {
+    return m_data ? *m_data : ORIGINAL_DATA;
+}
+
+TheEnumManager::REWARD GunData::UnlockReward(WEAPON weapon) {
+    using R = TheEnumManager::REWARD;
+    switch (weapon) {
+        case WEAPON::colt_python:
+            return R::unlock_gun_glock;
+        case WEAPON::shotgun:
+            return R::unlock_gun_shotgun;
+        case WEAPON::shotgun2barrel:
+            return R::unlock_gun_double_shotgun;
+        case WEAPON::fn_p90:
+            return R::unlock_gun_ar15;
+        case WEAPON::ak47:
+            return R::unlock_gun_ak47;
+        case WEAPON::m16:
+            return R::unlock_gun_m16;
+        case WEAPON::m134:
+            return R::unlock_gun_minigun;
+        case WEAPON::firegun:
+            return R::unlock_gun_firegun;
+        case WEAPON::bazoka:
+            return R::unlock_gun_bazoka;
+        case WEAPON::stun_gun:
+            return R::unlock_gun_electric;
+    }
+    return R::unlock_gun_glock;
+}
+
+void GunData::SetbUNLOCKED(bool value) {
+    WeData& data = DATA();
+    if (!data.bUnlocked && value) {
+        if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+            if (manager->LINKS.showReward) {
+                manager->LINKS.showReward(manager->GetReward(UnlockReward(data.eWeapon)));
+            }
+        }
+    }
+    data.bUnlocked = value;
+}
+
+int GunData::GetDamage(ITEM_LEVEL _level) const {
+    auto index = static_cast<std::size_t>(EnumValue(_level));
+    int d = index < LIST_DAMAGE.size() ? LIST_DAMAGE[index] : 0;
+    if (TheUpgradeManager::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
+    if (TheUpgradeManager::IsOn(UPGRADE::weapon_damage_10)) {
+        d = TruncateToInt(Single(d) * kDamage10);
+    }
+    engine::Log::Info("DAMAGE: ", d);
+    return d;
+}
+
+int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
+    if (_level == ITEM_LEVEL::level_7) return 0;
+    auto index = static_cast<std::size_t>(EnumValue(_level));
+    return index < LIST_UPGRADE_PRICE.size() ? LIST_UPGRADE_PRICE[index] : 0;
+}
+
+void GunData::CheckUnlockWithLevel() {
+    TheDataManager* manager = TheDataManager::Instance.Get();
+    if (!manager || bUNLOCKED() || bIsOnlyCoinUnlock) return;
+    if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < iLevelToUnlock) return;
+    SetbUNLOCKED(true);
+    manager->SaveDataPlayer();
+}
+
+void GunData::Init() {
+    auto fresh = std::make_shared<WeData>(FreshState(ORIGINAL_DATA));
+    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+        fresh = BindState(manager->THE_DATA_PLAYER().LIST_WEAPON, fresh, &WeData::eWeapon);
+    }
+    m_data = fresh;
+    if (!m_data->bEquiped) return;
+    if (TheWeaponManager* catalogue = TheWeaponManager::Instance.Get()) {
+        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
+        if (std::find(equipped.begin(), equipped.end(), this) == equipped.end()) {
+            equipped.push_back(this);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// One gun kind: the designer's part (name, sprites, hand template, damage per level, prices,
+// magazine and ammunition sizes, unlock rule), which never changes at run time, and the state
+// part WeData (level, unlocked, equipped, ammunition), which is the very object kept in the
+// player data's gun list: changing it changes what is saved.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+class GunData {
+public:
+    using WEAPON = TheEnumManager::WEAPON;
+    using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+
+    // The saved state of one gun, written into the save file field by field.
+    struct WeData {
+        WEAPON eWeapon = WEAPON::colt_python;
+        ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
+        bool bUnlocked = false;
+        bool bEquiped = false;
+        int iCurrentAmmo = 0;
+        // Stored and loaded, never written by the game; the battle's reload reads it.
+        int iCurrentAmmoInMagazin = 0;
+        // The starting gun: its ammunition is never shown and never sold.
+        bool bIsDefaultGun = false;
+
+        bool operator==(const WeData&) const = default;
+    };
+
+    // The live state (bound by Init). Before binding it is a fresh copy of ORIGINAL_DATA.
+    [[nodiscard]] WeData& DATA();
+    [[nodiscard]] const WeData& DATA() const;
+    void SetDATA(std::shared_ptr<WeData> data) { m_data = std::move(data); }
+    [[nodiscard]] const std::shared_ptr<WeData>& SharedDATA() const { return m_data; }
+
+    [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
+    // Unlocking a locked gun first shows its unlock reward; the caller saves.
+    void SetbUNLOCKED(bool value);
+
+    // Damage of one shot at `_level`, damage upgrades included.
+    [[nodiscard]] int GetDamage(ITEM_LEVEL _level) const;
+    // Gems to raise the gun from `_level` to the next level; 0 at the top level.
+    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
+    // Unlocks the gun (and saves) once the player has completed enough levels.
+    void CheckUnlockWithLevel();
+    // Binds the record to its saved state; only TheWeaponManager::Init calls it.
+    void Init();
+
+    // The unlock reward announced when this gun kind is unlocked.
+    [[nodiscard]] static TheEnumManager::REWARD UnlockReward(WEAPON weapon);
+
+    // Designer part, in declaration order.
+    WeData ORIGINAL_DATA;
+    std::string strNAME;
+    std::string objPrefabHand;  // prefab path of the gun in the soldier's hand
+    std::string sprIcon;        // sprite names ("guns/ak47_icon")
+    std::string sprIcon_gray;
+    std::string spriteOfWeaponShell;
+    std::string sprBullet;
+    engine::Vec2 vScaleOfBullet{1.0f, 1.0f};
+    float fRangeOfBullet = 0.0f;
+    float fTimeloadOrBullet = 0.0f;
+    std::vector<int> LIST_DAMAGE;  // by ITEM_LEVEL, 7 entries
+    int iBulletInEachGroup = 1;
+    int iMaxAmmo = 0;
+    int iAmmoToBuy = 0;
+    int iAmmoInMagazine = 0;
+    int iPriceToBuyAmmo = 0;
+    bool bIsOnlyCoinUnlock = false;
+    int iLevelToUnlock = 0;
+    int iPriceToUnlock = 0;
+    std::vector<int> LIST_UPGRADE_PRICE;  // from level_1 .. level_6 to the next level
+
+private:
+    std::shared_ptr<WeData> m_data;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// A gem pack sold in the store (or the free-gem video offer).
+
+#include <string>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+struct ShopData {
+    TheEnumManager::KIND_OF_IAP eKindOfIap = TheEnumManager::KIND_OF_IAP::pack_1;
+    std::string strProductName;
+    std::string strIdOfStore;  // the store's product identifier
+    float fPriceDollar = 0.0f;
+    int iValueToAdd = 0;   // gems the pack adds
+    int iPrecentSale = 0;  // discount percentage shown
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/catalogue/SupportData.h"
+
+#include "game/catalogue/SingleFloat.h"
+#include "game/catalogue/StateBinding.h"
+#include "game/catalogue/TheUpgradeManager.h"
+#include "game/progress/TheDataManager.h"
+
+namespace game {
+namespace {
+
+using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+
+float Raised(float value, UPGRADE upgrade, float factor) {
+    return TheUpgradeManager::IsOn(upgrade) ? value * factor : value;
+}
+
+int Raised(int value, UPGRADE upgrade, float factor) {
+    return TheUpgradeManager::IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
+}
+
+}  // namespace
+
+SupportData::SuData& SupportData::DATA() {
+    if (!m_data) m_data = std::make_shared<SuData>(ORIGINAL_DATA);
+    return *m_data;
+}
+
+const SupportData::SuData& SupportData::DATA() const {
+    return m_data ? *m_data : ORIGINAL_DATA;
+}
+
+void SupportData::Init() {
+    auto fresh = std::make_shared<SuData>(ORIGINAL_DATA);
+    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+        fresh = BindState(manager->THE_DATA_PLAYER().LIST_SUPPORT, fresh, &SuData::_support);
+    }
+    m_data = fresh;
+}
+
+float SupportData::GetTime() const {
+    switch (DATA()._support) {
+        case SUPPORT::freeze:
+            return Raised(fEffectTime, UPGRADE::freeze_time50, 1.5f);
+        case SUPPORT::poison:
+            return Raised(fEffectTime, UPGRADE::poision_time25, 1.25f);
+        case SUPPORT::grenade:
+        case SUPPORT::big_bomb:
+            break;
+    }
+    return fEffectTime;
+}
+
+float SupportData::GetRange() const {
+    switch (DATA()._support) {
+        case SUPPORT::grenade:
+            return Raised(fRange, UPGRADE::grenade_range25, 1.25f);
+        case SUPPORT::freeze:
+            return Raised(fRange, UPGRADE::freeze_range25, 1.25f);
+        case SUPPORT::poison:
+            return Raised(fRange, UPGRADE::posion_range25, 1.25f);
+        case SUPPORT::big_bomb:
+            break;
+    }
+    return fRange;
+}
+
+int SupportData::GetDamage() const {
+    switch (DATA()._support) {
+        case SUPPORT::grenade:
+            return Raised(iDamage, UPGRADE::grenade_damage25, 1.25f);
+        case SUPPORT::poison:
+            return Raised(iDamage, UPGRADE::posion_damage50, 1.5f);
+        case SUPPORT::big_bomb:
+            return Raised(iDamage, UPGRADE::bigbom_damage25, 1.25f);
+        case SUPPORT::freeze:
+            break;
+    }
+    return iDamage;
+}
+
+}  // namespace game

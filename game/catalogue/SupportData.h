@@ -1,0 +1,48 @@
+#pragma once
+// One kind of thrown support (grenade, freeze, poison, big bomb): price, stock limit, effect
+// time, range and damage, with its saved state SuData (how many the player holds).
+
+#include <memory>
+#include <string>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+class SupportData {
+public:
+    using SUPPORT = TheEnumManager::SUPPORT;
+
+    struct SuData {
+        SUPPORT _support = SUPPORT::grenade;
+        int iCurrentValue = 0;  // number held
+
+        bool operator==(const SuData&) const = default;
+    };
+
+    [[nodiscard]] SuData& DATA();
+    [[nodiscard]] const SuData& DATA() const;
+    void SetDATA(std::shared_ptr<SuData> data) { m_data = std::move(data); }
+
+    void Init();
+    // Effect time, range and damage with the matching upgrades switched on.
+    [[nodiscard]] float GetTime() const;
+    [[nodiscard]] float GetRange() const;
+    [[nodiscard]] int GetDamage() const;
+
+    // Designer part, in declaration order.
+    SuData ORIGINAL_DATA;
+    std::string strName;
+    std::string strContent;
+    int iPrice = 0;
+    std::string sprIcon;
+    int iMaxValue = 0;
+    float fEffectTime = 0.0f;
+    float fRange = 0.0f;
+    int iDamage = 0;
+
+private:
+    std::shared_ptr<SuData> m_data;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+// One passive upgrade bought with stars. Whether it is switched on is always read from and
+// written to the player data's saved entry, so the switch survives a rebinding of the record.
+
+#include <memory>
+#include <string>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+class UpgradeData {
+public:
+    using KIND_OF_UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+
+    struct Updata {
+        KIND_OF_UPGRADE eUpgrade = KIND_OF_UPGRADE::freeze_time50;
+        bool bEquiped = false;  // switched on
+
+        bool operator==(const Updata&) const = default;
+    };
+
+    [[nodiscard]] Updata& DATA();
+    [[nodiscard]] const Updata& DATA() const;
+    void SetDATA(std::shared_ptr<Updata> data) { m_Data = std::move(data); }
+
+    // The saved switch of this upgrade (false when the player data has no entry).
+    [[nodiscard]] bool bEQUIPED() const;
+    void SetbEQUIPED(bool value);
+    void Upgrade() { SetbEQUIPED(true); }
+    void Remove() { SetbEQUIPED(false); }
+    void Init();
+
+    // Designer part, in declaration order.
+    Updata ORIGINAL_DATA;
+    int iStar = 0;  // stars it costs
+    std::string strName;
+    std::string strContent;
+    std::string sprIcon;       // switched on
+    std::string sprIcon_gray;  // switched off
+
+private:
+    std::shared_ptr<Updata> m_Data;
+};
+
+}  // namespace game

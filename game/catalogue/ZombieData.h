@@ -1,0 +1,45 @@
+#pragma once
+// One zombie kind: its template, hit points, speed and damage. Hit points grow with the
+// difficulty, the level number and the wave; speed and damage shrink with the player's
+// upgrades.
+
+#include <string>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+class ZombieData {
+public:
+    // Hit points added per wave, by difficulty.
+    static constexpr float BienThien_EASY = 2.0f;
+    static constexpr float BienThien_NORMAL = 3.0f;
+    static constexpr float BienThien_HARD = 5.0f;
+    // Multipliers of the base hit points, by difficulty.
+    static constexpr float fDistanceBaseHp_Easy = 1.0f;
+    static constexpr float fDistanceBaseHp_Normal = 1.5f;
+    static constexpr float fDistanceBaseHp_Nightmare = 2.0f;
+
+    // Hit points of one zombie at the current difficulty, for a one-based level number and a
+    // wave number. Stores the difficulty's constants in fBienThien and fDistanceBaseHp.
+    [[nodiscard]] int GetHp(int _currenLevel, int _currentWave);
+    // Walking speed after the speed upgrades.
+    [[nodiscard]] float GetSpeed() const;
+    // Damage of one attack after the damage upgrade.
+    [[nodiscard]] float GetDamage() const;
+
+    std::string strName;
+    TheEnumManager::ZOMBIE eZombie = TheEnumManager::ZOMBIE::zombie_1;
+    bool bIsFlying = false;
+    std::string objPrefab;  // prefab path the pools copy
+    bool bIsBoss = false;
+    bool bCanShot = false;
+    int iHpBase = 0;
+    float fSpeed = 0.0f;
+    float fDamage = 0.0f;
+    float fReloadAttackTime = 0.0f;
+    float fBienThien = 0.0f;
+    float fDistanceBaseHp = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#pragma once
+// Every designer record of the game, read from the JSON files under the asset folder's data/
+// at start-up and checked as a whole before any scene builds: types, ranges, member names, one
+// record per kind, and the links between files (every zombie kind a level lists has a record,
+// every piece of gear a level can roll has a sprite, a level's boss is a boss). A mistake
+// stops start-up with one line naming the file, the record and the field.
+//
+// Once loaded, the data is served through the engine's resources:
+//   engine::Resources::Load<game::DesignerData>(game::DesignerData::kResourcePath)
+//   engine::Resources::Load<game::LevelData>("Levels/Configs/Level_3")
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game/catalogue/DefenseData.h"
+#include "game/catalogue/GunData.h"
+#include "game/catalogue/LevelData.h"
+#include "game/catalogue/SupportData.h"
+#include "game/catalogue/TheSpriteManager.h"
+#include "game/catalogue/UpgradeData.h"
+#include "game/catalogue/ZombieData.h"
+#include "game/progress/TheDataManager.h"
+
+namespace game {
+
+class DesignerData {
+public:
+    // One sound effect and the resource path of its clip.
+    struct SoundEntry {
+        vocab::TheSoundManager::SOUND eSound = vocab::TheSoundManager::SOUND::ui_click_next;
+        std::string auAudioClip;
+    };
+
+    static constexpr std::string_view kResourcePath = "Designer";
+    // The files, relative to the data folder, in the order they are read.
+    static constexpr std::string_view kDataManagerFile = "Game/DataManager.json";
+    static constexpr std::string_view kInfoGameFile = "Game/InfoGame.json";
+    static constexpr std::string_view kGemPacksFile = "Shop/GemPacks.json";
+    static constexpr std::string_view kRewardsFile = "Rewards/Rewards.json";
+    static constexpr std::string_view kCheckInFile = "Rewards/CheckIn.json";
+    static constexpr std::string_view kGunsFile = "Catalogue/Guns.json";
+    static constexpr std::string_view kDefensesFile = "Catalogue/Defenses.json";
+    static constexpr std::string_view kSupportsFile = "Catalogue/Supports.json";
+    static constexpr std::string_view kUpgradesFile = "Catalogue/Upgrades.json";
+    static constexpr std::string_view kSpritesFile = "Catalogue/Sprites.json";
+    static constexpr std::string_view kZombiesFile = "Zombies/Zombies.json";
+    static constexpr std::string_view kSoundsFile = "Audio/Sounds.json";
+    static constexpr std::string_view kLevelPrefix = "Levels/Configs/Level_";
+
+    // Reads and checks every file under `dataFolder`: the data, or the first mistake.
+    [[nodiscard]] static std::variant<std::shared_ptr<DesignerData>, std::string> Load(
+        const std::filesystem::path& dataFolder);
+    // Serves the data through the engine's resources (see above).
+    static void Register(std::shared_ptr<DesignerData> data);
+
+    // Parses the text of one file (named as in the data folder) into this data; the mistake,
+    // if any. Levels beyond TOTAL_LEVEL_IN_GAME are refused.
+    [[nodiscard]] std::optional<std::string> ParseFile(std::string_view relative,
+                                                       std::string_view text);
+    // The checks that join files; run once every file is in.
+    [[nodiscard]] std::optional<std::string> CheckAcrossFiles() const;
+
+    // Level number `number` (1-based), or nullptr.
+    [[nodiscard]] const LevelData* Level(int number) const;
+    // How a data file is named in messages ("assets/data/Catalogue/Guns.json").
+    [[nodiscard]] static std::string Shown(std::string_view relative);
+    [[nodiscard]] static std::string LevelFile(int number);  // "Levels/Configs/Level_7.json"
+
+    TheDataManager::Design manager;
+    std::vector<TheEnumManager::REWARD> checkInCalendar;  // day 1 first
+    std::vector<GunData> guns;
+    std::vector<DefenseData> defenses;
+    std::vector<SupportData> supports;
+    std::vector<UpgradeData> upgrades;
+    TheSpriteManager::ItemsForZombie gearSprites;
+    std::vector<TheSpriteManager::SpriteOfSupport> supportSprites;
+    std::vector<ZombieData> zombies;
+    std::vector<SoundEntry> sounds;         // one per SOUND member, in member order
+    std::vector<std::string> musicTracks;   // resource paths of the music loops
+    std::map<int, LevelData> levels;        // by level number
+    std::optional<LevelData> levelDefault;  // Level_default
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The object that carries the managers living for the whole run: the player-data manager,
+// the gun/defence/support catalogue, the upgrade catalogue and the sprite catalogue. It is
+// made once at start-up, before any scene, and kept across scene loads, so every scene (the
+// menu, a battle started with --scene, a test scene) finds them through their Instance. The
+// player-data manager's first run, at the first frame, reads or writes the save file and
+// binds the catalogues. Managers of later parts join the same object.
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+class DesignerData;
+
+class GameManagers {
+public:
+    static constexpr const char* kObjectName = "GameManagers";
+
+    static engine::GameObject& Create(const DesignerData& data);
+};
+
+}  // namespace game

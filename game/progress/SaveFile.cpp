@@ -1,0 +1,38 @@
+#include "game/progress/SaveFile.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/TheEncryptionManager.h"
+
+namespace game {
+
+std::optional<std::string> SaveFile::ReadDocument(const std::filesystem::path& path,
+                                                  std::string* error) {
+    std::string reason;
+    std::optional<std::string> stored = engine::ReadWholeFile(path, &reason);
+    if (!stored) {
+        if (error) *error = reason;
+        return std::nullopt;
+    }
+    std::optional<std::string> document = TheEncryptionManager::DecryptData(*stored, &reason);
+    if (!document && error) *error = reason;
+    return document;
+}
+
+std::optional<ThePlayerData> SaveFile::Read(const std::filesystem::path& path, std::string* error) {
+    std::optional<std::string> document = ReadDocument(path, error);
+    if (!document) return std::nullopt;
+    return PlayerDataXml::Parse(*document, error);
+}
+
+bool SaveFile::WriteDocument(const std::filesystem::path& path, std::string_view document,
+                             std::string* error) {
+    std::string stored = TheEncryptionManager::EncryptData(document);
+    if (stored.empty()) {
+        if (error) *error = "the cipher refused to work";
+        return false;
+    }
+    return engine::WriteFileAtomically(path, stored, error);
+}
+
+}  // namespace game

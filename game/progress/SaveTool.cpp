@@ -1,0 +1,113 @@
+#include "game/progress/SaveTool.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Settings.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kUsage = "save needs one of: export [FILE], import FILE, check";
+
+int Refuse(std::ostream& err, const std::string& line) {
+    err << "lastline: " << line << "\n";
+    return SaveTool::kExitBadInput;
+}
+
+// The save's document, or the exit code of the line that said why not.
+std::optional<std::string> ReadSave(const std::filesystem::path& save, std::ostream& err,
+                                    int& exitCode) {
+    std::error_code ec;
+    if (!std::filesystem::exists(save, ec)) {
+        exitCode = Refuse(err, "no save file at " + save.string());
+        return std::nullopt;
+    }
+    std::string reason;
+    std::optional<std::string> document = SaveFile::ReadDocument(save, &reason);
+    if (!document) exitCode = Refuse(err, save.string() + " cannot be read: " + reason);
+    return document;
+}
+
+// A copy of the current save beside it, under a name not yet taken.
+std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& save,
+                                              std::string* error) {
+    std::optional<std::string> bytes = engine::ReadWholeFile(save, error);
+    if (!bytes) return std::nullopt;
+    std::string base = save.string() + ".before-import-" + engine::FileTimeStamp();
+    std::filesystem::path copy = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(copy, ec); ++n)
+        copy = base + "-" + std::to_string(n);
+    if (!engine::WriteFileAtomically(copy, *bytes, error)) return std::nullopt;
+    return copy;
+}
+
+int Export(const std::filesystem::path& save, const std::vector<std::string>& words,
+           std::ostream& out, std::ostream& err) {
+    int exitCode = 0;
+    std::optional<std::string> document = ReadSave(save, err, exitCode);
+    if (!document) return exitCode;
+    if (words.size() == 2) {
+        out << *document;
+        return 0;
+    }
+    std::string error;
+    if (!engine::WriteFileAtomically(words[2], *document, &error)) return Refuse(err, error);
+    out << "lastline: wrote the save document to " << words[2] << "\n";
+    return 0;
+}
+
+int Import(const std::filesystem::path& save, const std::string& file, std::ostream& out,
+           std::ostream& err) {
+    std::string reason;
+    std::optional<std::string> document = engine::ReadWholeFile(file, &reason);
+    if (!document) return Refuse(err, reason);
+    std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
+    if (!data) return Refuse(err, file + " is not a save document: " + reason);
+
+    std::error_code ec;
+    std::optional<std::filesystem::path> kept;
+    if (std::filesystem::exists(save, ec)) {
+        kept = KeepCopy(save, &reason);
+        if (!kept) return Refuse(err, "cannot keep the current save: " + reason);
+    }
+    if (!SaveFile::WriteDocument(save, PlayerDataXml::Serialize(*data), &reason)) {
+        return Refuse(err, "cannot write " + save.string() + ": " + reason);
+    }
+    // An installation that never ran must not set the imported save aside at its first start.
+    engine::Settings::SetInt("firsttime", 1);
+    engine::Settings::Save();
+    out << "lastline: imported " << file << " as " << save.string();
+    if (kept) out << " (the previous save is kept as " << kept->string() << ")";
+    out << "\n";
+    return 0;
+}
+
+int Check(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
+    int exitCode = 0;
+    std::optional<std::string> document = ReadSave(save, err, exitCode);
+    if (!document) return exitCode;
+    std::string reason;
+    std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
+    if (!data) return Refuse(err, save.string() + " cannot be read: " + reason);
+    out << save.string() << " reads: " << data->iGem << " gems, " << data->GetTotalStar()
+        << " stars, " << data->GetTotalPlayerLevel() << " levels completed, level "
+        << data->iCurrentLevel + 1 << " on " << EnumName(data->CURRENT_DIFFICUFT) << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int SaveTool::Run(const std::vector<std::string>& words, const std::filesystem::path& dataFolder,
+                  std::ostream& out, std::ostream& err) {
+    std::filesystem::path save = dataFolder / SaveFile::kFileName;
+    if (words.size() >= 2 && words[1] == "export" && words.size() <= 3) {
+        return Export(save, words, out, err);
+    }
+    if (words.size() == 3 && words[1] == "import") return Import(save, words[2], out, err);
+    if (words.size() == 2 && words[1] == "check") return Check(save, out, err);
+    return Refuse(err, kUsage);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The save-file commands for players and support:
+//   lastline save export [FILE]   the deciphered XML document, to FILE or to standard output
+//   lastline save import FILE     checks an XML document and makes it the save (the current
+//                                 save is kept as PlayerData.xml.before-import-<stamp>)
+//   lastline save check           whether the save reads, with its gems, stars and level
+// Bad input gets one line on the error stream and exit code 2, and the save is left as it is.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class SaveTool {
+public:
+    static constexpr int kExitBadInput = 2;
+
+    // `words` are the command's words ("save", "export", "FILE"); the save lives in
+    // `dataFolder`. Returns the exit code.
+    static int Run(const std::vector<std::string>& words, const std::filesystem::path& dataFolder,
+                   std::ostream& out, std::ostream& err);
+};
+
+}  // namespace game

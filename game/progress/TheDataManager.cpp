@@ -1,0 +1,193 @@
+#include "game/progress/TheDataManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/App.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
+#include "game/catalogue/TheUpgradeManager.h"
+#include "game/catalogue/TheWeaponManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+
+namespace game {
+
+engine::Ref<TheDataManager> TheDataManager::Instance;
+namespace {
+
+constexpr std::string_view kFirstTime = "firsttime";
+
+template <class Record, class Key>
+const Record* FirstWith(const std::vector<Record>& records, Key Record::*field, Key key) {
+    for (const Record& record : records) {
+        if (record.*field == key) return &record;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TheDataManager::TheDataManager(Design design)
+    : eMode(design.eMode),
+      LIST_INFO_GAME(std::move(design.LIST_INFO_GAME)),
+      PRICE_CONFIG(design.PRICE_CONFIG),
+      prefabTUTORIAL_SYSTEM(std::move(design.prefabTUTORIAL_SYSTEM)),
+      TOTAL_LEVEL_IN_GAME(design.TOTAL_LEVEL_IN_GAME),
+      LIST_IAP_CONFIG_FILE(std::move(design.LIST_IAP_CONFIG_FILE)),
+      LIST_REWARD(std::move(design.LIST_REWARD)) {}
+
+void TheDataManager::Awake() {
+    if (Instance && Instance.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    _mainGameInfo = GetInfoGame(TheEnumManager::PLATFROM::android);
+}
+
+void TheDataManager::Start() {
+    if (Instance.Get() == this) Init();
+}
+
+void TheDataManager::OnDestroy() {
+    if (Instance.Get() == this) SaveDataPlayer();
+}
+
+const InfoGame* TheDataManager::GetInfoGame(TheEnumManager::PLATFROM _platform) const {
+    return FirstWith(LIST_INFO_GAME, &InfoGame::ePlatform, _platform);
+}
+
+const RewardData* TheDataManager::GetReward(TheEnumManager::REWARD _reward) const {
+    return FirstWith(LIST_REWARD, &RewardData::eReward, _reward);
+}
+
+const ShopData* TheDataManager::GetIAPConfigFile(TheEnumManager::KIND_OF_IAP _product) const {
+    return FirstWith(LIST_IAP_CONFIG_FILE, &ShopData::eKindOfIap, _product);
+}
+
+void TheDataManager::Init() {
+    thisPlayerData = ThePlayerData();
+    PATH_OF_PLAYER_DATA_XML = engine::App::DataFolder() / SaveFile::kFileName;
+    LoadDataPlayer();
+    if (TheWeaponManager* weapons = TheWeaponManager::Instance.Get()) weapons->Init();
+    if (TheUpgradeManager* upgrades = TheUpgradeManager::Instance.Get()) upgrades->Init();
+    if (thisPlayerData.GetTotalStar() == 0) CreateTutorialSystem();
+}
+
+void TheDataManager::LoadDataPlayer() {
+    unreadableReason_.clear();
+    std::error_code ec;
+    bool readable = true;
+    if (engine::Settings::GetInt(kFirstTime, 0) == 0) {
+        engine::Settings::SetInt(kFirstTime, 1);
+        engine::Settings::Save();
+        // A fresh installation never reads an old file, but it keeps it.
+        if (std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
+            if (auto moved = engine::MoveAside(PATH_OF_PLAYER_DATA_XML, ".old")) {
+                engine::Log::Info("SERIALZER: a save from an earlier installation was kept as ",
+                                  moved->string());
+            } else {
+                unreadableReason_ = "it belongs to an earlier installation";
+                readable = false;
+            }
+        }
+    }
+    engine::Log::Info(PATH_OF_PLAYER_DATA_XML.string());
+    if (readable && std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
+        if (std::optional<ThePlayerData> loaded = DeserialzerPlayerData()) {
+            thisPlayerData = std::move(*loaded);
+        }
+    } else {
+        SaveDataPlayer();
+    }
+}
+
+void TheDataManager::SaveDataPlayer() {
+    if (PATH_OF_PLAYER_DATA_XML.empty()) return;
+    std::string document = PlayerDataXml::Serialize(thisPlayerData);
+    if (LINKS.callHost) LINKS.callHost("chaping");
+    if (!SetAsideUnreadableSave()) return;
+    std::string error;
+    if (!SaveFile::WriteDocument(PATH_OF_PLAYER_DATA_XML, document, &error)) {
+        engine::Log::Error("SERIALZER: SAVE FAILED: ", error);
+        return;
+    }
+    engine::Log::Info("SERIALZER: SAVE DONE!!!!");
+}
+
+std::optional<ThePlayerData> TheDataManager::DeserialzerPlayerData() {
+    std::error_code ec;
+    if (!std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
+        engine::Log::Info("SERIALZER: NO FILE EXITS");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<ThePlayerData> data = SaveFile::Read(PATH_OF_PLAYER_DATA_XML, &error);
+    if (!data) {
+        unreadableReason_ = error;
+        engine::Log::Warning("SERIALZER: ", PATH_OF_PLAYER_DATA_XML.string(), " cannot be read (",
+                             error, "); starting from a new record, the file is kept");
+        return std::nullopt;
+    }
+    engine::Log::Info("SERIALZER: GET PLAYER DATA DONE!");
+    return data;
+}
+
+void TheDataManager::ResetGame() {
+    if (engine::GameObject* tutorial = tutorial_.Get()) engine::Destroy(tutorial);
+    tutorial_.Reset();
+    engine::Settings::DeleteAll();
+    std::error_code ec;
+    if (!unreadableReason_.empty()) {
+        SetAsideUnreadableSave();
+    } else {
+        std::filesystem::remove(PATH_OF_PLAYER_DATA_XML, ec);
+    }
+    Init();
+    if (LINKS.loadScene) {
+        LINKS.loadScene(vocab::TheUiManager::SCENE::Menu);
+    } else if (engine::SceneManager::Has(SceneName(vocab::TheUiManager::SCENE::Menu))) {
+        engine::SceneManager::LoadScene(SceneName(vocab::TheUiManager::SCENE::Menu));
+    }
+}
+
+int TheDataManager::CalculateStar() const {
+    int difficulty = EnumValue(thisPlayerData.CURRENT_DIFFICUFT);
+    return EnumFromValue<TheEnumManager::DIFFICUFT>(difficulty) ? difficulty + 1 : -1;
+}
+
+void TheDataManager::CreateTutorialSystem() {
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(prefabTUTORIAL_SYSTEM);
+    if (!prefab || !*prefab) {
+        engine::Log::Info("TUTORIAL: no tutorial system \"", prefabTUTORIAL_SYSTEM,
+                          "\" in this build");
+        return;
+    }
+    tutorial_ = &engine::Instantiate(*prefab, {0.0f, 0.0f, -2.0f}, 0.0f);
+}
+
+bool TheDataManager::SetAsideUnreadableSave() {
+    if (unreadableReason_.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
+        unreadableReason_.clear();
+        return true;
+    }
+    std::optional<std::filesystem::path> moved =
+        engine::MoveAside(PATH_OF_PLAYER_DATA_XML, ".unreadable");
+    if (!moved) {
+        engine::Log::Error("SERIALZER: cannot move the unreadable save ",
+                           PATH_OF_PLAYER_DATA_XML.string(), " aside; progress is not saved");
+        return false;
+    }
+    engine::Log::Warning("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",
+                         moved->string());
+    unreadableReason_.clear();
+    return true;
+}
+
+}  // namespace game

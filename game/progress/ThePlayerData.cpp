@@ -1,0 +1,89 @@
+#include "game/progress/ThePlayerData.h"
+
+#include "engine/platform/App.h"
+#include "game/progress/TheDataManager.h"
+
+namespace game {
+namespace {
+
+template <class State, class Key>
+State* FirstWithKey(const std::vector<std::shared_ptr<State>>& list, Key State::*field, Key key) {
+    for (const auto& entry : list) {
+        if ((*entry).*field == key) return entry.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int ThePlayerData::GetStar(int _level) const {
+    if (_level < 0 || static_cast<std::size_t>(_level) >= LIST_STAR.size()) return -1;
+    return LIST_STAR[static_cast<std::size_t>(_level)];
+}
+
+void ThePlayerData::SetStar(int _level, int _star) {
+    if (_level >= 0 && static_cast<std::size_t>(_level) < LIST_STAR.size()) {
+        int& stored = LIST_STAR[static_cast<std::size_t>(_level)];
+        if (_star > stored) stored = _star;
+        return;
+    }
+    LIST_STAR.push_back(_star);
+}
+
+int ThePlayerData::GetTotalStar() const {
+    int total = 0;
+    for (int stars : LIST_STAR) {
+        if (stars >= 1) total += stars;
+    }
+    return total;
+}
+
+int ThePlayerData::GetTotalPlayerLevel() const {
+    return static_cast<int>(LIST_STAR.size());
+}
+
+GunData::WeData* ThePlayerData::GetWeapon(TheEnumManager::WEAPON weapon) const {
+    return FirstWithKey(LIST_WEAPON, &GunData::WeData::eWeapon, weapon);
+}
+
+DefenseData::DeData* ThePlayerData::GetDefense(TheEnumManager::DEFENSE defense) const {
+    return FirstWithKey(LIST_DEFENSE, &DefenseData::DeData::eDefense, defense);
+}
+
+UpgradeData::Updata* ThePlayerData::GetUpgarde(TheEnumManager::KIND_OF_UPGRADE upgrade) const {
+    return FirstWithKey(LIST_UPGRADE, &UpgradeData::Updata::eUpgrade, upgrade);
+}
+
+SupportData::SuData* ThePlayerData::GetSupport(TheEnumManager::SUPPORT support) const {
+    return FirstWithKey(LIST_SUPPORT, &SupportData::SuData::_support, support);
+}
+
+bool ThePlayerData::IsReadyToGetCheckIn() {
+    TheDataManager* manager = TheDataManager::Instance.Get();
+    int rewards = manager ? static_cast<int>(manager->LIST_REWARD.size()) : 0;
+    return IsReadyToGetCheckIn(engine::App::Today(), rewards);
+}
+
+bool ThePlayerData::IsReadyToGetCheckIn(engine::Date today, int rewardCount) {
+    if (iCurrentDay > rewardCount) return false;
+    // Whole dates: a later day of an earlier month (the clock set back) is not a new day.
+    engine::Date last{iCheckInYear, iCheckInMonth, iCheckInDay};
+    if (!(today > last)) return false;
+    ++iCurrentDay;
+    iCheckInDay = today.day;
+    iCheckInMonth = today.month;
+    iCheckInYear = today.year;
+    return true;
+}
+
+int ThePlayerData::GetCurrentYear() {
+    return engine::App::Today().year;
+}
+int ThePlayerData::GetCurrentMonth() {
+    return engine::App::Today().month;
+}
+int ThePlayerData::GetCurrentDay() {
+    return engine::App::Today().day;
+}
+
+}  // namespace game
