@@ -1,5 +1,11 @@
 #include "game/progress/SaveFile.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/TheEncryptionManager.h"
@@ -23,6 +29,25 @@ std::optional<ThePlayerData> SaveFile::Read(const std::filesystem::path& path, s
     std::optional<std::string> document = ReadDocument(path, error);
     if (!document) return std::nullopt;
     return PlayerDataXml::Parse(*document, error);
+}
+
+int SaveFile::RemoveLeftovers(const std::filesystem::path& path) {
+    // A replacement writes "<name>.tmp-<pid>-<n>" first; one whose writer is gone is litter.
+    const std::string prefix = path.filename().string() + ".tmp-";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        int pid = 0;
+        const char* digits = name.data() + prefix.size();
+        auto [end, error] = std::from_chars(digits, name.data() + name.size(), pid);
+        if (error != std::errc{} || *end != '-' || pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(entry.path(), ignored)) ++removed;
+    }
+    return removed;
 }
 
 bool SaveFile::WriteDocument(const std::filesystem::path& path, std::string_view document,

@@ -23,6 +23,9 @@ public:
     // The player data the file holds, or nothing with the reason.
     [[nodiscard]] static std::optional<ThePlayerData> Read(const std::filesystem::path& path,
                                                            std::string* error);
+    // Removes the temporary files that saves cut short by a crash left beside the save (those
+    // of processes that no longer run); returns how many went.
+    static int RemoveLeftovers(const std::filesystem::path& path);
     // Enciphers a document and replaces the file with it.
     static bool WriteDocument(const std::filesystem::path& path, std::string_view document,
                               std::string* error);

@@ -80,6 +80,7 @@ void TheDataManager::Init() {
 
 void TheDataManager::LoadDataPlayer() {
     unreadableReason_.clear();
+    SaveFile::RemoveLeftovers(PATH_OF_PLAYER_DATA_XML);
     std::error_code ec;
     bool readable = true;
     if (engine::Settings::GetInt(kFirstTime, 0) == 0) {

@@ -1,0 +1,48 @@
+#pragma once
+// A headless world with the game's persistent managers made from the real designer data,
+// bound to a save file in the test's temporary data folder. The links to the parts above
+// the catalogue (reward popup, sound, defence line, host) are recorded so that tests can see
+// what the records asked for.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/catalogue/TheUpgradeManager.h"
+#include "game/catalogue/TheWeaponManager.h"
+#include "game/content/DesignerData.h"
+#include "game/progress/TheDataManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+
+class GameFixture {
+public:
+    // The designer data of the build, read and checked once per test program.
+    static std::shared_ptr<DesignerData> Data();
+
+    explicit GameFixture(testing_support::TestWorld::Options options = {});
+
+    // Runs the first frame: the data manager's first run reads or writes the save.
+    void Start() { world.Step(); }
+
+    [[nodiscard]] TheDataManager& manager() { return *TheDataManager::Instance; }
+    [[nodiscard]] ThePlayerData& player() { return manager().THE_DATA_PLAYER(); }
+    [[nodiscard]] TheWeaponManager& weapons() { return *TheWeaponManager::Instance; }
+    [[nodiscard]] TheUpgradeManager& upgrades() { return *TheUpgradeManager::Instance; }
+    [[nodiscard]] std::filesystem::path savePath() const;
+    // Switches an upgrade on or off in the player data.
+    void SetUpgrade(TheEnumManager::KIND_OF_UPGRADE upgrade, bool on);
+
+    testing_support::TestWorld world;
+    // What the records asked of the parts above them.
+    std::vector<const RewardData*> shownRewards;
+    int rewardPopups = 0;
+    std::vector<vocab::TheSoundManager::SOUND> sounds;
+    std::optional<float> defenseShare = 1.0f;
+    bool victoryDoubled = false;
+    int hostCalls = 0;
+};
+
+}  // namespace game

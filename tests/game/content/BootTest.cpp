@@ -1,0 +1,42 @@
+// The managers that live for the whole run: made before any scene, kept across scene loads,
+// never doubled.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/catalogue/TheSpriteManager.h"
+#include "game/content/GameManagers.h"
+#include "game/progress/SaveFile.h"
+#include "tests/game/GameFixture.h"
+
+namespace game {
+namespace {
+
+TEST(Boot, TheManagersOutliveSceneLoadsAndADuplicateRemovesItself) {
+    GameFixture game;
+    engine::SceneManager::Register("BootTestScene", [] {
+        // A scene that brings managers of its own, as a designer might place them.
+        GameManagers::Create(*GameFixture::Data()).SetName("SceneManagers");
+    });
+    TheDataManager* manager = TheDataManager::Instance.Get();
+    game.Start();
+    ASSERT_TRUE(engine::SceneManager::LoadScene("BootTestScene"));
+    game.world.Step(2);
+
+    EXPECT_EQ(TheDataManager::Instance.Get(), manager);
+    EXPECT_NE(engine::GameObject::Find(GameManagers::kObjectName), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("SceneManagers"), nullptr);
+    EXPECT_TRUE(TheWeaponManager::Instance);
+    EXPECT_TRUE(TheUpgradeManager::Instance);
+    EXPECT_TRUE(TheSpriteManager::Instance);
+    EXPECT_EQ(TheWeaponManager::Instance->gameObject().name(), GameManagers::kObjectName);
+    EXPECT_EQ(game.manager().GAME_INFO()->ePlatform, TheEnumManager::PLATFROM::android);
+
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iGem, 200);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,203 @@
+// Loading and checking the designer data: the game's own files load, and every kind of
+// mistake stops the load with one line naming the file, the record and the field.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/resources/Resources.h"
+#include "game/content/DesignerData.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+const fs::path kData = fs::path(LASTLINE_TEST_ASSETS_DIR) / "data";
+
+// A copy of the game's data folder that a test may break.
+struct DataCopy {
+    DataCopy() { fs::copy(kData, root, fs::copy_options::recursive); }
+
+    void Edit(const std::string& relative, const std::function<void(json&)>& change) {
+        json doc = json::parse(*engine::ReadWholeFile(root / relative));
+        change(doc);
+        ASSERT_TRUE(engine::WriteFileAtomically(root / relative, doc.dump(2)));
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        ASSERT_TRUE(engine::WriteFileAtomically(root / relative, text));
+    }
+    std::string Problem() const {
+        auto loaded = DesignerData::Load(root);
+        auto* problem = std::get_if<std::string>(&loaded);
+        return problem ? *problem : std::string("(loaded without a problem)");
+    }
+
+    testing_support::TestWorld world;
+    fs::path root = world.dataFolder() / "data";
+};
+
+TEST(DesignerData, TheGamesOwnDataLoadsWhole) {
+    std::shared_ptr<DesignerData> data = GameFixture::Data();
+    EXPECT_EQ(data->guns.size(), 10u);
+    EXPECT_EQ(data->zombies.size(), 14u);
+    EXPECT_EQ(data->upgrades.size(), 20u);
+    EXPECT_EQ(data->manager.LIST_REWARD.size(), 56u);
+    EXPECT_EQ(data->checkInCalendar.size(), 36u);
+    EXPECT_EQ(data->sounds.size(), 45u);
+    EXPECT_EQ(data->levels.size(), 45u);
+    EXPECT_TRUE(data->levelDefault);
+
+    testing_support::TestWorld world;
+    DesignerData::Register(data);
+    auto level3 = engine::Resources::Load<LevelData>("Levels/Configs/Level_3");
+    ASSERT_TRUE(level3);
+    EXPECT_EQ(level3->iTotalWave, data->Level(3)->iTotalWave);
+    EXPECT_TRUE(engine::Resources::Load<LevelData>("Levels/Configs/Level_default"));
+    EXPECT_FALSE(engine::Resources::Load<LevelData>("Levels/Configs/Level_46"));
+    EXPECT_FALSE(engine::Resources::Load<LevelData>("Levels/Configs/Level_03"));
+    EXPECT_EQ(engine::Resources::Load<DesignerData>(DesignerData::kResourcePath), data);
+}
+
+TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
+    struct Case {
+        const char* what;
+        std::function<void(DataCopy&)> breakIt;
+        std::string expected;  // the line, or the start of it
+    };
+    const std::string levels = "assets/data/Levels/Configs/";
+    const Case cases[] = {
+        {"unknown member name",
+         [](DataCopy& d) {
+             d.Edit("Levels/Configs/Level_7.json",
+                    [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"][2]["ZOMBIE"] = "spider_blu"; });
+         },
+         levels +
+             "Level_7.json: LIST_ZOMBIE_IN_LEVEL[2].ZOMBIE: unknown zombie kind \"spider_blu\""},
+        {"wrong type",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Guns.json",
+                    [](json& j) { j["LIST_WEAPON"][4]["iMaxAmmo"] = "lots"; });
+         },
+         "assets/data/Catalogue/Guns.json: LIST_WEAPON[4].iMaxAmmo: expected a whole number, "
+         "found \"lots\""},
+        {"out of range",
+         [](DataCopy& d) {
+             d.Edit("Levels/Configs/Level_3.json",
+                    [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"][0]["fPercent_HasHat"] = 1.5; });
+         },
+         levels + "Level_3.json: LIST_ZOMBIE_IN_LEVEL[0].fPercent_HasHat: 1.5 is outside 0 to 1"},
+        {"missing field",
+         [](DataCopy& d) {
+             d.Edit("Zombies/Zombies.json",
+                    [](json& j) { j["LIST_ZOMBIE_IN_GAME"][2].erase("iHpBase"); });
+         },
+         "assets/data/Zombies/Zombies.json: LIST_ZOMBIE_IN_GAME[2].iHpBase: missing"},
+        {"misspelt field",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Supports.json", [](json& j) { j["LIST_SUPPORT"][1]["fRagne"] = 2; });
+         },
+         "assets/data/Catalogue/Supports.json: LIST_SUPPORT[1].fRagne: this record has no such "
+         "field"},
+        {"not JSON", [](DataCopy& d) { d.Write("Rewards/Rewards.json", "{\"LIST_REWARD\": ["); },
+         "assets/data/Rewards/Rewards.json: not valid JSON (byte"},
+        {"missing file", [](DataCopy& d) { fs::remove(d.root / "Levels/Configs/Level_12.json"); },
+         levels + "Level_12.json: missing"},
+        {"record listed twice",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Guns.json", [](json& j) {
+                 j["LIST_WEAPON"][9]["ORIGINAL_DATA"]["eWeapon"] = "colt_python";
+             });
+         },
+         "assets/data/Catalogue/Guns.json: LIST_WEAPON[9].ORIGINAL_DATA.eWeapon: colt_python is "
+         "listed twice (first at LIST_WEAPON[0])"},
+        {"record missing",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Upgrades.json", [](json& j) {
+                 auto& list = j["LIST_UPGRADE_IN_GAME"];
+                 list.erase(list.size() - 1);
+             });
+         },
+         "assets/data/Catalogue/Upgrades.json: LIST_UPGRADE_IN_GAME: no record for upgrade "
+         "zombie_damage20"},
+        {"gear without a sprite",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Sprites.json", [](json& j) {
+                 auto& hats = j["ITEM_FOR_ZOMBIE"]["LIST_HAT_FOR_ZOMBIE"];
+                 for (std::size_t i = 0; i < hats.size(); ++i) {
+                     if (hats[i]["eHat"] == "Hat_MuPhot") hats.erase(i);
+                 }
+             });
+         },
+         levels + "Level_2.json: LIST_ZOMBIE_IN_LEVEL[0].eHat: no sprite for zombie hat "
+                  "Hat_MuPhot in Catalogue/Sprites.json"},
+        {"sound out of order",
+         [](DataCopy& d) {
+             d.Edit("Audio/Sounds.json",
+                    [](json& j) { std::swap(j["LIST_SOUND"][3], j["LIST_SOUND"][4]); });
+         },
+         "assets/data/Audio/Sounds.json: LIST_SOUND[3].eSound: ui_game_over stands where "
+         "ui_victory belongs (the list follows the member order)"},
+        {"sound list too short",
+         [](DataCopy& d) {
+             d.Edit("Audio/Sounds.json", [](json& j) { j["LIST_SOUND"].erase(44); });
+         },
+         "assets/data/Audio/Sounds.json: LIST_SOUND: has 44 entries, expected 45"},
+        {"boss that is not a boss",
+         [](DataCopy& d) {
+             d.Edit("Levels/Configs/Level_5.json",
+                    [](json& j) { j["prefabBoss"] = "Zombies/zombie_1"; });
+         },
+         levels + "Level_5.json: prefabBoss: \"Zombies/zombie_1\" is not the template of a boss "
+                  "in Zombies/Zombies.json"},
+        {"only bosses in a level with waves",
+         [](DataCopy& d) {
+             d.Edit("Levels/Configs/Level_2.json", [](json& j) {
+                 auto entry = j["LIST_ZOMBIE_IN_LEVEL"][0];
+                 entry["ZOMBIE"] = "boss_mug";
+                 entry["eHat"] = "NO_HAT";
+                 j["LIST_ZOMBIE_IN_LEVEL"] = json::array({entry});
+             });
+         },
+         levels + "Level_2.json: LIST_ZOMBIE_IN_LEVEL: a level with waves needs a kind that is "
+                  "not a boss"},
+        {"calendar day with another day's reward",
+         [](DataCopy& d) {
+             d.Edit("Rewards/CheckIn.json",
+                    [](json& j) { j["LIST_REWARD"][2] = "check_in_d4_gem"; });
+         },
+         "assets/data/Rewards/CheckIn.json: LIST_REWARD[2]: day 3 pays check_in_d3_grenade, not "
+         "check_in_d4_gem"},
+        {"sprite name that is not one",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Guns.json",
+                    [](json& j) { j["LIST_WEAPON"][0]["sprIcon"] = "Guns/Colt Icon"; });
+         },
+         "assets/data/Catalogue/Guns.json: LIST_WEAPON[0].sprIcon: \"Guns/Colt Icon\" is not a "
+         "sprite name (sheet/stem in lower case)"},
+        {"inconsistent starting state",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Guns.json",
+                    [](json& j) { j["LIST_WEAPON"][0]["ORIGINAL_DATA"]["bUnlocked"] = false; });
+         },
+         "assets/data/Catalogue/Guns.json: LIST_WEAPON[0].ORIGINAL_DATA.bEquiped: a locked gun "
+         "cannot start equipped"},
+    };
+    for (const Case& c : cases) {
+        DataCopy data;
+        c.breakIt(data);
+        std::string problem = data.Problem();
+        EXPECT_TRUE(problem.starts_with(c.expected)) << c.what << "\n  got: " << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace game

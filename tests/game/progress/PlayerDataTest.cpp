@@ -1,0 +1,215 @@
+// Stars, check-in dates and the XML document of the player's progress.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "game/progress/PlayerDataXml.h"
+
+namespace game {
+namespace {
+
+using E = TheEnumManager;
+
+TEST(PlayerData, StarsNeverGoDownAndLevelsAreAppendedInOrder) {
+    ThePlayerData p;
+    EXPECT_EQ(p.GetStar(0), -1);
+    p.SetStar(0, 3);
+    p.SetStar(0, 1);
+    EXPECT_EQ(p.GetStar(0), 3);
+    p.SetStar(2, 1);  // beyond the list: appended as the next level
+    EXPECT_EQ(p.LIST_STAR, (std::vector<int>{3, 1}));
+    EXPECT_EQ(p.GetStar(2), -1);
+    p.LIST_STAR = {3, 0, 2};
+    EXPECT_EQ(p.GetTotalStar(), 5);
+    EXPECT_EQ(p.GetTotalPlayerLevel(), 3);
+}
+
+TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
+    struct Case {
+        engine::Date last;
+        engine::Date today;
+        bool ready;
+    };
+    const Case cases[] = {
+        {{2025, 12, 31}, {2026, 1, 1}, true},
+        {{2026, 3, 10}, {2026, 3, 10}, false},
+        {{2026, 3, 10}, {2026, 3, 11}, true},
+        {{2026, 1, 31}, {2026, 2, 1}, true},
+        // The clock set back: a later month of an earlier year is not a new day.
+        {{2026, 3, 10}, {2025, 4, 11}, false},
+        {{2026, 3, 10}, {2026, 2, 28}, false},
+        {{0, 0, 0}, {2026, 12, 23}, true},  // never claimed
+    };
+    for (const Case& c : cases) {
+        ThePlayerData p;
+        p.iCurrentDay = 4;
+        p.iCheckInYear = c.last.year;
+        p.iCheckInMonth = c.last.month;
+        p.iCheckInDay = c.last.day;
+        EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready) << c.today.ToString();
+        engine::Date stored{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay};
+        EXPECT_EQ(p.iCurrentDay, c.ready ? 5 : 4);
+        EXPECT_EQ(stored, c.ready ? c.today : c.last);
+    }
+    ThePlayerData beyond;
+    beyond.iCurrentDay = 57;
+    EXPECT_FALSE(beyond.IsReadyToGetCheckIn({2030, 1, 1}, 56));
+}
+
+// A record that uses every list and a member of every saved enumeration.
+ThePlayerData FullRecord() {
+    ThePlayerData p;
+    p.CURRENT_DIFFICUFT = E::DIFFICUFT::nightmare;
+    p.bFirstGame = true;
+    p.iCurrentLevel = 44;
+    p.iGem = -3;
+    for (int i = 0; i < 45; ++i)
+        p.LIST_STAR.push_back(i % 4);
+    for (int w = 0; w < EnumCount<E::WEAPON>(); ++w) {
+        auto s = std::make_shared<GunData::WeData>();
+        s->eWeapon = static_cast<E::WEAPON>(w);
+        s->eLevel = static_cast<E::ITEM_LEVEL>(w % 7);
+        s->bUnlocked = w % 2 == 0;
+        s->bEquiped = w % 3 == 0;
+        s->iCurrentAmmo = 1000 + w;
+        s->iCurrentAmmoInMagazin = w;
+        s->bIsDefaultGun = w == 0;
+        p.LIST_WEAPON.push_back(s);
+    }
+    for (int d = 0; d < EnumCount<E::DEFENSE>(); ++d) {
+        auto s = std::make_shared<DefenseData::DeData>();
+        s->eDefense = static_cast<E::DEFENSE>(d);
+        s->eLevel = E::ITEM_LEVEL::level_7;
+        s->bDefault = d == 0;
+        s->bUnlocked = true;
+        s->bEquiped = d != 1;
+        p.LIST_DEFENSE.push_back(s);
+    }
+    for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
+        auto s = std::make_shared<UpgradeData::Updata>();
+        s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
+        s->bEquiped = u % 2 == 1;
+        p.LIST_UPGRADE.push_back(s);
+    }
+    for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
+        auto s = std::make_shared<SupportData::SuData>();
+        s->_support = static_cast<E::SUPPORT>(k);
+        s->iCurrentValue = 7 * k;
+        p.LIST_SUPPORT.push_back(s);
+    }
+    p.iCurrentDay = 35;
+    p.iCheckInDay = 31;
+    p.iCheckInMonth = 12;
+    p.iCheckInYear = 2026;
+    return p;
+}
+
+template <class State>
+std::vector<State> Values(const std::vector<std::shared_ptr<State>>& list) {
+    std::vector<State> out;
+    for (const auto& s : list)
+        out.push_back(*s);
+    return out;
+}
+
+void ExpectSame(const ThePlayerData& a, const ThePlayerData& b) {
+    EXPECT_EQ(a.CURRENT_DIFFICUFT, b.CURRENT_DIFFICUFT);
+    EXPECT_EQ(a.bFirstGame, b.bFirstGame);
+    EXPECT_EQ(a.iCurrentLevel, b.iCurrentLevel);
+    EXPECT_EQ(a.iGem, b.iGem);
+    EXPECT_EQ(a.LIST_STAR, b.LIST_STAR);
+    EXPECT_EQ(Values(a.LIST_WEAPON), Values(b.LIST_WEAPON));
+    EXPECT_EQ(Values(a.LIST_DEFENSE), Values(b.LIST_DEFENSE));
+    EXPECT_EQ(Values(a.LIST_UPGRADE), Values(b.LIST_UPGRADE));
+    EXPECT_EQ(Values(a.LIST_SUPPORT), Values(b.LIST_SUPPORT));
+    EXPECT_EQ(a.iCurrentDay, b.iCurrentDay);
+    EXPECT_EQ(a.iCheckInDay, b.iCheckInDay);
+    EXPECT_EQ(a.iCheckInMonth, b.iCheckInMonth);
+    EXPECT_EQ(a.iCheckInYear, b.iCheckInYear);
+}
+
+TEST(SaveDocument, AFullRecordComesBackWhole) {
+    ThePlayerData full = FullRecord();
+    std::string error;
+    auto back = PlayerDataXml::Parse(PlayerDataXml::Serialize(full), &error);
+    ASSERT_TRUE(back) << error;
+    ExpectSame(*back, full);
+}
+
+TEST(SaveDocument, ElementsAreWrittenInFieldOrderWithMemberNames) {
+    std::string text = PlayerDataXml::Serialize(FullRecord());
+    EXPECT_TRUE(text.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(text.c_str()));
+    std::vector<std::string> names;
+    for (pugi::xml_node n : doc.child("ThePlayerData").children())
+        names.push_back(n.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"CURRENT_DIFFICUFT", "bFirstGame", "iCurrentLevel",
+                                               "iGem", "LIST_STAR", "LIST_WEAPON", "LIST_DEFENSE",
+                                               "LIST_UPGRADE", "LIST_SUPPORT", "iCurrentDay",
+                                               "iCheckInDay", "iCheckInMonth", "iCheckInYear"}));
+    pugi::xml_node gun = doc.child("ThePlayerData").child("LIST_WEAPON").child("WeData");
+    std::vector<std::string> fields;
+    for (pugi::xml_node n : gun.children())
+        fields.push_back(n.name());
+    EXPECT_EQ(fields,
+              (std::vector<std::string>{"eWeapon", "eLevel", "bUnlocked", "bEquiped",
+                                        "iCurrentAmmo", "iCurrentAmmoInMagazin", "bIsDefaultGun"}));
+    EXPECT_STREQ(doc.child("ThePlayerData").child_value("CURRENT_DIFFICUFT"), "nightmare");
+    EXPECT_STREQ(doc.child("ThePlayerData").child_value("iGem"), "-3");
+    EXPECT_STREQ(gun.child_value("bUnlocked"), "true");
+
+    std::string empty = PlayerDataXml::Serialize(ThePlayerData());
+    EXPECT_NE(empty.find("<LIST_STAR />"), std::string::npos);
+}
+
+TEST(SaveDocument, MissingElementsKeepDefaultsAndStrangersAreSkipped) {
+    const char* document = R"(<?xml version="1.0" encoding="utf-8"?>
+<ThePlayerData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" build="7">
+  <iCurrentLevel> 4 </iCurrentLevel>
+  <aFieldFromTheFuture>1</aFieldFromTheFuture>
+  <LIST_STAR><int>2</int><comment>skip me</comment><int>1</int></LIST_STAR>
+  <LIST_SUPPORT><SuData><_support>poison</_support><extra/></SuData></LIST_SUPPORT>
+</ThePlayerData>)";
+    std::string error;
+    auto p = PlayerDataXml::Parse(document, &error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(p->iGem, 200);
+    EXPECT_EQ(p->iCurrentDay, -1);
+    EXPECT_EQ(p->CURRENT_DIFFICUFT, E::DIFFICUFT::easy);
+    EXPECT_EQ(p->iCurrentLevel, 4);
+    EXPECT_EQ(p->LIST_STAR, (std::vector<int>{2, 1}));
+    ASSERT_EQ(p->LIST_SUPPORT.size(), 1u);
+    EXPECT_EQ(p->LIST_SUPPORT[0]->_support, E::SUPPORT::poison);
+    EXPECT_EQ(p->LIST_SUPPORT[0]->iCurrentValue, 0);
+}
+
+TEST(SaveDocument, AValueThatCannotBeReadNamesItsElement) {
+    struct Case {
+        const char* body;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"<iGem>lots</iGem>", "ThePlayerData/iGem"},
+        {"<iGem>99999999999</iGem>", "ThePlayerData/iGem"},
+        {"<CURRENT_DIFFICUFT>hard</CURRENT_DIFFICUFT>", "ThePlayerData/CURRENT_DIFFICUFT"},
+        {"<LIST_WEAPON><WeData/><WeData><eLevel>level_9</eLevel></WeData></LIST_WEAPON>",
+         "ThePlayerData/LIST_WEAPON/WeData[1]/eLevel"},
+        {"<bFirstGame>yes</bFirstGame>", "ThePlayerData/bFirstGame"},
+        {"<LIST_STAR><int/></LIST_STAR>", "LIST_STAR/int[0]"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        std::string doc = std::string("<ThePlayerData>") + c.body + "</ThePlayerData>";
+        EXPECT_FALSE(PlayerDataXml::Parse(doc, &error)) << c.body;
+        EXPECT_NE(error.find(c.where), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(PlayerDataXml::Parse("<Other/>", &error));
+    EXPECT_FALSE(PlayerDataXml::Parse("<ThePlayerData><iGem>", &error));
+    EXPECT_FALSE(PlayerDataXml::Parse("", &error));
+}
+
+}  // namespace
+}  // namespace game
