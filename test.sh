@@ -51,4 +51,27 @@ if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
   tools/web/smoke.sh
 fi
 
+if [ "$quick" -eq 0 ]; then
+  # A short fixed number of runs of each fuzz target over its seed corpus; new inputs go to
+  # build-fuzz/, never into the source tree.
+  stage "Fuzz build"
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+    -DCMAKE_CXX_COMPILER=clang++ -DLASTLINE_FUZZ=ON -DLASTLINE_TESTS=OFF -DLASTLINE_BENCH=OFF \
+    -DLASTLINE_ASSETS=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target save_loader_fuzz designer_data_fuzz
+  stage "Fuzz runs"
+  for target in save_loader:save:4000 designer_data:data:10000; do
+    IFS=: read -r name corpus runs <<<"$target"
+    mkdir -p "build-fuzz/corpus-$corpus"
+    log="build-fuzz/$name.log"
+    if ! "build-fuzz/tests/fuzz/${name}_fuzz" -runs="$runs" -seed=1 -artifact_prefix=build-fuzz/ \
+      "build-fuzz/corpus-$corpus" "tests/fuzz/corpus/$corpus" >"$log" 2>&1; then
+      cat "$log"
+      echo "test.sh: the $name fuzz target found a fault; the input is in build-fuzz/" >&2
+      exit 1
+    fi
+    echo "$name: $(grep -E '^Done [0-9]+ runs' "$log")"
+  done
+fi
+
 stage "All tests passed"

@@ -43,6 +43,17 @@ bool IsResourceName(std::string_view text, bool upperAllowed, bool oneSlash) {
     return partLength > 0 && (oneSlash ? slashes == 1 : slashes >= 1);
 }
 
+// A whole number within [min, max]; numbers beyond 64 signed bits are never within.
+bool InRange(const nlohmann::json& value, int min, int max) {
+    if (value.is_number_unsigned()) {
+        std::uint64_t number = value.get<std::uint64_t>();
+        return max >= 0 && number <= static_cast<std::uint64_t>(max) &&
+               (min <= 0 || number >= static_cast<std::uint64_t>(min));
+    }
+    std::int64_t number = value.get<std::int64_t>();
+    return number >= min && number <= max;
+}
+
 std::string Range(double min, double max) {
     auto number = [](double v) {
         std::string s = nlohmann::json(v).dump();
@@ -100,12 +111,11 @@ int DataReader::Int(std::string_view key, int min, int max) {
         Fail(key, "expected a whole number, found " + Shown(*value));
         return min;
     }
-    auto number = value->get<std::int64_t>();
-    if (number < min || number > max) {
+    if (!InRange(*value, min, max)) {
         Fail(key, Shown(*value) + " is outside " + Range(min, max));
         return min;
     }
-    return static_cast<int>(number);
+    return static_cast<int>(value->get<std::int64_t>());
 }
 
 float DataReader::Float(std::string_view key, float min, float max) {
@@ -226,12 +236,12 @@ std::vector<int> DataReader::Ints(std::string_view key, std::size_t minCount, st
             out.push_back(min);
             continue;
         }
-        auto number = item.get<std::int64_t>();
-        if (number < min || number > max) {
+        if (!InRange(item, min, max)) {
             Fail(itemKey, Shown(item) + " is outside " + Range(min, max));
-            number = min;
+            out.push_back(min);
+            continue;
         }
-        out.push_back(static_cast<int>(number));
+        out.push_back(static_cast<int>(item.get<std::int64_t>()));
     }
     return out;
 }

@@ -543,6 +543,10 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     } catch (const nlohmann::json::parse_error& error) {
         problem.Report("", Cat("not valid JSON (byte ", std::to_string(error.byte), ")"));
         return problem.message();
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for any field (1e999) is refused by the reader itself.
+        problem.Report("", "not valid JSON (a number beyond any range)");
+        return problem.message();
     }
     DataReader r(root, "", problem);
     if (relative == kDataManagerFile) {

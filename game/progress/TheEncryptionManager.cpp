@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -23,14 +24,23 @@ const unsigned char* Bytes(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-bool IsBase64Letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '/';
-}
+// What each byte is in stored text: a Base64 letter, padding, a skipped space, or foreign.
+enum class Base64Class : unsigned char { Letter, Padding, Space, Foreign };
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
+constexpr std::array<Base64Class, 256> kBase64Classes = [] {
+    std::array<Base64Class, 256> classes{};
+    classes.fill(Base64Class::Foreign);
+    for (unsigned char c = 'A'; c <= 'Z'; ++c)
+        classes[c] = Base64Class::Letter;
+    for (unsigned char c = 'a'; c <= 'z'; ++c)
+        classes[c] = Base64Class::Letter;
+    for (unsigned char c = '0'; c <= '9'; ++c)
+        classes[c] = Base64Class::Letter;
+    classes['+'] = classes['/'] = Base64Class::Letter;
+    classes['='] = Base64Class::Padding;
+    classes[' '] = classes['\t'] = classes['\r'] = classes['\n'] = Base64Class::Space;
+    return classes;
+}();
 
 // One pass of the cipher over all bytes; nothing when OpenSSL refuses (bad padding).
 std::optional<std::string> RunCipher(const unsigned char* key, std::string_view input,
@@ -125,32 +135,34 @@ std::string TheEncryptionManager::ToBase64(std::string_view bytes) {
 }
 
 std::optional<std::string> TheEncryptionManager::FromBase64(std::string_view text) {
-    std::string clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if (!IsSpace(c)) clean += c;
-    }
-    if (clean.size() % 4 != 0 ||
-        clean.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
+    std::string clean(text.size(), '\0');
+    std::size_t length = 0;
     std::size_t padding = 0;
-    for (std::size_t i = 0; i < clean.size(); ++i) {
-        char c = clean[i];
-        if (c == '=') {
-            // Padding only in the last two places, and nothing but padding after it.
-            if (i + 2 < clean.size()) return std::nullopt;
-            ++padding;
-        } else if (!IsBase64Letter(c) || padding > 0) {
-            return std::nullopt;
+    for (char c : text) {
+        switch (kBase64Classes[static_cast<unsigned char>(c)]) {
+            case Base64Class::Space:
+                continue;
+            case Base64Class::Foreign:
+                return std::nullopt;
+            case Base64Class::Padding:
+                ++padding;
+                break;
+            case Base64Class::Letter:
+                if (padding > 0) return std::nullopt;  // nothing but padding after padding
+                break;
         }
+        clean[length++] = c;
     }
-    if (clean.empty()) return std::string();
-    std::string bytes(clean.size() / 4 * 3, '\0');
-    int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), Bytes(clean),
-                                 static_cast<int>(clean.size()));
-    if (length < 0 || static_cast<std::size_t>(length) < padding) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
+    if (length % 4 != 0 || padding > 2) return std::nullopt;
+    if (length == 0) return std::string();
+    std::string bytes(length / 4 * 3, '\0');
+    int decoded = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()), Bytes(clean),
+                                  static_cast<int>(length));
+    if (decoded < 0 || static_cast<std::size_t>(decoded) < padding) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(decoded) - padding);
     return bytes;
 }
 

@@ -108,6 +108,11 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
          "field"},
         {"not JSON", [](DataCopy& d) { d.Write("Rewards/Rewards.json", "{\"LIST_REWARD\": ["); },
          "assets/data/Rewards/Rewards.json: not valid JSON (byte"},
+        {"number beyond any range",
+         [](DataCopy& d) {
+             d.Write("Zombies/Zombies.json", "{\"LIST_ZOMBIE_IN_GAME\": [4e4444]}");
+         },
+         "assets/data/Zombies/Zombies.json: not valid JSON (a number beyond any range)"},
         {"missing file", [](DataCopy& d) { fs::remove(d.root / "Levels/Configs/Level_12.json"); },
          levels + "Level_12.json: missing"},
         {"record listed twice",

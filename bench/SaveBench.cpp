@@ -1,0 +1,160 @@
+// Save and load of a full player record (all guns, defences, supports and upgrades, 45 levels
+// of stars), against an `openssl enc` process doing the same cipher work, and the start-up
+// read of all designer data. Figures only; nothing is asserted.
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <variant>
+
+#include "engine/platform/AtomicFile.h"
+#include "game/content/DesignerData.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+#include "game/progress/TheEncryptionManager.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace game;
+using E = TheEnumManager;
+namespace fs = std::filesystem;
+
+ThePlayerData FullRecord() {
+    ThePlayerData p;
+    for (int i = 0; i < 45; ++i)
+        p.LIST_STAR.push_back(3);
+    for (int w = 0; w < EnumCount<E::WEAPON>(); ++w) {
+        auto s = std::make_shared<GunData::WeData>();
+        s->eWeapon = static_cast<E::WEAPON>(w);
+        s->iCurrentAmmo = 500;
+        p.LIST_WEAPON.push_back(s);
+    }
+    for (int d = 0; d < EnumCount<E::DEFENSE>(); ++d) {
+        auto s = std::make_shared<DefenseData::DeData>();
+        s->eDefense = static_cast<E::DEFENSE>(d);
+        p.LIST_DEFENSE.push_back(s);
+    }
+    for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
+        auto s = std::make_shared<UpgradeData::Updata>();
+        s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
+        p.LIST_UPGRADE.push_back(s);
+    }
+    for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
+        auto s = std::make_shared<SupportData::SuData>();
+        s->_support = static_cast<E::SUPPORT>(k);
+        p.LIST_SUPPORT.push_back(s);
+    }
+    return p;
+}
+
+fs::path Scratch() {
+    fs::path dir = fs::temp_directory_path() / "lastline-save-bench";
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string KeyHex() {
+    std::string hex;
+    char byte[3];
+    for (char c : TheEncryptionManager::KEY_FOR_ENCRYPTION().substr(0, 16)) {
+        std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
+        hex += byte;
+    }
+    return hex;
+}
+
+// One `openssl enc` process over `in`; false when it could not run.
+bool RunOpenssl(bool decrypt, const fs::path& in, const fs::path& out) {
+    std::string key = KeyHex(), inPath = in.string(), outPath = out.string();
+    std::vector<std::string> args = {"openssl", "enc", "-aes-128-ecb", "-K",   key,    "-base64",
+                                     "-A",      "-in", inPath,         "-out", outPath};
+    if (decrypt) args.insert(args.begin() + 2, "-d");
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "openssl", nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_SaveInMemory(benchmark::State& state) {
+    ThePlayerData record = FullRecord();
+    for (auto _ : state) {
+        std::string stored = TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(record));
+        benchmark::DoNotOptimize(stored);
+    }
+}
+BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadInMemory(benchmark::State& state) {
+    std::string stored = TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord()));
+    for (auto _ : state) {
+        auto record = PlayerDataXml::Parse(*TheEncryptionManager::DecryptData(stored));
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_LoadInMemory)->Unit(benchmark::kMicrosecond);
+
+// What a save costs the frame: document, cipher and the atomic replacement with its flushes.
+void BM_SaveToDisk(benchmark::State& state) {
+    ThePlayerData record = FullRecord();
+    fs::path save = Scratch() / "PlayerData.xml";
+    for (auto _ : state) {
+        SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), nullptr);
+    }
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadFromDisk(benchmark::State& state) {
+    fs::path save = Scratch() / "PlayerData.xml";
+    SaveFile::WriteDocument(save, PlayerDataXml::Serialize(FullRecord()), nullptr);
+    for (auto _ : state) {
+        auto record = SaveFile::Read(save, nullptr);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMicrosecond);
+
+// The same cipher work done by the openssl command line, one process per file.
+void BM_OpensslEncipher(benchmark::State& state) {
+    fs::path plain = Scratch() / "plain.xml", out = Scratch() / "openssl.b64";
+    engine::WriteFileAtomically(plain, PlayerDataXml::Serialize(FullRecord()));
+    for (auto _ : state) {
+        if (!RunOpenssl(false, plain, out)) state.SkipWithError("openssl did not run");
+    }
+}
+BENCHMARK(BM_OpensslEncipher)->Unit(benchmark::kMicrosecond);
+
+void BM_OpensslDecipher(benchmark::State& state) {
+    fs::path stored = Scratch() / "stored.b64", out = Scratch() / "openssl.xml";
+    engine::WriteFileAtomically(
+        stored, TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord())));
+    for (auto _ : state) {
+        if (!RunOpenssl(true, stored, out)) state.SkipWithError("openssl did not run");
+    }
+}
+BENCHMARK(BM_OpensslDecipher)->Unit(benchmark::kMicrosecond);
+
+// The start-up read and check of every designer data file.
+void BM_LoadDesignerData(benchmark::State& state) {
+    fs::path data = fs::path(LASTLINE_TEST_ASSETS_DIR) / "data";
+    for (auto _ : state) {
+        auto loaded = DesignerData::Load(data);
+        if (std::holds_alternative<std::string>(loaded)) {
+            state.SkipWithError(std::get<std::string>(loaded).c_str());
+        }
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_LoadDesignerData)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to the save loader: as the stored file (Base64 -> cipher -> XML ->
+// record), as a document enciphered first (so that the XML reader is reached through the
+// cipher), and as a bare document. A document that reads must write back to a document that
+// reads to the same record.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/TheEncryptionManager.h"
+
+namespace {
+
+using game::PlayerDataXml;
+using game::TheEncryptionManager;
+
+void CheckRoundTrip(const game::ThePlayerData& data) {
+    std::string written = PlayerDataXml::Serialize(data);
+    auto again = PlayerDataXml::Parse(written);
+    if (!again || PlayerDataXml::Serialize(*again) != written) std::abort();
+}
+
+void Load(std::string_view stored) {
+    std::optional<std::string> document = TheEncryptionManager::DecryptData(stored);
+    if (!document) return;
+    if (auto data = PlayerDataXml::Parse(*document)) CheckRoundTrip(*data);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    std::string_view input(reinterpret_cast<const char*>(bytes), size);
+    Load(input);
+    std::string stored = TheEncryptionManager::EncryptData(input);
+    Load(stored);
+    if (TheEncryptionManager::DecryptData(stored) != input) std::abort();
+    if (auto data = PlayerDataXml::Parse(input)) CheckRoundTrip(*data);
+    return 0;
+}
