@@ -5,17 +5,10 @@
 namespace game {
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted.append(text);
-    quoted += '"';
-    return quoted;
-}
-
 // A short picture of a JSON value for messages.
 std::string Shown(const nlohmann::json& value) {
-    if (value.is_string()) return Quoted(value.get_ref<const std::string&>());
-    std::string text = value.dump();
+    if (value.is_string()) return DataReader::Quoted(value.get_ref<const std::string&>());
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
 }
@@ -64,6 +57,15 @@ std::string Range(double min, double max) {
 }
 
 }  // namespace
+
+std::string DataReader::Quoted(std::string_view text) {
+    // JSON's own escapes keep a message on one line whatever the text holds.
+    constexpr std::size_t kLongest = 60;
+    std::string shown = nlohmann::json(std::string(text.substr(0, kLongest)))
+                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kLongest) shown.insert(shown.size() - 1, "...");
+    return shown;
+}
 
 void DataProblem::Report(std::string_view where, std::string_view what) {
     if (failed()) return;
@@ -158,7 +160,7 @@ std::string DataReader::Text(std::string_view key, bool mayBeEmpty) {
 std::string DataReader::Sprite(std::string_view key) {
     std::string name = Text(key);
     if (!name.empty() && !IsResourceName(name, false, true)) {
-        Fail(key, Quoted(name) + " is not a sprite name (sheet/stem in lower case)");
+        Fail(key, DataReader::Quoted(name) + " is not a sprite name (sheet/stem in lower case)");
     }
     return name;
 }
@@ -166,7 +168,7 @@ std::string DataReader::Sprite(std::string_view key) {
 std::string DataReader::Path(std::string_view key, bool mayBeEmpty) {
     std::string name = Text(key, mayBeEmpty);
     if (!name.empty() && !IsResourceName(name, true, false)) {
-        Fail(key, Quoted(name) + " is not a resource path (Folder/Name)");
+        Fail(key, DataReader::Quoted(name) + " is not a resource path (Folder/Name)");
     }
     return name;
 }
@@ -255,7 +257,7 @@ std::optional<int> DataReader::EnumIndex(std::string_view key, const nlohmann::j
     }
     const std::string& name = value.get_ref<const std::string&>();
     std::optional<int> index = lookup(name);
-    if (!index) Fail(key, "unknown " + std::string(kind) + " " + Quoted(name));
+    if (!index) Fail(key, "unknown " + std::string(kind) + " " + DataReader::Quoted(name));
     return index;
 }
 

@@ -63,7 +63,7 @@ std::vector<Key> KeysOf(const std::vector<Record>& records, Key (*key)(const Rec
 std::string WebLink(DataReader& r, std::string_view key) {
     std::string link = r.Text(key);
     if (!link.empty() && (!engine::App::IsOpenableUrl(link) || link.starts_with("mailto:"))) {
-        r.Fail(key, Cat("\"", link, "\" is not an http or https link"));
+        r.Fail(key, Cat(DataReader::Quoted(link), " is not an http or https link"));
     }
     return link;
 }
@@ -76,7 +76,7 @@ std::string Email(DataReader& r, std::string_view key) {
     });
     if (!address.empty() &&
         (at == 0 || at == std::string::npos || at + 1 == address.size() || !plain)) {
-        r.Fail(key, Cat("\"", address, "\" is not a mail address"));
+        r.Fail(key, Cat(DataReader::Quoted(address), " is not a mail address"));
     }
     return address;
 }
@@ -135,7 +135,8 @@ void ReadGemPacks(DataReader& r, TheDataManager::Design& d) {
         });
         if (!idChars) o.Fail("strIdOfStore", "a store id holds only a-z, 0-9, '.' and '_'");
         if (!ids.insert(pack.strIdOfStore).second) {
-            o.Fail("strIdOfStore", Cat("\"", pack.strIdOfStore, "\" is used by another pack"));
+            o.Fail("strIdOfStore",
+                   Cat(DataReader::Quoted(pack.strIdOfStore), " is used by another pack"));
         }
         d.LIST_IAP_CONFIG_FILE.push_back(std::move(pack));
     }
@@ -512,8 +513,8 @@ void CheckLevel(const DesignerData& data, const LevelData& level, DataProblem& p
         });
         if (!isBoss) {
             problem.Report("prefabBoss",
-                           Cat("\"", level.prefabBoss, "\" is not the template of a boss in ",
-                               DesignerData::kZombiesFile));
+                           Cat(DataReader::Quoted(level.prefabBoss),
+                               " is not the template of a boss in ", DesignerData::kZombiesFile));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "game/progress/PlayerDataXml.h"
 
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <pugixml.hpp>
 #include <string>
@@ -89,10 +90,25 @@ public:
         return false;
     }
 
-    // "text" in quotes, built without a literal on the left (GCC 12 warns wrongly there).
+    // Text shown in a message: in quotes, with control characters escaped so that the
+    // message stays one line, cut short.
     static std::string Quoted(std::string_view text) {
+        constexpr std::size_t kLongest = 60;
         std::string quoted(1, '"');
-        quoted.append(text);
+        for (char c : text.substr(0, kLongest)) {
+            auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                quoted += '\\';
+                quoted += c;
+            } else if (byte < 0x20 || byte == 0x7f) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+                quoted += escaped;
+            } else {
+                quoted += c;
+            }
+        }
+        if (text.size() > kLongest) quoted += "...";
         quoted += '"';
         return quoted;
     }

@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string stored = TheEncryptionManager::EncryptData(input);
     Load(stored);
     if (TheEncryptionManager::DecryptData(stored) != input) std::abort();
-    if (auto data = PlayerDataXml::Parse(input)) CheckRoundTrip(*data);
+    std::string error;
+    if (auto data = PlayerDataXml::Parse(input, &error)) {
+        CheckRoundTrip(*data);
+    } else if (error.empty() || error.find('\n') != std::string::npos) {
+        std::abort();  // a reader that cannot read says why, in one line
+    }
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
 #include <variant>
 
 #include "engine/platform/AtomicFile.h"
@@ -81,6 +83,13 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
          },
          levels +
              "Level_7.json: LIST_ZOMBIE_IN_LEVEL[2].ZOMBIE: unknown zombie kind \"spider_blu\""},
+        {"a line break inside a name",
+         [](DataCopy& d) {
+             d.Edit("Levels/Configs/Level_7.json",
+                    [](json& j) { j["LIST_ZOMBIE_IN_LEVEL"][1]["ZOMBIE"] = "spider\nblu"; });
+         },
+         levels + "Level_7.json: LIST_ZOMBIE_IN_LEVEL[1].ZOMBIE: unknown zombie kind "
+                  "\"spider\\nblu\""},
         {"wrong type",
          [](DataCopy& d) {
              d.Edit("Catalogue/Guns.json",
@@ -202,6 +211,68 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
         EXPECT_TRUE(problem.starts_with(c.expected)) << c.what << "\n  got: " << problem;
         EXPECT_EQ(problem.find('\n'), std::string::npos) << c.what;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The names the asset index promises: every sprite row (with its "_gray" copy where the row
+// asks for one), every sound and every music track.
+std::set<std::string> IndexedNames() {
+    std::set<std::string> names;
+    auto text = engine::ReadWholeFile(fs::path(LASTLINE_SOURCE_DIR) / "assets" / "INDEX.md");
+    if (!text) return names;
+    std::istringstream lines(*text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.starts_with("| `")) continue;
+        std::string name = line.substr(3, line.find('`', 3) - 3);
+        names.insert(name);
+        if (line.find("+ `_gray`") != std::string::npos) names.insert(name + "_gray");
+    }
+    return names;
+}
+
+// Every sprite, sound and music loop the data names is one the asset index promises, so the
+// art and the data meet.
+TEST(DesignerData, EveryPictureAndSoundItNamesIsInTheAssetIndex) {
+    const std::set<std::string> indexed = IndexedNames();
+    ASSERT_FALSE(indexed.empty()) << "assets/INDEX.md is missing";
+    const DesignerData& d = *GameFixture::Data();
+    std::vector<std::string> names;
+    for (const GunData& g : d.guns) {
+        names.insert(names.end(), {g.sprIcon, g.sprIcon_gray, g.spriteOfWeaponShell, g.sprBullet});
+    }
+    for (const DefenseData& x : d.defenses)
+        names.push_back(x.sprIcon);
+    for (const SupportData& x : d.supports)
+        names.push_back(x.sprIcon);
+    for (const UpgradeData& x : d.upgrades)
+        names.insert(names.end(), {x.sprIcon, x.sprIcon_gray});
+    for (const RewardData& x : d.manager.LIST_REWARD)
+        names.push_back(x.sprIcon);
+    for (const InfoGame& x : d.manager.LIST_INFO_GAME)
+        names.push_back(x.sprLogoPNG);
+    for (const auto& x : d.gearSprites.LIST_HAT_FOR_ZOMBIE)
+        names.push_back(x.sprSprite);
+    for (const auto& x : d.gearSprites.LIST_WEAPON_FOR_ZOMBIE)
+        names.push_back(x.sprSprite);
+    for (const auto& x : d.gearSprites.LIST_SHIELD_FOR_ZOMBIE)
+        names.push_back(x.sprSprite);
+    for (const auto& x : d.supportSprites)
+        names.push_back(x.spriSprite);
+    for (const auto& [number, level] : d.levels) {
+        names.insert(names.end(), {level.sprBackground, level.sprBackgroundFrame});
+    }
+    for (const DesignerData::SoundEntry& s : d.sounds)
+        names.emplace_back(EnumName(s.eSound));
+    for (const std::string& track : d.musicTracks)
+        names.push_back(track.substr(track.find('/') + 1));
+    for (const std::string& name : names)
+        EXPECT_TRUE(indexed.contains(name)) << name;
 }
 
 }  // namespace

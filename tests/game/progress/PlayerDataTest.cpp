@@ -197,6 +197,7 @@ TEST(SaveDocument, AValueThatCannotBeReadNamesItsElement) {
         {"<LIST_WEAPON><WeData/><WeData><eLevel>level_9</eLevel></WeData></LIST_WEAPON>",
          "ThePlayerData/LIST_WEAPON/WeData[1]/eLevel"},
         {"<bFirstGame>yes</bFirstGame>", "ThePlayerData/bFirstGame"},
+        {"<iGem>12\n34</iGem>", "\"12\\x0a34\" is not a whole number"},
         {"<LIST_STAR><int/></LIST_STAR>", "LIST_STAR/int[0]"},
     };
     for (const Case& c : cases) {
@@ -204,6 +205,7 @@ TEST(SaveDocument, AValueThatCannotBeReadNamesItsElement) {
         std::string doc = std::string("<ThePlayerData>") + c.body + "</ThePlayerData>";
         EXPECT_FALSE(PlayerDataXml::Parse(doc, &error)) << c.body;
         EXPECT_NE(error.find(c.where), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
     std::string error;
     EXPECT_FALSE(PlayerDataXml::Parse("<Other/>", &error));
