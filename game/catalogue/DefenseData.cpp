@@ -1,7 +1,7 @@
 #include "game/catalogue/DefenseData.h"
 
+#include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/StateBinding.h"
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/progress/TheDataManager.h"
 
@@ -35,8 +35,7 @@ std::optional<Growth> GrowthOf(TheEnumManager::DEFENSE defense) {
 }  // namespace
 
 DefenseData::DeData& DefenseData::DATA() {
-    if (!m_Data) m_Data = std::make_shared<DeData>(ORIGINAL_DATA);
-    return *m_Data;
+    return LiveState(m_Data, ORIGINAL_DATA);
 }
 
 const DefenseData::DeData& DefenseData::DATA() const {
@@ -84,11 +83,7 @@ int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
 }
 
 void DefenseData::CheckUnlockWithLevel() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
-    if (!manager || bUNLOCKED() || bIsOnlyCoinUnlock) return;
-    if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < iLevelToUnlock) return;
-    SetbUNLOCKED(true);
-    manager->SaveDataPlayer();
+    UnlockByLevel(*this);
 }
 
 void DefenseData::Init() {

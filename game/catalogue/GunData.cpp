@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/StateBinding.h"
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/progress/TheDataManager.h"
@@ -32,8 +32,7 @@ GunData::WeData FreshState(const GunData::WeData& original) {
 }  // namespace
 
 GunData::WeData& GunData::DATA() {
-    if (!m_data) m_data = std::make_shared<WeData>(FreshState(ORIGINAL_DATA));
-    return *m_data;
+    return LiveState(m_data, FreshState(ORIGINAL_DATA));
 }
 
 const GunData::WeData& GunData::DATA() const {
@@ -97,11 +96,7 @@ int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
 }
 
 void GunData::CheckUnlockWithLevel() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
-    if (!manager || bUNLOCKED() || bIsOnlyCoinUnlock) return;
-    if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < iLevelToUnlock) return;
-    SetbUNLOCKED(true);
-    manager->SaveDataPlayer();
+    UnlockByLevel(*this);
 }
 
 void GunData::Init() {

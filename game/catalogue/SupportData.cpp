@@ -1,7 +1,7 @@
 #include "game/catalogue/SupportData.h"
 
+#include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/StateBinding.h"
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/progress/TheDataManager.h"
 
@@ -21,8 +21,7 @@ int Raised(int value, UPGRADE upgrade, float factor) {
 }  // namespace
 
 SupportData::SuData& SupportData::DATA() {
-    if (!m_data) m_data = std::make_shared<SuData>(ORIGINAL_DATA);
-    return *m_data;
+    return LiveState(m_data, ORIGINAL_DATA);
 }
 
 const SupportData::SuData& SupportData::DATA() const {

@@ -1,32 +1,23 @@
 #include "game/catalogue/TheSpriteManager.h"
 
+#include "game/catalogue/FirstWith.h"
+
 namespace game {
 
 engine::Ref<TheSpriteManager> TheSpriteManager::Instance;
-namespace {
-
-template <class Entry, class Key>
-const Entry* FirstOf(const std::vector<Entry>& entries, Key Entry::*field, Key key) {
-    for (const Entry& entry : entries) {
-        if (entry.*field == key) return &entry;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 using Items = TheSpriteManager::ItemsForZombie;
 
 const Items::HatItemForZombie* Items::GetHat(TheEnumManager::HAT_OF_ZOMBIE hat) const {
-    return FirstOf(LIST_HAT_FOR_ZOMBIE, &HatItemForZombie::eHat, hat);
+    return FirstWith(LIST_HAT_FOR_ZOMBIE, &HatItemForZombie::eHat, hat);
 }
 
 const Items::WeaponItemForZombie* Items::GetWeapon(TheEnumManager::WEAPON_OF_ZOMBIE weapon) const {
-    return FirstOf(LIST_WEAPON_FOR_ZOMBIE, &WeaponItemForZombie::eWeapon, weapon);
+    return FirstWith(LIST_WEAPON_FOR_ZOMBIE, &WeaponItemForZombie::eWeapon, weapon);
 }
 
 const Items::ShieldItemForZombie* Items::GetShield(TheEnumManager::SHIELD_OF_ZOMBIE shield) const {
-    return FirstOf(LIST_SHIELD_FOR_ZOMBIE, &ShieldItemForZombie::eShield, shield);
+    return FirstWith(LIST_SHIELD_FOR_ZOMBIE, &ShieldItemForZombie::eShield, shield);
 }
 
 TheSpriteManager::TheSpriteManager(ItemsForZombie items, std::vector<SpriteOfSupport> supports)
@@ -38,7 +29,7 @@ void TheSpriteManager::Awake() {
 
 const TheSpriteManager::SpriteOfSupport* TheSpriteManager::GetSpriteOfSupport(
     TheEnumManager::SUPPORT _support) const {
-    return FirstOf(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, _support);
+    return FirstWith(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, _support);
 }
 
 }  // namespace game

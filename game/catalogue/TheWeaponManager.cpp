@@ -1,6 +1,6 @@
 #include "game/catalogue/TheWeaponManager.h"
 
-#include "engine/core/World.h"
+#include "game/catalogue/PersistentInstance.h"
 #include "game/progress/TheDataManager.h"
 
 namespace game {
@@ -14,12 +14,7 @@ TheWeaponManager::TheWeaponManager(std::vector<GunData> guns, std::vector<Defens
       LIST_SUPPORT(std::move(supports)) {}
 
 void TheWeaponManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    TakePersistentInstance(Instance, *this);
 }
 
 void TheWeaponManager::Init() {

@@ -1,6 +1,6 @@
 #include "game/catalogue/UpgradeData.h"
 
-#include "game/catalogue/StateBinding.h"
+#include "game/catalogue/RecordState.h"
 #include "game/progress/TheDataManager.h"
 
 namespace game {
@@ -14,8 +14,7 @@ UpgradeData::Updata* SavedEntry(TheEnumManager::KIND_OF_UPGRADE upgrade) {
 }  // namespace
 
 UpgradeData::Updata& UpgradeData::DATA() {
-    if (!m_Data) m_Data = std::make_shared<Updata>(ORIGINAL_DATA);
-    return *m_Data;
+    return LiveState(m_Data, ORIGINAL_DATA);
 }
 
 const UpgradeData::Updata& UpgradeData::DATA() const {

@@ -106,6 +106,9 @@ private:
     const nlohmann::json* Field(std::string_view key);
     const nlohmann::json* List(std::string_view key, std::size_t minCount, std::size_t maxCount);
     [[nodiscard]] std::string Where(std::string_view key) const;
+    // The member named by `value`, or the empty member (reported) when it names none.
+    template <class E>
+    [[nodiscard]] E Member(std::string_view key, const nlohmann::json& value);
     [[nodiscard]] std::optional<int> EnumIndex(std::string_view key, const nlohmann::json& value,
                                                std::string_view kind,
                                                std::optional<int> (*lookup)(std::string_view));
@@ -118,15 +121,19 @@ private:
 };
 
 template <class E>
-E DataReader::Enum(std::string_view key) {
-    const nlohmann::json* value = Field(key);
-    if (!value) return E{};
+E DataReader::Member(std::string_view key, const nlohmann::json& value) {
     std::optional<int> index =
-        EnumIndex(key, *value, KindWord<E>(), [](std::string_view name) -> std::optional<int> {
+        EnumIndex(key, value, KindWord<E>(), [](std::string_view name) -> std::optional<int> {
             if (auto member = EnumFromName<E>(name)) return EnumValue(*member);
             return std::nullopt;
         });
     return index ? static_cast<E>(*index) : E{};
+}
+
+template <class E>
+E DataReader::Enum(std::string_view key) {
+    const nlohmann::json* value = Field(key);
+    return value ? Member<E>(key, *value) : E{};
 }
 
 template <class E>
@@ -135,14 +142,7 @@ std::vector<E> DataReader::Enums(std::string_view key, std::size_t minCount, std
     const nlohmann::json* list = List(key, minCount, maxCount);
     if (!list) return out;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        std::string itemKey = std::string(key) + "[" + std::to_string(i) + "]";
-        std::optional<int> index = EnumIndex(itemKey, (*list)[i], KindWord<E>(),
-                                             [](std::string_view name) -> std::optional<int> {
-                                                 if (auto member = EnumFromName<E>(name))
-                                                     return EnumValue(*member);
-                                                 return std::nullopt;
-                                             });
-        out.push_back(index ? static_cast<E>(*index) : E{});
+        out.push_back(Member<E>(std::string(key) + "[" + std::to_string(i) + "]", (*list)[i]));
     }
     return out;
 }

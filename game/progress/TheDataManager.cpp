@@ -7,6 +7,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
+#include "game/catalogue/FirstWith.h"
+#include "game/catalogue/PersistentInstance.h"
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/foundation/Vocabulary.h"
@@ -20,14 +22,6 @@ namespace {
 
 constexpr std::string_view kFirstTime = "firsttime";
 
-template <class Record, class Key>
-const Record* FirstWith(const std::vector<Record>& records, Key Record::*field, Key key) {
-    for (const Record& record : records) {
-        if (record.*field == key) return &record;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 TheDataManager::TheDataManager(Design design)
@@ -40,12 +34,7 @@ TheDataManager::TheDataManager(Design design)
       LIST_REWARD(std::move(design.LIST_REWARD)) {}
 
 void TheDataManager::Awake() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!TakePersistentInstance(Instance, *this)) return;
     _mainGameInfo = GetInfoGame(TheEnumManager::PLATFROM::android);
 }
 

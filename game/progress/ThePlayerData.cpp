@@ -1,20 +1,10 @@
 #include "game/progress/ThePlayerData.h"
 
 #include "engine/platform/App.h"
+#include "game/catalogue/FirstWith.h"
 #include "game/progress/TheDataManager.h"
 
 namespace game {
-namespace {
-
-template <class State, class Key>
-State* FirstWithKey(const std::vector<std::shared_ptr<State>>& list, Key State::*field, Key key) {
-    for (const auto& entry : list) {
-        if ((*entry).*field == key) return entry.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 int ThePlayerData::GetStar(int _level) const {
     if (_level < 0 || static_cast<std::size_t>(_level) >= LIST_STAR.size()) return -1;
@@ -43,19 +33,19 @@ int ThePlayerData::GetTotalPlayerLevel() const {
 }
 
 GunData::WeData* ThePlayerData::GetWeapon(TheEnumManager::WEAPON weapon) const {
-    return FirstWithKey(LIST_WEAPON, &GunData::WeData::eWeapon, weapon);
+    return FirstWith(LIST_WEAPON, &GunData::WeData::eWeapon, weapon);
 }
 
 DefenseData::DeData* ThePlayerData::GetDefense(TheEnumManager::DEFENSE defense) const {
-    return FirstWithKey(LIST_DEFENSE, &DefenseData::DeData::eDefense, defense);
+    return FirstWith(LIST_DEFENSE, &DefenseData::DeData::eDefense, defense);
 }
 
 UpgradeData::Updata* ThePlayerData::GetUpgarde(TheEnumManager::KIND_OF_UPGRADE upgrade) const {
-    return FirstWithKey(LIST_UPGRADE, &UpgradeData::Updata::eUpgrade, upgrade);
+    return FirstWith(LIST_UPGRADE, &UpgradeData::Updata::eUpgrade, upgrade);
 }
 
 SupportData::SuData* ThePlayerData::GetSupport(TheEnumManager::SUPPORT support) const {
-    return FirstWithKey(LIST_SUPPORT, &SupportData::SuData::_support, support);
+    return FirstWith(LIST_SUPPORT, &SupportData::SuData::_support, support);
 }
 
 bool ThePlayerData::IsReadyToGetCheckIn() {
