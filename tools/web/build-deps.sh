@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libraries the web build links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf with
-# FreeType, nlohmann-json, and googletest for the tests under Node) for WebAssembly, from
-# Debian's source packages, into a cache in the build tree:
+# FreeType, nlohmann-json, pugixml and OpenSSL's libcrypto for the save file, and googletest
+# for the tests under Node) for WebAssembly, from Debian's source packages, into a cache in
+# the build tree:
 #   tools/web/build-deps.sh [BUILD_DIR]      (default: build-web)
 # The libraries land in BUILD_DIR/deps/prefix; each one is built only when its stamp there
 # is missing, so a second run costs nothing. Nothing is fetched but Debian's sources.
@@ -25,6 +26,8 @@ libs=(
   "mixer     libsdl2-mixer 2"
   "ttf       libsdl2-ttf   2"
   "json      nlohmann-json3 1"
+  "pugixml   pugixml       1"
+  "openssl   openssl       2"
   "gtest     googletest    1"
 )
 
@@ -50,6 +53,16 @@ ensure_deb_src() {
     echo "build-deps: error: apt-get update failed (see $deps/apt-update.log)" >&2; exit 1; }
 }
 
+# When the newest source of a package is missing from the mirror (a security update still
+# on its way), another version of the same release does as well.
+fetch_any_version() {
+  local package=$1 version
+  for version in $(apt-cache showsrc "$package" | awk '/^Version:/ {print $2}'); do
+    apt-get source "$package=$version" >>"$deps/source-$package.log" 2>&1 && return 0
+  done
+  return 1
+}
+
 # Unpacks a Debian source package into $src once; prints the folder it unpacked to.
 fetch_source() {
   local package=$1
@@ -57,7 +70,8 @@ fetch_source() {
   dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "${package}-[0-9]*" | head -n 1)
   if [ -z "$dir" ]; then
     ensure_deb_src
-    (cd "$src" && apt-get source "$package" >"$deps/source-$package.log" 2>&1) || {
+    (cd "$src" && apt-get source "$package" >"$deps/source-$package.log" 2>&1) ||
+      (cd "$src" && fetch_any_version "$package") || {
       echo "build-deps: error: apt-get source $package failed (see $deps/source-$package.log)" >&2
       exit 1; }
     dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "${package}-[0-9]*" | head -n 1)
@@ -154,6 +168,34 @@ build_ttf() {
 build_json() {
   # Headers only; the game's build must not reach the machine's own /usr/include for them.
   cmake_build json "$1" -DJSON_BuildTests=OFF -DJSON_Install=ON -DJSON_MultipleHeaders=ON
+}
+
+build_pugixml() {
+  # The save file's XML document.
+  cmake_build pugixml "$1" -DPUGIXML_BUILD_TESTS=OFF -DPUGIXML_INSTALL=ON
+}
+
+build_openssl() {
+  # Only the save file's cipher (AES and Base64 through EVP): libcrypto without assembly,
+  # threads, sockets, engines, TLS or the algorithms the game never uses, and no programs.
+  local tree="$deps/build-openssl"
+  rm -rf "$tree"
+  cp -r "$1" "$tree"
+  local unused="no-legacy no-comp no-ct no-ocsp no-srp no-ts no-cms no-psk no-rfc3779 no-ec
+    no-ec2m no-dh no-dsa no-des no-idea no-seed no-camellia no-aria no-sm2 no-sm3 no-sm4
+    no-whirlpool no-rmd160 no-mdc2 no-md4 no-rc2 no-rc4 no-rc5 no-bf no-cast no-blake2
+    no-siphash no-scrypt no-ocb no-chacha no-poly1305 no-srtp no-ssl no-tls no-dtls"
+  # shellcheck disable=SC2086
+  (cd "$tree" &&
+    ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock \
+      no-afalgeng no-ui-console no-tests $unused --prefix="$prefix" --libdir=lib \
+      CC=emcc AR=emar RANLIB=emranlib &&
+    make -j "$jobs" build_generated && make -j "$jobs" libcrypto.a &&
+    mkdir -p "$prefix/include" "$prefix/lib" && cp -r include/openssl "$prefix/include/" &&
+    cp libcrypto.a "$prefix/lib/") >"$deps/openssl.log" 2>&1 || {
+    echo "build-deps: error: building openssl failed (last lines of $deps/openssl.log):" >&2
+    tail -n 20 "$deps/openssl.log" >&2
+    exit 1; }
 }
 
 mkdir -p "$src" "$prefix"
