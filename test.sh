@@ -60,7 +60,7 @@ if [ "$quick" -eq 0 ]; then
     -DLASTLINE_ASSETS=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs" --target save_loader_fuzz designer_data_fuzz
   stage "Fuzz runs"
-  for target in save_loader:save:4000 designer_data:data:10000; do
+  for target in save_loader:save:20000 designer_data:data:40000; do
     IFS=: read -r name corpus runs <<<"$target"
     mkdir -p "build-fuzz/corpus-$corpus"
     log="build-fuzz/$name.log"
