@@ -27,7 +27,10 @@ if (typeof location !== "undefined") {
     FS.syncfs(false, function (error) {
       syncing = false;
       if (error) console.warn("lastline: could not store the data folder: " + error);
-      if (Module["onDataPersisted"]) Module["onDataPersisted"](!error);
+      // The page (and its smoke test) can tell when a pass has reached the storage.
+      if (typeof window !== "undefined") {
+        window.dispatchEvent(new CustomEvent("lastline-data-stored", { detail: !error }));
+      }
       if (again) {
         again = false;
         persist();

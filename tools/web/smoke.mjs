@@ -144,6 +144,42 @@ async function tapTheSandboxButton(browser, page) {
   console.log(`screenshots: ${path.join(options.out, "before.png")}, ${path.join(options.out, "after.png")}`);
 }
 
+// Counts the passes that reached the browser's storage, from the page's first script on.
+function countStores(context) {
+  return context.addInitScript(() => {
+    window.lastlineStores = 0;
+    window.addEventListener("lastline-data-stored", (event) => {
+      if (event.detail) window.lastlineStores++;
+    });
+  });
+}
+
+// The data folder lives in the browser's storage, and the game itself must store what it
+// changes: a settings file it cannot read is moved aside by the game at start, and that
+// move has to be there after a reload, with no help from the test.
+async function checkStorage(page, url) {
+  await page.goto(url);
+  await firstFrame(page);
+  await page.evaluate(() => {
+    FS.writeFile("/data/settings", "this is no settings file\n");
+    Module.lastlinePersistData();
+  });
+  await page.waitForFunction(() => window.lastlineStores >= 1, null, { timeout: TIMEOUT_MS });
+  await page.reload();
+  await firstFrame(page);
+  const movedNow = await page.evaluate(() => FS.readdir("/data").filter((n) => n.startsWith("settings")));
+  const gameStored = await page.waitForFunction(() => window.lastlineStores >= 1, null,
+                                                { timeout: 5000 }).then(() => true, () => false);
+  await page.reload();
+  await firstFrame(page);
+  const movedThen = await page.evaluate(() => FS.readdir("/data").filter((n) => n.startsWith("settings")));
+  check(gameStored && movedNow.length === 1 && movedNow[0].startsWith("settings.bad-") &&
+        JSON.stringify(movedThen) === JSON.stringify(movedNow),
+        "what the game moves in its data folder is still there after a reload",
+        `after the game's start: ${movedNow.join(", ") || "nothing"}; ` +
+        `stored by the game: ${gameStored}; after a reload: ${movedThen.join(", ") || "nothing"}`);
+}
+
 async function main() {
   const { server, url } = await startServer();
   const browser = await chromium.launch({
@@ -156,6 +192,7 @@ async function main() {
   const consoleLines = [];
   try {
     const context = await browser.newContext(PHONE);
+    await countStores(context);
     const page = await context.newPage();
     page.on("console", (message) => consoleLines.push(`${message.type()}: ${message.text()}`));
     page.on("pageerror", (error) => consoleLines.push(`pageerror: ${error.message}`));
@@ -189,6 +226,8 @@ async function main() {
 
     const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
     check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
+
+    await checkStorage(page, url);
 
     // Offline: once the service worker holds this build, the page starts with no network.
     await page.evaluate(() => navigator.serviceWorker.ready);
