@@ -134,6 +134,14 @@ async function tapTheSandboxButton(browser, page) {
   const drift = difference(labelBefore, await pixels(browser, still, referenceRect(LABEL)));
   check(drift < 1, "the label stays as it is without a tap", `moved by ${drift.toFixed(2)} of 255`);
 
+  // A phone's browser holds sound back until the first gesture. Headless Chromium lets it
+  // play at once, so the test holds it back itself: the first touch must start it.
+  const audio = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext
+                                          ? Module.SDL2.audioContext.state : "none");
+  await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                            Module.SDL2.audioContext.suspend());
+  const soundBefore = await audio();
+
   const tap = toPage(BUTTON.x, BUTTON.y);
   await page.touchscreen.tap(tap.x, tap.y);
   await page.waitForTimeout(400);
@@ -141,6 +149,9 @@ async function tapTheSandboxButton(browser, page) {
   const changed = difference(labelBefore, await pixels(browser, after, referenceRect(LABEL)));
   check(changed > 4, "a tap on the button changes its label",
         `label pixels moved by ${changed.toFixed(1)} of 255`);
+  const soundAfter = await audio();
+  check(soundBefore === "suspended" && soundAfter === "running", "sound starts on the first touch",
+        `before the tap: ${soundBefore}, after: ${soundAfter}`);
   console.log(`screenshots: ${path.join(options.out, "before.png")}, ${path.join(options.out, "after.png")}`);
 }
 
