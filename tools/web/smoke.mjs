@@ -178,13 +178,17 @@ async function checkStorage(page, url) {
   await page.waitForFunction(() => window.lastlineStores >= 1, null, { timeout: TIMEOUT_MS });
   await page.reload();
   await firstFrame(page);
-  const movedNow = await page.evaluate(() => FS.readdir("/data").filter((n) => n.startsWith("settings")));
+  const settingsFiles = () => page.evaluate(() =>
+    FS.readdir("/data").filter((n) => n.startsWith("settings")).sort());
+  const movedNow = await settingsFiles();
   const gameStored = await page.waitForFunction(() => window.lastlineStores >= 1, null,
                                                 { timeout: 5000 }).then(() => true, () => false);
   await page.reload();
   await firstFrame(page);
-  const movedThen = await page.evaluate(() => FS.readdir("/data").filter((n) => n.startsWith("settings")));
-  check(gameStored && movedNow.length === 1 && movedNow[0].startsWith("settings.bad-") &&
+  const movedThen = await settingsFiles();
+  // The game may write a fresh settings file of its own beside the one it moved aside.
+  const asideNow = movedNow.filter((n) => n.startsWith("settings.bad-"));
+  check(gameStored && asideNow.length === 1 &&
         JSON.stringify(movedThen) === JSON.stringify(movedNow),
         "what the game moves in its data folder is still there after a reload",
         `after the game's start: ${movedNow.join(", ") || "nothing"}; ` +
