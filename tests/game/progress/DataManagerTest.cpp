@@ -134,6 +134,17 @@ TEST(DataManager, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         manager.SaveDataPlayer();  // moved once only
         EXPECT_EQ(FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").size(), 1u);
     }
+
+    // A reset keeps an unreadable save aside too, where a readable one is deleted.
+    GameFixture game;
+    engine::Settings::SetInt("firsttime", 1);
+    ASSERT_TRUE(engine::WriteFileAtomically(game.savePath(), "not a save either"));
+    game.manager().PATH_OF_PLAYER_DATA_XML = game.savePath();
+    game.manager().LoadDataPlayer();
+    game.manager().ResetGame();
+    auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(engine::ReadWholeFile(kept[0]), "not a save either");
 }
 
 TEST(DataManager, ResetForgetsEverythingAndStartsANewPlayer) {
