@@ -10,8 +10,10 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/Screenshot.h"
+#include "app/sandbox/SandboxScene.h"
 #include "engine/backend/FrameLoop.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/Presentation.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
@@ -85,17 +87,16 @@ int RunGame(const Options& options, const char* argv0) {
 
     auto game = std::make_shared<RunningGame>();
     engine::Engine& engine = game->engine;
-    if (!options.headless) {
-        std::string error;
-        auto window = engine::SdlWindow::Open({}, &error);
-        if (!window) {
-            std::fprintf(stderr, "lastline: %s (try --headless)\n", error.c_str());
-            return kExitCannotStart;
-        }
-        engine.AddSystem(std::move(window));
+    engine::PresentationOptions presentation;
+    presentation.headless = options.headless;
+    presentation.keepPicture = options.screenshot.has_value();
+    if (std::string error; !engine::Presentation::Install(engine, presentation, &error)) {
+        std::fprintf(stderr, "lastline: %s (try --headless)\n", error.c_str());
+        return kExitCannotStart;
     }
 
     game::RegisterGame();
+    sandbox::SandboxScene::Register();
     std::string scene = options.scene ? *options.scene : game::BootScene();
     if (!scene.empty() && !engine.scenes().Has(scene)) {
         std::string known;
@@ -111,11 +112,15 @@ int RunGame(const Options& options, const char* argv0) {
     limits.seconds = options.seconds;
     limits.fixedStep = options.headless;
     game->loop.emplace(engine, limits);
+    if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
     engine::RunFrames([game] { return game->loop->Tick(); },
-                      [game] {
+                      [game, screenshot = options.screenshot] {
                           std::printf("lastline: ran %lld frames (%.2f s)\n",
                                       static_cast<long long>(game->loop->framesRun()),
                                       game->engine.clock().unscaledTime());
+                          if (screenshot && !Screenshot::Write(game->engine, *screenshot)) {
+                              game->engine.RequestQuit(kExitCannotStart);
+                          }
                           game->engine.Shutdown();
                       });
     // Past the last frame on the desktop; in a browser the page runs the frames from now on.

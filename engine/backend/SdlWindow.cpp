@@ -2,25 +2,46 @@
 
 #include <SDL.h>
 
-#include <memory>
-
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+std::optional<Key> GameKey(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
         return nullptr;
     }
+    // Sprites of one sheet go to the GPU together.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -29,16 +50,18 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     if (!renderer) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+    auto graphics = std::make_shared<SdlGraphicsDevice>(renderer);
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(graphics)));
 }
 
 SdlWindow::~SdlWindow() {
-    SDL_DestroyRenderer(renderer_);
+    // The renderer and its textures go before the window they draw into.
+    graphics_->Shutdown();
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(kSubsystems);
 }
 
 void SdlWindow::AddEventListener(std::function<void(const SDL_Event&)> listener) {
@@ -59,26 +82,98 @@ void SdlWindow::BeginFrame() {
     }
 }
 
+Vec2 SdlWindow::ToPixels(float x, float y) const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    PixelSize out = graphics_->outputSize();
+    float sx = ww > 0 ? static_cast<float>(out.width) / static_cast<float>(ww) : 1.0f;
+    float sy = wh > 0 ? static_cast<float>(out.height) / static_cast<float>(wh) : 1.0f;
+    return {x * sx, y * sy};
+}
+
 void SdlWindow::Handle(const SDL_Event& event) {
+    auto push = [this](InputEvent::Kind kind, Vec2 at) {
+        if (input_) input_->Push({kind, at});
+    };
     switch (event.type) {
         case SDL_QUIT:
             Engine::Current().RequestQuit(0);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-            if (event.key.keysym.sym == SDLK_ESCAPE && escapeQuits_)
-                Engine::Current().RequestQuit(0);
+        case SDL_KEYUP:
+            HandleKey(event);
             break;
+        // Touches also arrive as made-up mouse events; the touch events carry them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (primaryTouch_ != kNoTouch) break;
+            mouseHeld_ = true;
+            push(InputEvent::Kind::FingerDown,
+                 ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+                break;
+            if (!mouseHeld_) break;
+            mouseHeld_ = false;
+            push(InputEvent::Kind::FingerUp,
+                 ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || primaryTouch_ != kNoTouch) break;
+            push(InputEvent::Kind::FingerMove,
+                 ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (!input_) break;
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            InputEvent wheel;
+            wheel.kind = InputEvent::Kind::Wheel;
+            wheel.wheel = {event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+            input_->Push(wheel);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            long long id = static_cast<long long>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN) {
+                if (primaryTouch_ != kNoTouch || mouseHeld_) break;
+                primaryTouch_ = id;
+            } else if (id != primaryTouch_) {
+                break;
+            }
+            PixelSize out = graphics_->outputSize();
+            Vec2 at{event.tfinger.x * static_cast<float>(out.width),
+                    event.tfinger.y * static_cast<float>(out.height)};
+            if (event.type == SDL_FINGERDOWN) push(InputEvent::Kind::FingerDown, at);
+            if (event.type == SDL_FINGERMOTION) push(InputEvent::Kind::FingerMove, at);
+            if (event.type == SDL_FINGERUP) {
+                push(InputEvent::Kind::FingerUp, at);
+                primaryTouch_ = kNoTouch;
+            }
+            break;
+        }
         default:
             break;
     }
 }
 
-void SdlWindow::Render() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+void SdlWindow::HandleKey(const SDL_Event& event) {
+    if (event.key.repeat) return;
+    std::optional<Key> key = GameKey(event.key.keysym.sym);
+    if (!key) return;
+    bool down = event.type == SDL_KEYDOWN;
+    if (input_) {
+        InputEvent e;
+        e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+        e.key = *key;
+        input_->Push(e);
+    }
+    if (!down) return;
+    if (*key == Key::F11) ToggleFullscreen();
+    if (*key == Key::Escape && (!input_ || input_->escapeQuits())) Engine::Current().RequestQuit(0);
 }
 
 }  // namespace engine

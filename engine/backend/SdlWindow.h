@@ -1,21 +1,24 @@
 #pragma once
-// The desktop window: a resizable SDL2 window with its renderer. It polls the window's
-// events at the start of each frame and shows the frame at the end of the render step.
-// Closing the window ends the game; F11 toggles fullscreen; Esc quits unless the game has
-// taken the key for itself.
+// The desktop window: a resizable SDL2 window with its renderer. At the start of each frame
+// it reads the window's events and hands the player's input on: the left mouse button or
+// the first touch as the finger, the mouse wheel, and the keys the game knows. Closing the
+// window ends the game; F11 toggles fullscreen; Esc quits unless the game has taken the key.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backend/SdlGraphicsDevice.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
+
+class InputSystem;
 
 class SdlWindow final : public EngineSystem {
 public:
@@ -31,24 +34,31 @@ public:
     ~SdlWindow() override;
 
     [[nodiscard]] SDL_Window* window() const { return window_; }
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] const std::shared_ptr<SdlGraphicsDevice>& graphics() const { return graphics_; }
 
-    // Every polled event goes to the listeners (input, UI) before the window's own handling.
+    // Where the player's input goes (the engine's input system).
+    void AttachInput(InputSystem* input) { input_ = input; }
+    // Every polled event goes to the listeners before the window's own handling.
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
-    void SetEscapeQuits(bool quits) { escapeQuits_ = quits; }
     void ToggleFullscreen();
 
     void BeginFrame() override;
-    void Render() override;
 
 private:
-    SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    SdlWindow(SDL_Window* window, std::shared_ptr<SdlGraphicsDevice> graphics)
+        : window_(window), graphics_(std::move(graphics)) {}
     void Handle(const SDL_Event& event);
+    void HandleKey(const SDL_Event& event);
+    // Window coordinates (points) to drawable pixels.
+    [[nodiscard]] Vec2 ToPixels(float x, float y) const;
 
+    static constexpr long long kNoTouch = -1;
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
+    std::shared_ptr<SdlGraphicsDevice> graphics_;
+    InputSystem* input_ = nullptr;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
-    bool escapeQuits_ = true;
+    long long primaryTouch_ = kNoTouch;
+    bool mouseHeld_ = false;
 };
 
 }  // namespace engine

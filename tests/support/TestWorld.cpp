@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/backend/Presentation.h"
 #include "engine/platform/App.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Random.h"
@@ -44,6 +45,16 @@ TestWorld::TestWorld(Options options)
     engine::MainThread::Clear();
     engine::Resources::Clear();
     engine_ = std::make_unique<engine::Engine>();
+    if (options.presentation) {
+        engine::PresentationOptions presentation;
+        presentation.headless = true;
+        presentation.keepPicture = options.keepPicture;
+        presentation.headlessSize = options.screen;
+        std::string error;
+        if (!engine::Presentation::Install(*engine_, presentation, &error)) {
+            throw std::runtime_error("cannot set up the headless presentation: " + error);
+        }
+    }
 }
 
 TestWorld::~TestWorld() {

@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine for tests: fixed 1/60 s steps, a seeded random source, a fixed date,
-// a fresh temporary data folder, in-memory settings and a captured log. Everything it
-// changes is put back when it goes.
+// a fresh temporary data folder, in-memory settings, a captured log and the headless
+// presentation (tests inject fingers and keys and read what the silent sound recorded). Everything
+// it changes is put back when it goes.
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Date.h"
 #include "engine/platform/Log.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace testing_support {
 
@@ -20,6 +22,11 @@ public:
         std::uint32_t seed = 12345;
         engine::Date today{2026, 12, 23};
         bool settingsOnDisk = false;  // true: a real settings file in the data folder
+        // The headless presentation (drawing, input, interface, physics, silent sound);
+        // `keepPicture` draws each frame into memory at `screen` size for pixel checks.
+        bool presentation = true;
+        bool keepPicture = false;
+        engine::PixelSize screen{1920, 1080};
     };
 
     static constexpr double kStep = 1.0 / 60.0;

@@ -1,0 +1,320 @@
+// What drawing, the trigger pass and a whole showcase frame cost. The drawing runs in a real
+// window (the offscreen video driver unless SDL_VIDEODRIVER says otherwise) and compares
+// the engine with a plain SDL_RenderCopy loop over the same sprites of the same sheet; the
+// ratios are printed at the end. Run: build/bench/PresentationBench
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sandbox/SandboxScene.h"
+#include "engine/backend/Presentation.h"
+#include "engine/backend/SdlWindow.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using testing_support::TestWorld;
+
+const char* const kSprites[] = {"sandbox/shape_circle", "sandbox/shape_square",
+                                "sandbox/shape_diamond", "sandbox/star", "sandbox/crate"};
+
+// Milliseconds a frame (median), by path and sprite count, for the closing comparison.
+std::map<std::pair<std::string, int>, double>& Timings() {
+    static std::map<std::pair<std::string, int>, double> timings;
+    return timings;
+}
+
+TestWorld::Options Bare() {
+    TestWorld::Options options;
+    options.presentation = false;
+    return options;
+}
+
+// A world with a real window of the reference size.
+struct Windowed {
+    TestWorld world{Bare()};
+    bool ok = false;
+
+    Windowed() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        engine::PresentationOptions options;
+        options.windowSize = {1920, 1080};
+        options.sound = false;
+        options.vsync = false;
+        std::string error;
+        ok = engine::Presentation::Install(world.engine(), options, &error);
+        if (!ok) std::fprintf(stderr, "no window: %s\n", error.c_str());
+    }
+    SDL_Renderer* renderer() {
+        return world.engine().GetSystem<engine::SdlWindow>()->graphics()->renderer();
+    }
+};
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Where sprite i of n stands: spread over the screen, depths mixed.
+engine::Vec3 Place(int i) {
+    float fx = std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+    float fy = std::fmod(static_cast<float>(i) * 0.754878f, 1.0f);
+    return {-8.4f + fx * 16.8f, -4.6f + fy * 9.2f, fy};
+}
+
+// One window; each round draws a frame through the engine and then the same sprites with a
+// plain SDL_RenderCopy loop, so that both meet the same load on a shared machine. The
+// medians of each are compared.
+void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
+    Windowed w;
+    if (!w.ok) return state.SkipWithError("no window");
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("sandbox");
+    if (!atlas) return state.SkipWithError("no sandbox sheet");
+    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+    int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject& go = engine::CreateGameObject("s");
+        go.transform().SetLocalPosition(Place(i));
+        go.AddComponent<engine::SpriteRenderer>(atlas->Find(kSprites[i % 5]));
+    }
+
+    SDL_Renderer* renderer = w.renderer();
+    SDL_Texture* page = IMG_LoadTexture(renderer, atlas->pages()[0]->file().string().c_str());
+    // The same texture as the engine's: blended and filtered alike.
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(page, SDL_ScaleModeLinear);
+    struct Copy {
+        SDL_Rect source;
+        SDL_FRect target;
+    };
+    std::vector<Copy> copies;
+    const float unit = 108.0f;  // screen pixels a world unit at 1920 x 1080
+    for (int i = 0; i < n; ++i) {
+        const engine::Sprite& s = *atlas->Find(kSprites[i % 5]);
+        engine::Vec3 p = Place(i);
+        engine::Rect r = s.rect();
+        float left = 960.0f + p.x * unit - s.pivot().x, top = 540.0f - p.y * unit - s.pivot().y;
+        copies.push_back({{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                           static_cast<int>(r.h)},
+                          {left, top, r.w, r.h}});
+    }
+    // The engine draws in depth order; so does the loop, to cover the same pixels in turn.
+    std::vector<int> order(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return Place(a).z > Place(b).z; });
+    auto raw = [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (int i : order) {
+            const Copy& c = copies[static_cast<std::size_t>(i)];
+            SDL_RenderCopyF(renderer, page, &c.source, &c.target);
+        }
+        SDL_RenderPresent(renderer);
+    };
+
+    // The same quads as one SDL_RenderGeometry call: what the engine hands SDL.
+    std::vector<SDL_Vertex> quads;
+    std::vector<int> corners;
+    {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(page, nullptr, nullptr, &tw, &th);
+        for (int i : order) {
+            const Copy& c = copies[static_cast<std::size_t>(i)];
+            float u0 = c.source.x / static_cast<float>(tw),
+                  v0 = c.source.y / static_cast<float>(th);
+            float u1 = (c.source.x + c.source.w) / static_cast<float>(tw);
+            float v1 = (c.source.y + c.source.h) / static_cast<float>(th);
+            const SDL_FRect& d = c.target;
+            int base = static_cast<int>(quads.size());
+            SDL_Color white{255, 255, 255, 255};
+            quads.push_back({{d.x, d.y}, white, {u0, v0}});
+            quads.push_back({{d.x + d.w, d.y}, white, {u1, v0}});
+            quads.push_back({{d.x + d.w, d.y + d.h}, white, {u1, v1}});
+            quads.push_back({{d.x, d.y + d.h}, white, {u0, v1}});
+            for (int k : {0, 1, 2, 0, 2, 3})
+                corners.push_back(base + k);
+        }
+    }
+    auto geometry = [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, page, quads.data(), static_cast<int>(quads.size()),
+                           corners.data(), static_cast<int>(corners.size()));
+        SDL_RenderPresent(renderer);
+    };
+
+    for (int i = 0; i < 5; ++i) {
+        w.world.Step();
+        raw();
+        geometry();
+    }
+    // The driver may still be drawing when a frame is handed over; reading a pixel back
+    // waits until it is done, so that each frame's time holds all of its own drawing.
+    bool waits = state.range(1) != 0;
+    auto finish = [renderer, waits] {
+        if (!waits) return;
+        SDL_Rect one{0, 0, 1, 1};
+        Uint32 pixel = 0;
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    };
+    std::vector<double> engineMs, rawMs, engineCpu, rawCpu, geometryMs;
+    for (auto _ : state) {
+        double c0 = ThreadCpuMs();
+        auto t0 = Clock::now();
+        w.world.Step();
+        finish();
+        double c1 = ThreadCpuMs();
+        auto t1 = Clock::now();
+        raw();
+        finish();
+        double c2 = ThreadCpuMs();
+        auto t2 = Clock::now();
+        geometry();
+        finish();
+        geometryMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t2).count());
+        engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        rawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        engineCpu.push_back(c1 - c0);
+        rawCpu.push_back(c2 - c1);
+    }
+    SDL_DestroyTexture(page);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    double e = median(engineMs), r = median(rawMs);
+    state.counters["engine_ms"] = e;
+    state.counters["rendercopy_ms"] = r;
+    state.counters["ratio"] = e / r;
+    // The calling thread's own work (the rest is the driver's rasterising threads).
+    state.counters["engine_cpu_ms"] = median(engineCpu);
+    state.counters["rendercopy_cpu_ms"] = median(rawCpu);
+    state.counters["geometry_ms"] = median(geometryMs);
+    std::string how = waits ? " whole" : " handed";
+    Timings()[{"engine" + how, n}] = e;
+    Timings()[{"raw" + how, n}] = r;
+}
+// Second argument 1: each frame is timed until the driver has drawn it all ("whole");
+// 0: until it is handed over, while the driver's threads may still be drawing ("handed").
+BENCHMARK(BM_DrawEngineVsRenderCopy)
+    ->ArgsProduct({{1000, 5000, 20000}, {1, 0}})
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
+// The engine's own share of a frame of N sprites: sorted and laid out for a device that
+// draws nothing.
+void BM_LayOutSprites(benchmark::State& state) {
+    TestWorld world;
+    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("sandbox");
+    if (!atlas) return state.SkipWithError("no sandbox sheet");
+    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+    int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        engine::GameObject& go = engine::CreateGameObject("s");
+        go.transform().SetLocalPosition(Place(i));
+        go.AddComponent<engine::SpriteRenderer>(atlas->Find(kSprites[i % 5]));
+    }
+    world.Step(3);
+    for (auto _ : state)
+        world.Step();
+}
+BENCHMARK(BM_LayOutSprites)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A thousand colliders walking across the battlefield, a third of them triggers.
+void BM_TriggerPass(benchmark::State& state) {
+    TestWorld world;
+    std::vector<engine::Transform*> moving;
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& go = engine::CreateGameObject("c");
+        go.transform().SetLocalPosition(Place(i));
+        if (i % 2) {
+            go.AddComponent<engine::CircleCollider2D>(0.3f).SetTrigger(i % 3 == 0);
+        } else {
+            go.AddComponent<engine::BoxCollider2D>(engine::Vec2{0.6f, 1.6f}).SetTrigger(i % 3 == 0);
+        }
+        moving.push_back(&go.transform());
+    }
+    engine::PhysicsSystem& physics = *engine::PhysicsSystem::Current();
+    world.Step();
+    float t = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        t += 1.0f / 60.0f;
+        for (std::size_t i = 0; i < moving.size(); ++i) {
+            engine::Vec3 home = Place(static_cast<int>(i));
+            moving[i]->SetLocalPosition({home.x - std::fmod(t * 0.8f, 17.0f), home.y, 0});
+        }
+        state.ResumeTiming();
+        physics.Physics();
+    }
+    state.counters["contacts"] = static_cast<double>(physics.contactCount());
+}
+BENCHMARK(BM_TriggerPass)->Unit(benchmark::kMicrosecond);
+
+// The showcase with a crowd of 2,000 drifting sprites on top: frame time median and p99.
+void BM_SandboxFrame(benchmark::State& state) {
+    Windowed w;
+    if (!w.ok) return state.SkipWithError("no window");
+    engine::SceneManager::Register("Crowded", [] { sandbox::SandboxScene::Build({2000}); });
+    w.world.engine().LoadSceneNow("Crowded");
+    w.world.Step(30);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        for (int i = 0; i < 600; ++i) {
+            auto start = Clock::now();
+            w.world.Step();
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+BENCHMARK(BM_SandboxFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (const char* how : {" whole", " handed"}) {
+        for (int n : {1000, 5000, 20000}) {
+            auto engine = Timings().find({std::string("engine") + how, n});
+            auto raw = Timings().find({std::string("raw") + how, n});
+            if (engine == Timings().end() || raw == Timings().end()) continue;
+            std::printf(
+                "draw %5d sprites (%s frame): engine %.3f ms, SDL_RenderCopy %.3f ms, "
+                "ratio %.3fx\n",
+                n, how + 1, engine->second, raw->second, engine->second / raw->second);
+        }
+    }
+    return 0;
+}

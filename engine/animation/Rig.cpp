@@ -1,0 +1,253 @@
+#include "engine/animation/Rig.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/World.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+// Ordered: the clips keep the order of the file, which numbers the animator's states.
+using Json = nlohmann::ordered_json;
+
+// Thrown while reading a rig; its text names the place and the fault.
+struct Bad {
+    std::string what;
+};
+
+float Number(const Json& j, const std::string& where) {
+    if (!j.is_number()) throw Bad{where + " must be a number"};
+    return j.get<float>();
+}
+
+std::string Text(const Json& object, const char* field, const std::string& where) {
+    auto it = object.find(field);
+    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
+        throw Bad{where + ": \"" + field + "\" must be a name"};
+    }
+    return it->get<std::string>();
+}
+
+float NumberField(const Json& object, const char* field, const std::string& where, float fallback) {
+    auto it = object.find(field);
+    return it == object.end() ? fallback : Number(*it, where + ": \"" + field + "\"");
+}
+
+// [[time, value], ...] sorted by time.
+std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
+    if (!j.is_array()) throw Bad{where + " must list [time, value] keys"};
+    std::vector<AnimationKey> keys;
+    for (const Json& k : j) {
+        if (!k.is_array() || k.size() != 2) throw Bad{where + " must list [time, value] keys"};
+        float t = Number(k[0], where + " time");
+        if (t < 0.0f) throw Bad{where + ": a key's time is below 0"};
+        keys.push_back({t, Number(k[1], where + " value")});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+    return keys;
+}
+
+std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
+    if (!j.is_array()) throw Bad{where + " must list [time, \"sheet/stem\"] frames"};
+    std::vector<FrameKey> frames;
+    for (const Json& k : j) {
+        if (!k.is_array() || k.size() != 2 || !k[1].is_string()) {
+            throw Bad{where + " must list [time, \"sheet/stem\"] frames"};
+        }
+        frames.push_back({Number(k[0], where + " time"), k[1].get<std::string>()});
+    }
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const FrameKey& a, const FrameKey& b) { return a.time < b.time; });
+    return frames;
+}
+
+PartTrack Track(const Json& j, const std::string& where) {
+    if (!j.is_object()) throw Bad{where + " must be an object of channels"};
+    PartTrack track;
+    for (const auto& [channel, keys] : j.items()) {
+        std::string at = where + " " + channel;
+        if (channel == "x")
+            track.x = Keys(keys, at);
+        else if (channel == "y")
+            track.y = Keys(keys, at);
+        else if (channel == "rotation")
+            track.rotation = Keys(keys, at);
+        else if (channel == "scale")
+            track.scale = Keys(keys, at);
+        else if (channel == "alpha")
+            track.alpha = Keys(keys, at);
+        else if (channel == "frames")
+            track.frames = Frames(keys, at);
+        else
+            throw Bad{where + ": no channel is called \"" + channel + "\""};
+    }
+    return track;
+}
+
+// Parents first; a part whose parent is missing, or a loop of parents, is a fault.
+std::vector<RigPart> InParentOrder(std::vector<RigPart> parts) {
+    std::vector<RigPart> ordered;
+    std::set<std::string> placed;
+    while (!parts.empty()) {
+        auto ready = std::find_if(parts.begin(), parts.end(), [&](const RigPart& p) {
+            return p.parent.empty() || placed.count(p.parent);
+        });
+        if (ready == parts.end()) {
+            const RigPart& stuck = parts.front();
+            bool known = std::any_of(parts.begin(), parts.end(),
+                                     [&](const RigPart& p) { return p.name == stuck.parent; });
+            throw Bad{"part \"" + stuck.name + "\": parent \"" + stuck.parent + "\" " +
+                      (known ? "is part of a loop of parents" : "is not a part")};
+        }
+        placed.insert(ready->name);
+        ordered.push_back(std::move(*ready));
+        parts.erase(ready);
+    }
+    return ordered;
+}
+
+}  // namespace
+
+std::shared_ptr<Rig> Rig::Load(std::string_view name) {
+    std::optional<std::filesystem::path> file = Resources::FindFile(name, "rigs", {".json"});
+    if (!file) {
+        Log::Error("no character rig \"", name, "\" (rigs/", name, ".json is missing)");
+        return nullptr;
+    }
+    std::optional<std::string> text = ReadWholeFile(*file);
+    std::string error = file->string() + ": cannot be read";
+    std::shared_ptr<Rig> rig = text ? Parse(*text, file->string(), &error) : nullptr;
+    if (!rig) Log::Error(error);
+    return rig;
+}
+
+std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, std::string* error) {
+    auto rig = std::make_shared<Rig>();
+    try {
+        Json root = Json::parse(json);
+        if (!root.is_object()) throw Bad{"the rig must be a JSON object"};
+        rig->name_ = Text(root, "name", "the rig");
+        auto parts = root.find("parts");
+        if (parts == root.end() || !parts->is_array() || parts->empty()) {
+            throw Bad{"\"parts\" must list the character's parts"};
+        }
+        std::vector<RigPart> read;
+        std::set<std::string> names;
+        for (const Json& p : *parts) {
+            if (!p.is_object()) throw Bad{"\"parts\" must hold objects"};
+            RigPart part;
+            part.name = Text(p, "name", "a part");
+            std::string where = "part \"" + part.name + "\"";
+            if (!names.insert(part.name).second) throw Bad{where + " appears twice"};
+            part.sprite = Text(p, "sprite", where);
+            if (auto parent = p.find("parent"); parent != p.end() && !parent->is_null()) {
+                if (!parent->is_string())
+                    throw Bad{where + ": \"parent\" must be a part's name or null"};
+                part.parent = parent->get<std::string>();
+            }
+            part.position = {NumberField(p, "x", where, 0), NumberField(p, "y", where, 0)};
+            if (auto order = p.find("order"); order != p.end()) {
+                if (!order->is_number_integer())
+                    throw Bad{where + ": \"order\" must be a whole number"};
+                part.order = order->get<int>();
+            }
+            read.push_back(std::move(part));
+        }
+        rig->parts_ = InParentOrder(std::move(read));
+        if (auto points = root.find("points"); points != root.end()) {
+            if (!points->is_object()) throw Bad{"\"points\" must be an object"};
+            for (const auto& [name, p] : points->items()) {
+                std::string where = "point \"" + name + "\"";
+                if (!p.is_array() || p.size() != 3 || !p[0].is_string()) {
+                    throw Bad{where + " must be [part, x, y]"};
+                }
+                std::string part = p[0].get<std::string>();
+                if (!names.count(part)) throw Bad{where + ": \"" + part + "\" is not a part"};
+                rig->points_[name] = {part, {Number(p[1], where), Number(p[2], where)}};
+            }
+        }
+        if (auto animations = root.find("animations"); animations != root.end()) {
+            if (!animations->is_object()) throw Bad{"\"animations\" must be an object"};
+            for (const auto& [name, a] : animations->items()) {
+                std::string where = "animation \"" + name + "\"";
+                if (!a.is_object()) throw Bad{where + " must be an object"};
+                auto clip = std::make_shared<AnimationClip>();
+                clip->name = name;
+                clip->duration = NumberField(a, "duration", where, 0.0f);
+                if (!(clip->duration > 0.0f)) throw Bad{where + ": \"duration\" must be above 0"};
+                if (auto loop = a.find("loop"); loop != a.end()) {
+                    if (!loop->is_boolean()) throw Bad{where + ": \"loop\" must be true or false"};
+                    clip->loop = loop->get<bool>();
+                }
+                if (auto tracks = a.find("tracks"); tracks != a.end()) {
+                    if (!tracks->is_object()) throw Bad{where + ": \"tracks\" must be an object"};
+                    for (const auto& [part, t] : tracks->items()) {
+                        if (!names.count(part))
+                            throw Bad{where + ": \"" + part + "\" is not a part"};
+                        clip->tracks[part] = Track(t, where + " track \"" + part + "\"");
+                    }
+                }
+                if (auto events = a.find("events"); events != a.end()) {
+                    if (!events->is_array())
+                        throw Bad{where + ": \"events\" must list [time, name]"};
+                    for (const Json& e : *events) {
+                        if (!e.is_array() || e.size() != 2 || !e[1].is_string()) {
+                            throw Bad{where + ": \"events\" must list [time, name]"};
+                        }
+                        clip->events.push_back(
+                            {Number(e[0], where + " event time"), e[1].get<std::string>()});
+                    }
+                    std::stable_sort(clip->events.begin(), clip->events.end(),
+                                     [](const AnimationEvent& x, const AnimationEvent& y) {
+                                         return x.time < y.time;
+                                     });
+                }
+                rig->clips_.push_back(std::move(clip));
+            }
+        }
+    } catch (const Json::exception& e) {
+        if (error) *error = std::string(file) + ": not a readable rig: " + e.what();
+        return nullptr;
+    } catch (const Bad& bad) {
+        if (error) *error = std::string(file) + ": " + bad.what;
+        return nullptr;
+    }
+    return rig;
+}
+
+void Rig::RegisterLoader() {
+    Resources::RegisterLoader<Rig>(&Rig::Load);
+}
+
+std::shared_ptr<const AnimationClip> Rig::clip(std::string_view name) const {
+    for (const auto& c : clips_) {
+        if (c->name == name) return c;
+    }
+    return nullptr;
+}
+
+void Rig::Build(GameObject& character) const {
+    if (!character.GetComponent<SortingGroup>()) character.AddComponent<SortingGroup>();
+    std::map<std::string, GameObject*, std::less<>> made;
+    for (const RigPart& part : parts_) {
+        Transform* parent = &character.transform();
+        if (!part.parent.empty()) parent = &made.at(part.parent)->transform();
+        GameObject& object = CreateGameObject(part.name, parent);
+        object.transform().SetLocalPosition(
+            {part.position.x / kPixelsPerUnit, part.position.y / kPixelsPerUnit, 0.0f});
+        auto& renderer = object.AddComponent<SpriteRenderer>(Resources::Load<Sprite>(part.sprite));
+        renderer.SetSortingOrder(part.order);
+        made[part.name] = &object;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+void AudioSource::SetMute(bool mute) {
+    mute_ = mute;
+    Refresh();
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = Clamp01(volume);
+    Refresh();
+}
+
+void AudioSource::Refresh() {
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio) return;
+    AudioDevice& device = audio->device();
+    if (voice_) device.SetVolume(voice_, Heard(1.0f));
+    for (const OneShot& shot : shots_)
+        device.SetVolume(shot.voice, Heard(shot.scale));
+}
+
+void AudioSource::Play() {
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio || !clip_) return;
+    AudioDevice& device = audio->device();
+    if (voice_) device.Stop(voice_);
+    voice_ = device.Play(*clip_, loop_, Heard(1.0f));
+}
+
+void AudioSource::Stop() {
+    AudioSystem* audio = AudioSystem::Current();
+    if (audio && voice_) audio->device().Stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio && voice_ && audio->device().IsPlaying(voice_);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+    AudioSystem* audio = AudioSystem::Current();
+    if (!audio || !clip) return;
+    AudioDevice& device = audio->device();
+    ForgetFinishedShots(device);
+    float scale = Clamp01(volumeScale);
+    if (VoiceId voice = device.Play(*clip, false, Heard(scale))) shots_.push_back({voice, scale});
+}
+
+void AudioSource::ForgetFinishedShots(AudioDevice& device) {
+    std::erase_if(shots_, [&](const OneShot& s) { return !device.IsPlaying(s.voice); });
+}
+
+void AudioSource::OnDisable() {
+    AudioSystem* audio = AudioSystem::Current();
+    if (audio) {
+        if (voice_) audio->device().Stop(voice_);
+        for (const OneShot& shot : shots_)
+            audio->device().Stop(shot.voice);
+    }
+    voice_ = 0;
+    shots_.clear();
+}
+
+}  // namespace engine

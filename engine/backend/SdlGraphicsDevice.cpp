@@ -1,0 +1,182 @@
+#include "engine/backend/SdlGraphicsDevice.h"
+
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "engine/backend/SdlTextRasterizer.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+
+std::uint64_t NextDeviceSerial() {
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
+
+SDL_Color ToSdl(Color c) {
+    Rgba8 v = Rgba8::From(c);
+    return {v.r, v.g, v.b, v.a};
+}
+
+}  // namespace
+
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer),
+      surface_(surface),
+      serial_(NextDeviceSerial()),
+      text_(std::make_unique<SdlTextRasterizer>()) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlGraphicsDevice::~SdlGraphicsDevice() {
+    Shutdown();
+}
+
+void SdlGraphicsDevice::Shutdown() {
+    if (!renderer_) return;
+    for (auto& [path, native] : fileUploads_)
+        SDL_DestroyTexture(native);
+    fileUploads_.clear();
+    for (PixelUpload& upload : pixelUploads_)
+        SDL_DestroyTexture(upload.native);
+    pixelUploads_.clear();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    text_.reset();
+}
+
+PixelSize SdlGraphicsDevice::outputSize() const {
+    PixelSize size;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+void SdlGraphicsDevice::BeginFrame(Color clear) {
+    drawCalls_ = 0;
+    if (!renderer_) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+bool SdlGraphicsDevice::Prepare(const Texture& texture) {
+    return renderer_ && Native(texture) != nullptr;
+}
+
+SDL_Texture* SdlGraphicsDevice::Native(const Texture& texture) {
+    if (void* native = texture.NativeFor(serial_)) return static_cast<SDL_Texture*>(native);
+    return Upload(texture);
+}
+
+SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
+    SDL_Texture* native = nullptr;
+    if (const Bitmap* pixels = texture.pixels()) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width, pixels->height, 32,
+            pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            native = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+        if (native) pixelUploads_.push_back({texture.weak_from_this(), native});
+    } else {
+        std::string path = texture.file().string();
+        auto it = fileUploads_.find(path);
+        if (it != fileUploads_.end()) {
+            native = it->second;
+        } else {
+            native = IMG_LoadTexture(renderer_, path.c_str());
+            if (!native) Log::Error("cannot load the picture ", path, ": ", IMG_GetError());
+            // A failed file is remembered too, so that it is reported once, not every frame.
+            fileUploads_.emplace(path, native);
+        }
+    }
+    int w = 0, h = 0;
+    if (native) {
+        SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+    }
+    texture.Bind(serial_, native, w, h);
+    return native;
+}
+
+void SdlGraphicsDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                      std::span<const int> indices) {
+    if (!renderer_ || vertices.empty()) return;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        native = Native(*texture);
+        if (!native) return;
+    }
+    const Vertex* v = vertices.data();
+    constexpr int stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_, native, &v->position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&v->color), stride, &v->uv.x, stride,
+                          static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+    ++drawCalls_;
+}
+
+void SdlGraphicsDevice::FillRect(const Rect& area, Color color) {
+    if (!renderer_) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{area.x, area.y, area.w, area.h};
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+}
+
+void SdlGraphicsDevice::SetClip(const Rect* clip) {
+    if (!renderer_) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    Rect r = clip->Rounded();
+    SDL_Rect sdl{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                 static_cast<int>(r.h)};
+    // SDL treats an empty clip as "no clip"; a one-pixel clip off the output hides instead.
+    if (sdl.w <= 0 || sdl.h <= 0) sdl = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &sdl);
+}
+
+std::optional<Bitmap> SdlGraphicsDevice::ReadPixels() {
+    if (!renderer_) return std::nullopt;
+    PixelSize size = outputSize();
+    if (size.width <= 0 || size.height <= 0) return std::nullopt;
+    Bitmap image(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             size.width * 4) != 0) {
+        Log::Error("cannot read the frame back: ", SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+void SdlGraphicsDevice::Present() {
+    if (!renderer_) return;
+    SDL_RenderPresent(renderer_);
+    FreeOrphanedUploads();
+}
+
+void SdlGraphicsDevice::FreeOrphanedUploads() {
+    std::erase_if(pixelUploads_, [](const PixelUpload& upload) {
+        if (!upload.owner.expired()) return false;
+        SDL_DestroyTexture(upload.native);
+        return true;
+    });
+}
+
+TextRasterizer* SdlGraphicsDevice::text() {
+    return renderer_ ? text_.get() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The drawing device on an SDL renderer: the window's, or a software renderer drawing into
+// memory for a headless run that wants its picture (screenshots). Textures are uploaded on
+// first use and kept: one per file, so a sheet's sprites share it; pixel textures (text) go
+// when the last owner lets them go.
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+class SdlTextRasterizer;
+
+class SdlGraphicsDevice final : public GraphicsDevice {
+public:
+    // Takes over `renderer`; `surface`, when given, is what a software renderer draws into.
+    SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+    ~SdlGraphicsDevice() override;
+    SdlGraphicsDevice(const SdlGraphicsDevice&) = delete;
+    SdlGraphicsDevice& operator=(const SdlGraphicsDevice&) = delete;
+
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    // Frees every texture and the renderer; later calls do nothing. The window calls it
+    // before it closes, whoever still holds the device.
+    void Shutdown();
+
+    [[nodiscard]] bool draws() const override { return renderer_ != nullptr; }
+    [[nodiscard]] PixelSize outputSize() const override;
+    bool Prepare(const Texture& texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
+    void FillRect(const Rect& area, Color color) override;
+    void SetClip(const Rect* clip) override;
+    [[nodiscard]] std::optional<Bitmap> ReadPixels() override;
+    void Present() override;
+    [[nodiscard]] TextRasterizer* text() override;
+    [[nodiscard]] int drawCalls() const override { return drawCalls_; }
+
+private:
+    struct PixelUpload {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* native;
+    };
+
+    SDL_Texture* Native(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture);
+    void FreeOrphanedUploads();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    std::uint64_t serial_;
+    std::map<std::string, SDL_Texture*> fileUploads_;  // by file path
+    std::vector<PixelUpload> pixelUploads_;
+    std::unique_ptr<SdlTextRasterizer> text_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// The primary finger in the current frame.
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct FingerState {
+    bool held = false;      // down now
+    bool pressed = false;   // went down in this frame
+    bool released = false;  // came up in this frame
+    Vec2 position{};        // screen pixels; the last place it was seen
+    // The user interface took this press (it began on a button, a panel, a slider): the
+    // battlefield must not act on it. Between presses: the pointer is over the interface.
+    bool overUi = false;
+};
+
+}  // namespace engine

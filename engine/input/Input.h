@@ -1,0 +1,41 @@
+#pragma once
+// What game code asks about the player's hands. The primary finger is the left mouse button
+// or the first touch; positions are screen pixels (Camera::ScreenToWorld turns them into
+// world units). A press that the user interface took reports IsFingerOverUi(), so the
+// battlefield leaves it alone.
+//
+// Headless runs have no player: tests and bots inject what a player would do, and it takes
+// effect at the start of the next frame.
+
+#include "engine/core/Math.h"
+#include "engine/input/FingerState.h"
+#include "engine/input/Key.h"
+
+namespace engine {
+
+class Input {
+public:
+    [[nodiscard]] static FingerState finger();
+    [[nodiscard]] static bool GetFinger() { return finger().held; }
+    [[nodiscard]] static bool GetFingerDown() { return finger().pressed; }
+    [[nodiscard]] static bool GetFingerUp() { return finger().released; }
+    [[nodiscard]] static Vec2 fingerPosition() { return finger().position; }
+    [[nodiscard]] static bool IsFingerOverUi() { return finger().overUi; }
+
+    [[nodiscard]] static bool GetKey(Key key);
+    [[nodiscard]] static bool GetKeyDown(Key key);
+    [[nodiscard]] static bool GetKeyUp(Key key);
+    // Scrolled in this frame (y > 0: away from the player).
+    [[nodiscard]] static Vec2 mouseWheel();
+
+    // Esc quits the desktop game until the game takes the key for back or pause.
+    static void SetEscapeQuits(bool quits);
+
+    static void InjectFingerDown(Vec2 screen);
+    static void InjectFingerMove(Vec2 screen);
+    static void InjectFingerUp(Vec2 screen);
+    static void InjectKey(Key key, bool down);
+    static void InjectWheel(Vec2 delta);
+};
+
+}  // namespace engine

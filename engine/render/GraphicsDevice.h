@@ -1,0 +1,55 @@
+#pragma once
+// What the renderer needs from whatever shows the picture: the output size, triangles with a
+// texture, a clip rectangle, reading the frame back and showing it. The window backend draws
+// through SDL; a headless run either draws into memory or draws nothing at all.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Rect.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    constexpr bool operator==(const PixelSize&) const = default;
+};
+
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    // False for a headless run that keeps no picture: the frame is laid out, not drawn.
+    [[nodiscard]] virtual bool draws() const = 0;
+    [[nodiscard]] virtual PixelSize outputSize() const = 0;
+
+    // Puts a texture on the device if it is not there yet, so that its size is known;
+    // false when it cannot be drawn (a missing file, reported once).
+    virtual bool Prepare(const Texture& texture) = 0;
+    // Starts a frame: the whole output becomes `clear`.
+    virtual void BeginFrame(Color clear) = 0;
+    // Triangles from `texture` (nullptr: plain colour); indices name vertices three by three.
+    virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
+    virtual void FillRect(const Rect& area, Color color) = 0;
+    // Drawing stays inside `clip` (in output pixels) until it is changed; nullptr lifts it.
+    virtual void SetClip(const Rect* clip) = 0;
+    // The frame drawn so far; empty when nothing is drawn.
+    [[nodiscard]] virtual std::optional<Bitmap> ReadPixels() = 0;
+    virtual void Present() = 0;
+
+    // Null when this device cannot draw text.
+    [[nodiscard]] virtual TextRasterizer* text() = 0;
+    // Draws counted since the frame began (batches sent to the device).
+    [[nodiscard]] virtual int drawCalls() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Json.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown while reading a sheet; its text names the place and the fault.
+struct Bad {
+    std::string what;
+};
+
+float Number(const Json& j, const std::string& where) {
+    if (!j.is_number()) throw Bad{where + " must be a number"};
+    return j.get<float>();
+}
+
+int WholeNumber(const Json& object, const char* field, const std::string& where, int minimum) {
+    auto it = object.find(field);
+    if (it == object.end()) throw Bad{where + ": \"" + field + "\" is missing"};
+    if (!it->is_number_integer() || it->get<long long>() < minimum) {
+        throw Bad{where + ": \"" + field + "\" must be a whole number of " +
+                  std::to_string(minimum) + " or more"};
+    }
+    return it->get<int>();
+}
+
+Vec2 Pair(const Json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 2) throw Bad{where + " must be a pair [x, y]"};
+    return {Number(j[0], where), Number(j[1], where)};
+}
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view sheet) {
+    std::optional<std::filesystem::path> file = Resources::FindFile(sheet, "atlases", {".json"});
+    if (!file) {
+        Log::Error("no sprite sheet \"", sheet, "\" (atlases/", sheet, ".json is missing)");
+        return nullptr;
+    }
+    std::optional<std::string> text = ReadWholeFile(*file);
+    std::string error;
+    std::shared_ptr<SpriteAtlas> atlas;
+    if (text) atlas = Parse(*text, file->parent_path(), file->string(), &error);
+    if (!text) error = file->string() + ": cannot be read";
+    if (!atlas) Log::Error(error);
+    return atlas;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
+                                                const std::filesystem::path& folder,
+                                                std::string_view file, std::string* error) {
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->file_ = std::string(file);
+    try {
+        Json root = Json::parse(json);
+        if (!root.is_object()) throw Bad{"the sheet must be a JSON object"};
+        if (auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
+            atlas->pixelsPerUnit_ = Number(*ppu, "\"pixelsPerUnit\"");
+            if (atlas->pixelsPerUnit_ <= 0) throw Bad{"\"pixelsPerUnit\" must be above 0"};
+        }
+        auto pages = root.find("pages");
+        if (pages == root.end() || !pages->is_array() || pages->empty()) {
+            throw Bad{"\"pages\" must list the page pictures"};
+        }
+        for (const Json& page : *pages) {
+            if (!page.is_string()) throw Bad{"\"pages\" must hold file names"};
+            std::filesystem::path picture = folder / page.get<std::string>();
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(picture, ec)) {
+                throw Bad{"page " + picture.string() + " is missing"};
+            }
+            atlas->pages_.push_back(Texture::FromFile(picture));
+        }
+        auto sprites = root.find("sprites");
+        if (sprites == root.end() || !sprites->is_object())
+            throw Bad{"\"sprites\" must be an object"};
+        for (const auto& [name, s] : sprites->items()) {
+            std::string where = "sprite \"" + name + "\"";
+            if (!s.is_object()) throw Bad{where + " must be an object"};
+            int page = WholeNumber(s, "page", where, 0);
+            if (page >= static_cast<int>(atlas->pages_.size())) {
+                throw Bad{where + ": \"page\" " + std::to_string(page) + " is not in \"pages\""};
+            }
+            Rect rect{static_cast<float>(WholeNumber(s, "x", where, 0)),
+                      static_cast<float>(WholeNumber(s, "y", where, 0)),
+                      static_cast<float>(WholeNumber(s, "w", where, 1)),
+                      static_cast<float>(WholeNumber(s, "h", where, 1))};
+            Vec2 pivot{rect.w * 0.5f, rect.h * 0.5f};
+            if (auto p = s.find("pivot"); p != s.end()) pivot = Pair(*p, where + ": \"pivot\"");
+            Sprite::Points points;
+            if (auto ps = s.find("points"); ps != s.end()) {
+                if (!ps->is_object()) throw Bad{where + ": \"points\" must be an object"};
+                for (const auto& [point, xy] : ps->items()) {
+                    points[point] = Pair(xy, where + ": point \"" + point + "\"");
+                }
+            }
+            atlas->sprites_[name] = std::make_shared<Sprite>(
+                name, atlas->pages_[page], rect, pivot, atlas->pixelsPerUnit_, std::move(points));
+        }
+    } catch (const Json::exception& e) {
+        if (error) *error = std::string(file) + ": not a readable sheet: " + e.what();
+        return nullptr;
+    } catch (const Bad& bad) {
+        if (error) *error = std::string(file) + ": " + bad.what;
+        return nullptr;
+    }
+    return atlas;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view name) const {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second;
+    if (reportedMissing_.emplace(name).second) Log::Warning(file_, " has no sprite \"", name, "\"");
+    return nullptr;
+}
+
+void SpriteAtlas::RegisterLoaders() {
+    Resources::RegisterLoader<SpriteAtlas>(&SpriteAtlas::Load);
+    Resources::RegisterLoader<Sprite>([](std::string_view name) -> std::shared_ptr<Sprite> {
+        std::size_t slash = name.find('/');
+        if (slash == std::string_view::npos || slash == 0) {
+            Log::Warning("a sprite is named \"sheet/stem\", not \"", name, "\"");
+            return nullptr;
+        }
+        auto atlas = Resources::Load<SpriteAtlas>(name.substr(0, slash));
+        return atlas ? atlas->Find(name) : nullptr;
+    });
+}
+
+}  // namespace engine

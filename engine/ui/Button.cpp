@@ -1,0 +1,76 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+void Button::SetInteractable(bool interactable) {
+    interactable_ = interactable;
+    if (!interactable_) pressed_ = false;
+    ShowState();
+}
+
+void Button::SetColors(const Colors& colors) {
+    colors_ = colors;
+    ShowState();
+}
+
+void Button::SetTargetGraphic(UiElement* graphic) {
+    if (UiElement* old = targetGraphic()) old->SetStateTint(Color::White());
+    target_ = graphic;
+    ShowState();
+}
+
+UiElement* Button::targetGraphic() const {
+    if (UiElement* t = target_.Get()) return t;
+    return gameObject().GetComponent<UiElement>();
+}
+
+void Button::Click() {
+    if (interactable_ && isActiveAndEnabled()) onClick.Invoke();
+}
+
+bool Button::AcceptsPointer() const {
+    return interactable_ && isActiveAndEnabled();
+}
+
+void Button::OnEnable() {
+    ShowState();
+}
+
+void Button::OnDisable() {
+    pressed_ = over_ = false;
+    ShowState();
+}
+
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed_ = over_ = true;
+    ShowState();
+}
+
+void Button::OnPointerHeld(const PointerEvent&, bool over) {
+    if (over == over_) return;
+    over_ = over;
+    ShowState();
+}
+
+void Button::OnPointerUp(const PointerEvent&, bool over) {
+    bool fire = pressed_ && over && interactable_;
+    pressed_ = over_ = false;
+    ShowState();
+    if (fire) onClick.Invoke();
+}
+
+void Button::OnPointerCancel() {
+    pressed_ = over_ = false;
+    ShowState();
+}
+
+void Button::ShowState() {
+    UiElement* graphic = targetGraphic();
+    if (!graphic) return;
+    Color tint = !interactable_ ? colors_.disabled : isPressed() ? colors_.pressed : colors_.normal;
+    graphic->SetStateTint(tint);
+}
+
+}  // namespace engine
