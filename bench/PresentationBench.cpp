@@ -46,31 +46,15 @@ std::map<std::pair<std::string, int>, double>& Timings() {
     return timings;
 }
 
-TestWorld::Options Bare() {
+TestWorld::Options InAWindow() {
     TestWorld::Options options;
-    options.presentation = false;
+    options.window = true;
     return options;
 }
 
-// A world with a real window of the reference size.
-struct Windowed {
-    TestWorld world{Bare()};
-    bool ok = false;
-
-    Windowed() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        engine::PresentationOptions options;
-        options.windowSize = {1920, 1080};
-        options.sound = false;
-        options.vsync = false;
-        std::string error;
-        ok = engine::Presentation::Install(world.engine(), options, &error);
-        if (!ok) std::fprintf(stderr, "no window: %s\n", error.c_str());
-    }
-    SDL_Renderer* renderer() {
-        return world.engine().GetSystem<engine::SdlWindow>()->graphics()->renderer();
-    }
-};
+SDL_Renderer* WindowRenderer(TestWorld& world) {
+    return world.engine().GetSystem<engine::SdlWindow>()->graphics()->renderer();
+}
 
 double ThreadCpuMs() {
     timespec t{};
@@ -85,23 +69,28 @@ engine::Vec3 Place(int i) {
     return {-8.4f + fx * 16.8f, -4.6f + fy * 9.2f, fy};
 }
 
-// One window; each round draws a frame through the engine and then the same sprites with a
-// plain SDL_RenderCopy loop, so that both meet the same load on a shared machine. The
-// medians of each are compared.
-void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
-    Windowed w;
-    if (!w.ok) return state.SkipWithError("no window");
+// A camera and n sprites of the showcase's sheet; the sheet, or null when it is not built.
+std::shared_ptr<engine::SpriteAtlas> MakeSprites(int n) {
     auto atlas = engine::Resources::Load<engine::SpriteAtlas>("sandbox");
-    if (!atlas) return state.SkipWithError("no sandbox sheet");
+    if (!atlas) return nullptr;
     engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>();
-    int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         engine::GameObject& go = engine::CreateGameObject("s");
         go.transform().SetLocalPosition(Place(i));
         go.AddComponent<engine::SpriteRenderer>(atlas->Find(kSprites[i % 5]));
     }
+    return atlas;
+}
 
-    SDL_Renderer* renderer = w.renderer();
+// One window; each round draws a frame through the engine and then the same sprites with a
+// plain SDL_RenderCopy loop, so that both meet the same load on a shared machine. The
+// medians of each are compared.
+void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
+    TestWorld world{InAWindow()};
+    int n = static_cast<int>(state.range(0));
+    auto atlas = MakeSprites(n);
+    if (!atlas) return state.SkipWithError("no sandbox sheet");
+    SDL_Renderer* renderer = WindowRenderer(world);
     SDL_Texture* page = IMG_LoadTexture(renderer, atlas->pages()[0]->file().string().c_str());
     // The same texture as the engine's: blended and filtered alike.
     SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
@@ -169,7 +158,7 @@ void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
     };
 
     for (int i = 0; i < 5; ++i) {
-        w.world.Step();
+        world.Step();
         raw();
         geometry();
     }
@@ -186,7 +175,7 @@ void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
     for (auto _ : state) {
         double c0 = ThreadCpuMs();
         auto t0 = Clock::now();
-        w.world.Step();
+        world.Step();
         finish();
         double c1 = ThreadCpuMs();
         auto t1 = Clock::now();
@@ -230,14 +219,8 @@ BENCHMARK(BM_DrawEngineVsRenderCopy)
 // draws nothing.
 void BM_LayOutSprites(benchmark::State& state) {
     TestWorld world;
-    auto atlas = engine::Resources::Load<engine::SpriteAtlas>("sandbox");
-    if (!atlas) return state.SkipWithError("no sandbox sheet");
-    engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>();
-    int n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) {
-        engine::GameObject& go = engine::CreateGameObject("s");
-        go.transform().SetLocalPosition(Place(i));
-        go.AddComponent<engine::SpriteRenderer>(atlas->Find(kSprites[i % 5]));
+    if (!MakeSprites(static_cast<int>(state.range(0)))) {
+        return state.SkipWithError("no sandbox sheet");
     }
     world.Step(3);
     for (auto _ : state)
@@ -278,16 +261,15 @@ BENCHMARK(BM_TriggerPass)->Unit(benchmark::kMicrosecond);
 
 // The showcase with a crowd of 2,000 drifting sprites on top: frame time median and p99.
 void BM_SandboxFrame(benchmark::State& state) {
-    Windowed w;
-    if (!w.ok) return state.SkipWithError("no window");
+    TestWorld world{InAWindow()};
     engine::SceneManager::Register("Crowded", [] { sandbox::SandboxScene::Build({2000}); });
-    w.world.engine().LoadSceneNow("Crowded");
-    w.world.Step(30);
+    world.engine().LoadSceneNow("Crowded");
+    world.Step(30);
     std::vector<double> frames;
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) {
             auto start = Clock::now();
-            w.world.Step();
+            world.Step();
             frames.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         }

@@ -77,13 +77,22 @@ float Animator::normalizedTime() const {
     return time_ / states_[current_].clip->duration;
 }
 
-void Animator::SetInteger(std::string_view name, int value) {
-    auto it = ints_.find(name);
-    if (it == ints_.end()) {
-        ints_.emplace(std::string(name), value);
+namespace {
+
+template <class Map, class Value>
+void SetParameter(Map& map, std::string_view name, Value value) {
+    auto it = map.find(name);
+    if (it == map.end()) {
+        map.emplace(std::string(name), value);
     } else {
         it->second = value;
     }
+}
+
+}  // namespace
+
+void Animator::SetInteger(std::string_view name, int value) {
+    SetParameter(ints_, name, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -92,12 +101,7 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    auto it = bools_.find(name);
-    if (it == bools_.end()) {
-        bools_.emplace(std::string(name), value);
-    } else {
-        it->second = value;
-    }
+    SetParameter(bools_, name, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {

@@ -4,12 +4,11 @@
 #include <set>
 
 #include "engine/core/World.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Json.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -18,37 +17,31 @@ namespace {
 // Ordered: the clips keep the order of the file, which numbers the animator's states.
 using Json = nlohmann::ordered_json;
 
-// Thrown while reading a rig; its text names the place and the fault.
-struct Bad {
-    std::string what;
-};
-
 float Number(const Json& j, const std::string& where) {
-    if (!j.is_number()) throw Bad{where + " must be a number"};
-    return j.get<float>();
+    return JsonFile::Number(j, where);
 }
 
 std::string Text(const Json& object, const char* field, const std::string& where) {
     auto it = object.find(field);
     if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
-        throw Bad{where + ": \"" + field + "\" must be a name"};
+        throw JsonFault{where + ": \"" + field + "\" must be a name"};
     }
     return it->get<std::string>();
 }
 
 float NumberField(const Json& object, const char* field, const std::string& where, float fallback) {
-    auto it = object.find(field);
-    return it == object.end() ? fallback : Number(*it, where + ": \"" + field + "\"");
+    return JsonFile::Number(object, field, where, fallback);
 }
 
 // [[time, value], ...] sorted by time.
 std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
-    if (!j.is_array()) throw Bad{where + " must list [time, value] keys"};
+    if (!j.is_array()) throw JsonFault{where + " must list [time, value] keys"};
     std::vector<AnimationKey> keys;
     for (const Json& k : j) {
-        if (!k.is_array() || k.size() != 2) throw Bad{where + " must list [time, value] keys"};
+        if (!k.is_array() || k.size() != 2)
+            throw JsonFault{where + " must list [time, value] keys"};
         float t = Number(k[0], where + " time");
-        if (t < 0.0f) throw Bad{where + ": a key's time is below 0"};
+        if (t < 0.0f) throw JsonFault{where + ": a key's time is below 0"};
         keys.push_back({t, Number(k[1], where + " value")});
     }
     std::stable_sort(keys.begin(), keys.end(),
@@ -57,11 +50,11 @@ std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
 }
 
 std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
-    if (!j.is_array()) throw Bad{where + " must list [time, \"sheet/stem\"] frames"};
+    if (!j.is_array()) throw JsonFault{where + " must list [time, \"sheet/stem\"] frames"};
     std::vector<FrameKey> frames;
     for (const Json& k : j) {
         if (!k.is_array() || k.size() != 2 || !k[1].is_string()) {
-            throw Bad{where + " must list [time, \"sheet/stem\"] frames"};
+            throw JsonFault{where + " must list [time, \"sheet/stem\"] frames"};
         }
         frames.push_back({Number(k[0], where + " time"), k[1].get<std::string>()});
     }
@@ -71,7 +64,7 @@ std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
 }
 
 PartTrack Track(const Json& j, const std::string& where) {
-    if (!j.is_object()) throw Bad{where + " must be an object of channels"};
+    if (!j.is_object()) throw JsonFault{where + " must be an object of channels"};
     PartTrack track;
     for (const auto& [channel, keys] : j.items()) {
         std::string at = where + " " + channel;
@@ -88,7 +81,7 @@ PartTrack Track(const Json& j, const std::string& where) {
         else if (channel == "frames")
             track.frames = Frames(keys, at);
         else
-            throw Bad{where + ": no channel is called \"" + channel + "\""};
+            throw JsonFault{where + ": no channel is called \"" + channel + "\""};
     }
     return track;
 }
@@ -105,8 +98,8 @@ std::vector<RigPart> InParentOrder(std::vector<RigPart> parts) {
             const RigPart& stuck = parts.front();
             bool known = std::any_of(parts.begin(), parts.end(),
                                      [&](const RigPart& p) { return p.name == stuck.parent; });
-            throw Bad{"part \"" + stuck.name + "\": parent \"" + stuck.parent + "\" " +
-                      (known ? "is part of a loop of parents" : "is not a part")};
+            throw JsonFault{"part \"" + stuck.name + "\": parent \"" + stuck.parent + "\" " +
+                            (known ? "is part of a loop of parents" : "is not a part")};
         }
         placed.insert(ready->name);
         ordered.push_back(std::move(*ready));
@@ -118,90 +111,89 @@ std::vector<RigPart> InParentOrder(std::vector<RigPart> parts) {
 }  // namespace
 
 std::shared_ptr<Rig> Rig::Load(std::string_view name) {
-    std::optional<std::filesystem::path> file = Resources::FindFile(name, "rigs", {".json"});
-    if (!file) {
-        Log::Error("no character rig \"", name, "\" (rigs/", name, ".json is missing)");
-        return nullptr;
-    }
-    std::optional<std::string> text = ReadWholeFile(*file);
-    std::string error = file->string() + ": cannot be read";
-    std::shared_ptr<Rig> rig = text ? Parse(*text, file->string(), &error) : nullptr;
+    std::filesystem::path file;
+    std::string error;
+    std::optional<std::string> text = JsonFile::Read(name, "rigs", "character rig", file, error);
+    std::shared_ptr<Rig> rig = text ? Parse(*text, file.string(), &error) : nullptr;
     if (!rig) Log::Error(error);
     return rig;
 }
 
 std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, std::string* error) {
     auto rig = std::make_shared<Rig>();
-    try {
+    bool ok = JsonFile::Guard(file, "rig", error, [&] {
         Json root = Json::parse(json);
-        if (!root.is_object()) throw Bad{"the rig must be a JSON object"};
+        if (!root.is_object()) throw JsonFault{"the rig must be a JSON object"};
         rig->name_ = Text(root, "name", "the rig");
         auto parts = root.find("parts");
         if (parts == root.end() || !parts->is_array() || parts->empty()) {
-            throw Bad{"\"parts\" must list the character's parts"};
+            throw JsonFault{"\"parts\" must list the character's parts"};
         }
         std::vector<RigPart> read;
         std::set<std::string> names;
         for (const Json& p : *parts) {
-            if (!p.is_object()) throw Bad{"\"parts\" must hold objects"};
+            if (!p.is_object()) throw JsonFault{"\"parts\" must hold objects"};
             RigPart part;
             part.name = Text(p, "name", "a part");
             std::string where = "part \"" + part.name + "\"";
-            if (!names.insert(part.name).second) throw Bad{where + " appears twice"};
+            if (!names.insert(part.name).second) throw JsonFault{where + " appears twice"};
             part.sprite = Text(p, "sprite", where);
             if (auto parent = p.find("parent"); parent != p.end() && !parent->is_null()) {
                 if (!parent->is_string())
-                    throw Bad{where + ": \"parent\" must be a part's name or null"};
+                    throw JsonFault{where + ": \"parent\" must be a part's name or null"};
                 part.parent = parent->get<std::string>();
             }
             part.position = {NumberField(p, "x", where, 0), NumberField(p, "y", where, 0)};
             if (auto order = p.find("order"); order != p.end()) {
                 if (!order->is_number_integer())
-                    throw Bad{where + ": \"order\" must be a whole number"};
+                    throw JsonFault{where + ": \"order\" must be a whole number"};
                 part.order = order->get<int>();
             }
             read.push_back(std::move(part));
         }
         rig->parts_ = InParentOrder(std::move(read));
         if (auto points = root.find("points"); points != root.end()) {
-            if (!points->is_object()) throw Bad{"\"points\" must be an object"};
+            if (!points->is_object()) throw JsonFault{"\"points\" must be an object"};
             for (const auto& [name, p] : points->items()) {
                 std::string where = "point \"" + name + "\"";
                 if (!p.is_array() || p.size() != 3 || !p[0].is_string()) {
-                    throw Bad{where + " must be [part, x, y]"};
+                    throw JsonFault{where + " must be [part, x, y]"};
                 }
                 std::string part = p[0].get<std::string>();
-                if (!names.count(part)) throw Bad{where + ": \"" + part + "\" is not a part"};
+                if (!names.count(part)) throw JsonFault{where + ": \"" + part + "\" is not a part"};
                 rig->points_[name] = {part, {Number(p[1], where), Number(p[2], where)}};
             }
         }
         if (auto animations = root.find("animations"); animations != root.end()) {
-            if (!animations->is_object()) throw Bad{"\"animations\" must be an object"};
+            if (!animations->is_object()) throw JsonFault{"\"animations\" must be an object"};
             for (const auto& [name, a] : animations->items()) {
                 std::string where = "animation \"" + name + "\"";
-                if (!a.is_object()) throw Bad{where + " must be an object"};
+                if (!a.is_object()) throw JsonFault{where + " must be an object"};
                 auto clip = std::make_shared<AnimationClip>();
                 clip->name = name;
                 clip->duration = NumberField(a, "duration", where, 0.0f);
-                if (!(clip->duration > 0.0f)) throw Bad{where + ": \"duration\" must be above 0"};
+                if (!(clip->duration > 0.0f))
+                    throw JsonFault{where + ": \"duration\" must be above 0"};
                 if (auto loop = a.find("loop"); loop != a.end()) {
-                    if (!loop->is_boolean()) throw Bad{where + ": \"loop\" must be true or false"};
+                    if (!loop->is_boolean())
+                        throw JsonFault{where + ": \"loop\" must be true or false"};
                     clip->loop = loop->get<bool>();
                 }
                 if (auto tracks = a.find("tracks"); tracks != a.end()) {
-                    if (!tracks->is_object()) throw Bad{where + ": \"tracks\" must be an object"};
+                    if (!tracks->is_object())
+                        throw JsonFault{where + ": \"tracks\" must be an object"};
                     for (const auto& [part, t] : tracks->items()) {
                         if (!names.count(part))
-                            throw Bad{where + ": \"" + part + "\" is not a part"};
+                            throw JsonFault{where + ": \"" + part + "\" is not a part"};
                         clip->tracks[part] = Track(t, where + " track \"" + part + "\"");
                     }
                 }
                 if (auto events = a.find("events"); events != a.end()) {
                     if (!events->is_array())
-                        throw Bad{where + ": \"events\" must list [time, name]"};
+                        throw JsonFault{where + ": \"events\" must list [time, name]"};
                     for (const Json& e : *events) {
                         if (!e.is_array() || e.size() != 2 || !e[1].is_string()) {
-                            throw Bad{where + ": \"events\" must list [time, name]"};
+                            throw JsonFault{where + ": \"events\" must list [time, name]"};
                         }
                         clip->events.push_back(
                             {Number(e[0], where + " event time"), e[1].get<std::string>()});
@@ -214,14 +206,8 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
                 rig->clips_.push_back(std::move(clip));
             }
         }
-    } catch (const Json::exception& e) {
-        if (error) *error = std::string(file) + ": not a readable rig: " + e.what();
-        return nullptr;
-    } catch (const Bad& bad) {
-        if (error) *error = std::string(file) + ": " + bad.what;
-        return nullptr;
-    }
-    return rig;
+    });
+    return ok ? rig : nullptr;
 }
 
 void Rig::RegisterLoader() {

@@ -53,24 +53,32 @@ MixerAudioDevice::~MixerAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
+namespace {
+
+// A sound read once per file and kept; a file that fails is remembered too, so that it is
+// reported once.
+template <class T, class Loader>
+T* LoadOnce(std::map<std::string, T*>& loaded, const AudioClip& clip, Loader load,
+            const char* what) {
     std::string file = clip.file().string();
-    auto it = chunks_.find(file);
-    if (it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) Log::Error("cannot load the sound ", file, ": ", Mix_GetError());
-    chunks_.emplace(file, chunk);
-    return chunk;
+    auto it = loaded.find(file);
+    if (it != loaded.end()) return it->second;
+    T* sound = load(file.c_str());
+    if (!sound) Log::Error("cannot load the ", what, " ", file, ": ", Mix_GetError());
+    loaded.emplace(file, sound);
+    return sound;
+}
+
+}  // namespace
+
+Mix_Chunk* MixerAudioDevice::Chunk(const AudioClip& clip) {
+    return LoadOnce(
+        chunks_, clip, [](const char* f) { return Mix_LoadWAV(f); }, "sound");
 }
 
 Mix_Music* MixerAudioDevice::Music(const AudioClip& clip) {
-    std::string file = clip.file().string();
-    auto it = music_.find(file);
-    if (it != music_.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
-    if (!music) Log::Error("cannot load the music ", file, ": ", Mix_GetError());
-    music_.emplace(file, music);
-    return music;
+    return LoadOnce(
+        music_, clip, [](const char* f) { return Mix_LoadMUS(f); }, "music");
 }
 
 VoiceId MixerAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {

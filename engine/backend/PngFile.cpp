@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include "engine/backend/SdlBitmap.h"
 
 namespace engine {
 
@@ -12,9 +12,7 @@ bool PngFile::Save(const Bitmap& picture, const std::filesystem::path& file, std
         if (error) *error = "there is no picture to write";
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(picture.rgba.data()), picture.width, picture.height, 32,
-        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SdlBitmap::Wrap(picture);
     if (!surface) {
         if (error) *error = SDL_GetError();
         return false;
@@ -27,19 +25,8 @@ bool PngFile::Save(const Bitmap& picture, const std::filesystem::path& file, std
 
 std::optional<Bitmap> PngFile::Load(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
-    Bitmap picture(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&picture.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    std::optional<Bitmap> picture = SdlBitmap::Copy(loaded);
+    if (loaded) SDL_FreeSurface(loaded);
     return picture;
 }
 

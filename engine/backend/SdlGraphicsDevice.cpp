@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "engine/backend/SdlBitmap.h"
 #include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/Log.h"
 
@@ -78,9 +79,7 @@ SDL_Texture* SdlGraphicsDevice::Native(const Texture& texture) {
 SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
     SDL_Texture* native = nullptr;
     if (const Bitmap* pixels = texture.pixels()) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<std::uint8_t*>(pixels->rgba.data()), pixels->width, pixels->height, 32,
-            pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SdlBitmap::Wrap(*pixels);
         if (surface) {
             native = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);

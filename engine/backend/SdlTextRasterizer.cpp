@@ -1,8 +1,8 @@
 #include "engine/backend/SdlTextRasterizer.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "engine/backend/SdlBitmap.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
 
@@ -88,18 +88,8 @@ std::optional<Bitmap> SdlTextRasterizer::RenderLine(std::string_view utf8, int p
     scratch_.assign(utf8);
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, scratch_.c_str(), {255, 255, 255, 255});
     if (!rendered) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<Bitmap> image = SdlBitmap::Copy(rendered);
     SDL_FreeSurface(rendered);
-    if (!rgba) return std::nullopt;
-    Bitmap image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<std::size_t>(y) * rgba->w * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 

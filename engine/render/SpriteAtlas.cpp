@@ -1,8 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/Json.h"
+#include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -10,44 +9,33 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Thrown while reading a sheet; its text names the place and the fault.
-struct Bad {
-    std::string what;
-};
-
 float Number(const Json& j, const std::string& where) {
-    if (!j.is_number()) throw Bad{where + " must be a number"};
-    return j.get<float>();
+    return JsonFile::Number(j, where);
 }
 
 int WholeNumber(const Json& object, const char* field, const std::string& where, int minimum) {
     auto it = object.find(field);
-    if (it == object.end()) throw Bad{where + ": \"" + field + "\" is missing"};
+    if (it == object.end()) throw JsonFault{where + ": \"" + field + "\" is missing"};
     if (!it->is_number_integer() || it->get<long long>() < minimum) {
-        throw Bad{where + ": \"" + field + "\" must be a whole number of " +
-                  std::to_string(minimum) + " or more"};
+        throw JsonFault{where + ": \"" + field + "\" must be a whole number of " +
+                        std::to_string(minimum) + " or more"};
     }
     return it->get<int>();
 }
 
 Vec2 Pair(const Json& j, const std::string& where) {
-    if (!j.is_array() || j.size() != 2) throw Bad{where + " must be a pair [x, y]"};
+    if (!j.is_array() || j.size() != 2) throw JsonFault{where + " must be a pair [x, y]"};
     return {Number(j[0], where), Number(j[1], where)};
 }
 
 }  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view sheet) {
-    std::optional<std::filesystem::path> file = Resources::FindFile(sheet, "atlases", {".json"});
-    if (!file) {
-        Log::Error("no sprite sheet \"", sheet, "\" (atlases/", sheet, ".json is missing)");
-        return nullptr;
-    }
-    std::optional<std::string> text = ReadWholeFile(*file);
+    std::filesystem::path file;
     std::string error;
-    std::shared_ptr<SpriteAtlas> atlas;
-    if (text) atlas = Parse(*text, file->parent_path(), file->string(), &error);
-    if (!text) error = file->string() + ": cannot be read";
+    std::optional<std::string> text = JsonFile::Read(sheet, "atlases", "sprite sheet", file, error);
+    std::shared_ptr<SpriteAtlas> atlas =
+        text ? Parse(*text, file.parent_path(), file.string(), &error) : nullptr;
     if (!atlas) Log::Error(error);
     return atlas;
 }
@@ -57,35 +45,36 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
                                                 std::string_view file, std::string* error) {
     auto atlas = std::make_shared<SpriteAtlas>();
     atlas->file_ = std::string(file);
-    try {
+    bool ok = JsonFile::Guard(file, "sheet", error, [&] {
         Json root = Json::parse(json);
-        if (!root.is_object()) throw Bad{"the sheet must be a JSON object"};
+        if (!root.is_object()) throw JsonFault{"the sheet must be a JSON object"};
         if (auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
             atlas->pixelsPerUnit_ = Number(*ppu, "\"pixelsPerUnit\"");
-            if (atlas->pixelsPerUnit_ <= 0) throw Bad{"\"pixelsPerUnit\" must be above 0"};
+            if (atlas->pixelsPerUnit_ <= 0) throw JsonFault{"\"pixelsPerUnit\" must be above 0"};
         }
         auto pages = root.find("pages");
         if (pages == root.end() || !pages->is_array() || pages->empty()) {
-            throw Bad{"\"pages\" must list the page pictures"};
+            throw JsonFault{"\"pages\" must list the page pictures"};
         }
         for (const Json& page : *pages) {
-            if (!page.is_string()) throw Bad{"\"pages\" must hold file names"};
+            if (!page.is_string()) throw JsonFault{"\"pages\" must hold file names"};
             std::filesystem::path picture = folder / page.get<std::string>();
             std::error_code ec;
             if (!std::filesystem::is_regular_file(picture, ec)) {
-                throw Bad{"page " + picture.string() + " is missing"};
+                throw JsonFault{"page " + picture.string() + " is missing"};
             }
             atlas->pages_.push_back(Texture::FromFile(picture));
         }
         auto sprites = root.find("sprites");
         if (sprites == root.end() || !sprites->is_object())
-            throw Bad{"\"sprites\" must be an object"};
+            throw JsonFault{"\"sprites\" must be an object"};
         for (const auto& [name, s] : sprites->items()) {
             std::string where = "sprite \"" + name + "\"";
-            if (!s.is_object()) throw Bad{where + " must be an object"};
+            if (!s.is_object()) throw JsonFault{where + " must be an object"};
             int page = WholeNumber(s, "page", where, 0);
             if (page >= static_cast<int>(atlas->pages_.size())) {
-                throw Bad{where + ": \"page\" " + std::to_string(page) + " is not in \"pages\""};
+                throw JsonFault{where + ": \"page\" " + std::to_string(page) +
+                                " is not in \"pages\""};
             }
             Rect rect{static_cast<float>(WholeNumber(s, "x", where, 0)),
                       static_cast<float>(WholeNumber(s, "y", where, 0)),
@@ -95,7 +84,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
             if (auto p = s.find("pivot"); p != s.end()) pivot = Pair(*p, where + ": \"pivot\"");
             Sprite::Points points;
             if (auto ps = s.find("points"); ps != s.end()) {
-                if (!ps->is_object()) throw Bad{where + ": \"points\" must be an object"};
+                if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
                 for (const auto& [point, xy] : ps->items()) {
                     points[point] = Pair(xy, where + ": point \"" + point + "\"");
                 }
@@ -103,14 +92,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
             atlas->sprites_[name] = std::make_shared<Sprite>(
                 name, atlas->pages_[page], rect, pivot, atlas->pixelsPerUnit_, std::move(points));
         }
-    } catch (const Json::exception& e) {
-        if (error) *error = std::string(file) + ": not a readable sheet: " + e.what();
-        return nullptr;
-    } catch (const Bad& bad) {
-        if (error) *error = std::string(file) + ": " + bad.what;
-        return nullptr;
-    }
-    return atlas;
+    });
+    return ok ? atlas : nullptr;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view name) const {

@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "app/sandbox/SandboxScene.h"
 #include "engine/backend/PngFile.h"
-#include "engine/backend/Presentation.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"
@@ -29,23 +27,17 @@ using engine::Vec2;
 using sandbox::SandboxScene;
 using testing_support::TestWorld;
 
-TestWorld::Options WithoutPresentation() {
+TestWorld::Options InAWindow() {
     TestWorld::Options options;
-    options.presentation = false;
+    options.window = true;
+    options.screen = {1000, 750};
     return options;
 }
 
 struct SandboxScreenshotTest : ::testing::Test {
-    TestWorld world{WithoutPresentation()};
+    TestWorld world{InAWindow()};
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        engine::PresentationOptions options;
-        options.windowSize = {1000, 750};
-        options.sound = false;
-        options.vsync = false;
-        std::string error;
-        ASSERT_TRUE(engine::Presentation::Install(world.engine(), options, &error)) << error;
         SandboxScene::Register();
         ASSERT_TRUE(world.engine().LoadSceneNow(SandboxScene::kName));
         engine::RenderSystem::Current()->CaptureWhen([] { return true; });

@@ -46,10 +46,14 @@ TestWorld::TestWorld(Options options)
     engine::Resources::Clear();
     engine_ = std::make_unique<engine::Engine>();
     if (options.presentation) {
+        if (options.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::PresentationOptions presentation;
-        presentation.headless = true;
+        presentation.headless = !options.window;
         presentation.keepPicture = options.keepPicture;
         presentation.headlessSize = options.screen;
+        presentation.windowSize = options.screen;
+        presentation.sound = false;
+        presentation.vsync = false;
         std::string error;
         if (!engine::Presentation::Install(*engine_, presentation, &error)) {
             throw std::runtime_error("cannot set up the headless presentation: " + error);

@@ -27,6 +27,9 @@ public:
         bool presentation = true;
         bool keepPicture = false;
         engine::PixelSize screen{1920, 1080};
+        // A real window of `screen` size instead, on the offscreen video driver unless
+        // SDL_VIDEODRIVER names another (no sound device, no vsync).
+        bool window = false;
     };
 
     static constexpr double kStep = 1.0 / 60.0;
