@@ -214,18 +214,23 @@ void Animator::Enter(std::size_t state, float normalizedTime) {
 void Animator::Bind() {
     for (const State& state : states_) {
         for (const auto& [name, track] : state.clip->tracks) {
-            if (parts_.count(name)) continue;
-            GameObject* object = FindBelow(gameObject(), name);
-            if (!object) continue;
-            auto* renderer = object->GetComponent<SpriteRenderer>();
-            const Transform& t = object->transform();
-            parts_[name] = {object,
-                            renderer,
-                            t.localPosition(),
-                            t.localRotation(),
-                            t.localScale(),
-                            renderer ? renderer->color().a : 1.0f,
-                            renderer ? renderer->sprite() : nullptr};
+            auto it = parts_.find(name);
+            if (it == parts_.end()) {
+                GameObject* object = FindBelow(gameObject(), name);
+                if (!object) continue;
+                auto* renderer = object->GetComponent<SpriteRenderer>();
+                const Transform& t = object->transform();
+                it = parts_
+                         .emplace(name, Part{object, renderer, t.localPosition(), t.localRotation(),
+                                             t.localScale(), renderer ? renderer->color().a : 1.0f,
+                                             renderer ? renderer->sprite() : nullptr})
+                         .first;
+            }
+            Part& part = it->second;
+            part.moves = part.moves || !track.x.empty() || !track.y.empty() ||
+                         !track.rotation.empty() || !track.scale.empty();
+            part.fades = part.fades || !track.alpha.empty();
+            part.swaps = part.swaps || !track.frames.empty();
         }
     }
     bound_ = true;
@@ -254,16 +259,23 @@ void Animator::Pose() {
         if (!object) continue;
         auto it = clip.tracks.find(name);
         const PartTrack& track = it == clip.tracks.end() ? kNoTrack : it->second;
-        float x = AnimationClip::Sample(track.x, t, 0.0f) / Rig::kPixelsPerUnit;
-        float y = AnimationClip::Sample(track.y, t, 0.0f) / Rig::kPixelsPerUnit;
-        float scale = AnimationClip::Sample(track.scale, t, 1.0f);
-        Transform& tr = object->transform();
-        tr.SetLocalPosition(part.restPosition + Vec3{x, y, 0.0f});
-        tr.SetLocalRotation(part.restRotation + AnimationClip::Sample(track.rotation, t, 0.0f));
-        tr.SetLocalScale(part.restScale * scale);
-        if (SpriteRenderer* renderer = part.renderer.Get()) {
+        if (part.moves) {
+            float x = AnimationClip::Sample(track.x, t, 0.0f) / Rig::kPixelsPerUnit;
+            float y = AnimationClip::Sample(track.y, t, 0.0f) / Rig::kPixelsPerUnit;
+            float scale = AnimationClip::Sample(track.scale, t, 1.0f);
+            float turn = AnimationClip::Sample(track.rotation, t, 0.0f);
+            Transform& tr = object->transform();
+            tr.SetLocalPosition(part.restPosition + Vec3{x, y, 0.0f});
+            tr.SetLocalRotation(part.restRotation + turn);
+            tr.SetLocalScale(part.restScale * scale);
+        }
+        SpriteRenderer* renderer = part.renderer.Get();
+        if (!renderer) continue;
+        if (part.fades) {
             float alpha = part.restAlpha * AnimationClip::Sample(track.alpha, t, 1.0f);
             renderer->SetColor(renderer->color().WithAlpha(alpha));
+        }
+        if (part.swaps) {
             const std::string* frame = AnimationClip::SampleFrame(track.frames, t);
             renderer->SetSprite(frame ? SpriteNamed(*frame) : part.restSprite);
         }

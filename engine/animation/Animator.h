@@ -4,9 +4,11 @@
 // from any point of it given as normalized time) or lets parameters move it: a transition
 // leaves a state (or any state) for another when all its conditions on the int and bool
 // parameters hold, optionally only once the state has played through. Each frame the parts
-// take the clip's pose over their rest pose; parts or channels a clip leaves alone go back
-// to rest. A state that does not loop tells `onFinished` when it reaches its end; the clip's
-// events are told to `onEvent` as they pass.
+// take the clip's pose over their rest pose; a channel that some state animates goes back to
+// rest in a state that leaves it alone, and a channel no state animates is never touched (so
+// game code may swap a part's sprite, as the soldier's hand does for each gun). A state that does
+// not loop tells `onFinished` when it reaches its end; the clip's events are told to `onEvent` as
+// they pass.
 
 #include <map>
 #include <memory>
@@ -95,6 +97,10 @@ private:
         Vec2 restScale;
         float restAlpha;
         std::shared_ptr<const Sprite> restSprite;
+        // What some state animates: the transform, the alpha, the sprite.
+        bool moves = false;
+        bool fades = false;
+        bool swaps = false;
     };
 
     void Bind();

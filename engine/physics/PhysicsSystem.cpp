@@ -60,9 +60,14 @@ void PhysicsSystem::Physics() {
     previous_.swap(contacts_);
     contacts_.clear();
     entering_.clear();
+    // Both lists are sorted: one walk finds the pairs that are new.
+    auto old = previous_.begin();
     for (const Contact& c : found_) {
+        if (!contacts_.empty() && contacts_.back() == c.key) continue;
         contacts_.push_back(c.key);
-        if (!std::binary_search(previous_.begin(), previous_.end(), c.key)) entering_.push_back(c);
+        while (old != previous_.end() && *old < c.key)
+            ++old;
+        if (old == previous_.end() || *old != c.key) entering_.push_back(c);
     }
     // Hooks may switch objects off or make new ones; the pass is settled before any runs.
     for (const Contact& c : entering_) {

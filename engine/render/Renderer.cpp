@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include <bit>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -17,7 +17,9 @@ namespace {
 // An order and a depth as one number that sorts like (order ascending, depth descending).
 std::uint64_t OrderThenDepth(int order, float depth) {
     auto orderBits = static_cast<std::uint32_t>(order) ^ 0x80000000u;
-    std::uint32_t d = std::bit_cast<std::uint32_t>(depth == 0.0f ? 0.0f : depth);
+    float z = depth == 0.0f ? 0.0f : depth;  // one zero, not two
+    std::uint32_t d = 0;
+    std::memcpy(&d, &z, sizeof d);
     // Floats sort as unsigned numbers once the negative ones are flipped; then the whole
     // is flipped again so that the larger z comes first.
     d = (d & 0x80000000u) ? ~d : (d | 0x80000000u);

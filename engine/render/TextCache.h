@@ -31,7 +31,10 @@ private:
     struct Key {
         std::string text;
         TextStyle style;
-        auto operator<=>(const Key&) const = default;
+        bool operator<(const Key& o) const {
+            if (text != o.text) return text < o.text;
+            return style < o.style;
+        }
     };
 
     std::map<Key, std::weak_ptr<const RenderedText>> entries_;

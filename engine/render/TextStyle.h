@@ -2,7 +2,6 @@
 // How a piece of text looks once it is turned into pixels: the size it is drawn at on the
 // screen, its colours, its outline, how its lines line up and where they wrap.
 
-#include <compare>
 #include <tuple>
 
 #include "engine/render/Vertex.h"
@@ -27,15 +26,13 @@ struct TextStyle {
     HorizontalAlign align = HorizontalAlign::Center;  // of the lines within the block
     int wrapWidth = 0;                                // pixels; 0 keeps each line whole
 
-    auto operator<=>(const TextStyle& o) const {
-        auto key = [](const TextStyle& s) {
-            return std::tuple(s.pixelSize, s.outline, s.fill.r, s.fill.g, s.fill.b,
-                              s.outlineColor.r, s.outlineColor.g, s.outlineColor.b,
-                              s.outlineColor.a, static_cast<int>(s.align), s.wrapWidth);
-        };
-        return key(*this) <=> key(o);
+    [[nodiscard]] auto Tied() const {
+        return std::tuple(pixelSize, outline, fill.r, fill.g, fill.b, outlineColor.r,
+                          outlineColor.g, outlineColor.b, outlineColor.a, static_cast<int>(align),
+                          wrapWidth);
     }
-    bool operator==(const TextStyle& o) const { return (*this <=> o) == 0; }
+    bool operator<(const TextStyle& o) const { return Tied() < o.Tied(); }
+    bool operator==(const TextStyle& o) const { return Tied() == o.Tied(); }
 };
 
 }  // namespace engine

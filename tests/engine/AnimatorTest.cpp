@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "tests/engine/TestAssets.h"
 #include "tests/support/TestWorld.h"
@@ -162,6 +163,23 @@ TEST_F(AnimatorTest, ParametersMoveTheStates) {
     EXPECT_NEAR(animator->normalizedTime(), 0.0f, 1e-6);
     EXPECT_EQ(animator->GetInteger("AnimationState"), 0);
     EXPECT_EQ(animator->GetInteger("unset"), 0);
+}
+
+TEST_F(AnimatorTest, ChannelsNoStateAnimatesAreLeftToTheGame) {
+    // No clip swaps the arm's sprite or fades it: the game may, and the animator keeps off.
+    auto* arm = Part("arm").gameObject().GetComponent<engine::SpriteRenderer>();
+    arm->SetSprite(engine::Resources::Load<engine::Sprite>("test/head"));
+    arm->SetColor({1, 0, 0, 0.5f});
+    animator->Play("swing", 0.5f);
+    animator->Advance(0.5f);
+    animator->Play("fade");
+    animator->Advance(0.3f);
+    EXPECT_EQ(arm->sprite()->name(), "test/head");
+    EXPECT_FLOAT_EQ(arm->color().a, 0.5f);
+    // The body's height is animated by idle only; other states put it back at rest.
+    Part("body").SetLocalPosition({0, 3, 0});
+    animator->Play("swing");
+    EXPECT_FLOAT_EQ(Part("body").localPosition().y, 1.0f);
 }
 
 TEST_F(AnimatorTest, StatesByNumberAndUnknownStates) {
