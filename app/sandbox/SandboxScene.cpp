@@ -152,8 +152,11 @@ void BuildWorld() {
 
 // Returns the label that the button and the list rows write on.
 engine::Text& BuildControls(engine::Transform& canvas) {
-    UiImage(canvas, "Panel", {-700, 240}, {460, 420}, Art("sandbox/ui_panel", 400, 300),
-            Color::White());
+    auto* panel = UiImage(canvas, "Panel", {-700, 240}, {460, 420},
+                          Art("sandbox/ui_panel", 400, 300), Color::White())
+                      .GetComponent<engine::Image>();
+    panel->SetType(engine::ImageType::Sliced);  // the board's rim keeps its width
+    panel->SetBorder({30, 30, 30, 30});
 
     GameObject& button = UiImage(canvas, "Button", {-700, 370}, {320, 100},
                                  Art("sandbox/ui_button", 320, 100), Color::White());

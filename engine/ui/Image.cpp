@@ -47,6 +47,10 @@ void Image::DrawUi(DrawContext& context, const Affine2& toScreen) {
     Rect local = localRect();
     Rect source = sprite_ ? sprite_->rect() : Rect{0, 0, 1, 1};
     const Texture* texture = sprite_ ? sprite_->texture() : nullptr;
+    if (type_ == ImageType::Sliced && sprite_) {
+        DrawSliced(context, toScreen, local, tint);
+        return;
+    }
     if (type_ == ImageType::Filled) {
         if (fillAmount_ <= 0.0f) return;
         if (fillMethod_ == FillMethod::Radial360) {
@@ -79,6 +83,32 @@ void Image::DrawUi(DrawContext& context, const Affine2& toScreen) {
     SpriteBatch::Corners corners = SpriteBatch::CornersOf(local, toScreen);
     if (!Rect::Bounds(corners.data(), 4).Overlaps(context.gameArea)) return;
     context.batch.Quad(texture, corners, source, tint);
+}
+
+void Image::DrawSliced(DrawContext& context, const Affine2& toScreen, const Rect& local,
+                       Rgba8 tint) {
+    const Rect& src = sprite_->rect();
+    // Art is drawn at the reference size, so a border of n sprite pixels is n reference
+    // pixels; a rectangle too small for its borders shrinks them alike.
+    float sx = std::min(1.0f, local.w / std::max(1.0f, border_.left + border_.right));
+    float sy = std::min(1.0f, local.h / std::max(1.0f, border_.top + border_.bottom));
+    // Columns and rows, y up on the screen side and down in the texture.
+    const float xs[4] = {local.x, local.x + border_.left * sx, local.right() - border_.right * sx,
+                         local.right()};
+    const float ys[4] = {local.bottom(), local.bottom() - border_.top * sy,
+                         local.y + border_.bottom * sy, local.y};
+    const float us[4] = {src.x, src.x + border_.left, src.right() - border_.right, src.right()};
+    const float vs[4] = {src.y, src.y + border_.top, src.bottom() - border_.bottom, src.bottom()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;
+            Rect cell{xs[col], ys[row + 1], xs[col + 1] - xs[col], ys[row] - ys[row + 1]};
+            Rect part{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
+            SpriteBatch::Corners corners = SpriteBatch::CornersOf(cell, toScreen);
+            if (!Rect::Bounds(corners.data(), 4).Overlaps(context.gameArea)) continue;
+            context.batch.Quad(sprite_->texture(), corners, part, tint);
+        }
+    }
 }
 
 void Image::DrawRadial(DrawContext& context, const Affine2& toScreen, const Rect& local,

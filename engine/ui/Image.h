@@ -1,7 +1,9 @@
 #pragma once
 // A picture in the user interface: a sprite stretched over the element's rectangle, or a
 // plain rectangle of its colour when it has no sprite. A filled image shows only part of
-// itself: a bar that empties sideways or downwards, or a clock hand sweeping round.
+// itself: a bar that empties sideways or downwards, or a clock hand sweeping round. A sliced
+// image keeps its border at its drawn size and stretches only the middle, so one wooden
+// board serves popups of every size.
 
 #include <memory>
 
@@ -10,7 +12,15 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
+
+// The border of a sliced image, in the sprite's pixels from each edge.
+struct SliceBorder {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where the fill starts. Horizontal: Left or Right; vertical: Bottom or Top; radial: the
 // side of the rectangle the sweep starts from.
@@ -33,6 +43,8 @@ public:
     void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
     [[nodiscard]] bool fillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    [[nodiscard]] const SliceBorder& border() const { return border_; }
+    void SetBorder(const SliceBorder& border) { border_ = border; }
     // 0 shows nothing, 1 all of it; kept within 0..1.
     [[nodiscard]] float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
@@ -41,6 +53,7 @@ public:
 
 private:
     void DrawRadial(DrawContext& context, const Affine2& toScreen, const Rect& local, Rgba8 tint);
+    void DrawSliced(DrawContext& context, const Affine2& toScreen, const Rect& local, Rgba8 tint);
 
     std::shared_ptr<const Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
@@ -48,6 +61,7 @@ private:
     FillOrigin fillOrigin_ = FillOrigin::Left;
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
+    SliceBorder border_;
 };
 
 }  // namespace engine

@@ -95,6 +95,33 @@ TEST_F(UiDrawTest, AFilledImageShowsItsShare) {
     EXPECT_FALSE(Lit(f, {125, 125}));
 }
 
+TEST_F(UiDrawTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
+    // A 60 x 60 board: a 20-pixel red frame round a white middle, stretched to 1000 x 500.
+    engine::Bitmap pixels(64, 60);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            bool frame = x < 20 || x >= 40 || y < 20 || y >= 40;
+            pixels.Set(x + 2, y,
+                       frame ? engine::Rgba8{255, 0, 0, 255} : engine::Rgba8{255, 255, 255, 255});
+        }
+    }
+    auto board = std::make_shared<engine::Sprite>("board", engine::Texture::FromPixels(pixels),
+                                                  engine::Rect{2, 0, 60, 60}, Vec2{30, 30});
+    engine::Image& image = Square({0, 0}, {1000, 500}, engine::Color::White());
+    image.SetSprite(board);
+    image.SetType(engine::ImageType::Sliced);
+    image.SetBorder({20, 20, 20, 20});
+    const engine::Bitmap& f = Frame();
+    auto at = [&](Vec2 p) {
+        return f.At(static_cast<int>(192 + p.x * 0.2f), static_cast<int>(108 - p.y * 0.2f));
+    };
+    EXPECT_EQ(at({0, 0}), (engine::Rgba8{255, 255, 255, 255}));     // the middle, stretched
+    EXPECT_EQ(at({-490, 0}).g, 0);                                  // the frame, 20 wide
+    EXPECT_EQ(at({-470, 0}), (engine::Rgba8{255, 255, 255, 255}));  // and no wider
+    EXPECT_EQ(at({0, 240}).g, 0);
+    EXPECT_EQ(at({0, 220}), (engine::Rgba8{255, 255, 255, 255}));
+}
+
 TEST_F(UiDrawTest, AScrollViewClipsItsContent) {
     GameObject& view = Square({0, 0}, {400, 400}, engine::Color::Clear()).gameObject();
     view.AddComponent<engine::ScrollView>();
