@@ -25,9 +25,14 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the window did not open"; cat "$data/out.txt"; kill $game; exit 1; }
 echo "window $window is open"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-xdotool key --window "$window" Escape
-for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+# A key sent before the window is mapped and reading events is lost, so press again
+# each second until the game goes (a loaded machine can take a while to get there).
+for _ in $(seq 15); do
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key --window "$window" Escape
+  for _ in $(seq 10); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  kill -0 $game 2>/dev/null || break
+done
 if kill -0 $game 2>/dev/null; then echo "Esc did not close the window"; kill $game; exit 1; fi
 wait $game
 rc=$?
