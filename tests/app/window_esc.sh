@@ -13,7 +13,7 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 data=$(mktemp -d)
-"$program" --data-dir "$data" --seconds 20 >"$data/out.txt" 2>&1 &
+"$program" --data-dir "$data" --seconds 60 >"$data/out.txt" 2>&1 &
 game=$!
 window=""
 for _ in $(seq 100); do
