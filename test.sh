@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in a Release tree (build/)
 # and once under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/).
-# Then the web stage: the WebAssembly build, the engine's tests under Node and a smoke test
+# Then the web stage: the WebAssembly build, the engine and game tests under Node, a smoke test
 # of the page in headless Chromium.
 #   ./test.sh            everything
 #   ./test.sh --quick    the Release tree only
@@ -44,9 +44,9 @@ fi
 
 if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
   stage "Web build"
-  tools/web/build.sh lastline_web_site engine_tests
-  stage "Web tests (engine under Node)"
-  ctest --test-dir build-web -L engine --output-on-failure -j "$jobs"
+  tools/web/build.sh lastline_web_site engine_tests game_tests
+  stage "Web tests (engine and game under Node)"
+  ctest --test-dir build-web -L "^(engine|game)$" --output-on-failure -j "$jobs"
   stage "Web smoke test (headless Chromium)"
   tools/web/smoke.sh
 fi

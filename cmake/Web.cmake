@@ -20,8 +20,13 @@ find_program(LASTLINE_NODE node REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR "${LASTLINE_NODE};--no-experimental-fetch" CACHE STRING
     "How the build runs a WebAssembly test program" FORCE)
 
-# The engine catches what a component hook throws, so exceptions stay on.
-add_compile_options(-fexceptions -mtail-call)
+# The engine catches what a component hook throws, so exceptions stay on. A routine that
+# awaits another hands over with a guaranteed tail call, which this compiler only emits for
+# WebAssembly with tail calls on (browsers have them since 2023: Chrome 112, Firefox 121,
+# Safari 18.2). Only those guaranteed ones: as an optimisation elsewhere, this compiler's
+# tail calls free the caller's copy of an argument passed by value before the callee reads
+# it (a position handed on to Instantiate arrived as zero).
+add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 # emscripten's C++ library keeps the coroutine types under std::experimental; the shim
 # header names them in std, which the compiler then warns about.

@@ -27,7 +27,7 @@ libs=(
   "ttf       libsdl2-ttf   2"
   "json      nlohmann-json3 1"
   "pugixml   pugixml       1"
-  "openssl   openssl       2"
+  "openssl   openssl       3"
   "gtest     googletest    1"
 )
 
@@ -185,11 +185,18 @@ build_openssl() {
     no-ec2m no-dh no-dsa no-des no-idea no-seed no-camellia no-aria no-sm2 no-sm3 no-sm4
     no-whirlpool no-rmd160 no-mdc2 no-md4 no-rc2 no-rc4 no-rc5 no-bf no-cast no-blake2
     no-siphash no-scrypt no-ocb no-chacha no-poly1305 no-srtp no-ssl no-tls no-dtls"
+  # Its build only compiles and archives, so clang takes the flags emcc would give it
+  # directly: emcc's own start-up, once per file, was most of the time on two cores.
+  local clang llvm_ar llvm_ranlib cflags
+  clang=$(command -v clang-14 || command -v clang)
+  llvm_ar=$(command -v llvm-ar-14 || command -v llvm-ar)
+  llvm_ranlib=$(command -v llvm-ranlib-14 || command -v llvm-ranlib)
+  cflags=$(emcc --cflags)
   # shellcheck disable=SC2086
   (cd "$tree" &&
     ./Configure linux-generic32 no-asm no-threads no-shared no-dso no-engine no-sock \
       no-afalgeng no-ui-console no-tests $unused --prefix="$prefix" --libdir=lib \
-      CC=emcc AR=emar RANLIB=emranlib &&
+      "CC=$clang $cflags" "AR=$llvm_ar" "RANLIB=$llvm_ranlib" &&
     make -j "$jobs" build_generated && make -j "$jobs" libcrypto.a &&
     mkdir -p "$prefix/include" "$prefix/lib" && cp -r include/openssl "$prefix/include/" &&
     cp libcrypto.a "$prefix/lib/") >"$deps/openssl.log" 2>&1 || {

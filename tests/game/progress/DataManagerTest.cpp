@@ -18,6 +18,7 @@
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/Platform.h"
 
 namespace game {
 namespace {
@@ -205,6 +206,7 @@ TEST(DataManager, StarsOfAVictoryFollowTheDifficulty) {
 }
 
 TEST(DataManager, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+    if (!testing_support::kPlatformStartsPrograms) GTEST_SKIP() << "no processes to kill here";
     testing_support::TestWorld world;
     const fs::path save = world.dataFolder() / "PlayerData.xml";
     ThePlayerData record;
