@@ -87,10 +87,10 @@ Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component
     c.owner_ = &owner;
     c.SetName(owner.name());
     owner.components_.push_back(std::move(component));
-    c.updateSlot_ = updateList_.size();
-    updateList_.push_back(&c);
-    c.lateUpdateSlot_ = lateUpdateList_.size();
-    lateUpdateList_.push_back(&c);
+    c.updateSlot_ = updates_.items.size();
+    updates_.items.push_back(&c);
+    c.lateUpdateSlot_ = lateUpdates_.items.size();
+    lateUpdates_.items.push_back(&c);
 
     if (constructionDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
@@ -262,35 +262,45 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-    const std::size_t count = updateList_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updateList_[i];
-        if (!c || !c->live_ || !c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) {
-            continue;
-        }
-        CallHook(*c, "Update", [&] { c->Update(); });
-        if (!c->wantsUpdate_ && updateList_[i] == c) {
-            updateList_[i] = nullptr;
-            c->updateSlot_ = kNoSlot;
-            ++updateHoles_;
-        }
-    }
+    RunPass(updates_, "Update", &Component::Update, &Component::wantsUpdate_,
+            &Component::updateSlot_);
 }
 
 void World::RunLateUpdates() {
-    const std::size_t count = lateUpdateList_.size();
+    RunPass(lateUpdates_, "LateUpdate", &Component::LateUpdate, &Component::wantsLateUpdate_,
+            &Component::lateUpdateSlot_);
+}
+
+void World::RunPass(PassList& list, const char* hookName, void (Component::*hook)(),
+                    bool Component::*wants, std::size_t Component::*slot) {
+    const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = lateUpdateList_[i];
+        Component* c = list.items[i];
         if (!c || !c->live_ || !c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) {
             continue;
         }
-        CallHook(*c, "LateUpdate", [&] { c->LateUpdate(); });
-        if (!c->wantsLateUpdate_ && lateUpdateList_[i] == c) {
-            lateUpdateList_[i] = nullptr;
-            c->lateUpdateSlot_ = kNoSlot;
-            ++lateUpdateHoles_;
-        }
+        CallHook(*c, hookName, [&] { (c->*hook)(); });
+        if (!(c->*wants) && list.items[i] == c) RemoveFromPass(list, *c, slot);
     }
+}
+
+void World::RemoveFromPass(PassList& list, Component& c, std::size_t Component::*slot) {
+    if (c.*slot == kNoSlot) return;
+    list.items[c.*slot] = nullptr;
+    c.*slot = kNoSlot;
+    ++list.holes;
+}
+
+void World::CompactPass(PassList& list, std::size_t Component::*slot) {
+    if (list.holes == 0) return;
+    std::size_t out = 0;
+    for (Component* c : list.items) {
+        if (!c) continue;
+        c->*slot = out;
+        list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.holes = 0;
 }
 
 // ---- destruction ----------------------------------------------------------------------
@@ -394,35 +404,15 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::Unlist(Component& c) {
-    if (c.updateSlot_ != kNoSlot) {
-        updateList_[c.updateSlot_] = nullptr;
-        c.updateSlot_ = kNoSlot;
-        ++updateHoles_;
-    }
-    if (c.lateUpdateSlot_ != kNoSlot) {
-        lateUpdateList_[c.lateUpdateSlot_] = nullptr;
-        c.lateUpdateSlot_ = kNoSlot;
-        ++lateUpdateHoles_;
-    }
+    RemoveFromPass(updates_, c, &Component::updateSlot_);
+    RemoveFromPass(lateUpdates_, c, &Component::lateUpdateSlot_);
     routines_.StopAll(c);
     invokes_.CancelAll(c);
 }
 
 void World::Compact() {
-    auto compact = [](std::vector<Component*>& list, std::size_t& holes, auto slotOf) {
-        if (holes == 0) return;
-        std::size_t out = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            slotOf(*c) = out;
-            list[out++] = c;
-        }
-        list.resize(out);
-        holes = 0;
-    };
-    compact(updateList_, updateHoles_, [](Component& c) -> std::size_t& { return c.updateSlot_; });
-    compact(lateUpdateList_, lateUpdateHoles_,
-            [](Component& c) -> std::size_t& { return c.lateUpdateSlot_; });
+    CompactPass(updates_, &Component::updateSlot_);
+    CompactPass(lateUpdates_, &Component::lateUpdateSlot_);
 }
 
 void World::UnloadScene() {

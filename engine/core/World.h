@@ -66,6 +66,13 @@ public:
 private:
     class ScratchLease;
 
+    // The components an Update-like pass visits, in creation order; destroyed ones leave
+    // holes that the end-of-frame flush closes.
+    struct PassList {
+        std::vector<Component*> items;
+        std::size_t holes = 0;
+    };
+
     void Activate(Component& c);
     void WakeAndEnable(std::vector<Ref<Component>>& batch);
     void Enable(Component& c);
@@ -77,16 +84,18 @@ private:
     void DestroyComponentNow(Component& c);
     void Unlist(Component& c);
     void Compact();
+    void RunPass(PassList& list, const char* hookName, void (Component::*hook)(),
+                 bool Component::*wants, std::size_t Component::*slot);
+    static void RemoveFromPass(PassList& list, Component& c, std::size_t Component::*slot);
+    static void CompactPass(PassList& list, std::size_t Component::*slot);
     template <class Hook>
     void CallHook(Component& c, const char* hookName, Hook&& hook);
 
     RoutineScheduler& routines_;
     InvokeScheduler& invokes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateUpdateList_;
-    std::size_t updateHoles_ = 0;
-    std::size_t lateUpdateHoles_ = 0;
+    PassList updates_;
+    PassList lateUpdates_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<Component>> pendingAwake_;
