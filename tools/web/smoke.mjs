@@ -1,7 +1,8 @@
 // The web build's smoke test: serves build-web/site on 127.0.0.1, opens the Sandbox scene in
 // the machine's Chromium as a landscape phone (touch, high-density screen), waits for the
 // first frame, taps the Sandbox's button with a real touch event and checks on screenshots
-// that the label under it changed. It also checks that the page fills the screen with the
+// that the label under it changed, and that only the first of two fingers presses. It also
+// checks that the page fills the screen with the
 // game letterboxed, that an upright phone is asked to turn, and that the page starts again
 // with the network gone (the service worker's copy).
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
@@ -153,6 +154,34 @@ async function tapTheSandboxButton(browser, page) {
   check(soundBefore === "suspended" && soundAfter === "running", "sound starts on the first touch",
         `before the tap: ${soundBefore}, after: ${soundAfter}`);
   console.log(`screenshots: ${path.join(options.out, "before.png")}, ${path.join(options.out, "after.png")}`);
+
+  // The first finger is the one that plays; a second finger on the button does nothing,
+  // and a second finger elsewhere does not spoil the first one's press.
+  const cdp = await page.context().newCDPSession(page);
+  const at = (point, id) => ({ x: point.x, y: point.y, id });
+  const touches = async (steps) => {
+    for (const [type, points] of steps) {
+      await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      await page.waitForTimeout(50);
+    }
+    await page.waitForTimeout(300);
+  };
+  const elsewhere = toPage(960, 620);
+  const button = toPage(BUTTON.x, BUTTON.y);
+  const label = async () => pixels(browser, await page.screenshot(), referenceRect(LABEL));
+  const once = await label();
+  await touches([["touchStart", [at(elsewhere, 1)]], ["touchStart", [at(elsewhere, 1), at(button, 2)]],
+                 ["touchEnd", [at(elsewhere, 1)]], ["touchEnd", []]]);
+  const secondOnButton = difference(once, await label());
+  check(secondOnButton < 0.1, "a second finger on the button does not press it",
+        `label moved by ${secondOnButton.toFixed(2)} of 255`);
+  await touches([["touchStart", [at(button, 3)]], ["touchStart", [at(button, 3), at(elsewhere, 4)]],
+                 ["touchEnd", [at(button, 3)]], ["touchEnd", []]]);
+  const firstOnButton = difference(once, await label());
+  // Only the count's digit changes ("1" to "2"), so less moves than at the first tap.
+  check(firstOnButton > 0.5, "the first finger presses the button with a second finger down",
+        `label moved by ${firstOnButton.toFixed(1)} of 255`);
+  await page.screenshot({ path: path.join(options.out, "two-fingers.png") });
 }
 
 // Counts the passes that reached the browser's storage, from the page's first script on.
