@@ -1,10 +1,10 @@
-// The web build's smoke test: serves build-web/site on 127.0.0.1, opens the Sandbox scene in
-// the machine's Chromium as a landscape phone (touch, high-density screen), waits for the
-// first frame, taps the Sandbox's button with a real touch event and checks on screenshots
-// that the label under it changed, and that only the first of two fingers presses. It also
-// checks that the page fills the screen with the
-// game letterboxed, that an upright phone is asked to turn, and that the page starts again
-// with the network gone (the service worker's copy).
+// The web build's smoke test: serves build-web/site on 127.0.0.1 and opens the Sandbox scene
+// in the machine's Chromium as a landscape phone (touch, high-density screen). It checks on
+// screenshots that the game is letterboxed in a canvas that fills the screen, that a touch on
+// the Sandbox's button changes the label under it and that only the first of two fingers
+// presses; that the first touch starts the sound; that what the game changes in its data
+// folder is still there after a reload; that the page starts again with the network gone
+// (the service worker's copy); and that an upright phone is asked to turn.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
 
