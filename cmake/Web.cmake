@@ -34,8 +34,9 @@ include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/tools/web/compat)
 target_compile_options(lastline_options INTERFACE -Wno-deprecated-experimental-coroutine)
 
 # Every program but the game is a test program: Node, the real files of the machine, and
-# the exit code of main as the process's.
-foreach(_flag -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# the exit code of main as the process's. Its code is optimised when compiled; the linker's
+# own optimiser would spend close to a minute a program on it, for a run of seconds.
+foreach(_flag -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O1)
   add_link_options("$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:NAME>,lastline>>:${_flag}>")
 endforeach()
 
