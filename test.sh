@@ -32,14 +32,38 @@ stage "Release tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "$quick" -eq 0 ]; then
-  stage "Sanitizer build"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLASTLINE_WERROR=ON \
-    -DLASTLINE_SANITIZE=ON -DLASTLINE_BENCH=OFF >/dev/null
+  # The second tree is clang's, so that both compilers check the code. It is built lightly
+  # (-O1, line tables only: a third of the time of -O2 -g on the big test tables) and also
+  # carries the fuzz targets, whose coverage hooks the sanitizer runtime answers elsewhere.
+  stage "Sanitizer build (clang)"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DLASTLINE_WERROR=ON -DLASTLINE_SANITIZE=ON -DLASTLINE_FUZZ=ON -DLASTLINE_BENCH=OFF >/dev/null
   cmake --build build-asan -j "$jobs"
   stage "Sanitizer tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+if [ "$quick" -eq 0 ]; then
+  # A short fixed number of runs of each fuzz target over its seed corpus; new inputs go to
+  # build-asan/, never into the source tree.
+  stage "Fuzz runs"
+  for target in save_loader:save:20000 designer_data:data:40000; do
+    IFS=: read -r name corpus runs <<<"$target"
+    mkdir -p "build-asan/corpus-$corpus"
+    log="build-asan/$name.log"
+    if ! "build-asan/tests/fuzz/${name}_fuzz" -runs="$runs" -seed=1 -artifact_prefix=build-asan/ \
+      "build-asan/corpus-$corpus" "tests/fuzz/corpus/$corpus" >"$log" 2>&1; then
+      cat "$log"
+      echo "test.sh: the $name fuzz target found a fault; the input is in build-asan/" >&2
+      exit 1
+    fi
+    echo "$name: $(grep -E '^Done [0-9]+ runs' "$log")"
+  done
 fi
 
 if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
@@ -49,29 +73,6 @@ if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
   ctest --test-dir build-web -L "^(engine|game)$" --output-on-failure -j "$jobs"
   stage "Web smoke test (headless Chromium)"
   tools/web/smoke.sh
-fi
-
-if [ "$quick" -eq 0 ]; then
-  # A short fixed number of runs of each fuzz target over its seed corpus; new inputs go to
-  # build-fuzz/, never into the source tree.
-  stage "Fuzz build"
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DLASTLINE_FUZZ=ON -DLASTLINE_TESTS=OFF -DLASTLINE_BENCH=OFF \
-    -DLASTLINE_ASSETS=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target save_loader_fuzz designer_data_fuzz
-  stage "Fuzz runs"
-  for target in save_loader:save:20000 designer_data:data:40000; do
-    IFS=: read -r name corpus runs <<<"$target"
-    mkdir -p "build-fuzz/corpus-$corpus"
-    log="build-fuzz/$name.log"
-    if ! "build-fuzz/tests/fuzz/${name}_fuzz" -runs="$runs" -seed=1 -artifact_prefix=build-fuzz/ \
-      "build-fuzz/corpus-$corpus" "tests/fuzz/corpus/$corpus" >"$log" 2>&1; then
-      cat "$log"
-      echo "test.sh: the $name fuzz target found a fault; the input is in build-fuzz/" >&2
-      exit 1
-    fi
-    echo "$name: $(grep -E '^Done [0-9]+ runs' "$log")"
-  done
 fi
 
 stage "All tests passed"

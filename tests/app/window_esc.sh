@@ -5,18 +5,20 @@ set -u
 program=$1
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
+# Xvfb picks a free display itself and tells us which, so parallel tests never collide.
 data=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+for _ in $(seq 100); do [ -s "$data/display" ] && break; sleep 0.1; done
+[ -s "$data/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n 1 "$data/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
 "$program" --data-dir "$data" --seconds 60 >"$data/out.txt" 2>&1 &
 game=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do  # up to 30 s: a loaded 2-core machine starts slowly
   # Found by process and checked by title (xdotool's name search does not match CJK).
   window=$(xdotool search --pid "$game" 2>/dev/null | head -n 1)
   [ -n "$window" ] && [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "最后防线" ] && break
@@ -37,6 +39,5 @@ if kill -0 $game 2>/dev/null; then echo "Esc did not close the window"; kill $ga
 wait $game
 rc=$?
 cat "$data/out.txt"
-rm -rf "$data"
 [ $rc -eq 0 ] || { echo "exit code $rc"; exit 1; }
 echo "closed on Esc"
