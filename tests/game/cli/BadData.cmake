@@ -1,6 +1,9 @@
 # A broken designer file stops start-up with one line naming file, record and field, exit
 # code 3, and the player's data folder untouched.
 file(REMOVE_RECURSE ${WORK})
+# The copy is of the files themselves: a tree that borrows another's assets has a link here,
+# and writing through it would break that tree's data.
+get_filename_component(ASSETS ${ASSETS} REALPATH)
 file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
 file(MAKE_DIRECTORY ${WORK}/data)
 file(WRITE ${WORK}/assets/data/Catalogue/Guns.json "{\"LIST_WEAPON\": {}}")
