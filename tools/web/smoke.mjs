@@ -200,11 +200,16 @@ function countStores(context) {
 async function checkStorage(page, url) {
   await page.goto(url);
   await firstFrame(page);
-  await page.evaluate(() => {
-    FS.writeFile("/data/settings", "this is no settings file\n");
-    Module.lastlinePersistData();
-  });
+  // The game stores its own files at start; the planted file comes after them, so that the
+  // game has no write of its own still to come over it.
   await page.waitForFunction(() => window.lastlineStores >= 1, null, { timeout: TIMEOUT_MS });
+  await page.waitForTimeout(500);
+  // Stored straight away and waited for, so that the reload cannot come before the planted
+  // file is in the storage (a store the game began earlier would not carry it).
+  await page.evaluate(() => new Promise((resolve, reject) => {
+    FS.writeFile("/data/settings", "this is no settings file\n");
+    FS.syncfs(false, (error) => (error ? reject(new Error(String(error))) : resolve()));
+  }));
   await page.reload();
   await firstFrame(page);
   const settingsFiles = () => page.evaluate(() =>
