@@ -11,6 +11,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::ofstream file;
+    std::filesystem::path path;
+    std::uintmax_t written = 0;  // bytes in the file, with what was there when it opened
+    std::uintmax_t limit = Log::kDefaultLimitBytes;
     bool echo = true;
     Log::Capture* capture = nullptr;
 };
@@ -41,6 +44,25 @@ std::string Stamp() {
     return buf;
 }
 
+// Opens s.path for appending, first moving it to <file>.1 when it is already full.
+void OpenLogFile(LogState& s) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(s.path, ec);
+    if (ec) size = 0;
+    if (size >= s.limit) {
+        std::filesystem::path old = s.path;
+        old += ".1";
+        // Should the move fail, it is tried again once another file's worth is written.
+        std::filesystem::rename(s.path, old, ec);
+        size = 0;
+    }
+    s.file.open(s.path, std::ios::app);
+    s.written = size;
+    if (!s.file.is_open()) {
+        std::fprintf(stderr, "warning: cannot open the log file %s\n", s.path.c_str());
+    }
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -53,8 +75,14 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
     if (s.file.is_open()) {
-        s.file << Stamp() << ' ' << LevelTag(level) << ' ' << message << '\n';
+        std::string line = Stamp() + ' ' + LevelTag(level) + ' ' + std::string(message) + '\n';
+        s.file << line;
         s.file.flush();
+        s.written += line.size();
+        if (s.written >= s.limit) {
+            s.file.close();
+            OpenLogFile(s);
+        }
     }
     if (s.capture) {
         std::lock_guard captureLock(s.capture->mutex_);
@@ -62,14 +90,13 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::OpenFile(const std::filesystem::path& path) {
+void Log::OpenFile(const std::filesystem::path& path, std::uintmax_t limitBytes) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) s.file.close();
-    s.file.open(path, std::ios::app);
-    if (!s.file.is_open()) {
-        std::fprintf(stderr, "warning: cannot open the log file %s\n", path.c_str());
-    }
+    s.path = path;
+    s.limit = limitBytes;
+    OpenLogFile(s);
 }
 
 void Log::CloseFile() {

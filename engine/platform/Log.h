@@ -2,6 +2,7 @@
 // The game's log: one line per message, to stderr and to <data folder>/lastline.log.
 // Tests capture the lines to check what was said.
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <sstream>
@@ -36,8 +37,12 @@ public:
         Write(LogLevel::Error, Join(parts...));
     }
 
-    // The log file; lines before it opens reach stderr only.
-    static void OpenFile(const std::filesystem::path& path);
+    // The log file; lines before it opens reach stderr only. A file that has grown past
+    // `limitBytes` becomes <file>.1 (replacing the one before) and a new one starts, so a
+    // player's data folder keeps at most two files' worth of log however long they play.
+    static constexpr std::uintmax_t kDefaultLimitBytes = 1024 * 1024;
+    static void OpenFile(const std::filesystem::path& path,
+                         std::uintmax_t limitBytes = kDefaultLimitBytes);
     static void CloseFile();
     static void SetEchoToStderr(bool echo);
 

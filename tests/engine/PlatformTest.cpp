@@ -146,3 +146,41 @@ TEST(AppTest, TheDefaultDataFolderFollowsXdg) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// However long a player plays, the log keeps at most the file it writes and the one before.
+TEST(LogTest, AFullLogFileMovesAsideAndANewOneStarts) {
+    TestWorld world;
+    const std::filesystem::path path = world.dataFolder() / "lastline.log";
+    const std::filesystem::path old = world.dataFolder() / "lastline.log.1";
+    {
+        std::ofstream(path) << std::string(300, 'x') << '\n';  // full from an earlier session
+        std::ofstream(old) << "older still\n";
+    }
+    engine::Log::OpenFile(path, 256);
+    EXPECT_EQ(ReadAll(old).substr(0, 300), std::string(300, 'x'))
+        << "the full file moves aside at start";
+    EXPECT_TRUE(ReadAll(path).empty());
+
+    for (int i = 0; i < 20; ++i)
+        engine::Log::Info("line ", i, " of a long battle");
+    engine::Log::CloseFile();
+    const std::string current = ReadAll(path);
+    const std::string before = ReadAll(old);
+    EXPECT_LE(std::filesystem::file_size(path), 256U);
+    EXPECT_NE(current.find("line 19 of a long battle"), std::string::npos);
+    EXPECT_NE(before.find(" of a long battle"), std::string::npos)
+        << "the lines before the newest file are in the one before it";
+    // Every line is whole in one file or the other.
+    for (const std::string* text : {&current, &before}) {
+        EXPECT_TRUE(text->empty() || text->back() == '\n');
+    }
+}
