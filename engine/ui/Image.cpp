@@ -85,20 +85,31 @@ void Image::DrawUi(DrawContext& context, const Affine2& toScreen) {
     context.batch.Quad(texture, corners, source, tint);
 }
 
+SliceBorder Image::border() const {
+    if (border_) return *border_;
+    if (sprite_) {
+        if (auto inset = sprite_->points().find("slice"); inset != sprite_->points().end()) {
+            return {inset->second.x, inset->second.y, inset->second.x, inset->second.y};
+        }
+    }
+    return {};
+}
+
 void Image::DrawSliced(DrawContext& context, const Affine2& toScreen, const Rect& local,
                        Rgba8 tint) {
     const Rect& src = sprite_->rect();
+    const SliceBorder edge = border();
     // Art is drawn at the reference size, so a border of n sprite pixels is n reference
     // pixels; a rectangle too small for its borders shrinks them alike.
-    float sx = std::min(1.0f, local.w / std::max(1.0f, border_.left + border_.right));
-    float sy = std::min(1.0f, local.h / std::max(1.0f, border_.top + border_.bottom));
+    float sx = std::min(1.0f, local.w / std::max(1.0f, edge.left + edge.right));
+    float sy = std::min(1.0f, local.h / std::max(1.0f, edge.top + edge.bottom));
     // Columns and rows, y up on the screen side and down in the texture.
-    const float xs[4] = {local.x, local.x + border_.left * sx, local.right() - border_.right * sx,
+    const float xs[4] = {local.x, local.x + edge.left * sx, local.right() - edge.right * sx,
                          local.right()};
-    const float ys[4] = {local.bottom(), local.bottom() - border_.top * sy,
-                         local.y + border_.bottom * sy, local.y};
-    const float us[4] = {src.x, src.x + border_.left, src.right() - border_.right, src.right()};
-    const float vs[4] = {src.y, src.y + border_.top, src.bottom() - border_.bottom, src.bottom()};
+    const float ys[4] = {local.bottom(), local.bottom() - edge.top * sy, local.y + edge.bottom * sy,
+                         local.y};
+    const float us[4] = {src.x, src.x + edge.left, src.right() - edge.right, src.right()};
+    const float vs[4] = {src.y, src.y + edge.top, src.bottom() - edge.bottom, src.bottom()};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] <= xs[col] || ys[row] <= ys[row + 1]) continue;

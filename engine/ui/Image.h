@@ -6,6 +6,7 @@
 // board serves popups of every size.
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiElement.h"
@@ -43,7 +44,9 @@ public:
     void SetFillOrigin(FillOrigin origin) { fillOrigin_ = origin; }
     [[nodiscard]] bool fillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
-    [[nodiscard]] const SliceBorder& border() const { return border_; }
+    // The border set here, else the one the artist marked on the sprite (its "slice" point:
+    // the inset from the left and right edges, and from the top and bottom), else none.
+    [[nodiscard]] SliceBorder border() const;
     void SetBorder(const SliceBorder& border) { border_ = border; }
     // 0 shows nothing, 1 all of it; kept within 0..1.
     [[nodiscard]] float fillAmount() const { return fillAmount_; }
@@ -61,7 +64,7 @@ private:
     FillOrigin fillOrigin_ = FillOrigin::Left;
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
-    SliceBorder border_;
+    std::optional<SliceBorder> border_;
 };
 
 }  // namespace engine

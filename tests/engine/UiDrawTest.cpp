@@ -95,8 +95,12 @@ TEST_F(UiDrawTest, AFilledImageShowsItsShare) {
     EXPECT_FALSE(Lit(f, {125, 125}));
 }
 
-TEST_F(UiDrawTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
-    // A 60 x 60 board: a 20-pixel red frame round a white middle, stretched to 1000 x 500.
+// A 60 x 60 board: a 20-pixel red frame round a white middle, stretched to 1000 x 500, with
+// its border set in code or marked by the artist as the sprite's "slice" point.
+struct SlicedBoardTest : UiDrawTest, ::testing::WithParamInterface<bool> {};
+
+TEST_P(SlicedBoardTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
+    const bool markedInTheArt = GetParam();
     engine::Bitmap pixels(64, 60);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 60; ++x) {
@@ -105,12 +109,15 @@ TEST_F(UiDrawTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
                        frame ? engine::Rgba8{255, 0, 0, 255} : engine::Rgba8{255, 255, 255, 255});
         }
     }
+    engine::Sprite::Points points;
+    if (markedInTheArt) points["slice"] = Vec2{20, 20};
     auto board = std::make_shared<engine::Sprite>("board", engine::Texture::FromPixels(pixels),
-                                                  engine::Rect{2, 0, 60, 60}, Vec2{30, 30});
+                                                  engine::Rect{2, 0, 60, 60}, Vec2{30, 30},
+                                                  engine::Sprite::kPixelsPerUnit, points);
     engine::Image& image = Square({0, 0}, {1000, 500}, engine::Color::White());
     image.SetSprite(board);
     image.SetType(engine::ImageType::Sliced);
-    image.SetBorder({20, 20, 20, 20});
+    if (!markedInTheArt) image.SetBorder({20, 20, 20, 20});
     const engine::Bitmap& f = Frame();
     auto at = [&](Vec2 p) {
         return f.At(static_cast<int>(192 + p.x * 0.2f), static_cast<int>(108 - p.y * 0.2f));
@@ -120,6 +127,23 @@ TEST_F(UiDrawTest, ASlicedImageKeepsItsBorderAndStretchesItsMiddle) {
     EXPECT_EQ(at({-470, 0}), (engine::Rgba8{255, 255, 255, 255}));  // and no wider
     EXPECT_EQ(at({0, 240}).g, 0);
     EXPECT_EQ(at({0, 220}), (engine::Rgba8{255, 255, 255, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BorderSetInCodeOrInTheArt, SlicedBoardTest, ::testing::Bool());
+
+TEST_F(UiDrawTest, ABorderSetInCodeWinsOverTheOneInTheArt) {
+    engine::Sprite::Points points{{"slice", Vec2{44, 0}}};
+    auto badge =
+        std::make_shared<engine::Sprite>("badge", nullptr, engine::Rect{0, 0, 96, 44}, Vec2{48, 22},
+                                         engine::Sprite::kPixelsPerUnit, points);
+    engine::Image& image = Square({0, 0}, {300, 44}, engine::Color::White());
+    image.SetSprite(badge);
+    EXPECT_EQ(image.border().left, 44.0f);
+    EXPECT_EQ(image.border().top, 0.0f);
+    EXPECT_EQ(image.border().right, 44.0f);
+    image.SetBorder({10, 5, 10, 5});
+    EXPECT_EQ(image.border().left, 10.0f);
+    EXPECT_EQ(image.border().bottom, 5.0f);
 }
 
 TEST_F(UiDrawTest, AScrollViewClipsItsContent) {
