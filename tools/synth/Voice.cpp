@@ -24,16 +24,16 @@ double PolyBlep(double t, double dt) {
 
 class OscillatorState {
 public:
-    OscillatorState(const Oscillator& spec, Pcg& random)
-        : spec_(spec), random_(random), phase_((random.Next() % 1000) / 1000.0) {}
+    OscillatorState(const Oscillator& shape, Pcg& random)
+        : shape_(shape), random_(random), phase_((random.Next() % 1000) / 1000.0) {}
 
     double Next(double frequency, double phaseShift) {
         double dt =
-            frequency * spec_.ratio * std::pow(2.0, spec_.detune / 1200.0) / Voice::kSampleRate;
+            frequency * shape_.ratio * std::pow(2.0, shape_.detune / 1200.0) / Voice::kSampleRate;
         double t = phase_ + phaseShift;
         t -= std::floor(t);
         double out = 0.0;
-        switch (spec_.wave) {
+        switch (shape_.wave) {
             case Wave::Sine:
                 out = std::sin(kTwoPi * t);
                 break;
@@ -45,7 +45,7 @@ public:
                 break;
             case Wave::Square:
             case Wave::Pulse: {
-                double w = spec_.wave == Wave::Square ? 0.5 : spec_.width;
+                double w = shape_.wave == Wave::Square ? 0.5 : shape_.width;
                 double shifted = t + 1.0 - w;
                 shifted -= std::floor(shifted);
                 out = (t < w ? 1.0 : -1.0) + PolyBlep(t, dt) - PolyBlep(shifted, dt);
@@ -70,11 +70,11 @@ public:
         }
         phase_ += dt;
         phase_ -= std::floor(phase_);
-        return out * spec_.level;
+        return out * shape_.level;
     }
 
 private:
-    Oscillator spec_;
+    Oscillator shape_;
     Pcg& random_;
     double phase_;
     double pink_[3] = {0, 0, 0};
