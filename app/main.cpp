@@ -103,14 +103,13 @@ int RunGame(const Options& options, const char* argv0) {
         engine::Log::Info("no menu scene yet: starting the engine's showcase (--scene Sandbox)");
         scene = sandbox::SandboxScene::kName;
     }
-    if (!scene.empty() && !engine.scenes().Has(scene)) {
+    if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())
             known += (known.empty() ? "" : ", ") + name;
-        return UsageError("no scene is called '" + scene +
-                          "' (scenes: " + (known.empty() ? "none" : known) + ")");
+        return UsageError("no scene is called '" + scene + "' (scenes: " + known + ")");
     }
-    if (!scene.empty()) engine.LoadSceneNow(scene);
+    engine.LoadSceneNow(scene);
 
     engine::FrameLimits limits;
     limits.frames = options.frames;
