@@ -88,8 +88,11 @@ std::optional<double> OggLength(std::ifstream& in, std::streamoff size) {
 AudioClip::AudioClip(std::string name, std::filesystem::path file, bool streamed)
     : name_(std::move(name)), file_(std::move(file)), streamed_(streamed) {
     std::optional<double> length = ProbeLength(file_);
-    if (!length)
-        Log::Warning("the sound ", file_.string(), " is not a WAV or OGG the game can read");
+    if (!length) {
+        Log::Warning("the sound ", file_.string(),
+                     " is not a WAV or OGG the game can read; it is skipped");
+    }
+    readable_ = length.has_value();
     length_ = length.value_or(0.0);
 }
 

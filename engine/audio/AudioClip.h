@@ -30,12 +30,16 @@ public:
     [[nodiscard]] bool streamed() const { return streamed_; }
     // Seconds; 0 when it could not be read.
     [[nodiscard]] double length() const { return length_; }
+    // False when the file is not a WAV or OGG the game can read: it is never played (the
+    // log has said so once, when the clip was loaded).
+    [[nodiscard]] bool readable() const { return readable_; }
 
 private:
     std::string name_;
     std::filesystem::path file_;
     bool streamed_;
     double length_ = 0.0;
+    bool readable_ = false;
 };
 
 }  // namespace engine

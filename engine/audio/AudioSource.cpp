@@ -29,6 +29,8 @@ void AudioSource::Play() {
     if (!audio || !clip_) return;
     AudioDevice& device = audio->device();
     if (voice_) device.Stop(voice_);
+    voice_ = 0;
+    if (!clip_->readable()) return;
     voice_ = device.Play(*clip_, loop_, Heard(1.0f));
 }
 
@@ -45,7 +47,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     AudioSystem* audio = AudioSystem::Current();
-    if (!audio || !clip) return;
+    if (!audio || !clip || !clip->readable()) return;
     AudioDevice& device = audio->device();
     ForgetFinishedShots(device);
     float scale = Clamp01(volumeScale);

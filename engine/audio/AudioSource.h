@@ -2,7 +2,8 @@
 // Plays sounds at an object: one assigned clip with Play / Stop / isPlaying (music, a
 // looping engine hum), and any number of one-shots on top that overlap each other and the
 // clip. Mute and volume apply to everything the source is playing, at once. Switching the
-// object off stops its sounds. Time scale does not touch sound.
+// object off stops its sounds. Time scale does not touch sound. A clip whose file cannot be
+// read is never played, on any device.
 
 #include <memory>
 #include <vector>
