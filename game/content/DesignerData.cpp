@@ -406,7 +406,7 @@ void ReadZombies(DataReader& r, std::vector<ZombieData>& zombies) {
 }
 
 void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
-                std::vector<std::string>& music) {
+                std::vector<MusicManager::TrackDesign>& music) {
     auto count = static_cast<std::size_t>(EnumCount<SOUND>());
     std::vector<DataReader> entries = r.Objects("LIST_SOUND", count, count);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -425,7 +425,13 @@ void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
         }
         sounds.push_back(std::move(entry));
     }
-    music = r.Paths("LIST_SOUND_TRACK", 1, 64);
+    for (DataReader& o : r.Objects("LIST_SOUND_TRACK", 1, 64)) {
+        MusicManager::TrackDesign track;
+        track.auAudioClip = o.Path("auAudioClip");
+        track.eMood = o.Enum<MusicManager::MOOD>("eMood");
+        o.Done();
+        music.push_back(std::move(track));
+    }
 }
 
 LevelData ReadLevel(DataReader& r) {

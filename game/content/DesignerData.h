@@ -18,6 +18,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/audio/MusicManager.h"
+#include "game/audio/TheSoundManager.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/LevelData.h"
@@ -32,10 +34,7 @@ namespace game {
 class DesignerData {
 public:
     // One sound effect and the resource path of its clip.
-    struct SoundEntry {
-        vocab::TheSoundManager::SOUND eSound = vocab::TheSoundManager::SOUND::ui_click_next;
-        std::string auAudioClip;
-    };
+    using SoundEntry = TheSoundManager::SoundDesign;
 
     static constexpr std::string_view kResourcePath = "Designer";
     // The files, relative to the data folder, in the order they are read.
@@ -81,10 +80,10 @@ public:
     TheSpriteManager::ItemsForZombie gearSprites;
     std::vector<TheSpriteManager::SpriteOfSupport> supportSprites;
     std::vector<ZombieData> zombies;
-    std::vector<SoundEntry> sounds;         // one per SOUND member, in member order
-    std::vector<std::string> musicTracks;   // resource paths of the music loops
-    std::map<int, LevelData> levels;        // by level number
-    std::optional<LevelData> levelDefault;  // Level_default
+    std::vector<SoundEntry> sounds;                      // one per SOUND member, in member order
+    std::vector<MusicManager::TrackDesign> musicTracks;  // the music loops and their moods
+    std::map<int, LevelData> levels;                     // by level number
+    std::optional<LevelData> levelDefault;               // Level_default
 };
 
 }  // namespace game

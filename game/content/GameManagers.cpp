@@ -1,6 +1,9 @@
 #include "game/content/GameManagers.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/TheSoundManager.h"
 #include "game/catalogue/TheSpriteManager.h"
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/catalogue/TheWeaponManager.h"
@@ -16,6 +19,15 @@ engine::GameObject& GameManagers::Create(const DesignerData& data) {
     object.AddComponent<TheWeaponManager>(data.guns, data.defenses, data.supports);
     object.AddComponent<TheUpgradeManager>(data.upgrades);
     object.AddComponent<TheSpriteManager>(data.gearSprites, data.supportSprites);
+
+    // The two players each need an audio source of their own: muting the effects must not
+    // silence the music. The music loops are written to join end to start.
+    engine::GameObject& sound = engine::CreateGameObject("TheSoundManager", &object.transform());
+    sound.AddComponent<engine::AudioSource>();
+    sound.AddComponent<TheSoundManager>(data.sounds);
+    engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
+    music.AddComponent<engine::AudioSource>().SetLoop(true);
+    music.AddComponent<MusicManager>(data.musicTracks);
     return object;
 }
 

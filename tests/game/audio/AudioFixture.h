@@ -1,0 +1,46 @@
+#pragma once
+// A headless game with its persistent managers (the sound and music players among them) made
+// from the real designer data, started for one frame, and what the silent sound device heard.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/TheSoundManager.h"
+#include "game/content/GameManagers.h"
+#include "game/foundation/TheEventManager.h"
+#include "tests/game/GameFixture.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+
+struct AudioFixture {
+    explicit AudioFixture(testing_support::TestWorld::Options options = {}) : world(options) {
+        TheEventManager::UnsubscribeAll();
+        GameManagers::Create(*GameFixture::Data());
+        world.Step();
+    }
+
+    [[nodiscard]] static TheSoundManager& sound() { return *TheSoundManager::Instance; }
+    [[nodiscard]] static MusicManager& music() { return *MusicManager::Instance; }
+
+    // The clips heard since the last Clear, oldest first; effects or music tracks only.
+    [[nodiscard]] static std::vector<std::string> Effects() { return Heard(false); }
+    [[nodiscard]] static std::vector<std::string> Tracks() { return Heard(true); }
+    [[nodiscard]] static const engine::PlayRecord& Last() { return engine::Audio::Plays().back(); }
+    static void Clear() { engine::Audio::ClearPlays(); }
+
+    testing_support::TestWorld world;
+
+private:
+    static std::vector<std::string> Heard(bool music) {
+        std::vector<std::string> names;
+        for (const engine::PlayRecord& p : engine::Audio::Plays()) {
+            if (p.music == music) names.push_back(p.clip);
+        }
+        return names;
+    }
+};
+
+}  // namespace game
