@@ -9,6 +9,8 @@
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/content/DesignerData.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/PopupCanvas.h"
+#include "game/screens/TheUiManager.h"
 
 namespace game {
 
@@ -28,6 +30,9 @@ engine::GameObject& GameManagers::Create(const DesignerData& data) {
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
     music.AddComponent<MusicManager>(data.musicTracks);
+
+    PopupCanvas::Built popups = PopupCanvas::Build(object);
+    object.AddComponent<TheUiManager>(popups.canvas, std::move(popups.popups));
     return object;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The object that carries the managers living for the whole run: the player-data manager,
-// the gun/defence/support catalogue, the upgrade catalogue, the sprite catalogue, and (on child
-// objects with an audio source each) the sound and the music players. It is
+// the gun/defence/support catalogue, the upgrade catalogue, the sprite catalogue, the screen
+// manager with its popups, and (on child objects with an audio source each) the sound and the
+// music players. It is
 // made once at start-up, before any scene, and kept across scene loads, so every scene (the
 // menu, a battle started with --scene, a test scene) finds them through their Instance. The
 // player-data manager's first run, at the first frame, reads or writes the save file and

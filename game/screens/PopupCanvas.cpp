@@ -1,0 +1,56 @@
+#include "game/screens/PopupCanvas.h"
+
+#include <array>
+
+#include "engine/core/World.h"
+#include "game/screens/popups/FramePopup.h"
+#include "game/screens/popups/Loading.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using Maker = engine::GameObject& (*)(engine::Transform& canvas);
+
+engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* title) {
+    return FramePopup::Create(canvas, popup, title);
+}
+
+// One maker per POP_UP member, in value order.
+constexpr std::array<Maker, 12> kMakers = {
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::setting, "设置"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::pause, "暂停"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::note, "提示"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::about_us, "关于"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::shop, "宝石商店"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::victory, "胜利"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::gameover, "失败"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::rate, "评价"); },
+    [](engine::Transform& c) -> engine::GameObject& {
+        return Frame(c, POP_UP::video_reward, "视频礼包");
+    },
+    [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::reward, "奖励"); },
+    [](engine::Transform& c) -> engine::GameObject& {
+        return Frame(c, POP_UP::check_in, "每日签到");
+    },
+};
+static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
+              "one popup per POP_UP member");
+
+}  // namespace
+
+PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent) {
+    engine::GameObject& object =
+        engine::CreateGameObject(TheUiManager::kCanvasName, &parent.transform());
+    Built built;
+    built.canvas = &object.AddComponent<engine::Canvas>();
+    built.canvas->SetSortingOrder(TheUiManager::kPopupSortingOrder);
+    for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
+        engine::GameObject& popup = kMakers[static_cast<std::size_t>(i)](object.transform());
+        built.popups.push_back({static_cast<POP_UP>(i), &popup});
+    }
+    return built;
+}
+
+}  // namespace game

@@ -1,0 +1,271 @@
+#include "game/screens/TheUiManager.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/catalogue/PersistentInstance.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/TheDataManager.h"
+#include "game/screens/UiPopup.h"
+#include "game/screens/UiScreen.h"
+#include "game/screens/popups/Loading.h"
+
+namespace game {
+
+engine::Ref<TheUiManager> TheUiManager::Instance;
+
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+
+// The popups that belong to a battle: shown anywhere else they would pause nothing and
+// leave the player on a board with no way on.
+bool IsBattlePopup(POP_UP popup) {
+    return popup == POP_UP::pause || popup == POP_UP::victory || popup == POP_UP::gameover;
+}
+
+// Keeps letters, digits and - . _ ~ and writes every other byte as %XX.
+std::string PercentEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TheUiManager::TheUiManager(engine::Ref<engine::Canvas> canvas, std::vector<PopUp> popups)
+    : m_CanvasOfPopup(std::move(canvas)), LIST_POP_UP(std::move(popups)) {}
+
+void TheUiManager::Awake() {
+    if (!TakePersistentInstance(Instance, *this)) return;
+    iTotalPopup = static_cast<int>(LIST_POP_UP.size());
+    for (int i = 0; i < iTotalPopup; ++i) {
+        if (EnumValue(LIST_POP_UP[static_cast<std::size_t>(i)].ePopup) != i) {
+            engine::Log::Error("UI: the popup list is out of order at ", i);
+        }
+    }
+    if (m_CanvasOfPopup) m_CanvasOfPopup->SetSortingOrder(kPopupSortingOrder);
+    // Esc is the game's from now on: back, pause, or the question before quitting.
+    engine::Input::SetEscapeQuits(false);
+    FillLinks();
+}
+
+void TheUiManager::Start() {
+    // A run that starts straight in a scene (--scene Gameplay) has asked for no scene yet.
+    if (auto scene = EnumFromName<SCENE>(engine::SceneManager::ActiveSceneName())) {
+        CURRENT_SCENE = *scene;
+    }
+}
+
+void TheUiManager::Update() {
+    if (Instance.Get() == this) AnswerKeys();
+}
+
+void TheUiManager::OnDestroy() {
+    if (Instance.Get() != this) return;
+    EmptyLinks();
+    engine::Input::SetEscapeQuits(true);
+    Instance.Reset();
+}
+
+// ---- popups ---------------------------------------------------------------------------
+
+void TheUiManager::ShowPopup(POP_UP _popup) {
+    if (IsBattlePopup(_popup) && CURRENT_SCENE != SCENE::Gameplay) return;
+    engine::GameObject* object = ObjectOf(_popup);
+    if (!object) return;
+    object->SetActive(true);
+    object->transform().SetAsLastSibling();
+    // The fade stays over everything, a popup that opens during it included.
+    if (engine::GameObject* fade = ObjectOf(POP_UP::loading); fade && fade->activeSelf()) {
+        fade->transform().SetAsLastSibling();
+    }
+    if (_popup != POP_UP::loading) TheEventManager::PostEvent_OnShowPopup(_popup);
+}
+
+void TheUiManager::ShowPopup(POP_UP _popup, float _timedelay) {
+    StartRoutine(IeShowPopupLater(_popup, _timedelay));
+}
+
+void TheUiManager::HidePopup(POP_UP _popup) {
+    if (engine::GameObject* object = ObjectOf(_popup)) object->SetActive(false);
+    if (_popup != POP_UP::loading) TheEventManager::PostEvent_OnHidePopup(_popup);
+}
+
+void TheUiManager::HideAll() {
+    for (const PopUp& entry : LIST_POP_UP) {
+        if (entry.ePopup == POP_UP::loading) continue;
+        if (engine::GameObject* object = entry.objPopup.Get()) object->SetActive(false);
+    }
+}
+
+bool TheUiManager::isShowing(POP_UP _poup) const {
+    engine::GameObject* object = PopupObject(_poup);
+    return object && object->activeInHierarchy();
+}
+
+bool TheUiManager::isShowing() const {
+    return std::any_of(LIST_POP_UP.begin(), LIST_POP_UP.end(), [this](const PopUp& entry) {
+        return entry.ePopup != POP_UP::loading && isShowing(entry.ePopup);
+    });
+}
+
+std::vector<POP_UP> TheUiManager::ShowingPopups() const {
+    std::vector<POP_UP> showing;
+    if (!m_CanvasOfPopup) return showing;
+    for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
+        for (const PopUp& entry : LIST_POP_UP) {
+            if (entry.objPopup.Get() == &child->gameObject() && entry.ePopup != POP_UP::loading &&
+                child->gameObject().activeInHierarchy()) {
+                showing.push_back(entry.ePopup);
+            }
+        }
+    }
+    return showing;
+}
+
+engine::GameObject* TheUiManager::TopmostPopup() const {
+    std::vector<POP_UP> showing = ShowingPopups();
+    return showing.empty() ? nullptr : PopupObject(showing.back());
+}
+
+engine::GameObject* TheUiManager::PopupObject(POP_UP _popup) const {
+    auto index = static_cast<std::size_t>(EnumValue(_popup));
+    return index < LIST_POP_UP.size() ? LIST_POP_UP[index].objPopup.Get() : nullptr;
+}
+
+engine::GameObject* TheUiManager::ObjectOf(POP_UP popup) const {
+    engine::GameObject* object = PopupObject(popup);
+    if (!object) engine::Log::Error("UI: there is no popup ", EnumName(popup));
+    return object;
+}
+
+engine::Routine TheUiManager::IeShowPopupLater(POP_UP popup, float delay) {
+    co_await engine::WaitForSeconds{delay};
+    ShowPopup(popup);
+}
+
+// ---- scenes ---------------------------------------------------------------------------
+
+void TheUiManager::LoadScene(SCENE _scene) {
+    if (bLoadingScene) return;
+    if (!engine::SceneManager::Has(SceneName(_scene))) {
+        engine::Log::Error("UI: no scene is called \"", SceneName(_scene), "\"; staying here");
+        return;
+    }
+    bLoadingScene = true;
+    CURRENT_SCENE = _scene;
+    StartRoutine(IeLoadScene(_scene));
+}
+
+engine::Routine TheUiManager::IeLoadScene(SCENE scene) {
+    ShowPopup(POP_UP::loading);
+    if (Loading* fade = Loading::Instance.Get()) fade->Setup(Loading::FADE::fade_in);
+    engine::Time::SetTimeScale(1.0f);
+    co_await engine::WaitForSecondsRealtime{kFadeToBlackSeconds};
+
+    HideAll();
+    engine::SceneManager::LoadScene(SceneName(scene));
+    co_await engine::WaitForSecondsRealtime{kSceneSettleSeconds};
+
+    ShowPopup(POP_UP::loading);
+    if (Loading* fade = Loading::Instance.Get()) fade->Setup(Loading::FADE::face_out);
+    bLoadingScene = false;
+    TheEventManager::PostEvent_OnStartNewScene();
+    // Popups asked for on the old screen (a victory still on its way) never reach the new one.
+    StopAllRoutines();
+}
+
+// ---- links ----------------------------------------------------------------------------
+
+void TheUiManager::LoadLink(std::string_view _link) {
+    engine::App::OpenURL(_link);
+}
+
+void TheUiManager::ReportEmail() {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    if (!info) {
+        engine::Log::Warning("UI: no game information; no bug-report mail");
+        return;
+    }
+    LoadLink(ReportEmailLink(*info, engine::App::Version()));
+}
+
+std::string TheUiManager::ReportEmailLink(const InfoGame& info, std::string_view version) {
+    std::string subject =
+        "[Android]-" + info.NAME_GAME + "[-ver" + std::string(version) + "]  Bug Report";
+    std::string body = "Hi Dravik, \n ...";
+    return "mailto:" + info.strEmailReport + "?subject=" + PercentEncoded(subject) +
+           "&body=" + PercentEncoded(body);
+}
+
+void TheUiManager::FillLinks() {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    if (!data) return;
+    engine::Ref<TheUiManager> self(this);
+    data->LINKS.loadScene = [self](SCENE scene) {
+        if (self) self->LoadScene(scene);
+    };
+}
+
+void TheUiManager::EmptyLinks() {
+    if (TheDataManager* data = TheDataManager::Instance.Get()) data->LINKS.loadScene = nullptr;
+}
+
+// ---- the keyboard ---------------------------------------------------------------------
+
+void TheUiManager::SetCurrentScreen(UiScreen* screen) {
+    screen_ = screen;
+}
+
+void TheUiManager::LeaveScreen(UiScreen* screen) {
+    if (screen_.Get() == screen) screen_.Reset();
+}
+
+UiPanel* TheUiManager::KeyTarget() const {
+    // A popup showing takes the keys, even one without such a button: the screen below waits.
+    if (engine::GameObject* popup = TopmostPopup()) return popup->GetComponent<UiPanel>();
+    return screen_.Get();
+}
+
+void TheUiManager::AnswerKeys() {
+    const bool back = engine::Input::GetKeyDown(engine::Key::Escape);
+    const bool confirm = engine::Input::GetKeyDown(engine::Key::Return);
+    if ((!back && !confirm) || bLoadingScene) return;
+    if (UiPanel* panel = KeyTarget()) {
+        back ? panel->Back() : panel->Confirm();
+        return;
+    }
+    if (!back || TopmostPopup()) return;
+    const std::string& scene = engine::SceneManager::ActiveSceneName();
+    if (scene == SceneName(SCENE::Gameplay)) {
+        // The battle screen is the battle's own: Esc there is its pause button.
+        engine::GameObject* pause = engine::GameObject::Find("buPause");
+        engine::Button* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
+        if (button && button->interactable() && button->isActiveAndEnabled()) button->Click();
+    } else if (!EnumFromName<SCENE>(scene)) {
+        // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
+        engine::App::Quit(0);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// What every screen and popup shares. Its buttons are wired to one dispatcher, SetButton,
+// which tells them apart by comparing the pressed button. The keyboard works through the same
+// buttons: Esc presses the panel's back button and Enter its main one, exactly as a finger
+// would, so a button that is switched off or hidden refuses the key too.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/ClassEnums.h"
+
+namespace game {
+
+class UiPanel : public engine::Component {
+public:
+    using SOUND = vocab::TheSoundManager::SOUND;
+
+    // The panel's dispatcher: one of its bound buttons was pressed.
+    virtual void SetButton(engine::Button& button) = 0;
+    // Esc and Enter. False when the panel has no such button or it refused, so that the key
+    // may go to whatever lies below.
+    virtual bool Back();
+    virtual bool Confirm();
+
+protected:
+    // Wires a button to SetButton; a missing one is skipped.
+    void Bind(engine::Button* button);
+    void SetKeys(engine::Button* back, engine::Button* confirm);
+    // Plays a click or result sound through the sound player, when there is one.
+    static void Sound(SOUND sound);
+
+private:
+    static bool PressKey(engine::Button* button);
+
+    engine::Ref<engine::Button> keyBack_;
+    engine::Ref<engine::Button> keyConfirm_;
+};
+
+}  // namespace game

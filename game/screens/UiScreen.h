@@ -1,0 +1,24 @@
+#pragma once
+// A screen controller (MainCode_Menu, MainCode_LevelSelection, ...): it sits on the root of
+// its screen's canvas, an object named after the class, and tells the screen manager that it
+// is the screen now showing, so that Esc and Enter reach its buttons when no popup shows.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/screens/UiPanel.h"
+#include "game/screens/ui/UiNode.h"
+
+namespace game {
+
+class UiScreen : public UiPanel {
+public:
+    // Builds a screen: a camera that clears to `background`, and a canvas from `layout` whose
+    // root takes the layout's name. The controller is added to the root by the caller.
+    static engine::GameObject& BuildCanvas(const ui::UiNode& layout, engine::Color background);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace game

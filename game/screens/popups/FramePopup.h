@@ -1,0 +1,26 @@
+#pragma once
+// A popup that is its board, its title and its close button (buBack) and nothing more: the
+// gem shop, the check-in calendar and the video gifts, whose contents belong to their own
+// screens. Closing it is always possible, by its button or by Esc.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/screens/UiPopup.h"
+
+namespace game {
+
+class FramePopup final : public UiPopup {
+public:
+    static engine::GameObject& Create(engine::Transform& canvas, POP_UP popup, std::string title);
+
+    using UiPopup::UiPopup;
+
+    void Awake() override;
+    void SetButton(engine::Button& button) override;
+
+private:
+    engine::Ref<engine::Button> buBack;
+};
+
+}  // namespace game

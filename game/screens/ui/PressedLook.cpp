@@ -1,0 +1,33 @@
+#include "game/screens/ui/PressedLook.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game::ui {
+
+PressedLook::PressedLook(std::shared_ptr<const engine::Sprite> normal,
+                         std::shared_ptr<const engine::Sprite> pressed)
+    : normal_(std::move(normal)), pressed_(std::move(pressed)) {}
+
+void PressedLook::Awake() {
+    button_ = gameObject().GetComponent<engine::Button>();
+    image_ = gameObject().GetComponent<engine::Image>();
+}
+
+void PressedLook::OnDisable() {
+    Show(false);
+}
+
+void PressedLook::LateUpdate() {
+    Show(button_ && button_->isPressed());
+}
+
+void PressedLook::Show(bool pressed) {
+    if (pressed == showingPressed_ || !image_) return;
+    // A picture changed by the screen itself (a switch turned off) is left alone.
+    const auto& expected = showingPressed_ ? pressed_ : normal_;
+    if (image_->sprite() != expected) return;
+    showingPressed_ = pressed;
+    image_->SetSprite(pressed ? pressed_ : normal_);
+}
+
+}  // namespace game::ui

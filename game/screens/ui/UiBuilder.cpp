@@ -1,0 +1,103 @@
+#include "game/screens/ui/UiBuilder.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/screens/ui/PressedLook.h"
+
+namespace game::ui {
+namespace {
+
+engine::Text& AddText(engine::GameObject& go, const UiNode& node, engine::Vec2 size) {
+    auto& text = go.AddComponent<engine::Text>(node.text, node.fontSize);
+    text.SetSize(size);
+    text.SetColor(node.textColor);
+    text.SetOutline(node.outline);
+    text.SetAlignment(node.align);
+    text.SetWrap(node.wrap);
+    text.SetRaycastTarget(false);  // words never take a press from what lies beside them
+    return text;
+}
+
+engine::Image& AddImage(engine::GameObject& go, const UiNode& node) {
+    auto& image = go.AddComponent<engine::Image>(UiBuilder::Art(node.sprite, node.size));
+    if (node.size.x > 0.0f && node.size.y > 0.0f) image.SetSize(node.size);
+    image.SetColor(node.color);
+    image.SetType(node.type);
+    image.SetFillMethod(node.fillMethod);
+    image.SetFillOrigin(node.fillOrigin);
+    image.SetRaycastTarget(node.blocks || node.kind == UiNode::Kind::Button);
+    image.SetPivot(node.pivot);
+    return image;
+}
+
+void AddButton(engine::GameObject& go, const UiNode& node, engine::Image& image) {
+    auto& button = go.AddComponent<engine::Button>();
+    std::string pressedName =
+        node.pressedSprite.empty() ? node.sprite + "_pressed" : node.pressedSprite;
+    if (auto pressed = engine::Resources::Load<engine::Sprite>(pressedName)) {
+        // The pressed art shows the press; a darker tint on top would show it twice.
+        engine::Button::Colors colors = button.colors();
+        colors.pressed = engine::Color::White();
+        button.SetColors(colors);
+        go.AddComponent<PressedLook>(image.sprite(), std::move(pressed));
+    }
+    if (!node.text.empty()) {
+        engine::GameObject& caption = engine::CreateGameObject("Caption", &go.transform());
+        engine::Vec2 size = image.size();
+        AddText(caption, node, {size.x - 40.0f, size.y - 16.0f});
+    }
+}
+
+}  // namespace
+
+engine::GameObject& UiBuilder::Build(engine::Transform* parent, const UiNode& node) {
+    engine::GameObject& go = engine::CreateGameObject(node.name, parent);
+    if (!node.active) go.SetActive(false);
+    go.transform().SetLocalPosition({node.at.x, node.at.y, 0.0f});
+    if (node.rotation != 0.0f) go.transform().SetLocalRotation(node.rotation);
+    switch (node.kind) {
+        case UiNode::Kind::Group: {
+            auto& element = go.AddComponent<engine::UiElement>(node.size);
+            element.SetPivot(node.pivot);
+            element.SetRaycastTarget(node.blocks);
+            break;
+        }
+        case UiNode::Kind::Picture:
+            AddImage(go, node);
+            break;
+        case UiNode::Kind::Label:
+            AddText(go, node, node.size).SetPivot(node.pivot);
+            break;
+        case UiNode::Kind::Button:
+            AddButton(go, node, AddImage(go, node));
+            break;
+    }
+    for (const UiNode& child : node.children)
+        Build(&go.transform(), child);
+    return go;
+}
+
+std::shared_ptr<const engine::Sprite> UiBuilder::Art(std::string_view name, engine::Vec2 fallback) {
+    if (name.empty()) return nullptr;
+    if (auto sprite = engine::Resources::Load<engine::Sprite>(name)) return sprite;
+    engine::Log::Warning("UI: no picture \"", name, "\"; a plain rectangle stands in");
+    return engine::Sprite::Plain(fallback.x > 0.0f ? fallback.x : 64.0f,
+                                 fallback.y > 0.0f ? fallback.y : 64.0f);
+}
+
+engine::GameObject* UiBuilder::FindObject(engine::GameObject& root, std::string_view name) {
+    if (std::size_t slash = name.find('/'); slash != std::string_view::npos) {
+        engine::GameObject* parent = FindObject(root, name.substr(0, slash));
+        return parent ? FindObject(*parent, name.substr(slash + 1)) : nullptr;
+    }
+    if (root.name() == name) return &root;
+    for (const engine::Transform* child : root.transform().children()) {
+        if (engine::GameObject* found = FindObject(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,97 @@
+#pragma once
+// One element of a screen's or popup's layout, written as a table:
+//
+//   Group("pause").With({
+//       Dim(),
+//       Board("board", "ui/board_small", {900, 620}),
+//       Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
+//       Press("buBack", "ui/button_close", {400, 280}),
+//       Press("buReplay", "ui/button_wood", {-200, -150}).Caption("重玩"),
+//   })
+//
+// Positions and sizes are pixels of the 1920 x 1080 canvas, from the parent's centre, y up.
+// A size of zero takes the picture's own size. UiBuilder turns the table into scene objects,
+// each named as its node, so that code and scripts find a button by its field name.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Image.h"
+
+namespace game::ui {
+
+// The dark outline colour of the art, also the ink of captions on light buttons.
+inline constexpr engine::Color kInk = engine::Color::FromRgb(0x2b1d14);
+inline constexpr engine::Color kGold = engine::Color::FromRgb(0xffcc33);
+
+// Text sizes of the interface.
+inline constexpr float kTitleSize = 72.0f;
+inline constexpr float kButtonSize = 44.0f;
+inline constexpr float kBodySize = 32.0f;
+inline constexpr float kSmallSize = 24.0f;
+
+struct UiNode {
+    enum class Kind { Group, Picture, Label, Button };
+
+    Kind kind = Kind::Group;
+    std::string name;
+    engine::Vec2 at{};
+    engine::Vec2 size{};
+    engine::Vec2 pivot{0.5f, 0.5f};
+    // Picture and button.
+    std::string sprite;
+    std::string pressedSprite;  // a button's picture while held; empty: its "_pressed" art
+    engine::ImageType type = engine::ImageType::Simple;
+    engine::FillMethod fillMethod = engine::FillMethod::Horizontal;
+    engine::FillOrigin fillOrigin = engine::FillOrigin::Left;
+    engine::Color color = engine::Color::White();
+    bool blocks = false;  // catches presses that would fall through to what lies below
+    // Label, and a button's caption (a child named "Caption").
+    std::string text;
+    float fontSize = kBodySize;
+    engine::Color textColor = engine::Color::White();
+    float outline = 3.0f;
+    engine::TextAlignment align{};
+    bool wrap = false;
+    float rotation = 0.0f;
+    bool active = true;
+    std::vector<UiNode> children;
+
+    // Modifiers, for chaining in a table.
+    UiNode With(std::vector<UiNode> nodes) &&;
+    UiNode Sliced() &&;
+    UiNode Filled(engine::FillMethod method, engine::FillOrigin origin) &&;
+    UiNode Tint(engine::Color c) &&;
+    UiNode Blocks() &&;
+    UiNode Hidden() &&;
+    UiNode Pivot(engine::Vec2 p) &&;
+    UiNode Rotated(float degrees) &&;
+    // A button's words, or a label's look.
+    UiNode Caption(std::string words, float wordSize = kButtonSize, engine::Color ink = kInk) &&;
+    UiNode Ink(engine::Color c, float outlineWidth = 3.0f) &&;
+    UiNode Align(engine::HorizontalAlign h,
+                 engine::VerticalAlign v = engine::VerticalAlign::Middle) &&;
+    UiNode Wrapped() &&;
+    UiNode Pressed(std::string picture) &&;
+};
+
+// Constructors of the table's rows.
+[[nodiscard]] UiNode Group(std::string name, engine::Vec2 at = {}, engine::Vec2 size = {});
+[[nodiscard]] UiNode Picture(std::string name, std::string sprite, engine::Vec2 at = {},
+                             engine::Vec2 size = {});
+[[nodiscard]] UiNode Label(std::string name, std::string text, engine::Vec2 at, engine::Vec2 size,
+                           float fontSize = kBodySize);
+[[nodiscard]] UiNode Press(std::string name, std::string sprite, engine::Vec2 at,
+                           engine::Vec2 size = {});
+// The dimmed screen behind a popup; it takes every press that misses the popup's board.
+[[nodiscard]] UiNode Dim(float alpha = 0.6f);
+// A wooden board at the centre, its rim kept at any size.
+[[nodiscard]] UiNode Board(std::string name, std::string sprite, engine::Vec2 size,
+                           engine::Vec2 at = {});
+// A ribbon carrying a title.
+[[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at,
+                            std::string title, float width = 760.0f);
+
+}  // namespace game::ui

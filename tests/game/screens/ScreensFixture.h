@@ -1,0 +1,51 @@
+#pragma once
+// The game's managers with the real screen manager and its popups, in a headless world, with
+// the popup events of the hub written down in order. The sound, the defence line and the host
+// stay recorded by GameFixture; the screens' own links are the real ones.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Key.h"
+#include "game/screens/TheUiManager.h"
+#include "tests/game/GameFixture.h"
+
+namespace game {
+
+class ScreensFixture : public GameFixture {
+public:
+    using POP_UP = TheUiManager::POP_UP;
+    using SCENE = TheUiManager::SCENE;
+
+    // A popup event as the hub posted it.
+    struct PopupEvent {
+        bool shown;
+        POP_UP popup;
+        bool operator==(const PopupEvent&) const = default;
+    };
+
+    explicit ScreensFixture(testing_support::TestWorld::Options options = {});
+    ~ScreensFixture();
+    ScreensFixture(const ScreensFixture&) = delete;
+    ScreensFixture& operator=(const ScreensFixture&) = delete;
+
+    [[nodiscard]] TheUiManager& ui() { return *TheUiManager::Instance; }
+    // Scenes of these names with nothing in them, for flows whose real screens are not the
+    // point of the test.
+    static void RegisterBareScenes(std::initializer_list<SCENE> scenes);
+    // Presses the named button of the topmost popup (or of the given root) as a finger would:
+    // down and up at its centre, one frame each. False when there is no such button showing.
+    bool Tap(std::string_view name, engine::GameObject* root = nullptr);
+    // Presses a key for one frame.
+    void PressKey(engine::Key key);
+
+    std::vector<PopupEvent> popupEvents;
+    int newScenes = 0;
+
+private:
+    void HandleShowPopup(POP_UP popup) { popupEvents.push_back({true, popup}); }
+    void HandleHidePopup(POP_UP popup) { popupEvents.push_back({false, popup}); }
+    void HandleStartNewScene() { ++newScenes; }
+};
+
+}  // namespace game
