@@ -108,7 +108,7 @@ std::filesystem::path App::DefaultDataFolder() {
 bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder)) {
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
         if (error)
             *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
         return false;

@@ -2,6 +2,9 @@
 // Files that are replaced whole or not at all: the new bytes go to a temporary file in the
 // same folder, which is flushed to disk and renamed over the old one, and then the folder
 // itself is flushed. A crash at any point leaves either the old file or the new one.
+//
+// Files kept aside (a save the game cannot read, a copy before an import) take a name of their
+// own with a time stamp, and never take the place of a file already there.
 
 #include <filesystem>
 #include <optional>
@@ -12,19 +15,28 @@ namespace engine {
 
 class AtomicFileWriter {
 public:
+    // Removes the temporary files beside `target` that writers cut short by a crash left
+    // behind (those of processes that no longer run); returns how many went.
+    static int RemoveLeftovers(const std::filesystem::path& target);
+
     explicit AtomicFileWriter(std::filesystem::path target);
-    // Without Commit the temporary file is removed and the target stays as it was.
+    // Without a commit the temporary file is removed and the target stays as it was.
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     bool Write(std::string_view bytes);
+    // The new bytes take the target's place.
     bool Commit();
+    // The new bytes go beside the target instead, under a free name made as MoveAside makes
+    // it; returns that name, or nothing.
+    std::optional<std::filesystem::path> CommitAside(std::string_view suffix);
     [[nodiscard]] const std::string& error() const { return error_; }
     [[nodiscard]] const std::filesystem::path& temporaryPath() const { return temp_; }
 
 private:
     bool Fail(std::string what);
+    bool Finish();
 
     std::filesystem::path target_;
     std::filesystem::path temp_;
@@ -36,14 +48,16 @@ private:
 // Writes `bytes` as the whole new content of `path`; on failure says why in `error`.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
-// The whole content of a file, or nothing (with the reason in `error`).
+// The whole content of a file, or nothing (with the reason, naming the file, in `error`).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::string* error = nullptr);
 // Local time as yyyymmdd-hhmmss, for the names of files moved aside.
 std::string FileTimeStamp();
-// Renames `path` to `path` + `suffix` + "-" + stamp (adding "-2", "-3"... if taken);
-// returns the new path, or nothing when the rename failed.
+// Renames `path` to `path` + `suffix` + "-" + stamp (adding "-2", "-3"... while a name is
+// taken, whatever takes it: a file, a folder or a link); returns the new path, or nothing
+// (with the reason in `error`) when the rename failed.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                               std::string_view suffix);
+                                               std::string_view suffix,
+                                               std::string* error = nullptr);
 
 }  // namespace engine

@@ -25,7 +25,7 @@ std::optional<std::string> ReadSave(const std::filesystem::path& save, std::ostr
     }
     std::string reason;
     std::optional<std::string> document = SaveFile::ReadDocument(save, &reason);
-    if (!document) exitCode = Refuse(err, save.string() + " cannot be read: " + reason);
+    if (!document) exitCode = Refuse(err, reason);
     return document;
 }
 
@@ -34,13 +34,11 @@ std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& save,
                                               std::string* error) {
     std::optional<std::string> bytes = engine::ReadWholeFile(save, error);
     if (!bytes) return std::nullopt;
-    std::string base = save.string() + ".before-import-" + engine::FileTimeStamp();
-    std::filesystem::path copy = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(copy, ec); ++n)
-        copy = base + "-" + std::to_string(n);
-    if (!engine::WriteFileAtomically(copy, *bytes, error)) return std::nullopt;
-    return copy;
+    engine::AtomicFileWriter copy(save);
+    std::optional<std::filesystem::path> kept;
+    if (copy.Write(*bytes)) kept = copy.CommitAside(".before-import");
+    if (!kept && error) *error = copy.error();
+    return kept;
 }
 
 int Export(const std::filesystem::path& save, const std::vector<std::string>& words,

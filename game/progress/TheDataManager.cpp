@@ -69,7 +69,7 @@ void TheDataManager::Init() {
 
 void TheDataManager::LoadDataPlayer() {
     unreadableReason_.clear();
-    SaveFile::RemoveLeftovers(PATH_OF_PLAYER_DATA_XML);
+    engine::AtomicFileWriter::RemoveLeftovers(PATH_OF_PLAYER_DATA_XML);
     std::error_code ec;
     bool readable = true;
     if (engine::Settings::GetInt(kFirstTime, 0) == 0) {
@@ -119,8 +119,8 @@ std::optional<ThePlayerData> TheDataManager::DeserialzerPlayerData() {
     std::optional<ThePlayerData> data = SaveFile::Read(PATH_OF_PLAYER_DATA_XML, &error);
     if (!data) {
         unreadableReason_ = error;
-        engine::Log::Warning("SERIALZER: ", PATH_OF_PLAYER_DATA_XML.string(), " cannot be read (",
-                             error, "); starting from a new record, the file is kept");
+        engine::Log::Warning("SERIALZER: ", error,
+                             "; starting from a new record, it is kept aside at the next save");
         return std::nullopt;
     }
     engine::Log::Info("SERIALZER: GET PLAYER DATA DONE!");
@@ -167,11 +167,12 @@ bool TheDataManager::SetAsideUnreadableSave() {
         unreadableReason_.clear();
         return true;
     }
+    std::string error;
     std::optional<std::filesystem::path> moved =
-        engine::MoveAside(PATH_OF_PLAYER_DATA_XML, ".unreadable");
+        engine::MoveAside(PATH_OF_PLAYER_DATA_XML, ".unreadable", &error);
     if (!moved) {
-        engine::Log::Error("SERIALZER: cannot move the unreadable save ",
-                           PATH_OF_PLAYER_DATA_XML.string(), " aside; progress is not saved");
+        engine::Log::Error("SERIALZER: the unreadable save stays where it is (", error,
+                           "); progress is not saved");
         return false;
     }
     engine::Log::Warning("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",

@@ -148,6 +148,20 @@ TEST(DataManager, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
     EXPECT_EQ(engine::ReadWholeFile(kept[0]), "not a save either");
 }
 
+TEST(DataManager, AFolderWhereTheSaveShouldBeIsSaidSoAndKeptAside) {
+    GameFixture game;
+    engine::Settings::SetInt("firsttime", 1);
+    fs::create_directories(game.savePath() / "inside");
+    game.Start();
+
+    EXPECT_TRUE(game.world.log().Contains("SERIALZER: " + game.savePath().string() +
+                                          " is a folder, not a file; starting from a new record"));
+    auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(kept[0] / "inside")) << "the folder is moved whole";
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 200);
+}
+
 TEST(DataManager, ResetForgetsEverythingAndStartsANewPlayer) {
     GameFixture game;
     RegisterTutorial(game);
@@ -240,7 +254,7 @@ TEST(DataManager, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         lastGems = read->iGem;
     }
     EXPECT_GT(lastGems, 0) << "the children never finished a save";
-    SaveFile::RemoveLeftovers(save);
+    engine::AtomicFileWriter::RemoveLeftovers(save);
     EXPECT_TRUE(FilesStarting(world.dataFolder(), "PlayerData.xml.tmp-").empty());
 }
 
