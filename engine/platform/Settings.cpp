@@ -20,6 +20,7 @@ struct Store {
     std::map<std::string, Value, std::less<>> values;
     std::filesystem::path file;
     bool dirty = false;
+    bool unreadable = false;
     std::string lastError;  // said once; the store keeps trying each frame until it works
 };
 
@@ -139,8 +140,9 @@ void Settings::Open(const std::filesystem::path& file) {
     s.values.clear();
     s.file = file;
     s.dirty = false;
+    s.unreadable = false;
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return;
+    if (!std::filesystem::exists(file, ec) && !ec) return;
 
     std::string readError, problem;
     std::optional<std::string> text = ReadWholeFile(file, &readError);
@@ -150,9 +152,11 @@ void Settings::Open(const std::filesystem::path& file) {
         s.values = std::move(*parsed);
         return;
     }
-    std::optional<std::filesystem::path> aside = MoveAside(file, ".bad");
+    s.unreadable = true;
+    std::string moveError;
+    std::optional<std::filesystem::path> aside = MoveAside(file, ".bad", &moveError);
     Log::Warning("settings file ", file.string(), " is unreadable (", text ? problem : readError,
-                 "); moved to ", aside ? aside->string() : std::string("nowhere (rename failed)"),
+                 "); ", aside ? "moved to " + aside->string() : "left in place (" + moveError + ")",
                  ", starting with empty settings");
 }
 
@@ -161,6 +165,7 @@ void Settings::UseMemory() {
     s.values.clear();
     s.file.clear();
     s.dirty = false;
+    s.unreadable = false;
 }
 
 int Settings::GetInt(std::string_view key, int fallback) {
@@ -203,6 +208,7 @@ void Settings::DeleteKey(std::string_view key) {
 
 void Settings::DeleteAll() {
     TheStore().values.clear();
+    TheStore().unreadable = false;
     MarkDirty();
 }
 
@@ -242,6 +248,10 @@ void Settings::FlushIfDirty() {
 
 const std::filesystem::path& Settings::file() {
     return TheStore().file;
+}
+
+bool Settings::WasUnreadable() {
+    return TheStore().unreadable;
 }
 
 }  // namespace engine

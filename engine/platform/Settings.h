@@ -30,6 +30,9 @@ public:
     static void FlushIfDirty();
 
     [[nodiscard]] static const std::filesystem::path& file();
+    // Whether the file the store was opened on was there but could not be read (and was moved
+    // aside): what it held is unknown, not absent. Forgotten when everything is deleted.
+    [[nodiscard]] static bool WasUnreadable();
 
     // The text form of the store (also used by tests to write odd files).
     [[nodiscard]] static std::string Serialize();

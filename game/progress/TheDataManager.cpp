@@ -73,10 +73,16 @@ void TheDataManager::LoadDataPlayer() {
     std::error_code ec;
     bool readable = true;
     if (engine::Settings::GetInt(kFirstTime, 0) == 0) {
+        // Settings that could not be read say nothing about the installation: its save is
+        // read as on any other start.
+        bool firstStart = !engine::Settings::WasUnreadable();
         engine::Settings::SetInt(kFirstTime, 1);
         engine::Settings::Save();
+        if (!firstStart) {
+            engine::Log::Info("SERIALZER: the settings were unreadable; this is no first start");
+        }
         // A fresh installation never reads an old file, but it keeps it.
-        if (std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
+        if (firstStart && std::filesystem::exists(PATH_OF_PLAYER_DATA_XML, ec)) {
             if (auto moved = engine::MoveAside(PATH_OF_PLAYER_DATA_XML, ".old")) {
                 engine::Log::Info("SERIALZER: a save from an earlier installation was kept as ",
                                   moved->string());

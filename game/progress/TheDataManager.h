@@ -6,7 +6,8 @@
 // The save file is never lost behind the player's back: a file that exists but cannot be read
 // is moved aside (PlayerData.xml.unreadable-<stamp>) before the first save that would replace
 // it, and on the first start of a fresh installation an old file is moved aside
-// (PlayerData.xml.old-<stamp>) rather than deleted.
+// (PlayerData.xml.old-<stamp>) rather than deleted. Settings that could not be read make no
+// first start: the save is read as on any other.
 
 #include <filesystem>
 #include <optional>

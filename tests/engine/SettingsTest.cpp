@@ -68,13 +68,29 @@ TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         world.log().Clear();
         Write(bad);
         EXPECT_FALSE(Settings::HasKey("firsttime"));
+        EXPECT_TRUE(Settings::WasUnreadable()) << "what it held is unknown, not absent";
         ASSERT_EQ(MovedAside().size(), 1u);
         EXPECT_EQ(engine::ReadWholeFile(MovedAside()[0]), bad) << "the bad file is kept as it was";
         EXPECT_EQ(world.log().Count("settings file"), 1u);
         EXPECT_FALSE(std::filesystem::exists(file));
         Settings::SetInt("firsttime", 1);
         EXPECT_TRUE(Settings::Save()) << "and the store goes on working";
+        Settings::DeleteAll();
+        EXPECT_FALSE(Settings::WasUnreadable()) << "a reset forgets it with the rest";
     }
+}
+
+TEST_F(SettingsTest, AFolderWhereTheFileShouldBeIsSaidSoAndMovedAside) {
+    std::filesystem::create_directory(file);
+    Settings::Open(file);
+    EXPECT_EQ(world.log().Count(file.string() + " is a folder, not a file"), 1u);
+    EXPECT_TRUE(Settings::WasUnreadable());
+    ASSERT_EQ(MovedAside().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(MovedAside()[0]));
+    Settings::SetInt("firsttime", 1);
+    EXPECT_TRUE(Settings::Save());
+    Settings::Open(file);
+    EXPECT_FALSE(Settings::WasUnreadable());
 }
 
 TEST_F(SettingsTest, AnInterruptedReplacementLeavesTheOldFile) {

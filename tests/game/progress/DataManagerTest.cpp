@@ -148,6 +148,27 @@ TEST(DataManager, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
     EXPECT_EQ(engine::ReadWholeFile(kept[0]), "not a save either");
 }
 
+TEST(DataManager, UnreadableSettingsDoNotMakeAFirstStartThatSetsTheSaveAside) {
+    GameFixture game({.settingsOnDisk = true});
+    const fs::path settings = game.world.dataFolder() / "settings";
+    ASSERT_TRUE(engine::WriteFileAtomically(settings, "half a settings fi"));
+    engine::Settings::Open(settings);
+    WriteOldSave(game.savePath(), 4321, {3, 2, 1});
+    game.Start();
+
+    EXPECT_EQ(game.player().iGem, 4321);
+    EXPECT_EQ(game.player().GetTotalStar(), 6);
+    EXPECT_EQ(game.player().GetTotalPlayerLevel(), 3);
+    EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.old-").empty());
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 4321);
+    engine::Settings::Open(settings);
+    EXPECT_EQ(engine::Settings::GetInt("firsttime"), 1) << "stored again";
+    std::size_t warnings = 0;
+    for (const engine::LogLine& line : game.world.log().lines())
+        warnings += line.level != engine::LogLevel::Info;
+    EXPECT_EQ(warnings, 1u) << "the settings file's own line";
+}
+
 TEST(DataManager, AFolderWhereTheSaveShouldBeIsSaidSoAndKeptAside) {
     GameFixture game;
     engine::Settings::SetInt("firsttime", 1);
