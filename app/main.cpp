@@ -16,6 +16,7 @@
 #include "engine/backend/Presentation.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
@@ -40,26 +41,37 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return self.parent_path();
 }
 
-// Data folder, log, settings, assets and the random seed, before the engine starts.
-bool PreparePlatform(const Options& options, const char* argv0) {
+// Data folder and its lock, log, settings, assets and the random seed, before the engine
+// starts; the lock is held for the whole run. Nothing when the game cannot start.
+std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options, const char* argv0) {
     std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
                                                  : engine::App::DefaultDataFolder();
     std::string error;
     if (!engine::App::SetDataFolder(data, &error)) {
         std::fprintf(stderr, "lastline: %s\n", error.c_str());
-        return false;
+        return nullptr;
+    }
+    // Two games on one folder would write over each other's progress: the second one goes,
+    // before it touches the log, the settings or the save.
+    auto lock = std::make_unique<engine::DataFolderLock>(data);
+    if (lock->busy()) {
+        std::fprintf(stderr, "lastline: %s (close it, or give this one another --data-dir)\n",
+                     lock->problem().c_str());
+        return nullptr;
     }
     engine::Log::OpenFile(data / "lastline.log");
+    if (!lock->held()) engine::Log::Warning(lock->problem(), "; playing without the lock");
     engine::Settings::Open(data / "settings");
     engine::App::SetAssetFolder(options.assetsDir ? std::filesystem::path(*options.assetsDir)
                                                   : ProgramFolder(argv0) / "assets");
     engine::App::SetHeadless(options.headless);
     if (options.seed) engine::Random::InitState(*options.seed);
-    return true;
+    return lock;
 }
 
 // The engine and its loop, alive for as long as frames run: in a browser that is past main.
 struct RunningGame {
+    std::unique_ptr<engine::DataFolderLock> lock;  // first in, last out: held past the last save
     engine::Engine engine;
     std::optional<engine::FrameLoop> loop;
 };
@@ -78,7 +90,8 @@ int RunSaveCommand(const Options& options) {
 }
 
 int RunGame(const Options& options, const char* argv0) {
-    if (!PreparePlatform(options, argv0)) return kExitCannotStart;
+    std::unique_ptr<engine::DataFolderLock> lock = PreparePlatform(options, argv0);
+    if (!lock) return kExitCannotStart;
     // A broken designer file stops the game here, not later in a battle.
     if (std::optional<std::string> problem = game::LoadGameData()) {
         std::fprintf(stderr, "lastline: %s\n", problem->c_str());
@@ -86,6 +99,7 @@ int RunGame(const Options& options, const char* argv0) {
     }
 
     auto game = std::make_shared<RunningGame>();
+    game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
     presentation.headless = options.headless;

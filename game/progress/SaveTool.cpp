@@ -1,6 +1,7 @@
 #include "game/progress/SaveTool.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
@@ -63,6 +64,11 @@ int Import(const std::filesystem::path& save, const std::string& file, std::ostr
     if (!document) return Refuse(err, reason);
     std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
     if (!data) return Refuse(err, file + " is not a save document: " + reason);
+
+    // A game on the folder would write its own progress over the import when it closes.
+    engine::DataFolderLock lock(save.parent_path());
+    if (lock.busy()) return Refuse(err, lock.problem() + "; close it before importing");
+    if (!lock.held()) return Refuse(err, lock.problem());
 
     std::error_code ec;
     std::optional<std::filesystem::path> kept;
