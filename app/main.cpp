@@ -80,12 +80,6 @@ struct RunningGame {
 int RunSaveCommand(const Options& options) {
     std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
                                                  : engine::App::DefaultDataFolder();
-    std::string error;
-    if (!engine::App::SetDataFolder(data, &error)) {
-        std::fprintf(stderr, "lastline: %s\n", error.c_str());
-        return game::SaveTool::kExitBadInput;
-    }
-    engine::Settings::Open(data / "settings");
     return game::SaveTool::Run(options.command, data, std::cout, std::cerr);
 }
 

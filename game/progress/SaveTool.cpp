@@ -1,13 +1,17 @@
 #include "game/progress/SaveTool.h"
 
+#include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Settings.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kUsage = "save needs one of: export [FILE], import FILE, check";
 
@@ -16,37 +20,41 @@ int Refuse(std::ostream& err, const std::string& line) {
     return SaveTool::kExitBadInput;
 }
 
-// The save's document, or the exit code of the line that said why not.
-std::optional<std::string> ReadSave(const std::filesystem::path& save, std::ostream& err,
-                                    int& exitCode) {
+// Whether there is a save to read; when not, the exit code of the line that said why. Only
+// looks: a missing folder or save is said, never made.
+bool SaveIsThere(const fs::path& save, std::ostream& err, int& exitCode) {
     std::error_code ec;
-    if (!std::filesystem::exists(save, ec)) {
-        exitCode = Refuse(err, "no save file at " + save.string());
-        return std::nullopt;
+    const fs::path folder = save.parent_path();
+    if (!fs::is_directory(folder, ec)) {
+        exitCode = Refuse(err, fs::exists(folder, ec) ? folder.string() + " is not a folder"
+                                                      : "no data folder at " + folder.string());
+        return false;
     }
-    std::string reason;
-    std::optional<std::string> document = SaveFile::ReadDocument(save, &reason);
-    if (!document) exitCode = Refuse(err, reason);
-    return document;
+    if (!fs::exists(fs::symlink_status(save, ec))) {
+        exitCode = Refuse(err, "no save file at " + save.string());
+        return false;
+    }
+    return true;
 }
 
 // A copy of the current save beside it, under a name not yet taken.
-std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& save,
-                                              std::string* error) {
+std::optional<fs::path> KeepCopy(const fs::path& save, std::string* error) {
     std::optional<std::string> bytes = engine::ReadWholeFile(save, error);
     if (!bytes) return std::nullopt;
     engine::AtomicFileWriter copy(save);
-    std::optional<std::filesystem::path> kept;
+    std::optional<fs::path> kept;
     if (copy.Write(*bytes)) kept = copy.CommitAside(".before-import");
     if (!kept && error) *error = copy.error();
     return kept;
 }
 
-int Export(const std::filesystem::path& save, const std::vector<std::string>& words,
-           std::ostream& out, std::ostream& err) {
+int Export(const fs::path& save, const std::vector<std::string>& words, std::ostream& out,
+           std::ostream& err) {
     int exitCode = 0;
-    std::optional<std::string> document = ReadSave(save, err, exitCode);
-    if (!document) return exitCode;
+    if (!SaveIsThere(save, err, exitCode)) return exitCode;
+    std::string reason;
+    std::optional<std::string> document = SaveFile::ReadDocument(save, &reason);
+    if (!document) return Refuse(err, reason);
     if (words.size() == 2) {
         out << *document;
         return 0;
@@ -57,22 +65,25 @@ int Export(const std::filesystem::path& save, const std::vector<std::string>& wo
     return 0;
 }
 
-int Import(const std::filesystem::path& save, const std::string& file, std::ostream& out,
-           std::ostream& err) {
+int Import(const fs::path& folder, const std::string& file, std::ostream& out, std::ostream& err) {
     std::string reason;
     std::optional<std::string> document = engine::ReadWholeFile(file, &reason);
     if (!document) return Refuse(err, reason);
     std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
     if (!data) return Refuse(err, file + " is not a save document: " + reason);
+    if (auto bad = PlayerDataLimits::FirstValueOutOfRange(*data))
+        return Refuse(err, file + ": " + *bad);
 
+    if (!engine::App::SetDataFolder(folder, &reason)) return Refuse(err, reason);
     // A game on the folder would write its own progress over the import when it closes.
-    engine::DataFolderLock lock(save.parent_path());
+    engine::DataFolderLock lock(folder);
     if (lock.busy()) return Refuse(err, lock.problem() + "; close it before importing");
     if (!lock.held()) return Refuse(err, lock.problem());
 
+    const fs::path save = folder / SaveFile::kFileName;
     std::error_code ec;
-    std::optional<std::filesystem::path> kept;
-    if (std::filesystem::exists(save, ec)) {
+    std::optional<fs::path> kept;
+    if (fs::exists(fs::symlink_status(save, ec))) {
         kept = KeepCopy(save, &reason);
         if (!kept) return Refuse(err, "cannot keep the current save: " + reason);
     }
@@ -80,6 +91,7 @@ int Import(const std::filesystem::path& save, const std::string& file, std::ostr
         return Refuse(err, "cannot write " + save.string() + ": " + reason);
     }
     // An installation that never ran must not set the imported save aside at its first start.
+    engine::Settings::Open(folder / "settings");
     engine::Settings::SetInt("firsttime", 1);
     engine::Settings::Save();
     out << "lastline: imported " << file << " as " << save.string();
@@ -88,13 +100,12 @@ int Import(const std::filesystem::path& save, const std::string& file, std::ostr
     return 0;
 }
 
-int Check(const std::filesystem::path& save, std::ostream& out, std::ostream& err) {
+int Check(const fs::path& save, std::ostream& out, std::ostream& err) {
     int exitCode = 0;
-    std::optional<std::string> document = ReadSave(save, err, exitCode);
-    if (!document) return exitCode;
+    if (!SaveIsThere(save, err, exitCode)) return exitCode;
     std::string reason;
-    std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
-    if (!data) return Refuse(err, save.string() + " cannot be read: " + reason);
+    std::optional<ThePlayerData> data = SaveFile::Read(save, &reason);
+    if (!data) return Refuse(err, reason);
     out << save.string() << " reads: " << data->iGem << " gems, " << data->GetTotalStar()
         << " stars, " << data->GetTotalPlayerLevel() << " levels completed, level "
         << data->iCurrentLevel + 1 << " on " << EnumName(data->CURRENT_DIFFICUFT) << "\n";
@@ -103,13 +114,13 @@ int Check(const std::filesystem::path& save, std::ostream& out, std::ostream& er
 
 }  // namespace
 
-int SaveTool::Run(const std::vector<std::string>& words, const std::filesystem::path& dataFolder,
+int SaveTool::Run(const std::vector<std::string>& words, const fs::path& dataFolder,
                   std::ostream& out, std::ostream& err) {
-    std::filesystem::path save = dataFolder / SaveFile::kFileName;
+    fs::path save = dataFolder / SaveFile::kFileName;
     if (words.size() >= 2 && words[1] == "export" && words.size() <= 3) {
         return Export(save, words, out, err);
     }
-    if (words.size() == 3 && words[1] == "import") return Import(save, words[2], out, err);
+    if (words.size() == 3 && words[1] == "import") return Import(dataFolder, words[2], out, err);
     if (words.size() == 2 && words[1] == "check") return Check(save, out, err);
     return Refuse(err, kUsage);
 }

@@ -5,6 +5,9 @@
 //                                 save is kept as PlayerData.xml.before-import-<stamp>)
 //   lastline save check           whether the save reads, with its gems, stars and level
 // Bad input gets one line on the error stream and exit code 2, and the save is left as it is.
+// Export and check only read: they change nothing in the data folder, not even a missing
+// folder or a bad settings file. Import refuses while a game holds the folder, since the game
+// would write its own progress over the import when it closes.
 
 #include <filesystem>
 #include <ostream>

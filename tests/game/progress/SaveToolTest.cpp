@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Settings.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/SaveTool.h"
+#include "tests/support/Platform.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -30,6 +34,22 @@ struct SaveToolTest : ::testing::Test {
         data.LIST_STAR = {3, 2};
         data.iCurrentLevel = 2;
         ASSERT_TRUE(SaveFile::WriteDocument(save(), PlayerDataXml::Serialize(data), nullptr));
+    }
+
+    // Every file in the data folder with its bytes (a folder as "/").
+    std::map<std::string, std::string> Folder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(world.dataFolder())) {
+            std::string name = fs::relative(entry.path(), world.dataFolder()).string();
+            files[name] = entry.is_regular_file() ? *engine::ReadWholeFile(entry.path()) : "/";
+        }
+        return files;
+    }
+    void ExpectOneLineRefusal(int exitCode, const std::string& says) {
+        EXPECT_EQ(exitCode, SaveTool::kExitBadInput) << says;
+        std::string line = err.str();
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        EXPECT_NE(line.find(says), std::string::npos) << line;
     }
 
     testing_support::TestWorld world;
@@ -112,6 +132,100 @@ TEST_F(SaveToolTest, AMissingOrUnreadableSaveIsSaidSo) {
     ASSERT_TRUE(engine::WriteFileAtomically(file("new.xml"), "<ThePlayerData/>"));
     EXPECT_EQ(Run({"save", "import", file("new.xml").string()}), 0) << err.str();
     EXPECT_EQ(SaveFile::Read(save(), nullptr)->iGem, 200);
+}
+
+TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
+    WriteSave(300);
+    const auto before = Folder();
+    auto weapons = [](ThePlayerData& p, int ammo, int magazine) {
+        for (int i = 0; i < 2; ++i) {
+            auto w = std::make_shared<GunData::WeData>();
+            w->iCurrentAmmo = i ? ammo : 10;
+            w->iCurrentAmmoInMagazin = i ? magazine : 10;
+            p.LIST_WEAPON.push_back(w);
+        }
+    };
+    struct Case {
+        const char* says;
+        std::function<void(ThePlayerData&)> spoil;
+    };
+    const Case cases[] = {
+        {"iGem is -1, below 0", [](ThePlayerData& p) { p.iGem = -1; }},
+        {"LIST_WEAPON/WeData[1]/iCurrentAmmo is -5", [&](ThePlayerData& p) { weapons(p, -5, 0); }},
+        {"LIST_WEAPON/WeData[1]/iCurrentAmmoInMagazin is -1",
+         [&](ThePlayerData& p) { weapons(p, 0, -1); }},
+        {"LIST_SUPPORT/SuData[0]/iCurrentValue is -3",
+         [](ThePlayerData& p) {
+             p.LIST_SUPPORT.push_back(std::make_shared<SupportData::SuData>());
+             p.LIST_SUPPORT[0]->iCurrentValue = -3;
+         }},
+        {"LIST_STAR/int[1] is 0, not from 1 to 3",
+         [](ThePlayerData& p) {
+             p.LIST_STAR = {3, 0};
+         }},
+        {"LIST_STAR/int[0] is 4", [](ThePlayerData& p) { p.LIST_STAR = {4}; }},
+        {"LIST_STAR holds 46 levels, more than the 45",
+         [](ThePlayerData& p) { p.LIST_STAR.assign(46, 1); }},
+        {"iCurrentLevel is 45, not from 0 to 44", [](ThePlayerData& p) { p.iCurrentLevel = 45; }},
+        {"iCurrentLevel is -1", [](ThePlayerData& p) { p.iCurrentLevel = -1; }},
+        {"iCurrentDay is -2, below -1", [](ThePlayerData& p) { p.iCurrentDay = -2; }},
+        {"iCheckInMonth is 13",
+         [](ThePlayerData& p) {
+             p.iCheckInYear = 2026;
+             p.iCheckInMonth = 13;
+             p.iCheckInDay = 1;
+         }},
+        {"iCheckInDay is 29, not a day of 2025-2",
+         [](ThePlayerData& p) {
+             p.iCheckInYear = 2025;
+             p.iCheckInMonth = 2;
+             p.iCheckInDay = 29;
+         }},
+        {"iCheckInYear is 0", [](ThePlayerData& p) { p.iCheckInDay = 5; }},
+    };
+    for (const Case& c : cases) {
+        ThePlayerData spoilt;
+        c.spoil(spoilt);
+        ASSERT_TRUE(
+            engine::WriteFileAtomically(file("spoilt.xml"), PlayerDataXml::Serialize(spoilt)));
+        ExpectOneLineRefusal(Run({"save", "import", file("spoilt.xml").string()}),
+                             file("spoilt.xml").string() + ": " + c.says);
+        fs::remove(file("spoilt.xml"));
+        EXPECT_EQ(Folder(), before) << c.says;
+    }
+    // A member name the game does not know is refused by the reader already.
+    ASSERT_TRUE(engine::WriteFileAtomically(
+        file("hard.xml"),
+        "<ThePlayerData><CURRENT_DIFFICUFT>hard</CURRENT_DIFFICUFT></ThePlayerData>"));
+    ExpectOneLineRefusal(Run({"save", "import", file("hard.xml").string()}), "CURRENT_DIFFICUFT");
+    fs::remove(file("hard.xml"));
+    EXPECT_EQ(Folder(), before);
+
+    // Everything at the edge of what play gives is taken.
+    ThePlayerData edge;
+    edge.iGem = 0;
+    edge.LIST_STAR.assign(45, 3);
+    edge.iCurrentLevel = 44;
+    edge.iCurrentDay = 57;
+    edge.iCheckInYear = 2024;
+    edge.iCheckInMonth = 2;
+    edge.iCheckInDay = 29;
+    ASSERT_TRUE(engine::WriteFileAtomically(file("edge.xml"), PlayerDataXml::Serialize(edge)));
+    EXPECT_EQ(Run({"save", "import", file("edge.xml").string()}), 0) << err.str();
+    EXPECT_EQ(SaveFile::Read(save(), nullptr)->GetTotalStar(), 135);
+}
+
+TEST_F(SaveToolTest, ImportRefusesWhileAGameHoldsTheFolder) {
+    if (!testing_support::kPlatformStartsPrograms) GTEST_SKIP() << "one page per storage here";
+    WriteSave(300);
+    ASSERT_TRUE(engine::WriteFileAtomically(file("new.xml"), "<ThePlayerData/>"));
+    engine::DataFolderLock game(world.dataFolder());
+    ASSERT_TRUE(game.held());
+    const auto before = Folder();
+    ExpectOneLineRefusal(Run({"save", "import", file("new.xml").string()}),
+                         "the data folder " + world.dataFolder().string() +
+                             " is in use by another game; close it before importing");
+    EXPECT_EQ(Folder(), before) << "nothing written";
 }
 
 }  // namespace
