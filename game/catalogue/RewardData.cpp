@@ -41,6 +41,15 @@ void AddOneOfEach(ThePlayerData& player, std::initializer_list<SUPPORT> supports
 }  // namespace
 
 void RewardData::GetReward() const {
+    GetReward(IsVictoryReward() ? GetVictoryGem() : 0);
+}
+
+bool RewardData::IsVictoryReward() const {
+    return eReward == REWARD::victory_gem_easy || eReward == REWARD::victory_gem_normal ||
+           eReward == REWARD::victory_gem_nightmate;
+}
+
+void RewardData::GetReward(int victoryGem) const {
     TheDataManager* manager = TheDataManager::Instance.Get();
     if (!manager) return;
     ThePlayerData& player = manager->THE_DATA_PLAYER();
@@ -72,7 +81,7 @@ void RewardData::GetReward() const {
         case REWARD::victory_gem_normal:
         case REWARD::victory_gem_nightmate: {
             bool doubled = manager->LINKS.victoryGemDoubled && manager->LINKS.victoryGemDoubled();
-            player.iGem += GetVictoryGem() * (doubled ? 2 : 1);
+            player.iGem += victoryGem * (doubled ? 2 : 1);
             break;
         }
         default:

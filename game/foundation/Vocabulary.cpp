@@ -29,7 +29,7 @@ std::optional<TheEnumManager::REWARD> CheckInReward(int day) {
     return EnumFromValue<TheEnumManager::REWARD>(kFirstCheckInReward + day - 1);
 }
 
-std::optional<TheEnumManager::REWARD> VictoryReward(TheEnumManager::DIFFICUFT difficulty) {
+std::optional<TheEnumManager::REWARD> VictoryRewardOf(TheEnumManager::DIFFICUFT difficulty) {
     if (!EnumFromValue<TheEnumManager::DIFFICUFT>(EnumValue(difficulty))) return std::nullopt;
     return EnumFromValue<TheEnumManager::REWARD>(kFirstVictoryReward + EnumValue(difficulty));
 }

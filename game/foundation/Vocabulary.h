@@ -21,7 +21,7 @@ namespace game {
 // The reward of check-in day `day` (1 to 36), or nothing for any other day.
 [[nodiscard]] std::optional<TheEnumManager::REWARD> CheckInReward(int day);
 // The victory reward of a difficulty, or nothing for a value outside DIFFICUFT.
-[[nodiscard]] std::optional<TheEnumManager::REWARD> VictoryReward(
+[[nodiscard]] std::optional<TheEnumManager::REWARD> VictoryRewardOf(
     TheEnumManager::DIFFICUFT difficulty);
 
 }  // namespace game

@@ -4,7 +4,11 @@
 
 #include "engine/core/World.h"
 #include "game/screens/popups/FramePopup.h"
+#include "game/screens/popups/Gameover.h"
 #include "game/screens/popups/Loading.h"
+#include "game/screens/popups/Pause.h"
+#include "game/screens/popups/Victory.h"
+#include "game/screens/popups/VictoryReward.h"
 
 namespace game {
 namespace {
@@ -19,18 +23,18 @@ engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* t
 // One maker per POP_UP member, in value order.
 constexpr std::array<Maker, 12> kMakers = {
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::setting, "设置"); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::pause, "暂停"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Pause::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::note, "提示"); },
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::about_us, "关于"); },
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::shop, "宝石商店"); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::victory, "胜利"); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::gameover, "失败"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Victory::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return Gameover::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::rate, "评价"); },
     [](engine::Transform& c) -> engine::GameObject& {
         return Frame(c, POP_UP::video_reward, "视频礼包");
     },
     [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::reward, "奖励"); },
+    [](engine::Transform& c) -> engine::GameObject& { return VictoryReward::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& {
         return Frame(c, POP_UP::check_in, "每日签到");
     },

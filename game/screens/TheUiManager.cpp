@@ -15,6 +15,7 @@
 #include "game/screens/UiPopup.h"
 #include "game/screens/UiScreen.h"
 #include "game/screens/popups/Loading.h"
+#include "game/screens/popups/VictoryReward.h"
 
 namespace game {
 
@@ -225,10 +226,23 @@ void TheUiManager::FillLinks() {
     data->LINKS.loadScene = [self](SCENE scene) {
         if (self) self->LoadScene(scene);
     };
+    data->LINKS.showReward = [self](const RewardData* reward) {
+        if (!self) return;
+        self->ShowPopup(POP_UP::reward);
+        VictoryReward::SetReward(reward);
+    };
+    data->LINKS.victoryGemDoubled = [] {
+        VictoryReward* popup = VictoryReward::Instance.Get();
+        return popup && popup->bX2Gem;
+    };
 }
 
 void TheUiManager::EmptyLinks() {
-    if (TheDataManager* data = TheDataManager::Instance.Get()) data->LINKS.loadScene = nullptr;
+    TheDataManager* data = TheDataManager::Instance.Get();
+    if (!data) return;
+    data->LINKS.loadScene = nullptr;
+    data->LINKS.showReward = nullptr;
+    data->LINKS.victoryGemDoubled = nullptr;
 }
 
 // ---- the keyboard ---------------------------------------------------------------------

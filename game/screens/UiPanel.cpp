@@ -1,6 +1,10 @@
 #include "game/screens/UiPanel.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
+#include "game/audio/MusicManager.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
@@ -20,6 +24,13 @@ void UiPanel::Bind(engine::Button* button) {
         });
 }
 
+engine::Button* UiPanel::BindButton(std::string_view name) {
+    engine::Button* button = ui::UiBuilder::Find<engine::Button>(gameObject(), name);
+    if (!button) engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
+    Bind(button);
+    return button;
+}
+
 void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
     keyBack_ = back;
     keyConfirm_ = confirm;
@@ -28,6 +39,14 @@ void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
 void UiPanel::Sound(SOUND sound) {
     TheDataManager* data = TheDataManager::Instance.Get();
     if (data && data->LINKS.playSound) data->LINKS.playSound(sound);
+}
+
+void UiPanel::StartMusic() {
+    if (MusicManager* music = MusicManager::Instance.Get()) music->Play();
+}
+
+void UiPanel::StopMusic() {
+    if (MusicManager* music = MusicManager::Instance.Get()) music->Stop();
 }
 
 bool UiPanel::PressKey(engine::Button* button) {

@@ -4,6 +4,8 @@
 // buttons: Esc presses the panel's back button and Enter its main one, exactly as a finger
 // would, so a button that is switched off or hidden refuses the key too.
 
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -25,9 +27,15 @@ public:
 protected:
     // Wires a button to SetButton; a missing one is skipped.
     void Bind(engine::Button* button);
+    // Finds the button of that name among the panel's objects and wires it; a missing one is
+    // logged (the layout and the code disagree) and skipped.
+    engine::Button* BindButton(std::string_view name);
     void SetKeys(engine::Button* back, engine::Button* confirm);
     // Plays a click or result sound through the sound player, when there is one.
     static void Sound(SOUND sound);
+    // Starts the music (a track of the mood the game is in) or stops it.
+    static void StartMusic();
+    static void StopMusic();
 
 private:
     static bool PressKey(engine::Button* button);

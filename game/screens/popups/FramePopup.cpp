@@ -21,8 +21,7 @@ engine::GameObject& FramePopup::Create(engine::Transform& canvas, POP_UP popup, 
 }
 
 void FramePopup::Awake() {
-    buBack = ui::UiBuilder::Find<engine::Button>(gameObject(), "buBack");
-    Bind(buBack.Get());
+    buBack = BindButton("buBack");
     SetKeys(buBack.Get(), buBack.Get());
 }
 

@@ -109,10 +109,20 @@ UiNode Press(std::string name, std::string sprite, engine::Vec2 at, engine::Vec2
     return node;
 }
 
+UiNode IconPress(std::string name, std::string sprite, engine::Vec2 at, std::string icon,
+                 std::string words, engine::Color ink) {
+    return Press(std::move(name), std::move(sprite), at)
+        .With({
+            Picture("icon", std::move(icon), {-112.0f, 4.0f}, {88.0f, 88.0f}),
+            Label("Caption", std::move(words), {44.0f, 4.0f}, {230.0f, 100.0f}, kButtonSize)
+                .Ink(ink, ink == kInk ? 0.0f : 3.0f),
+        });
+}
+
 UiNode Dim(float alpha) {
     return Picture("dim", "ui/dim", {},
                    {engine::Letterbox::kReferenceWidth, engine::Letterbox::kReferenceHeight})
-        .Tint({0.0f, 0.0f, 0.0f, alpha})
+        .Tint(engine::Color::White().WithAlpha(alpha))
         .Blocks();
 }
 

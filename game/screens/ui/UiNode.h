@@ -85,11 +85,15 @@ struct UiNode {
                            float fontSize = kBodySize);
 [[nodiscard]] UiNode Press(std::string name, std::string sprite, engine::Vec2 at,
                            engine::Vec2 size = {});
-// The dimmed screen behind a popup; it takes every press that misses the popup's board.
-[[nodiscard]] UiNode Dim(float alpha = 0.6f);
+// The dimmed screen behind a popup (`alpha` of the dim the art was drawn with); it takes every
+// press that misses the popup's board.
+[[nodiscard]] UiNode Dim(float alpha = 1.0f);
 // A wooden board at the centre, its rim kept at any size.
 [[nodiscard]] UiNode Board(std::string name, std::string sprite, engine::Vec2 size,
                            engine::Vec2 at = {});
+// A button with an icon at its left and its words beside it.
+[[nodiscard]] UiNode IconPress(std::string name, std::string sprite, engine::Vec2 at,
+                               std::string icon, std::string words, engine::Color ink = kInk);
 // A ribbon carrying a title.
 [[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at,
                             std::string title, float width = 760.0f);

@@ -135,9 +135,9 @@ TEST(Vocabulary, NamesUsedAsTextAndRewardArithmetic) {
     EXPECT_EQ(CheckInReward(0), std::nullopt);
     EXPECT_EQ(CheckInReward(37), std::nullopt);
 
-    EXPECT_EQ(VictoryReward(E::DIFFICUFT::easy), E::REWARD::victory_gem_easy);
-    EXPECT_EQ(VictoryReward(E::DIFFICUFT::nightmare), E::REWARD::victory_gem_nightmate);
-    EXPECT_EQ(VictoryReward(static_cast<E::DIFFICUFT>(3)), std::nullopt);
+    EXPECT_EQ(VictoryRewardOf(E::DIFFICUFT::easy), E::REWARD::victory_gem_easy);
+    EXPECT_EQ(VictoryRewardOf(E::DIFFICUFT::nightmare), E::REWARD::victory_gem_nightmate);
+    EXPECT_EQ(VictoryRewardOf(static_cast<E::DIFFICUFT>(3)), std::nullopt);
 }
 
 }  // namespace

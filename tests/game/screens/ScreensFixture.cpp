@@ -32,6 +32,13 @@ void ScreensFixture::RegisterBareScenes(std::initializer_list<SCENE> scenes) {
         engine::SceneManager::Register(std::string(SceneName(scene)), [] {});
 }
 
+void ScreensFixture::GoTo(SCENE scene) {
+    ui().LoadScene(scene);
+    world.StepSeconds(kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneName(scene));
+    EXPECT_FALSE(ui().isShowing(POP_UP::loading));
+}
+
 bool ScreensFixture::Tap(std::string_view name, engine::GameObject* root) {
     if (!root) root = ui().TopmostPopup();
     if (!root) return false;

@@ -29,7 +29,12 @@ public:
     ScreensFixture(const ScreensFixture&) = delete;
     ScreensFixture& operator=(const ScreensFixture&) = delete;
 
+    // Long enough for a scene change and its fade to be over.
+    static constexpr double kSceneChangeSeconds = 1.2;
+
     [[nodiscard]] TheUiManager& ui() { return *TheUiManager::Instance; }
+    // Changes scene through the screen manager and waits until the fade has cleared.
+    void GoTo(SCENE scene);
     // Scenes of these names with nothing in them, for flows whose real screens are not the
     // point of the test.
     static void RegisterBareScenes(std::initializer_list<SCENE> scenes);

@@ -23,13 +23,6 @@ using Event = ScreensFixture::PopupEvent;
 
 constexpr int kFramesPerSecond = 60;
 
-// Changes scene through the manager and waits until the new scene stands.
-void GoTo(ScreensFixture& game, SCENE scene) {
-    game.ui().LoadScene(scene);
-    game.world.StepSeconds(1.0);
-    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), SceneName(scene));
-}
-
 TEST(UiManager, EveryPopupIsAHiddenChildOfTheCanvasNamedAfterItsMember) {
     ScreensFixture game;
     game.Start();
@@ -63,7 +56,7 @@ TEST(UiManager, BattlePopupsShowOnlyInTheBattleAndEveryShowAndHideIsAnnounced) {
               (std::vector<Event>{
                   {true, POP_UP::setting}, {false, POP_UP::setting}, {false, POP_UP::note}}));
 
-    GoTo(game, SCENE::Gameplay);
+    game.GoTo(SCENE::Gameplay);
     game.popupEvents.clear();
     game.ui().ShowPopup(POP_UP::victory);
     EXPECT_TRUE(game.ui().isShowing(POP_UP::victory));
@@ -124,7 +117,7 @@ TEST(UiManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASecond
     ScreensFixture game;
     ScreensFixture::RegisterBareScenes({SCENE::Menu, SCENE::LevelSelection, SCENE::Upgrade});
     game.Start();
-    GoTo(game, SCENE::Menu);
+    game.GoTo(SCENE::Menu);
     game.ui().ShowPopup(POP_UP::setting);
     game.popupEvents.clear();
     const int scenesBefore = game.newScenes;
@@ -163,18 +156,18 @@ TEST(UiManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASecond
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
 
     // A new request after the change is taken again.
-    GoTo(game, SCENE::Upgrade);
+    game.GoTo(SCENE::Upgrade);
 }
 
 TEST(UiManager, APopupStillOnItsWayWhenTheSceneChangesNeverShows) {
     ScreensFixture game;
     ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
     game.Start();
-    GoTo(game, SCENE::Gameplay);
+    game.GoTo(SCENE::Gameplay);
     // Due after the player is back in a battle, where it would be shown.
     game.ui().ShowPopup(POP_UP::victory, 3.0f);
-    GoTo(game, SCENE::LevelSelection);
-    GoTo(game, SCENE::Gameplay);
+    game.GoTo(SCENE::LevelSelection);
+    game.GoTo(SCENE::Gameplay);
     game.world.StepSeconds(2.0);
     EXPECT_FALSE(game.ui().isShowing(POP_UP::victory));
 }
@@ -251,7 +244,7 @@ TEST(UiManager, EscInTheBattlePressesItsPauseButtonAndThenClosesThePause) {
     ScreensFixture game;
     engine::SceneManager::Register("Gameplay", BuildBattleWithPauseButton);
     game.Start();
-    GoTo(game, SCENE::Gameplay);
+    game.GoTo(SCENE::Gameplay);
     game.PressKey(engine::Key::Escape);
     EXPECT_TRUE(game.ui().isShowing(POP_UP::pause));
     game.PressKey(engine::Key::Escape);

@@ -1,0 +1,283 @@
+// The popups at the end of a battle and the pause: stars stamped and recorded, the victory
+// gems paid once (doubled only while unpaid), and where each button leads.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/MusicManager.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/popups/Victory.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using SOUND = vocab::TheSoundManager::SOUND;
+using REWARD = TheEnumManager::REWARD;
+using DIFFICUFT = TheEnumManager::DIFFICUFT;
+using Event = ScreensFixture::PopupEvent;
+
+// A battle scene with nothing in it: the popups are what is tested.
+struct BattlePopups : ::testing::Test {
+    ScreensFixture game;
+
+    void SetUp() override {
+        ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
+        game.Start();
+        game.GoTo(SCENE::Gameplay);
+        game.popupEvents.clear();
+        game.sounds.clear();
+    }
+
+    [[nodiscard]] VictoryReward& reward() { return *VictoryReward::Instance; }
+    [[nodiscard]] std::string RewardText() {
+        return ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::reward),
+                                                 "txtContent")
+            ->text();
+    }
+    [[nodiscard]] bool Shows(POP_UP popup, std::string_view object) {
+        engine::GameObject* found =
+            ui::UiBuilder::FindObject(*game.ui().PopupObject(popup), object);
+        return found && found->activeInHierarchy();
+    }
+    void ShowVictoryReward(REWARD member) {
+        game.ui().ShowPopup(POP_UP::reward);
+        VictoryReward::SetReward(game.manager().GetReward(member));
+    }
+    [[nodiscard]] int Worth(REWARD member, float share) {
+        return game.manager().GetReward(member)->GetVictoryGem(share);
+    }
+    // Whether the scene change to `scene` has begun.
+    [[nodiscard]] bool Leaving(SCENE scene) {
+        return game.ui().bLoadingScene && game.ui().CURRENT_SCENE == scene;
+    }
+    [[nodiscard]] static bool MusicPlays() {
+        return MusicManager::Instance && MusicManager::Instance->m_audioSource->isPlaying();
+    }
+};
+
+TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpward) {
+    struct Case {
+        DIFFICUFT difficulty;
+        std::vector<int> before;
+        int level;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {DIFFICUFT::easy, {}, 0, {1}},
+        {DIFFICUFT::normal, {3, 1, 1, 1, 3}, 4, {3, 1, 1, 1, 3}},  // three stay three
+        {DIFFICUFT::normal, {3, 1, 1, 1, 1}, 4, {3, 1, 1, 1, 2}},
+        {DIFFICUFT::nightmare, {1, 2}, 1, {1, 3}},
+        {DIFFICUFT::nightmare, {1, 2}, 2, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " level " + std::to_string(c.level));
+        game.player().CURRENT_DIFFICUFT = c.difficulty;
+        game.player().LIST_STAR = c.before;
+        game.player().iCurrentLevel = c.level;
+        game.ui().HideAll();
+        game.ui().ShowPopup(POP_UP::victory);
+        game.world.Step();
+        EXPECT_EQ(game.player().LIST_STAR, c.after);
+        auto* level =
+            ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::victory), "txtLevel");
+        EXPECT_EQ(level->text(), "LEVEL " + std::to_string(c.level + 1));
+        game.world.StepSeconds(4.0);
+        const int stars = EnumValue(c.difficulty) + 1;
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(Shows(POP_UP::victory, "star" + std::to_string(i)), i <= stars);
+    }
+}
+
+TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAndTheGems) {
+    game.player().CURRENT_DIFFICUFT = DIFFICUFT::normal;
+    engine::Time::SetTimeScale(0.0f);
+    game.ui().ShowPopup(POP_UP::victory);
+    auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<Victory>();
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
+    EXPECT_FALSE(MusicPlays());
+    EXPECT_FALSE(victory.ContinueIsWhite());
+
+    game.world.StepSeconds(1.45);
+    EXPECT_FALSE(Shows(POP_UP::victory, "star1"));
+    EXPECT_TRUE(game.Tap("buContinue"));  // grey: nothing
+    EXPECT_FALSE(game.ui().bLoadingScene);
+    game.world.StepSeconds(0.1);
+    EXPECT_TRUE(Shows(POP_UP::victory, "star1"));
+    EXPECT_FALSE(Shows(POP_UP::victory, "star2"));
+    game.world.StepSeconds(0.5);
+    EXPECT_TRUE(Shows(POP_UP::victory, "star2"));
+    EXPECT_FALSE(Shows(POP_UP::victory, "star3"));
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    game.world.StepSeconds(1.2);
+    EXPECT_TRUE(victory.ContinueIsWhite());
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
+                                               SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
+                                               SOUND::ui_wood_board, SOUND::ui_wood_board}));
+    EXPECT_EQ(RewardText(), VictoryReward::GemLine(Worth(REWARD::victory_gem_normal, 1.0f)));
+
+    // The gems wait on top: Continue, by key or by its button, does not skip them.
+    victory.Confirm();
+    EXPECT_FALSE(game.ui().bLoadingScene);
+    const int gems = game.player().iGem;
+    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + Worth(REWARD::victory_gem_normal, 1.0f));
+    EXPECT_TRUE(game.Tap("buContinue"));
+    EXPECT_TRUE(Leaving(SCENE::LevelSelection));
+    EXPECT_TRUE(MusicPlays());
+}
+
+TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
+    game.manager().eMode = TheDataManager::MODE::Debug;
+    game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
+    game.ui().ShowPopup(POP_UP::victory);
+    game.world.StepSeconds(4.0);
+    EXPECT_TRUE(game.player().LIST_STAR.empty());
+    EXPECT_TRUE(Shows(POP_UP::victory, "star3"));
+}
+
+TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
+    struct Case {
+        float share;
+        int paid;
+    };
+    // The normal victory is worth 100 gems at a whole line.
+    for (Case c : {Case{1.0f, 100}, Case{0.37f, 37}, Case{0.05f, 10}, Case{0.0f, 10}}) {
+        SCOPED_TRACE(c.share);
+        game.defenseShare = c.share;
+        ShowVictoryReward(REWARD::victory_gem_normal);
+        EXPECT_EQ(RewardText(), "得到 +" + std::to_string(c.paid) + " 宝石! ");
+        const int gems = game.player().iGem;
+        EXPECT_TRUE(game.Tap("buReceive"));
+        EXPECT_EQ(game.player().iGem, gems + c.paid);
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+
+        // Shown again with nothing set (a late video report, a stray call): nothing more.
+        VictoryReward::GetX2Gem();
+        game.ui().ShowPopup(POP_UP::reward);
+        EXPECT_TRUE(game.Tap("buReceive"));
+        EXPECT_EQ(game.player().iGem, gems + c.paid);
+    }
+}
+
+TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone) {
+    int videos = 0;
+    game.defenseShare = 0.37f;
+    VictoryReward& popup = *game.ui().PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
+    popup.watchDoubleVideo = [&videos] { ++videos; };
+    ShowVictoryReward(REWARD::victory_gem_normal);
+    EXPECT_TRUE(Shows(POP_UP::reward, "buX2Gem"));
+    EXPECT_TRUE(game.Tap("buX2Gem"));
+    EXPECT_EQ(videos, 1);
+    EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
+
+    // The video ends after the battle's line has gone: the gems counted at the victory hold.
+    game.defenseShare.reset();
+    VictoryReward::GetX2Gem();
+    EXPECT_EQ(RewardText(), "得到 +74 宝石! ");
+    const int gems = game.player().iGem;
+    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + 74);
+    VictoryReward::GetX2Gem();  // reported twice
+    game.ui().ShowPopup(POP_UP::reward);
+    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + 74);
+
+    // Only victories are doubled, and a check-in day shows no offer.
+    game.ui().ShowPopup(POP_UP::reward);
+    VictoryReward::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
+    EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
+    const std::string dayLine = RewardText();
+    VictoryReward::GetX2Gem();
+    EXPECT_EQ(RewardText(), dayLine);
+    EXPECT_FALSE(reward().bX2Gem);
+}
+
+TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
+    ShowVictoryReward(REWARD::victory_gem_easy);
+    EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
+    EXPECT_TRUE(Shows(POP_UP::reward, "buReceive"));
+}
+
+TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
+    ShowVictoryReward(REWARD::check_in_d3_grenade);
+    const std::string shown = RewardText();
+    VictoryReward::SetReward(nullptr);
+    EXPECT_EQ(RewardText(), shown);
+    EXPECT_TRUE(game.Tap("buReceive"));  // pays the grenades
+    game.ui().ShowPopup(POP_UP::reward);
+    VictoryReward::SetReward(nullptr);
+    const ThePlayerData before = game.player();
+    game.sounds.clear();
+    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_EQ(game.player().iGem, before.iGem);
+    EXPECT_EQ(game.player().GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue,
+              before.GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue);
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // no purchase sound
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+}
+
+TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
+    int boards = 0;
+    struct Counter {
+        int* count;
+        void Handle() { ++*count; }
+    } counter{&boards};
+    TheEventManager::OnUpdatedBoard.Subscribe(&counter, &Counter::Handle);
+    ShowVictoryReward(REWARD::victory_gem_easy);
+    EXPECT_TRUE(game.Tap("buReceive"));
+    TheEventManager::OnUpdatedBoard.Unsubscribe(&counter, &Counter::Handle);
+    EXPECT_EQ(boards, 1);
+}
+
+TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
+    game.ui().ShowPopup(POP_UP::pause);
+    EXPECT_FALSE(MusicPlays());
+    EXPECT_TRUE(game.Tap("buBack"));
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
+    EXPECT_EQ(game.popupEvents,
+              (std::vector<Event>{{true, POP_UP::pause}, {false, POP_UP::pause}}));
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_back}));
+    EXPECT_TRUE(MusicPlays());
+
+    game.ui().ShowPopup(POP_UP::pause);
+    EXPECT_TRUE(game.Tap("buReplay"));
+    EXPECT_TRUE(Leaving(SCENE::Gameplay));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::pause));  // left to the scene change
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
+
+    game.ui().ShowPopup(POP_UP::pause);
+    game.popupEvents.clear();
+    EXPECT_TRUE(game.Tap("buLevelSelection"));
+    EXPECT_TRUE(Leaving(SCENE::LevelSelection));
+    EXPECT_EQ(game.popupEvents, (std::vector<Event>{{false, POP_UP::pause}}));
+}
+
+TEST_F(BattlePopups, GameOverSoundsOnceAndOffersReplayTheMapAndTheShop) {
+    game.ui().ShowPopup(POP_UP::gameover);
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_game_over}));
+    EXPECT_FALSE(MusicPlays());
+    EXPECT_TRUE(game.Tap("buShop"));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+    EXPECT_TRUE(MusicPlays());
+    game.ui().HidePopup(POP_UP::shop);
+    EXPECT_TRUE(game.Tap("buReplay"));
+    EXPECT_TRUE(Leaving(SCENE::Gameplay));
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    game.ui().ShowPopup(POP_UP::gameover);
+    EXPECT_TRUE(game.Tap("buLevelSelection"));
+    EXPECT_TRUE(Leaving(SCENE::LevelSelection));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,102 @@
+// Every popup drawn over a battle-coloured screen and read back: each one covers the screen
+// with its dimmed board, and keeps its buttons out of the corners a phone's rounded screen
+// cuts. The pictures are kept beside the test program (popup-<name>.png) for a person to
+// look at. The software renderer of a headless run draws faint seams inside sliced boards and
+// turns large pictures wrongly; LASTLINE_POPUP_WINDOW=1 draws them in a real window instead
+// (under xvfb-run with SDL_VIDEODRIVER=x11 that is the GL renderer a player sees).
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/PngFile.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+
+// How far from the screen's edges a button must stay.
+constexpr float kSafeMargin = 60.0f;
+constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x3fa9f5);
+
+testing_support::TestWorld::Options Pictured() {
+    testing_support::TestWorld::Options options;
+    options.keepPicture = true;
+    options.window = std::getenv("LASTLINE_POPUP_WINDOW") != nullptr;
+    options.screen = {1280, 720};
+    return options;
+}
+
+void BuildBackdrop() {
+    engine::CreateGameObject("Main Camera")
+        .AddComponent<engine::Camera>()
+        .SetBackgroundColor(kBackdrop);
+}
+
+// The share of the picture that is not the backdrop colour.
+double CoveredShare(const engine::Bitmap& picture) {
+    const engine::Rgba8 backdrop = engine::Rgba8::From(kBackdrop);
+    long covered = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            engine::Rgba8 p = picture.At(x, y);
+            if (p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b) ++covered;
+        }
+    }
+    return static_cast<double>(covered) / (static_cast<double>(picture.width) * picture.height);
+}
+
+TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorners) {
+    ScreensFixture game(Pictured());
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)), BuildBackdrop);
+    game.Start();
+    game.ui().LoadScene(SCENE::Gameplay);
+    game.world.StepSeconds(1.5);
+    auto* render = engine::RenderSystem::Current();
+    render->CaptureWhen([] { return true; });
+    const engine::Rect area = engine::Screen::gameArea();
+    const float scale = engine::Letterbox::Scale(area);
+
+    for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
+        auto popup = static_cast<POP_UP>(i);
+        if (popup == POP_UP::loading) continue;
+        SCOPED_TRACE(std::string(EnumName(popup)));
+        game.ui().HideAll();
+        game.ui().ShowPopup(popup);
+        if (popup == POP_UP::reward) {
+            VictoryReward::SetReward(
+                game.manager().GetReward(TheEnumManager::REWARD::victory_gem_normal));
+        }
+        game.world.StepSeconds(popup == POP_UP::victory ? 3.8 : 0.3);
+        const engine::Bitmap& picture = *render->capture();
+        std::string error;
+        std::string file = "popup-" + std::string(EnumName(popup)) + ".png";
+        EXPECT_TRUE(engine::PngFile::Save(picture, file, &error)) << error;
+        EXPECT_GT(CoveredShare(picture), 0.97);
+
+        std::vector<engine::Button*> buttons;
+        game.ui().PopupObject(popup)->GetComponentsInChildren(buttons);
+        EXPECT_FALSE(buttons.empty());
+        for (engine::Button* button : buttons) {
+            engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
+            EXPECT_GE(r.x, area.x + kSafeMargin * scale) << button->gameObject().name();
+            EXPECT_LE(r.right(), area.right() - kSafeMargin * scale) << button->gameObject().name();
+            EXPECT_GE(r.y, area.y + kSafeMargin * scale) << button->gameObject().name();
+            EXPECT_LE(r.bottom(), area.bottom() - kSafeMargin * scale)
+                << button->gameObject().name();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
