@@ -10,10 +10,10 @@ void Patrol::Start() {
     if (!animator_) return;
     animator_->Play("walk");
     // After a wave the character walks on; the event counts the waves.
-    animator_->onFinished.AddListener([this](const std::string& state) {
+    animator_->onFinished.AddListener(this, [this](const std::string& state) {
         if (state == "wave") animator_->Play("walk");
     });
-    animator_->onEvent.AddListener([this](const std::string& event) {
+    animator_->onEvent.AddListener(this, [this](const std::string& event) {
         if (event == "wave") ++waves_;
     });
 }

@@ -16,6 +16,22 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+bool Component::IsBeingDestroyed() const {
+    return destroyQueued_ || (owner_ && owner_->IsBeingDestroyed());
+}
+
+bool Component::MayRun() const {
+    return stage_ == Stage::Enabled && !IsBeingDestroyed();
+}
+
+bool Component::NeedsAwake() const {
+    return stage_ == Stage::Attached && owner_->activeInHierarchy() && !IsBeingDestroyed();
+}
+
+bool Component::NeedsEnable() const {
+    return stage_ == Stage::Awake && enabled_ && owner_->activeInHierarchy() && !IsBeingDestroyed();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (owner_) {
         owner_->world_.SetEnabled(*this, enabled);
@@ -34,8 +50,10 @@ void Component::LateUpdate() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!live_) {
-        Log::Warning(name(), ": a routine cannot start while the object is inactive or disabled");
+    if (!MayRun()) {
+        Log::Warning(
+            name(),
+            ": a routine cannot start while the object is inactive, disabled or being destroyed");
         return {};
     }
     return owner_->world_.routines().Start(*this, std::move(routine));
@@ -50,7 +68,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::Invoke(std::string name, float delay, std::function<void()> fn) {
-    if (!live_) {
+    if (!MayRun()) {
         Log::Warning(this->name(), ": ", name, " cannot be invoked while the object is inactive");
         return;
     }
@@ -59,7 +77,7 @@ void Component::Invoke(std::string name, float delay, std::function<void()> fn) 
 
 void Component::InvokeRepeating(std::string name, float delay, float period,
                                 std::function<void()> fn) {
-    if (!live_) {
+    if (!MayRun()) {
         Log::Warning(this->name(), ": ", name, " cannot be invoked while the object is inactive");
         return;
     }

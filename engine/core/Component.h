@@ -4,7 +4,17 @@
 //   frame -> OnDisable -> OnDestroy.
 // A component also owns its routines (coroutines) and its timers invoked by name; both end
 // when the component is disabled or destroyed, so a hidden pooled object never wakes up.
+//
+// Its life is one `Stage` plus whether Destroy was called on it or its object. Every
+// question of the kind "may this still run?" is answered by `MayRun()`: Start, Update,
+// LateUpdate, a routine resuming, a timer firing, a trigger, a button's click and an event's
+// listener all ask it, so a component that was destroyed, disabled or hidden, in whatever
+// way, hears nothing from any of them from that moment on.
+//
+// Pools: a pool's object is taken when it is shown and returned when it is hidden (World.h);
+// `OnTakenFromPool` comes after its OnEnable, `OnReturnedToPool` before its OnDisable.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +32,15 @@ class World;
 
 class Component : public Object {
 public:
+    // Where the component is in its life. It moves forward, and between Awake and Enabled as
+    // it or its object is switched off and on.
+    enum class Stage : std::uint8_t {
+        Attached,   // on its object; Awake has not run (the object has not been active yet)
+        Awake,      // Awake ran; not enabled now (switched off, or its object is inactive)
+        Enabled,    // OnEnable ran and OnDisable has not
+        Destroyed,  // OnDestroy ran, or it never woke and is being freed
+    };
+
     Component();
     ~Component() override;
 
@@ -30,8 +49,14 @@ public:
 
     [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Awake has run, the component is enabled and its object is active in the hierarchy.
-    [[nodiscard]] bool isActiveAndEnabled() const { return live_; }
+
+    [[nodiscard]] Stage stage() const { return stage_; }
+    // OnEnable ran and OnDisable has not: enabled, awake, and its object active.
+    [[nodiscard]] bool isActiveAndEnabled() const { return stage_ == Stage::Enabled; }
+    // Destroy was called on it or on its object; it goes at the end of the frame.
+    [[nodiscard]] bool IsBeingDestroyed() const;
+    // The one gate: enabled and not being destroyed. Nothing of a component runs otherwise.
+    [[nodiscard]] bool MayRun() const override;
 
     // Routines. A routine runs at once up to its first wait; the handle can stop it or be
     // awaited by another routine.
@@ -56,21 +81,27 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTakenFromPool() {}
+    virtual void OnReturnedToPool() {}
 
 private:
     friend class World;
     friend class RoutineScheduler;
+    friend class InvokeScheduler;
+
+    // The questions the world asks on the way to life.
+    [[nodiscard]] bool NeedsAwake() const;
+    [[nodiscard]] bool NeedsEnable() const;
 
     GameObject* owner_ = nullptr;
     std::vector<RoutineTask*> routines_;  // running routines this component owns
+    std::uint32_t invokes_ = 0;           // pending timers, so most components skip the search
+    Stage stage_ = Stage::Attached;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool startQueued_ = false;
-    bool destroyQueued_ = false;
-    bool destroyed_ = false;   // OnDestroy has run
-    bool wantsUpdate_ = true;  // cleared when the base Update turns out not overridden
+    bool destroyQueued_ = false;  // Destroy was called on this component itself
+    bool wantsUpdate_ = true;     // cleared when the base Update turns out not overridden
     bool wantsLateUpdate_ = true;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
     std::size_t lateUpdateSlot_ = static_cast<std::size_t>(-1);

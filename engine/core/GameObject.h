@@ -33,8 +33,13 @@ public:
     // False when this object or any ancestor is inactive.
     [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     [[nodiscard]] bool IsPersistent() const { return persistent_; }
+    // A pool's object: showing it is taking it, hiding it is returning it (World.h).
+    [[nodiscard]] bool IsPooled() const { return pooled_; }
+    void SetPooled(bool pooled) { pooled_ = pooled; }
     // Destroy was called; the object goes at the end of the frame and gets no more updates.
     [[nodiscard]] bool IsBeingDestroyed() const { return destroyQueued_; }
+    // Active in the hierarchy and not being destroyed.
+    [[nodiscard]] bool MayRun() const override { return activeInHierarchy_ && !destroyQueued_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -70,6 +75,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
+    bool pooled_ = false;
     bool destroyQueued_ = false;
 };
 

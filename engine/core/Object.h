@@ -27,6 +27,9 @@ public:
     [[nodiscard]] const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     [[nodiscard]] ObjectHandle handle() const { return handle_; }
+    // Whether the engine may call into it now. Listeners ask it before each call: a
+    // component answers from its lifecycle, an object from its active and destroyed state.
+    [[nodiscard]] virtual bool MayRun() const { return true; }
 
     // The live object a handle names, or nullptr once it has been destroyed.
     [[nodiscard]] static Object* Resolve(ObjectHandle handle);

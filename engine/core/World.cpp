@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
@@ -82,6 +83,16 @@ GameObject& World::Instantiate(const Prefab& prefab, Vec3 position, float rotati
     return object;
 }
 
+GameObject& World::InstantiatePooled(const Prefab& prefab, Vec3 position, Transform* parent) {
+    BeginConstruction();
+    GameObject& object = Instantiate(prefab, position, 0.0f, parent);
+    // Hidden before the batch closes, so nothing of it wakes until it is first taken.
+    object.SetActive(false);
+    object.pooled_ = true;
+    EndConstruction();
+    return object;
+}
+
 Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = &owner;
@@ -94,8 +105,9 @@ Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component
 
     if (constructionDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
-    } else if (owner.activeInHierarchy_) {
-        Activate(c);
+    } else {
+        Component* one[] = {&c};
+        WakeAndEnable(one);
     }
     return c;
 }
@@ -108,37 +120,50 @@ void World::EndConstruction() {
     WakeAndEnable(batch);
 }
 
-void World::Activate(Component& c) {
-    if (!c.awoken_) {
-        c.awoken_ = true;
+// The one way components come to life: every one that needs it wakes, then every one that
+// needs it is enabled, so that a prefab's parts all exist when the first OnEnable runs.
+// `group` is a list of components (by pointer or Ref) or of objects, whose components count.
+template <class Group>
+void World::WakeAndEnable(const Group& group) {
+    ForEachComponent(group, [this](Component& c) {
+        if (!c.NeedsAwake()) return;
+        c.stage_ = Component::Stage::Awake;
         CallHook(c, "Awake", [&] { c.Awake(); });
-    }
-    if (c.enabled_ && c.owner_->activeInHierarchy_ && !c.live_ && !c.destroyed_) Enable(c);
+    });
+    ForEachComponent(group, [this](Component& c) {
+        if (c.NeedsEnable()) Enable(c);
+    });
 }
 
-void World::WakeAndEnable(std::vector<Ref<Component>>& batch) {
-    for (const Ref<Component>& ref : batch) {
-        Component* c = ref.Get();
-        if (!c || c->awoken_ || !c->owner_->activeInHierarchy_) continue;
-        c->awoken_ = true;
-        CallHook(*c, "Awake", [&] { c->Awake(); });
-    }
-    for (const Ref<Component>& ref : batch) {
-        Component* c = ref.Get();
-        if (!c || !c->awoken_ || c->live_ || !c->enabled_ || c->destroyed_) continue;
-        if (!c->owner_->activeInHierarchy_) continue;
-        Enable(*c);
+// Visits by index: a hook may add components to an object while it is visited.
+template <class Group, class Visit>
+void World::ForEachComponent(const Group& group, Visit&& visit) {
+    for (const auto& member : group) {
+        using Member = std::decay_t<decltype(member)>;
+        if constexpr (std::is_same_v<Member, GameObject*>) {
+            for (std::size_t k = 0; k < member->components_.size(); ++k)
+                visit(*member->components_[k]);
+        } else if constexpr (std::is_same_v<Member, Component*>) {
+            visit(*member);
+        } else if constexpr (std::is_same_v<Member, Ref<GameObject>>) {
+            if (GameObject* o = member.Get()) {
+                for (std::size_t k = 0; k < o->components_.size(); ++k)
+                    visit(*o->components_[k]);
+            }
+        } else if (Component* c = member.Get()) {
+            visit(*c);
+        }
     }
 }
 
 void World::Enable(Component& c) {
-    c.live_ = true;
+    c.stage_ = Component::Stage::Enabled;
     CallHook(c, "OnEnable", [&] { c.OnEnable(); });
-    if (c.live_ && !c.started_) QueueStart(c);
+    if (c.MayRun() && !c.started_) QueueStart(c);
 }
 
 void World::Disable(Component& c) {
-    c.live_ = false;
+    c.stage_ = Component::Stage::Awake;
     CallHook(c, "OnDisable", [&] { c.OnDisable(); });
     // Whatever the component was waiting for dies with it.
     routines_.StopAll(c);
@@ -162,10 +187,9 @@ void World::SetActive(GameObject& object, bool active) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
-    if (!c.awoken_ || !c.owner_->activeInHierarchy_ || c.destroyed_) return;
-    if (enabled && !c.live_) {
+    if (enabled && c.NeedsEnable()) {
         Enable(c);
-    } else if (!enabled && c.live_) {
+    } else if (!enabled && c.isActiveAndEnabled()) {
         Disable(c);
     }
 }
@@ -211,38 +235,48 @@ void World::CascadeActive(GameObject& object) {
         o->activeInHierarchy_ = nowActive;
 
     if (!nowActive) {
-        for (GameObject* o : changed) {
-            for (std::size_t k = 0; k < o->components_.size(); ++k) {
-                Component& c = *o->components_[k];
-                if (c.live_ && !o->activeInHierarchy_) Disable(c);
-            }
-        }
-        return;
-    }
-    if (constructionDepth_ > 0) {
+        TellPools(changed, false);
+        ForEachComponent(changed, [this](Component& c) {
+            // A hook earlier in the cascade may have switched the object on again.
+            if (c.isActiveAndEnabled() && !c.owner_->activeInHierarchy_) Disable(c);
+        });
+    } else if (constructionDepth_ > 0) {
         // Inside a batch the components wake together when it closes.
-        for (GameObject* o : changed) {
-            for (const auto& c : o->components_)
-                pendingAwake_.emplace_back(c.get());
-        }
-        return;
+        ForEachComponent(changed, [this](Component& c) { pendingAwake_.emplace_back(&c); });
+    } else {
+        WakeAndEnable(changed);
+        TellPools(changed, true);
     }
-    for (GameObject* o : changed) {
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component& c = *o->components_[k];
-            if (!c.awoken_ && o->activeInHierarchy_ && !c.destroyQueued_) {
-                c.awoken_ = true;
-                CallHook(c, "Awake", [&] { c.Awake(); });
+}
+
+// A pooled object that flipped tells every component of itself and of its children that
+// flipped with it: taken once they are enabled, returned while they still are. A pool's
+// object inside another pool's is told by its own flips only.
+void World::TellPools(const std::vector<GameObject*>& changed, bool taken) {
+    GameObject* top = changed.front();
+    const Transform* outside = top->transform_.parent();
+    for (GameObject* pooled : changed) {
+        if (!pooled->pooled_) continue;
+        bool nested = false;
+        for (const Transform* t = pooled->transform_.parent(); t != outside; t = t->parent())
+            nested = nested || t->gameObject().pooled_;
+        if (nested) continue;
+        ScratchLease lease(*this);
+        std::vector<GameObject*>& part = lease.get();
+        part.push_back(pooled);
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            for (Transform* child : part[i]->transform_.children()) {
+                if (child->gameObject().activeSelf_) part.push_back(&child->gameObject());
             }
         }
-    }
-    for (GameObject* o : changed) {
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component& c = *o->components_[k];
-            if (c.awoken_ && c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy_) {
-                Enable(c);
+        ForEachComponent(part, [&](Component& c) {
+            if (!c.MayRun()) return;
+            if (taken) {
+                CallHook(c, "OnTakenFromPool", [&] { c.OnTakenFromPool(); });
+            } else {
+                CallHook(c, "OnReturnedToPool", [&] { c.OnReturnedToPool(); });
             }
-        }
+        });
     }
 }
 
@@ -254,7 +288,7 @@ void World::RunStarts() {
         Component* c = ref.Get();
         if (!c) continue;
         c->startQueued_ = false;
-        if (!c->live_ || c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) continue;
+        if (!c->MayRun() || c->started_) continue;
         c->started_ = true;
         CallHook(*c, "Start", [&] { c->Start(); });
     }
@@ -276,9 +310,7 @@ void World::RunPass(PassList& list, const char* hookName, void (Component::*hook
     const std::size_t count = list.items.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list.items[i];
-        if (!c || !c->live_ || !c->started_ || c->destroyQueued_ || c->owner_->destroyQueued_) {
-            continue;
-        }
+        if (!c || !c->started_ || !c->MayRun()) continue;
         CallHook(*c, hookName, [&] { (c->*hook)(); });
         if (!(c->*wants) && list.items[i] == c) RemoveFromPass(list, *c, slot);
     }
@@ -345,15 +377,20 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyComponentNow(Component& c) {
-    if (c.live_) Disable(c);
-    if (c.awoken_ && !c.destroyed_) {
-        c.destroyed_ = true;
-        CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-    }
+    TearDown(c);
     Unlist(c);
     auto& list = c.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);
+}
+
+// OnDisable if it is enabled, then OnDestroy if it ever woke.
+void World::TearDown(Component& c) {
+    if (c.isActiveAndEnabled()) Disable(c);
+    if (c.stage_ == Component::Stage::Destroyed) return;
+    bool woke = c.stage_ != Component::Stage::Attached;
+    c.stage_ = Component::Stage::Destroyed;
+    if (woke) CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
 }
 
 void World::DestroyNow(GameObject& object) {
@@ -363,25 +400,11 @@ void World::DestroyNow(GameObject& object) {
 
     for (GameObject* o : subtree)
         o->activeInHierarchy_ = false;
-    for (const Ref<GameObject>& ref : refs) {
-        GameObject* o = ref.Get();
-        if (!o) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component& c = *o->components_[k];
-            if (c.live_) Disable(c);
-        }
-    }
-    for (const Ref<GameObject>& ref : refs) {
-        GameObject* o = ref.Get();
-        if (!o) continue;
-        for (std::size_t k = 0; k < o->components_.size(); ++k) {
-            Component& c = *o->components_[k];
-            if (c.awoken_ && !c.destroyed_) {
-                c.destroyed_ = true;
-                CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
-            }
-        }
-    }
+    // Every part is disabled before any is destroyed, as when the object is hidden first.
+    ForEachComponent(refs, [this](Component& c) {
+        if (c.isActiveAndEnabled()) Disable(c);
+    });
+    ForEachComponent(refs, [this](Component& c) { TearDown(c); });
     // Children before parents, each cut loose from whatever parent it has by now (a hook
     // may have moved it), so no transform keeps a pointer to a freed one.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
@@ -455,6 +478,10 @@ GameObject& CreateGameObject(std::string name, Transform* parent) {
 
 GameObject& Instantiate(const Prefab& prefab, Vec3 position, float rotation, Transform* parent) {
     return Engine::Current().world().Instantiate(prefab, position, rotation, parent);
+}
+
+GameObject& InstantiatePooled(const Prefab& prefab, Vec3 position, Transform* parent) {
+    return Engine::Current().world().InstantiatePooled(prefab, position, parent);
 }
 
 void Destroy(GameObject* object) {

@@ -4,6 +4,20 @@
 //
 // The object lists are never changed while they are walked: objects made during a pass
 // join the next one, and destroys wait for the flush at the end of the frame.
+//
+// Components come to life on one path (WakeAndEnable: Awake for all, then OnEnable for
+// all) and ask one gate before anything of theirs runs (Component::MayRun).
+//
+// Pools. The battle reuses objects instead of making and destroying them:
+//   GameObject& bullet = InstantiatePooled(prefab, {100, 100});  // hidden; nothing wakes yet
+//   bullet.transform().SetPosition(muzzle);
+//   bullet.SetActive(true);    // taken: Awake the first time, OnEnable, then OnTakenFromPool
+//   ...
+//   bullet.SetActive(false);   // returned: OnReturnedToPool, then OnDisable
+// Hiding a pooled object stops its routines and cancels its timers, and showing it again
+// starts it clean: nothing it was waiting for before it was hidden ever runs. Start runs
+// once in an object's life, not once per reuse. An object made some other way joins a
+// pool with SetPooled(true).
 
 #include <cstddef>
 #include <deque>
@@ -32,6 +46,8 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     GameObject& Instantiate(const Prefab& prefab, Vec3 position, float rotation,
                             Transform* parent = nullptr);
+    // A hidden copy that belongs to a pool: it wakes when it is first shown.
+    GameObject& InstantiatePooled(const Prefab& prefab, Vec3 position, Transform* parent = nullptr);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     void DontDestroyOnLoad(GameObject& object);
@@ -73,15 +89,19 @@ private:
         std::size_t holes = 0;
     };
 
-    void Activate(Component& c);
-    void WakeAndEnable(std::vector<Ref<Component>>& batch);
+    template <class Group>
+    void WakeAndEnable(const Group& group);
+    template <class Group, class Visit>
+    static void ForEachComponent(const Group& group, Visit&& visit);
     void Enable(Component& c);
     void Disable(Component& c);
     void QueueStart(Component& c);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void CascadeActive(GameObject& object);
+    void TellPools(const std::vector<GameObject*>& changed, bool taken);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
+    void TearDown(Component& c);
     void Unlist(Component& c);
     void Compact();
     void RunPass(PassList& list, const char* hookName, void (Component::*hook)(),
@@ -110,6 +130,8 @@ private:
 GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
 GameObject& Instantiate(const Prefab& prefab, Vec3 position = {}, float rotation = 0.0f,
                         Transform* parent = nullptr);
+GameObject& InstantiatePooled(const Prefab& prefab, Vec3 position = {},
+                              Transform* parent = nullptr);
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 void DontDestroyOnLoad(GameObject* object);

@@ -71,9 +71,9 @@ void PhysicsSystem::Physics() {
     }
     // Hooks may switch objects off or make new ones; the pass is settled before any runs.
     for (const Contact& c : entering_) {
-        if (!c.a->isActiveAndEnabled() || !c.b->isActiveAndEnabled()) continue;
+        if (!c.a->MayRun() || !c.b->MayRun()) continue;
         Tell(*c.a, *c.b);
-        if (!c.a->isActiveAndEnabled() || !c.b->isActiveAndEnabled()) continue;
+        if (!c.a->MayRun() || !c.b->MayRun()) continue;
         Tell(*c.b, *c.a);
     }
 }
@@ -84,7 +84,7 @@ void PhysicsSystem::Tell(Collider2D& receiver, Collider2D& other) {
     std::size_t count = object.components().size();
     for (std::size_t i = 0; i < count && i < object.components().size(); ++i) {
         Component* c = object.components()[i].get();
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->MayRun()) continue;
         try {
             c->OnTriggerEnter2D(other);
         } catch (const std::exception& e) {

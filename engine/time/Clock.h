@@ -23,6 +23,10 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // Sums of 1/60 s steps land a hair short of round targets; a wait of one second must
+    // end on the 60th frame, not the 61st. Every "is it due?" test adds this much.
+    static constexpr double kTimeSlack = 1e-6;
+    [[nodiscard]] static bool Reached(double now, double due) { return now + kTimeSlack >= due; }
 
 private:
     double time_ = 0.0;

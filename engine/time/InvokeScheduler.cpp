@@ -10,40 +10,38 @@
 
 namespace engine {
 
-namespace {
-constexpr double kTimeSlack = 1e-6;
-}
-
 void InvokeScheduler::Add(Component& owner, std::string name, float delay, float period,
                           std::function<void()> fn) {
     entries_.push_back({&owner, std::move(name), clock_.time() + std::max(0.0f, delay),
                         static_cast<double>(period), std::move(fn), nextSeq_++, true});
+    ++owner.invokes_;
+}
+
+void InvokeScheduler::Retire(Entry& e) {
+    e.alive = false;
+    --e.owner->invokes_;
+    needsCompaction_ = true;
 }
 
 void InvokeScheduler::Cancel(const Component& owner, std::string_view name) {
+    if (owner.invokes_ == 0) return;
     for (Entry& e : entries_) {
-        if (e.alive && e.owner == &owner && e.name == name) {
-            e.alive = false;
-            needsCompaction_ = true;
-        }
+        if (e.alive && e.owner == &owner && e.name == name) Retire(e);
     }
-    if (!running_) Compact();
+    if (!running_ && needsCompaction_) Compact();
 }
 
+// Most components a pool hides have no timer: they cost nothing here.
 void InvokeScheduler::CancelAll(const Component& owner) {
-    bool any = false;
+    if (owner.invokes_ == 0) return;
     for (Entry& e : entries_) {
-        if (e.alive && e.owner == &owner) {
-            e.alive = false;
-            any = true;
-        }
+        if (e.alive && e.owner == &owner) Retire(e);
     }
-    if (!any) return;
-    needsCompaction_ = true;
     if (!running_) Compact();
 }
 
 bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view name) const {
+    if (owner.invokes_ == 0) return false;
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
         return e.alive && e.owner == &owner && (name.empty() || e.name == name);
     });
@@ -60,7 +58,7 @@ void InvokeScheduler::RunDue() {
     due_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        if (e.alive && e.seq < passSeq && e.due <= now + kTimeSlack) due_.push_back(i);
+        if (e.alive && e.seq < passSeq && Clock::Reached(now, e.due)) due_.push_back(i);
     }
     if (due_.empty()) return;
     std::sort(due_.begin(), due_.end(), [&](std::size_t a, std::size_t b) {
@@ -74,12 +72,9 @@ void InvokeScheduler::RunDue() {
         Entry& e = entries_[i];
         if (!e.alive) continue;  // cancelled by one that fired before it
         const Component& owner = *e.owner;
-        if (!owner.isActiveAndEnabled() || owner.gameObject().IsBeingDestroyed()) continue;
+        if (!owner.MayRun()) continue;
         bool repeating = e.period >= 0.0;
-        if (!repeating) {
-            e.alive = false;  // a timer may invoke itself again under the same name
-            needsCompaction_ = true;
-        }
+        if (!repeating) Retire(e);  // a timer may invoke itself again under the same name
         try {
             e.fn();
         } catch (const std::exception& ex) {

@@ -42,6 +42,7 @@ private:
         bool alive;
     };
 
+    void Retire(Entry& e);
     void Compact();
 
     const Clock& clock_;

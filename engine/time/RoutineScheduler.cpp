@@ -10,12 +10,6 @@
 
 namespace engine {
 
-namespace {
-// Sums of 1/60 s steps land a hair short of round targets; a routine waiting one second
-// must wake on the 60th frame, not the 61st.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() {
     for (auto& task : tasks_) {
         if (task->root) task->root.destroy();
@@ -82,8 +76,7 @@ void RoutineScheduler::RunDue() {
 }
 
 bool RoutineScheduler::OwnerCanRun(const RoutineTask& task) {
-    const Component& owner = *task.owner;
-    return owner.live_ && !owner.destroyQueued_ && !owner.gameObject().IsBeingDestroyed();
+    return task.owner->MayRun();
 }
 
 bool RoutineScheduler::IsDue(RoutineTask& task) {
@@ -92,9 +85,9 @@ bool RoutineScheduler::IsDue(RoutineTask& task) {
         case RoutineTask::Wait::Frame:
             return OwnerCanRun(task);
         case RoutineTask::Wait::GameTime:
-            return clock_.time() + kTimeSlack >= task.until && OwnerCanRun(task);
+            return Clock::Reached(clock_.time(), task.until) && OwnerCanRun(task);
         case RoutineTask::Wait::RealTime:
-            return clock_.unscaledTime() + kTimeSlack >= task.until && OwnerCanRun(task);
+            return Clock::Reached(clock_.unscaledTime(), task.until) && OwnerCanRun(task);
         case RoutineTask::Wait::Routine: {
             if (!OwnerCanRun(task)) return false;
             RoutineTask* awaited = FindTask(task.awaited);

@@ -27,11 +27,11 @@ UiElement* Button::targetGraphic() const {
 }
 
 void Button::Click() {
-    if (interactable_ && isActiveAndEnabled()) onClick.Invoke();
+    if (interactable_ && MayRun()) onClick.Invoke();
 }
 
 bool Button::AcceptsPointer() const {
-    return interactable_ && isActiveAndEnabled();
+    return interactable_ && MayRun();
 }
 
 void Button::OnEnable() {

@@ -3,6 +3,12 @@
 // leaves and comes back still counts; a press released elsewhere, or on another button,
 // fires nothing. While pressed it tints its picture darker; when not interactable it tints
 // it grey and ignores presses. Its picture is the element on the same object unless set.
+//
+//   buPlay->onClick.AddListener(this, &MainCode_Menu::HandlePlay);
+//   buPlay->onClick.AddListener(this, [this] { ButtonClick(buPlay); });
+// A listener given its owner is skipped while the owner may not run and dropped once it is
+// destroyed (engine/core/Signal.h); a button that is hidden, switched off or being destroyed
+// never clicks.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"

@@ -17,7 +17,7 @@ struct PointerEvent {
 class PointerTarget : public Component {
 public:
     // Whether presses are taken now (an object that is shown and a widget that is on).
-    [[nodiscard]] virtual bool AcceptsPointer() const { return isActiveAndEnabled(); }
+    [[nodiscard]] virtual bool AcceptsPointer() const { return MayRun(); }
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     // Each frame the press lasts; `over` tells whether the finger is still on the target.
     virtual void OnPointerHeld(const PointerEvent& /*event*/, bool /*over*/) {}

@@ -58,7 +58,7 @@ void Slider::SetHandle(GameObject* handle) {
 }
 
 bool Slider::AcceptsPointer() const {
-    return interactable_ && isActiveAndEnabled();
+    return interactable_ && MayRun();
 }
 
 void Slider::OnEnable() {

@@ -31,6 +31,8 @@ public:
     }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
+    void OnTakenFromPool() override { Note("Taken"); }
+    void OnReturnedToPool() override { Note("Returned"); }
 
     int updates = 0;
     std::function<void()> onUpdate;
