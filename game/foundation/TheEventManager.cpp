@@ -3,30 +3,9 @@
 namespace game {
 
 void TheEventManager::UnsubscribeAll() {
-    OnZombieDie.Clear();
-    OnZombieBorn.Clear();
-    OnZombieAttack.Clear();
-    OnGameWin.Clear();
-    OnGameover.Clear();
-    OnStartLevel.Clear();
-    OnStartNewWave.Clear();
-    OnStartNewScene.Clear();
-    OnUpdatedBoard.Clear();
-    OnResetMagazinBullet.Clear();
-    OnAdsOpening.Clear();
-    OnAdsClosed.Clear();
-    OnBulletCompleted.Clear();
-    OnZombieBulletCompleted.Clear();
-    OnWeaponNoBullet.Clear();
-    OnWeaponShot.Clear();
-    OnAddToEquipedWeaponList.Clear();
-    OnRemoveFromEquipedWeaponList.Clear();
-    OnChangedWeapon.Clear();
-    OnRemoveToEquipedDefenseList.Clear();
-    OnGetReward.Clear();
-    OnShowPopup.Clear();
-    OnHidePopup.Clear();
-    OnSupportCompleted.Clear();
+#define LASTLINE_HUB_CLEAR(event, Handler, post, payload, passed) event.Clear();
+    LASTLINE_HUB_EVENTS(LASTLINE_HUB_CLEAR)
+#undef LASTLINE_HUB_CLEAR
 }
 
 }  // namespace game

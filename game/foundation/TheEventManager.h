@@ -8,6 +8,8 @@
 //   TheEventManager::OnZombieDie.Subscribe(this, &TheZombieManager::HandleZombieDie);
 //   TheEventManager::ZombieEvent_Die(*this);
 
+#include <type_traits>
+
 #include "engine/core/Math.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/Event.h"
@@ -18,6 +20,45 @@ namespace game {
 class Zombie;
 class GunData;
 class DefenseData;
+
+// Every event of the hub, in declaration order: its name, its handler type, its posting
+// operation with the payload it takes, and the payload as passed on. The posting operations,
+// the events and UnsubscribeAll are all made from this one table.
+#define LASTLINE_HUB_EVENTS(X)                                                                 \
+    X(OnZombieDie, ZombieEvent, ZombieEvent_Die, (Zombie & _zombie), (_zombie))                \
+    X(OnZombieBorn, ZombieEvent, ZombieEvent_Born, (Zombie & _zombie), (_zombie))              \
+    X(OnZombieAttack, ZombieAttack, ZombieEvent_OnZombieAttack, (float _dama), (_dama))        \
+    X(OnGameWin, GameEvent, PostEvent_OnGameWin, (), ())                                       \
+    X(OnGameover, GameEvent, PostEvent_OnGameover, (), ())                                     \
+    X(OnStartLevel, GameEvent, PostEvent_OnStartLevel, (), ())                                 \
+    X(OnStartNewWave, GameEvent, PostEvent_OnStartNewWave, (), ())                             \
+    X(OnStartNewScene, GameEvent, PostEvent_OnStartNewScene, (), ())                           \
+    X(OnUpdatedBoard, GameEvent, PostEvent_OnUpdatedBoard, (), ())                             \
+    X(OnResetMagazinBullet, GameEvent, PostEvent_OnResetMagazinBullet, (), ())                 \
+    X(OnAdsOpening, GameEvent, PostEvent_OnAdsOpening, (), ())                                 \
+    X(OnAdsClosed, GameEvent, PostEvent_OnAdsClosed, (), ())                                   \
+    X(OnBulletCompleted, BulletEvent, PostEvent_OnBulletCompleted,                             \
+      (TheEnumManager::WEAPON eWeapon, engine::Vec2 _pos, float _range, int _damage),          \
+      (eWeapon, _pos, _range, _damage))                                                        \
+    X(OnZombieBulletCompleted, ZombieBulletEvent, PostEvent_OnZombieBulletCompleted,           \
+      (TheEnumManager::ZOMBIE _zombie, engine::Vec2 _pos), (_zombie, _pos))                    \
+    X(OnWeaponNoBullet, WeaponEven, Weapon_OnWeaponNoBullet, (GunData & _gun), (_gun))         \
+    X(OnWeaponShot, WeaponEven, Weapon_OnWeaponShot, (GunData & _gun), (_gun))                 \
+    X(OnAddToEquipedWeaponList, WeaponEven, Weapon_OnAddToEquipedWeaponList, (GunData & _gun), \
+      (_gun))                                                                                  \
+    X(OnRemoveFromEquipedWeaponList, WeaponEven, Weapon_OnRemoveFromEquipedWeaponList,         \
+      (GunData & _gun), (_gun))                                                                \
+    X(OnChangedWeapon, WeaponEven, Weapon_OnChangedWeapon, (GunData & _gun), (_gun))           \
+    X(OnRemoveToEquipedDefenseList, DefenseEven, Defense_OnRemoveToEquipedDefenseList,         \
+      (DefenseData & _defense), (_defense))                                                    \
+    X(OnGetReward, EventReward, PostEvent_OnGetReward, (TheEnumManager::REWARD _reward),       \
+      (_reward))                                                                               \
+    X(OnShowPopup, EventOfPopup, PostEvent_OnShowPopup, (vocab::TheUiManager::POP_UP _popup),  \
+      (_popup))                                                                                \
+    X(OnHidePopup, EventOfPopup, PostEvent_OnHidePopup, (vocab::TheUiManager::POP_UP _popup),  \
+      (_popup))                                                                                \
+    X(OnSupportCompleted, SupportEvent, PostEvent_OnSupportCompleted,                          \
+      (TheEnumManager::SUPPORT _support, engine::Vec2 _pos), (_support, _pos))
 
 class TheEventManager {
 public:
@@ -36,78 +77,24 @@ public:
 
     TheEventManager() = delete;
 
-    // Posting operations, one per event, in declaration order.
-    static void ZombieEvent_Die(Zombie& _zombie) { OnZombieDie.Post(_zombie); }
-    static void ZombieEvent_Born(Zombie& _zombie) { OnZombieBorn.Post(_zombie); }
-    static void ZombieEvent_OnZombieAttack(float _dama) { OnZombieAttack.Post(_dama); }
-    static void PostEvent_OnGameWin() { OnGameWin.Post(); }
-    static void PostEvent_OnGameover() { OnGameover.Post(); }
-    static void PostEvent_OnStartLevel() { OnStartLevel.Post(); }
-    static void PostEvent_OnStartNewWave() { OnStartNewWave.Post(); }
-    static void PostEvent_OnStartNewScene() { OnStartNewScene.Post(); }
-    static void PostEvent_OnUpdatedBoard() { OnUpdatedBoard.Post(); }
-    static void PostEvent_OnResetMagazinBullet() { OnResetMagazinBullet.Post(); }
-    static void PostEvent_OnAdsOpening() { OnAdsOpening.Post(); }
-    static void PostEvent_OnAdsClosed() { OnAdsClosed.Post(); }
-    static void PostEvent_OnBulletCompleted(TheEnumManager::WEAPON eWeapon, engine::Vec2 _pos,
-                                            float _range, int _damage) {
-        OnBulletCompleted.Post(eWeapon, _pos, _range, _damage);
+    // Posting operations, one per event, in declaration order. Each one's payload is its
+    // handler type's, checked when it is compiled.
+#define LASTLINE_HUB_POST(event, Handler, post, payload, passed)                        \
+    static_assert(std::is_same_v<Handler, void payload>, #post " must take " #Handler); \
+    static void post payload {                                                          \
+        event.Post passed;                                                              \
     }
-    static void PostEvent_OnZombieBulletCompleted(TheEnumManager::ZOMBIE _zombie,
-                                                  engine::Vec2 _pos) {
-        OnZombieBulletCompleted.Post(_zombie, _pos);
-    }
-    static void Weapon_OnWeaponNoBullet(GunData& _gun) { OnWeaponNoBullet.Post(_gun); }
-    static void Weapon_OnWeaponShot(GunData& _gun) { OnWeaponShot.Post(_gun); }
-    static void Weapon_OnAddToEquipedWeaponList(GunData& _gun) {
-        OnAddToEquipedWeaponList.Post(_gun);
-    }
-    static void Weapon_OnRemoveFromEquipedWeaponList(GunData& _gun) {
-        OnRemoveFromEquipedWeaponList.Post(_gun);
-    }
-    static void Weapon_OnChangedWeapon(GunData& _gun) { OnChangedWeapon.Post(_gun); }
-    static void Defense_OnRemoveToEquipedDefenseList(DefenseData& _defense) {
-        OnRemoveToEquipedDefenseList.Post(_defense);
-    }
-    static void PostEvent_OnGetReward(TheEnumManager::REWARD _reward) { OnGetReward.Post(_reward); }
-    static void PostEvent_OnShowPopup(vocab::TheUiManager::POP_UP _popup) {
-        OnShowPopup.Post(_popup);
-    }
-    static void PostEvent_OnHidePopup(vocab::TheUiManager::POP_UP _popup) {
-        OnHidePopup.Post(_popup);
-    }
-    static void PostEvent_OnSupportCompleted(TheEnumManager::SUPPORT _support, engine::Vec2 _pos) {
-        OnSupportCompleted.Post(_support, _pos);
-    }
+    LASTLINE_HUB_EVENTS(LASTLINE_HUB_POST)
+#undef LASTLINE_HUB_POST
 
     // Empties every list (tests start from a clean hub; the game never calls it).
     static void UnsubscribeAll();
 
     // The events, in declaration order.
-    static inline Event<ZombieEvent> OnZombieDie;
-    static inline Event<ZombieEvent> OnZombieBorn;
-    static inline Event<ZombieAttack> OnZombieAttack;
-    static inline Event<GameEvent> OnGameWin;
-    static inline Event<GameEvent> OnGameover;
-    static inline Event<GameEvent> OnStartLevel;
-    static inline Event<GameEvent> OnStartNewWave;
-    static inline Event<GameEvent> OnStartNewScene;
-    static inline Event<GameEvent> OnUpdatedBoard;
-    static inline Event<GameEvent> OnResetMagazinBullet;
-    static inline Event<GameEvent> OnAdsOpening;
-    static inline Event<GameEvent> OnAdsClosed;
-    static inline Event<BulletEvent> OnBulletCompleted;
-    static inline Event<ZombieBulletEvent> OnZombieBulletCompleted;
-    static inline Event<WeaponEven> OnWeaponNoBullet;
-    static inline Event<WeaponEven> OnWeaponShot;
-    static inline Event<WeaponEven> OnAddToEquipedWeaponList;
-    static inline Event<WeaponEven> OnRemoveFromEquipedWeaponList;
-    static inline Event<WeaponEven> OnChangedWeapon;
-    static inline Event<DefenseEven> OnRemoveToEquipedDefenseList;
-    static inline Event<EventReward> OnGetReward;
-    static inline Event<EventOfPopup> OnShowPopup;
-    static inline Event<EventOfPopup> OnHidePopup;
-    static inline Event<SupportEvent> OnSupportCompleted;
+#define LASTLINE_HUB_EVENT(event, Handler, post, payload, passed) \
+    static inline Event<Handler> event;
+    LASTLINE_HUB_EVENTS(LASTLINE_HUB_EVENT)
+#undef LASTLINE_HUB_EVENT
 };
 
 }  // namespace game

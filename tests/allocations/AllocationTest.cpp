@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/core/Signal.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "game/foundation/TheEventManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -87,6 +89,48 @@ TEST(Allocations, AWarmFrameThatMakesNothingAllocatesNothing) {
     long during = gAllocations.load() - before;
     std::printf("heap allocations in 240 warm frames with 1002 components: %ld\n", during);
     EXPECT_EQ(during, 0);
+}
+
+// Every live zombie hears every landing shot: a send to a thousand listeners, through the
+// engine's signal and through the game's hub, must not touch the heap.
+struct Zombie : engine::Component {
+    int hits = 0;
+    void OnEnable() override {
+        game::TheEventManager::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
+    }
+    void OnDisable() override {
+        game::TheEventManager::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
+    }
+    void HitBullet(game::TheEnumManager::WEAPON, engine::Vec2, float, int damage) {
+        hits += damage;
+    }
+    void Hit(int damage) { hits += damage; }
+};
+
+TEST(Allocations, ASendToAThousandListenersAllocatesNothing) {
+    TestWorld world;
+    engine::Signal<int> landed;
+    for (int i = 0; i < 1000; ++i) {
+        auto& zombie = engine::CreateGameObject("zombie").AddComponent<Zombie>();
+        if (i % 2 == 0) {
+            landed.AddListener(&zombie, &Zombie::Hit);
+        } else {
+            landed.AddListener(&zombie, [&zombie](int damage) { zombie.Hit(damage); });
+        }
+    }
+    landed.Invoke(1);
+    game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {}, 1.0f,
+                                                       1);
+    long before = gAllocations.load();
+    for (int i = 0; i < 100; ++i) {
+        landed.Invoke(1);
+        game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {},
+                                                           1.0f, 1);
+    }
+    long during = gAllocations.load() - before;
+    std::printf("heap allocations in 200 sends to 1000 listeners: %ld\n", during);
+    EXPECT_EQ(during, 0);
+    game::TheEventManager::UnsubscribeAll();
 }
 
 }  // namespace

@@ -159,5 +159,30 @@ TEST_F(HubTest, AHandlerWhoseObjectWasDestroyedIsSkippedAndDropped) {
     EXPECT_EQ(ev.Count(), 1u);
 }
 
+TEST_F(HubTest, AnObjectHiddenDuringAPostHearsNothingMoreNotEvenThatPost) {
+    // A shot lands, the first zombie it reaches dies and sends another back to its pool.
+    struct Killing : Hearing {
+        engine::GameObject* victim = nullptr;
+        void HearAndKill() {
+            Hear();
+            if (victim) victim->SetActive(false);
+            victim = nullptr;
+        }
+    };
+    testing_support::TestWorld world;
+    auto& killer = engine::CreateGameObject("killer").AddComponent<Killing>();
+    auto& pooled = engine::CreateGameObject("pooled").AddComponent<Hearing>();
+    killer.victim = &pooled.gameObject();
+    auto& ev = TheEventManager::OnResetMagazinBullet;
+    ev.Subscribe(&killer, &Killing::HearAndKill);
+    ev.Subscribe(&pooled, &Hearing::Hear);  // not unsubscribed when hidden
+    TheEventManager::PostEvent_OnResetMagazinBullet();
+    EXPECT_EQ(journal, (Journal{"killer"}));
+
+    pooled.gameObject().SetActive(true);  // taken from the pool again: it hears again
+    TheEventManager::PostEvent_OnResetMagazinBullet();
+    EXPECT_EQ(journal, (Journal{"killer", "killer", "pooled"}));
+}
+
 }  // namespace
 }  // namespace game
