@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
 
@@ -49,7 +51,12 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     AudioSystem* audio = AudioSystem::Current();
     if (!audio || !clip || !clip->readable()) return;
     AudioDevice& device = audio->device();
-    ForgetFinishedShots(device);
+    // Finished shots are let go only when the list has doubled since the last time, so a
+    // busy source pays a constant share of that walk per shot, however many still sound.
+    if (shots_.size() >= forgetAt_) {
+        ForgetFinishedShots(device);
+        forgetAt_ = std::max(kFirstForget, 2 * shots_.size());
+    }
     float scale = Clamp01(volumeScale);
     if (VoiceId voice = device.Play(*clip, false, Heard(scale))) shots_.push_back({voice, scale});
 }

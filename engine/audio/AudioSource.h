@@ -43,6 +43,8 @@ private:
         float scale;
     };
 
+    static constexpr std::size_t kFirstForget = 16;
+
     [[nodiscard]] float Heard(float scale) const { return mute_ ? 0.0f : volume_ * scale; }
     void Refresh();
     void ForgetFinishedShots(AudioDevice& device);
@@ -52,7 +54,8 @@ private:
     bool mute_ = false;
     float volume_ = 1.0f;
     VoiceId voice_ = 0;
-    std::vector<OneShot> shots_;
+    std::vector<OneShot> shots_;  // may still hold shots that have finished
+    std::size_t forgetAt_ = kFirstForget;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/NullAudioDevice.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -9,33 +11,54 @@ double NullAudioDevice::Now() {
     return engine ? engine->clock().unscaledTime() : 0.0;
 }
 
+std::string_view NullAudioDevice::Keep(const std::string& name) {
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.insert(name).first;
+    return *it;
+}
+
+void NullAudioDevice::Record(const PlayRecord& play) {
+    if (plays_.capacity() < kMostRecords) plays_.reserve(kMostRecords);
+    if (plays_.size() == kMostRecords)
+        plays_.erase(plays_.begin(), plays_.begin() + kMostRecords / 2);
+    plays_.push_back(play);
+}
+
 VoiceId NullAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
     Engine* engine = Engine::TryCurrent();
     double now = Now();
-    plays_.push_back({clip.name(), now, engine ? engine->clock().frameCount() : 0, volume, loop,
-                      clip.streamed()});
-    if (clip.streamed() && musicVoice_) voices_.erase(musicVoice_);
+    Record({Keep(clip.name()), now, engine ? engine->clock().frameCount() : 0, volume, loop,
+            clip.streamed()});
+    // One music track at a time: a new one takes the place of the old.
+    if (clip.streamed() && musicVoice_) Stop(musicVoice_);
     VoiceId id = ++lastVoice_;
-    voices_[id] = {now + clip.length(), loop, clip.streamed()};
+    voices_.push_back({id, now + clip.length(), loop});
     if (clip.streamed()) musicVoice_ = id;
     return id;
 }
 
 void NullAudioDevice::SetVolume(VoiceId, float) {}
 
+std::vector<NullAudioDevice::Voice>::const_iterator NullAudioDevice::Find(VoiceId voice) const {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), voice,
+                               [](const Voice& v, VoiceId id) { return v.id < id; });
+    return it != voices_.end() && it->id == voice ? it : voices_.end();
+}
+
 void NullAudioDevice::Stop(VoiceId voice) {
-    voices_.erase(voice);
+    auto it = Find(voice);
+    if (it != voices_.end()) voices_.erase(it);
 }
 
 bool NullAudioDevice::IsPlaying(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it != voices_.end() && (it->second.loop || Now() < it->second.ends);
+    auto it = Find(voice);
+    return it != voices_.end() && (it->loop || Now() < it->ends);
 }
 
 void NullAudioDevice::Update() {
     if (voices_.empty()) return;
     double now = Now();
-    std::erase_if(voices_, [now](const auto& v) { return !v.second.loop && now >= v.second.ends; });
+    std::erase_if(voices_, [now](const Voice& v) { return !v.loop && now >= v.ends; });
 }
 
 }  // namespace engine

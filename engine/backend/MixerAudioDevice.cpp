@@ -58,14 +58,15 @@ namespace {
 // A sound read once per file and kept; a file that fails is remembered too, so that it is
 // reported once.
 template <class T, class Loader>
-T* LoadOnce(std::map<std::string, T*>& loaded, const AudioClip& clip, Loader load,
+T* LoadOnce(std::map<std::filesystem::path, T*>& loaded, const AudioClip& clip, Loader load,
             const char* what) {
-    std::string file = clip.file().string();
-    auto it = loaded.find(file);
+    // Found by the clip's own path, so that a play that finds its sound allocates nothing.
+    auto it = loaded.find(clip.file());
     if (it != loaded.end()) return it->second;
+    std::string file = clip.file().string();
     T* sound = load(file.c_str());
     if (!sound) Log::Error("cannot load the ", what, " ", file, ": ", Mix_GetError());
-    loaded.emplace(file, sound);
+    loaded.emplace(clip.file(), sound);
     return sound;
 }
 

@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,8 +46,8 @@ private:
     static constexpr int kFirstChannels = 32;
     static constexpr int kMostChannels = 256;
     static constexpr VoiceId kMusicBit = VoiceId{1} << 63;
-    std::map<std::string, Mix_Chunk*> chunks_;  // by file; null: could not be read
-    std::map<std::string, Mix_Music*> music_;
+    std::map<std::filesystem::path, Mix_Chunk*> chunks_;  // by file; null: could not be read
+    std::map<std::filesystem::path, Mix_Music*> music_;
     std::vector<Channel> channels_;
     VoiceId lastVoice_ = 0;
     VoiceId musicVoice_ = 0;

@@ -7,9 +7,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Signal.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/support/TestWorld.h"
@@ -131,6 +135,39 @@ TEST(Allocations, ASendToAThousandListenersAllocatesNothing) {
     std::printf("heap allocations in 200 sends to 1000 listeners: %ld\n", during);
     EXPECT_EQ(during, 0);
     game::TheEventManager::UnsubscribeAll();
+}
+
+// A busy battle's sound: a few shots, groans and strikes every frame over a looping track.
+struct Gunner : engine::Component {
+    std::vector<std::shared_ptr<engine::AudioClip>> clips;
+    std::size_t next = 0;
+    void Update() override {
+        auto& source = *gameObject().GetComponent<engine::AudioSource>();
+        for (int i = 0; i < 3; ++i)
+            source.PlayOneShot(clips[next++ % clips.size()]);
+    }
+};
+
+TEST(Allocations, AWarmFrameThatPlaysSoundsAllocatesNothing) {
+    TestWorld world;
+    engine::GameObject& music = engine::CreateGameObject("music");
+    auto& track = music.AddComponent<engine::AudioSource>();
+    track.SetClip(engine::Resources::Load<engine::AudioClip>("Music/battle_march"));
+    track.SetLoop(true);
+    track.Play();
+    engine::GameObject& gun = engine::CreateGameObject("gun");
+    gun.AddComponent<engine::AudioSource>();
+    auto& gunner = gun.AddComponent<Gunner>();
+    for (const char* clip : {"Sounds/sfx_gun_m16", "Sounds/sfx_zombie_gruzz_3",
+                             "Sounds/sfx_zom_attack_2", "Sounds/sfx_explosion_grenade"})
+        gunner.clips.push_back(engine::Resources::Load<engine::AudioClip>(clip));
+
+    world.Step(240);  // warm up: every clip has sounded and ended, the lists have their size
+    long before = gAllocations.load();
+    world.Step(240);
+    long during = gAllocations.load() - before;
+    std::printf("heap allocations in 240 warm frames of 3 effects each: %ld\n", during);
+    EXPECT_EQ(during, 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct AudioTest : ::testing::Test {
     static std::vector<std::string> Heard() {
         std::vector<std::string> names;
         for (const engine::PlayRecord& p : engine::Audio::Plays())
-            names.push_back(p.clip);
+            names.emplace_back(p.clip);
         return names;
     }
 };
@@ -122,6 +122,19 @@ TEST_F(AudioTest, OneMusicTrackAtATimeAndHiddenSourcesFallSilent) {
     other.gameObject().SetActive(false);
     other.gameObject().SetActive(true);
     EXPECT_FALSE(other.isPlaying());
+}
+
+// A soak run plays for hours: the silent device keeps its newest plays, never all of them.
+TEST_F(AudioTest, TheRecordKeepsTheNewestPlaysWithinItsBound) {
+    auto shot = Clip("Sounds/sfx_gun_m16");
+    auto last = Clip("Sounds/sfx_reload");
+    for (std::size_t i = 0; i < engine::NullAudioDevice::kMostRecords + 100; ++i)
+        source.PlayOneShot(shot);
+    source.PlayOneShot(last);
+    const auto& plays = engine::Audio::Plays();
+    EXPECT_LE(plays.size(), engine::NullAudioDevice::kMostRecords);
+    EXPECT_GE(plays.size(), engine::NullAudioDevice::kMostRecords / 2);
+    EXPECT_EQ(plays.back().clip, "sfx_reload");
 }
 
 TEST(AudioClipTest, ALengthIsReadOnlyFromARealSoundFile) {

@@ -37,7 +37,7 @@ private:
     static std::vector<std::string> Heard(bool music) {
         std::vector<std::string> names;
         for (const engine::PlayRecord& p : engine::Audio::Plays()) {
-            if (p.music == music) names.push_back(p.clip);
+            if (p.music == music) names.emplace_back(p.clip);
         }
         return names;
     }
