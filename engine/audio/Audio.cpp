@@ -23,6 +23,11 @@ const std::vector<PlayRecord>& Audio::Plays() {
     return recorder ? recorder->plays() : none;
 }
 
+std::size_t Audio::PeakVoices() {
+    NullAudioDevice* recorder = Recorder();
+    return recorder ? recorder->peakVoices() : 0;
+}
+
 void Audio::ClearPlays() {
     if (NullAudioDevice* recorder = Recorder()) recorder->ClearPlays();
 }

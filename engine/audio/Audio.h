@@ -13,6 +13,9 @@ public:
     [[nodiscard]] static bool audible();
     // Every play the silent device has recorded, oldest first (empty on a real device).
     [[nodiscard]] static const std::vector<PlayRecord>& Plays();
+    // The most sounds that played at once on the silent device (music included), since the
+    // start or the last ClearPlays; 0 on a real device.
+    [[nodiscard]] static std::size_t PeakVoices();
     static void ClearPlays();
 };
 

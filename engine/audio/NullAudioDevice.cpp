@@ -34,6 +34,7 @@ VoiceId NullAudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
     VoiceId id = ++lastVoice_;
     voices_.push_back({id, now + clip.length(), loop});
     if (clip.streamed()) musicVoice_ = id;
+    peakVoices_ = std::max(peakVoices_, voices_.size());
     return id;
 }
 
@@ -46,8 +47,13 @@ std::vector<NullAudioDevice::Voice>::const_iterator NullAudioDevice::Find(VoiceI
 }
 
 void NullAudioDevice::Stop(VoiceId voice) {
+    // Ended now, let go with the finished ones at the end of the frame: a source that stops
+    // many shots at once does not shift the list for each.
     auto it = Find(voice);
-    if (it != voices_.end()) voices_.erase(it);
+    if (it == voices_.end()) return;
+    Voice& stopped = voices_[static_cast<std::size_t>(it - voices_.begin())];
+    stopped.loop = false;
+    stopped.ends = -1.0;
 }
 
 bool NullAudioDevice::IsPlaying(VoiceId voice) const {
@@ -56,8 +62,10 @@ bool NullAudioDevice::IsPlaying(VoiceId voice) const {
 }
 
 void NullAudioDevice::Update() {
-    if (voices_.empty()) return;
-    double now = Now();
+    if (!voices_.empty()) ForgetFinished(Now());
+}
+
+void NullAudioDevice::ForgetFinished(double now) {
     std::erase_if(voices_, [now](const Voice& v) { return !v.loop && now >= v.ends; });
 }
 

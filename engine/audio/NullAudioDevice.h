@@ -40,7 +40,13 @@ public:
 
     // Oldest first.
     [[nodiscard]] const std::vector<PlayRecord>& plays() const { return plays_; }
-    void ClearPlays() { plays_.clear(); }
+    // The most voices that sounded at once (music included), since the start or ClearPlays;
+    // a voice that ended within the frame still counts until the frame is over.
+    [[nodiscard]] std::size_t peakVoices() const { return peakVoices_; }
+    void ClearPlays() {
+        plays_.clear();
+        peakVoices_ = 0;
+    }
 
 private:
     struct Voice {
@@ -50,6 +56,7 @@ private:
     };
 
     [[nodiscard]] static double Now();
+    void ForgetFinished(double now);
     // The name as the device keeps it for its records (each name is stored once).
     std::string_view Keep(const std::string& name);
     void Record(const PlayRecord& play);
@@ -61,6 +68,7 @@ private:
     std::vector<Voice> voices_;
     VoiceId lastVoice_ = 0;
     VoiceId musicVoice_ = 0;
+    std::size_t peakVoices_ = 0;
 };
 
 }  // namespace engine

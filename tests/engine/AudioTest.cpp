@@ -67,6 +67,16 @@ TEST_F(AudioTest, EveryOneShotIsHeardAndTheyOverlap) {
     EXPECT_FLOAT_EQ(plays[2].volume, 0.5f);
     EXPECT_FALSE(source.isPlaying());  // one-shots are not the source's own clip
     EXPECT_FALSE(engine::Audio::audible());
+
+    // The peak counts what sounds together: the three above, not the one that comes alone.
+    EXPECT_EQ(engine::Audio::PeakVoices(), 3u);
+    world.StepSeconds(0.5);
+    source.PlayOneShot(shot);
+    EXPECT_EQ(engine::Audio::PeakVoices(), 3u);
+    engine::Audio::ClearPlays();
+    EXPECT_EQ(engine::Audio::PeakVoices(), 0u);
+    source.PlayOneShot(shot);
+    EXPECT_EQ(engine::Audio::PeakVoices(), 2u);
 }
 
 TEST_F(AudioTest, TheAssignedClipPlaysForItsLengthUnlessItLoops) {
