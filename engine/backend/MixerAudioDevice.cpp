@@ -94,6 +94,7 @@ VoiceId MixerAudioDevice::PlayEffect(const AudioClip& clip, bool loop, float vol
         // Every channel is busy: open more, so that every effect is heard.
         int more = std::min(kMostChannels, static_cast<int>(channels_.size()) * 2);
         channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)));
+        Log::Info("sound: ", channels_.size(), " mixing channels, every one was busy");
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;

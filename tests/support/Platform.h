@@ -7,9 +7,12 @@ namespace testing_support {
 #if defined(__EMSCRIPTEN__)
 inline constexpr bool kPlatformHasThreads = false;
 inline constexpr bool kPlatformStartsPrograms = false;
+inline constexpr bool kPlatformMixesToFile = false;
 #else
 inline constexpr bool kPlatformHasThreads = true;
 inline constexpr bool kPlatformStartsPrograms = true;
+// SDL's disk driver: the real mixer, writing what a speaker would play into a file.
+inline constexpr bool kPlatformMixesToFile = true;
 #endif
 
 }  // namespace testing_support
