@@ -80,6 +80,22 @@ const std::vector<Flag>& Flags() {
              o.seed = *n;
              return std::nullopt;
          }},
+        {"--level", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = engine::ParseNumber<int>(v);
+             if (!n || *n < 1)
+                 return "--level needs a level number of 1 or more, not '" + std::string(v) + "'";
+             o.level = *n;
+             return std::nullopt;
+         }},
+        {"--difficulty", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "easy" && v != "normal" && v != "nightmare")
+                 return "--difficulty needs easy, normal or nightmare, not '" + std::string(v) +
+                        "'";
+             o.difficulty = std::string(v);
+             return std::nullopt;
+         }},
         {"--screenshot", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
@@ -147,5 +163,8 @@ std::string CommandLine::Usage() {
            "  --seconds S        stop after S seconds of game time\n"
            "  --scene NAME       start in the scene NAME\n"
            "  --seed N           seed the random source (unseeded otherwise)\n"
+           "  --level N          play level N (as the level map numbers it) in the battle\n"
+           "  --difficulty D     play the battle at easy, normal or nightmare\n"
+           "                     (without them: the save's current level and difficulty)\n"
            "  --screenshot F.png write the last frame to F.png when the run ends\n";
 }

@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> screenshot;
+    std::optional<int> level;               // a battle's level as a player sees it (1 and up)
+    std::optional<std::string> difficulty;  // easy, normal or nightmare
     std::vector<std::string> command;  // words that are not flags, in order
 };
 

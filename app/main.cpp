@@ -21,6 +21,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "game/content/GameSetup.h"
+#include "game/foundation/EnumNames.h"
 #include "game/progress/SaveTool.h"
 
 namespace {
@@ -92,6 +93,15 @@ int RunGame(const Options& options, const char* argv0) {
         return kExitBadData;
     }
 
+    game::BattleChoice battle;
+    battle.level = options.level;
+    if (options.difficulty) {
+        battle.difficulty = game::EnumFromName<game::TheEnumManager::DIFFICUFT>(*options.difficulty);
+    }
+    if (std::optional<std::string> problem = game::CheckBattleChoice(battle)) {
+        return UsageError(*problem);
+    }
+
     auto game = std::make_shared<RunningGame>();
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
@@ -103,7 +113,7 @@ int RunGame(const Options& options, const char* argv0) {
         return kExitCannotStart;
     }
 
-    game::RegisterGame();
+    game::RegisterGame(battle);
     sandbox::SandboxScene::Register();
     std::string scene = options.scene ? *options.scene : game::BootScene();
     if (scene.empty()) {

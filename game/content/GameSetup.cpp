@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/content/battle/GameplayScene.h"
 
 namespace game {
 
@@ -18,13 +19,24 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-void RegisterGame() {
+void RegisterGame(const BattleChoice& battle) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return;
     }
-    GameManagers::Create(*data);
+    engine::GameObject& managers = GameManagers::Create(*data);
+    if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
+    content::GameplayScene::Register(*data);
+}
+
+std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
+    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
+    if (!battle.level || !data) return std::nullopt;
+    int last = data->manager.TOTAL_LEVEL_IN_GAME;
+    if (*battle.level <= last) return std::nullopt;
+    return "--level " + std::to_string(*battle.level) + ": the game has levels 1 to " +
+           std::to_string(last);
 }
 
 std::string BootScene() {

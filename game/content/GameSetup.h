@@ -6,15 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "game/content/BattleChoice.h"
+
 namespace game {
 
 // Reads and checks every designer data file under the asset folder and serves the records
 // through the engine's resources. Returns the first mistake as one line (the game must not
 // start then), or nothing.
 [[nodiscard]] std::optional<std::string> LoadGameData();
-// Registers the game and creates the persistent managers (see GameManagers); call it after
-// LoadGameData and before the first scene is built.
-void RegisterGame();
+// Registers the game and creates the persistent managers (see GameManagers), with the battle
+// chosen on the command line if any; call it after LoadGameData and before the first scene is
+// built.
+void RegisterGame(const BattleChoice& battle = {});
+// The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
+// call it after LoadGameData.
+[[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);
 // The scene a normal start opens (empty while the game has none).
 [[nodiscard]] std::string BootScene();
 

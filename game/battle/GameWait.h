@@ -1,0 +1,34 @@
+#pragma once
+// A wait of the battle that counts game time, kept as a due moment rather than a routine:
+// a zombie runs a handful of these at once (its push-back, its burning ticks, its thaw, its
+// poison ticks), thousands of zombies run them every second, and a due moment costs nothing
+// to start or stop. Like a routine's wait it stands still while the time scale is 0 and wakes
+// in the frame in which its game time has passed.
+
+#include "engine/core/Engine.h"
+
+namespace game {
+
+class GameWait {
+public:
+    // Sums of 1/60 s steps land a hair short of round targets; a wait of one second must end
+    // on the 60th frame, not the 61st.
+    static constexpr double kSlack = 1e-6;
+
+    [[nodiscard]] static double Now() { return engine::Engine::Current().clock().time(); }
+
+    void Start(float seconds) {
+        due_ = Now() + seconds;
+        running_ = true;
+    }
+    void Stop() { running_ = false; }
+    [[nodiscard]] bool running() const { return running_; }
+    // Running and its time has come.
+    [[nodiscard]] bool Due() const { return running_ && Now() + kSlack >= due_; }
+
+private:
+    double due_ = 0.0;
+    bool running_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/battle/TheObjectPoolingManager.h"
+
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+
+namespace game {
+
+engine::Ref<TheObjectPoolingManager> TheObjectPoolingManager::Instance;
+
+engine::GameObject* MakeParkedCopy(const std::string& path) {
+    const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
+    if (!prefab) {
+        engine::Log::Error("pool: no template is called \"", path, "\"");
+        return nullptr;
+    }
+    engine::GameObject& copy =
+        engine::Instantiate(*prefab, TheObjectPoolingManager::kParking, 0.0f);
+    copy.SetActive(false);
+    return &copy;
+}
+
+engine::GameObject* TheObjectPoolingManager::PoolingObject::GetObject() {
+    for (int i = 0; i < iTotalObject; ++i) {
+        engine::GameObject* object = LIST_POOL[static_cast<std::size_t>(i)].Get();
+        if (object && !object->activeInHierarchy()) return object;
+    }
+    engine::GameObject* copy = MakeParkedCopy(objPrefab);
+    if (!copy) return nullptr;
+    LIST_POOL.emplace_back(copy);
+    ++iTotalObject;
+    return copy;
+}
+
+void TheObjectPoolingManager::PoolingObject::Init() {
+    iTotalObject = static_cast<int>(LIST_POOL.size());
+    for (auto& slot : LIST_POOL)
+        slot = MakeParkedCopy(objPrefab);
+}
+
+engine::GameObject* TheObjectPoolingManager::Take(POOLING_OBJECT kind) {
+    TheObjectPoolingManager* manager = Instance.Get();
+    if (!manager) return nullptr;
+    PoolingObject* pool = manager->GetObjectPooling(kind);
+    return pool ? pool->GetObject() : nullptr;
+}
+
+TheObjectPoolingManager::TheObjectPoolingManager(Design design)
+    : LIST_POOLING_OBECJT(std::move(design.LIST_POOLING_OBECJT)),
+      prefabBigBlood(std::move(design.prefabBigBlood)),
+      prefabBloodBoss(std::move(design.prefabBloodBoss)),
+      prefabExplosionBoss(std::move(design.prefabExplosionBoss)),
+      preabFireOfHome_level1(std::move(design.preabFireOfHome_level1)),
+      preabFireOfHome_level2(std::move(design.preabFireOfHome_level2)),
+      preabFireOfHome_level3(std::move(design.preabFireOfHome_level3)),
+      prefabWhitOfBigBom(std::move(design.prefabWhitOfBigBom)) {}
+
+void TheObjectPoolingManager::Awake() {
+    if (!Instance) Instance = this;
+    iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
+    for (PoolingObject& pool : LIST_POOLING_OBECJT)
+        pool.Init();
+}
+
+TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPooling(
+    POOLING_OBJECT _objectPooling) {
+    for (int i = 0; i < iTotalObjectPooling; ++i) {
+        PoolingObject& pool = LIST_POOLING_OBECJT[static_cast<std::size_t>(i)];
+        if (pool.ePoollingObject == _objectPooling) return &pool;
+    }
+    return nullptr;
+}
+
+}  // namespace game

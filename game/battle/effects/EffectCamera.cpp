@@ -1,0 +1,40 @@
+#include "game/battle/effects/EffectCamera.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Random.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+engine::Ref<EffectCamera> EffectCamera::Instance;
+
+void EffectCamera::Awake() {
+    if (!Instance) Instance = this;
+}
+
+void EffectCamera::OnEnable() {
+    vOriginalPos = transform().localPosition();
+}
+
+void EffectCamera::OnDisable() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void EffectCamera::Update() {
+    if (!bAllowshaking) return;
+    if (shakeDuration > 0.0f) {
+        transform().SetLocalPosition(vOriginalPos + engine::Random::insideUnitSphere() * shakeAmount);
+        shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
+    } else {
+        shakeDuration = 0.0f;
+        transform().SetLocalPosition(vOriginalPos);
+        bAllowshaking = false;
+    }
+}
+
+void EffectCamera::ShakingCamera(LEVEL _level) {
+    shakeDuration = static_cast<float>(static_cast<int>(_level) + 1) * 0.03f;
+    bAllowshaking = true;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/content/BattleChoice.h"
+
+#include "game/progress/TheDataManager.h"
+
+namespace game {
+
+void ApplyBattleChoice::Start() {
+    TheDataManager* manager = TheDataManager::Instance.Get();
+    if (!manager) return;
+    ThePlayerData& player = manager->THE_DATA_PLAYER();
+    if (choice_.level) player.iCurrentLevel = *choice_.level - 1;
+    if (choice_.difficulty) player.CURRENT_DIFFICUFT = *choice_.difficulty;
+}
+
+}  // namespace game

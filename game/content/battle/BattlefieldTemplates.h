@@ -1,0 +1,15 @@
+#pragma once
+// The battlefield templates, one per level ("Levels/Level_1" ... "Levels/Level_45"): the level
+// driver with its trigger area at the line, the two renderers it dresses with the level
+// record's background and frame, the start target in the open, and a few props at the far edge
+// of the field that differ from level to level.
+
+namespace game {
+class DesignerData;
+}
+
+namespace game::content {
+
+void RegisterBattlefieldTemplates(const DesignerData& data);
+
+}  // namespace game::content

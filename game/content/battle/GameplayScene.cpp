@@ -1,0 +1,48 @@
+#include "game/content/battle/GameplayScene.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/TheZombieManager.h"
+#include "game/battle/effects/EffectCamera.h"
+#include "game/battle/effects/TheEffectManager.h"
+#include "game/content/DesignerData.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/content/battle/BattleHud.h"
+#include "game/content/battle/BattlefieldLayout.h"
+#include "game/content/battle/BattlefieldTemplates.h"
+#include "game/content/battle/EffectTemplates.h"
+#include "game/content/battle/ZombieTemplates.h"
+
+namespace game::content {
+
+void GameplayScene::Register(const DesignerData& data) {
+    RegisterZombieTemplates(data);
+    RegisterEffectTemplates();
+    RegisterBattlefieldTemplates(data);
+    engine::SceneManager::Register(kName, [] { Build(); });
+}
+
+void GameplayScene::Build() {
+    engine::GameObject& camera = engine::CreateGameObject("Main Camera");
+    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<EffectCamera>();
+
+    engine::CreateGameObject("TheObjectPoolingManager")
+        .AddComponent<TheObjectPoolingManager>(BattlePools());
+    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
+    engine::CreateGameObject("TheZombieManager")
+        .AddComponent<TheZombieManager>(data ? data->zombies : std::vector<ZombieData>{});
+    engine::CreateGameObject("TheEffectManager").AddComponent<TheEffectManager>();
+
+    // The home is part of the battlefield: the defence line counts it without making it.
+    engine::GameObject& home = engine::CreateGameObject("home");
+    home.transform().SetLocalPosition({kHomeFoot.x, kHomeFoot.y, 5.0f});
+    home.AddComponent<engine::SpriteRenderer>(SpriteNamed("defense/home"));
+
+    BuildBattleHud();
+}
+
+}  // namespace game::content

@@ -1,0 +1,175 @@
+#include "game/content/battle/ZombieTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/TheZombieManager.h"
+#include "game/battle/effects/FallenZombie.h"
+#include "game/battle/effects/TheEffectManager.h"
+#include "game/battle/zombies/NormalZombie.h"
+#include "game/content/DesignerData.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/foundation/EnumNames.h"
+
+namespace game::content {
+namespace {
+
+using E = TheEnumManager;
+
+// Drawing order of the pieces inside a zombie (its rig's parts take 0 and up).
+constexpr int kWeaponOrder = 28;
+constexpr int kShieldOrder = 29;
+constexpr int kHatOrder = 30;
+constexpr int kBarOrder = 40;
+
+// How a kind looks beyond its rig: its clips and the size of its ice, fire and body.
+struct KindLook {
+    std::string walk = "walk";
+    engine::Vec2 body{0.5f, 1.0f};        // the box that meets the line's trigger area
+    engine::Vec2 bodyOffset{0.0f, 0.5f};  // from the zombie's origin
+    float iceScale = 0.75f;
+    float fireScale = 0.9f;
+};
+
+KindLook LookOf(E::ZOMBIE kind) {
+    KindLook look;
+    switch (kind) {
+        case E::ZOMBIE::zombie_3:
+        case E::ZOMBIE::zombie_6:
+            look.body = {0.7f, 1.3f};
+            look.bodyOffset = {0.0f, 0.65f};
+            look.iceScale = 0.95f;
+            look.fireScale = 1.15f;
+            break;
+        case E::ZOMBIE::dog:
+        case E::ZOMBIE::spdier_blue:
+        case E::ZOMBIE::spider_yellow:
+            look.body = {0.9f, 0.6f};
+            look.bodyOffset = {0.0f, 0.3f};
+            look.iceScale = 0.7f;
+            look.fireScale = 0.8f;
+            break;
+        case E::ZOMBIE::ruoi:
+        case E::ZOMBIE::muoi:
+            look.walk = "fly";
+            look.body = {0.6f, 0.5f};
+            look.bodyOffset = {};
+            look.iceScale = 0.55f;
+            look.fireScale = 0.6f;
+            break;
+        case E::ZOMBIE::boss_mug:
+        case E::ZOMBIE::boss_soldier:
+        case E::ZOMBIE::boss_frog:
+            look.body = {1.8f, 2.6f};
+            look.bodyOffset = {0.0f, 1.3f};
+            look.iceScale = 1.9f;
+            look.fireScale = 2.2f;
+            break;
+        default:
+            break;
+    }
+    return look;
+}
+
+// The record the zombie is built for: the battle spawner's copy, else the designer data's.
+ZombieData* RecordOf(E::ZOMBIE kind) {
+    if (TheZombieManager* spawner = TheZombieManager::Instance.Get()) {
+        if (ZombieData* record = spawner->GetZombie(kind)) return record;
+    }
+    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
+    if (!data) return nullptr;
+    for (ZombieData& record : data->zombies) {
+        if (record.eZombie == kind) return &record;
+    }
+    return nullptr;
+}
+
+// A gear renderer on the rig's mount, hidden until a release puts something on it; none when
+// the kind's rig has no such mount.
+engine::Ref<engine::SpriteRenderer> GearMount(engine::GameObject& zombie, const engine::Rig& rig,
+                                              const char* point, int order) {
+    if (!rig.points().count(point)) return nullptr;
+    engine::GameObject& mount = MountAt(zombie, rig, point, point);
+    auto& renderer = mount.AddComponent<engine::SpriteRenderer>();
+    renderer.SetSortingOrder(order);
+    mount.SetActive(false);
+    return &renderer;
+}
+
+// The small bar over a walker: its frame, and the fill that shrinks from the right.
+engine::GameObject* HpBar(engine::GameObject& zombie, const engine::Rig& rig) {
+    if (!rig.points().count("bar")) return nullptr;
+    engine::Vec2 at = RestPointOf(rig, "bar") + engine::Vec2{0.0f, 0.15f};
+    auto frameSprite = SpriteNamed("ui/zombie_bar_frame");
+    auto& frame = AddSprite(zombie, "bar", frameSprite, {at.x, at.y, 0.0f}, kBarOrder);
+    engine::Vec2 fill = frameSprite ? frameSprite->PointInUnits("fill").value_or(engine::Vec2{})
+                                    : engine::Vec2{};
+    return &AddSprite(frame.gameObject(), "fill", SpriteNamed("ui/zombie_bar_fill"),
+                      {fill.x, fill.y, 0.0f}, kBarOrder + 1)
+                .gameObject();
+}
+
+// The rig with its animator; nullptr when the kind has no rig.
+std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind) {
+    auto rig = engine::Resources::Load<engine::Rig>(EnumName(kind));
+    if (!rig) return nullptr;
+    rig->Build(character);
+    character.AddComponent<engine::Animator>().SetRig(rig);
+    return rig;
+}
+
+void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
+    KindLook look = LookOf(kind);
+    auto rig = Dress(go, kind);
+    auto& zombie = go.AddComponent<NormalZombie>();
+    zombie.DATA = RecordOf(kind);
+    zombie.aniMove = look.walk;
+    zombie.aniAttack = "attack";
+    zombie.aniDie = "die";
+    zombie.m_animator = go.GetComponent<engine::Animator>();
+    auto& body = go.AddComponent<engine::BoxCollider2D>(look.body);
+    body.SetOffset(look.bodyOffset);
+    zombie.vScaleOfFree = {look.iceScale, look.iceScale, 1.0f};
+    zombie.vScaleOfFire = {look.fireScale, look.fireScale, 1.0f};
+    if (!rig) return;
+    zombie._tranOfCenter = &MountAt(go, *rig, "center", "center");
+    // The ice stands on the ground under the zombie.
+    engine::GameObject& ice = engine::CreateGameObject("freeze", &go.transform());
+    ice.transform().SetLocalPosition({RestPointOf(*rig, "freeze").x, -0.1f, 0.0f});
+    zombie._tranOfFreeze = &ice;
+    zombie.sprItem_Weapon = GearMount(go, *rig, "weapon", kWeaponOrder);
+    zombie.sprItem_Shield = GearMount(go, *rig, "shield", kShieldOrder);
+    zombie.sprItem_Hat = GearMount(go, *rig, "hat", kHatOrder);
+    if (!zombie.DATA || !zombie.DATA->bIsBoss) zombie._tranOfHpBar = HpBar(go, *rig);
+}
+
+void BuildFallen(engine::GameObject& go, E::ZOMBIE kind) {
+    auto rig = Dress(go, kind);
+    auto& fallen = go.AddComponent<FallenZombie>();
+    fallen.aniDie = "die";
+    fallen.m_animator = go.GetComponent<engine::Animator>();
+    if (!rig) return;
+    fallen.sprItem_Weapon = GearMount(go, *rig, "weapon", kWeaponOrder);
+    fallen.sprItem_Shield = GearMount(go, *rig, "shield", kShieldOrder);
+    fallen.sprItem_Hat = GearMount(go, *rig, "hat", kHatOrder);
+}
+
+}  // namespace
+
+void RegisterZombieTemplates(const DesignerData& data) {
+    for (const ZombieData& record : data.zombies) {
+        E::ZOMBIE kind = record.eZombie;
+        engine::Resources::RegisterPrefab(
+            record.objPrefab, {std::string(EnumName(kind)),
+                               [kind](engine::GameObject& go) { BuildZombie(go, kind); }});
+        engine::Resources::RegisterPrefab(
+            TheEffectManager::FallenTemplate(record.objPrefab),
+            {std::string(EnumName(kind)) + "_fallen",
+             [kind](engine::GameObject& go) { BuildFallen(go, kind); }});
+    }
+}
+
+}  // namespace game::content

@@ -1,0 +1,18 @@
+#pragma once
+// The zombie templates: one per kind of the zombie records ("Zombies/zombie_1" ...), the
+// kind's rig with its walk, attack and death clips, its gear mounts, hit-point bar, ice and
+// fire anchors and the body that touches the line's trigger area; and beside each the body a
+// walker leaves when it dies ("Zombies/zombie_1/fallen").
+//
+// The flying kinds and the bosses walk at the line like the others until their own flight and
+// shots are built.
+
+namespace game {
+class DesignerData;
+}
+
+namespace game::content {
+
+void RegisterZombieTemplates(const DesignerData& data);
+
+}  // namespace game::content

@@ -1,0 +1,80 @@
+#include "tests/game/battle/BattleFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/battle/StartLevel.h"
+#include "game/content/DesignerData.h"
+#include "game/content/GameManagers.h"
+#include "game/content/battle/GameplayScene.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+
+BattleFixture::BattleFixture(int level, E::DIFFICUFT difficulty,
+                             testing_support::TestWorld::Options options)
+    : GameFixture(options) {
+    choice_.level = level;
+    choice_.difficulty = difficulty;
+    DesignerData::Register(Data());
+    content::GameplayScene::Register(*Data());
+    engine::GameObject* managers = engine::GameObject::Find(GameManagers::kObjectName);
+    managers->AddComponent<ApplyBattleChoice>(choice_);
+}
+
+void BattleFixture::Begin() {
+    ASSERT_TRUE(world.engine().LoadSceneNow(content::GameplayScene::kName));
+    world.Step(2);
+    ASSERT_TRUE(MainCode_Gameplay::Instance);
+    ASSERT_TRUE(TheLevel::Instance);
+}
+
+engine::Vec2 BattleFixture::startTarget() const {
+    std::vector<StartLevel*> targets;
+    TheLevel::Instance->gameObject().GetComponentsInChildren(targets, true);
+    return targets.empty() ? engine::Vec2{} : targets.front()->transform().position().xy();
+}
+
+float BattleFixture::gameTime() {
+    return static_cast<float>(world.engine().clock().time());
+}
+
+void BattleFixture::Shot(engine::Vec2 at, int damage, float range, E::WEAPON weapon) {
+    TheEventManager::PostEvent_OnBulletCompleted(weapon, at, range, damage);
+}
+
+void BattleFixture::Support(E::SUPPORT support, engine::Vec2 at) {
+    TheEventManager::PostEvent_OnSupportCompleted(support, at);
+}
+
+Zombie& BattleFixture::Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE hat,
+                               E::WEAPON_OF_ZOMBIE weapon, E::SHIELD_OF_ZOMBIE shield,
+                               bool special) {
+    Zombie* zombie = spawner().GetZombieInPool(kind);
+    if (!zombie) {
+        // A kind the level does not list: give it a pool of its own, as the level would.
+        spawner().InitPool({spawner().GetZombie(kind)});
+        zombie = spawner().GetZombieInPool(kind);
+    }
+    zombie->Init(at, special);
+    zombie->ITEM_SYSTEM.SetItem(hat);
+    zombie->ITEM_SYSTEM.SetItem(weapon);
+    zombie->ITEM_SYSTEM.SetItem(shield);
+    zombie->HEALTH = ZombieHealth(zombie);
+    zombie->gameObject().SetActive(true);
+    return *zombie;
+}
+
+std::vector<Zombie*> BattleFixture::Alive() {
+    std::vector<Zombie*> alive;
+    for (TheZombieManager::UnitZombie& unit : spawner().LIST_POOL_OF_ZOMBIE) {
+        for (const auto& zombie : unit.LIST) {
+            if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy()) {
+                alive.push_back(zombie.Get());
+            }
+        }
+    }
+    return alive;
+}
+
+}  // namespace game

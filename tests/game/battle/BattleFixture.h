@@ -1,0 +1,56 @@
+#pragma once
+// A battle scene in a headless world: the game's managers from the real designer data, the
+// "Gameplay" scene with its templates, and the level and difficulty chosen as the command line
+// chooses them. Helpers do what the player's side of the battle would do (a bullet or a
+// support landing, a zombie released with chosen gear) so the battle can be tested alone.
+
+#include <optional>
+#include <vector>
+
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/TheLevel.h"
+#include "game/battle/TheZombieManager.h"
+#include "game/battle/zombies/Zombie.h"
+#include "game/content/BattleChoice.h"
+#include "tests/game/GameFixture.h"
+
+namespace game {
+
+class BattleFixture : public GameFixture {
+public:
+    using E = TheEnumManager;
+
+    explicit BattleFixture(int level = 1, E::DIFFICUFT difficulty = E::DIFFICUFT::easy,
+                           testing_support::TestWorld::Options options = {});
+
+    // Builds the battle scene and runs its first two frames: the level is placed and its
+    // waves and pools are made.
+    void Begin();
+
+    [[nodiscard]] MainCode_Gameplay& controller() { return *MainCode_Gameplay::Instance; }
+    [[nodiscard]] TheLevel& level() { return *TheLevel::Instance; }
+    [[nodiscard]] TheZombieManager& spawner() { return *TheZombieManager::Instance; }
+    [[nodiscard]] engine::Vec2 startTarget() const;
+    [[nodiscard]] float gameTime();
+
+    // A shot of `damage` landing at `at` with a blast of `range`.
+    static void Shot(engine::Vec2 at, int damage = 20, float range = 0.5f,
+                     E::WEAPON weapon = E::WEAPON::colt_python);
+    static void Support(E::SUPPORT support, engine::Vec2 at);
+    // A shot on the start target: the first wave comes.
+    void ShootStartTarget() { Shot(startTarget()); }
+
+    // A zombie of `kind` from its pool, released at `at` with the given gear and hit points for
+    // the current wave, and shown (as the wave routine releases one).
+    Zombie& Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE hat = E::HAT_OF_ZOMBIE::NO_HAT,
+                    E::WEAPON_OF_ZOMBIE weapon = E::WEAPON_OF_ZOMBIE::NO_WEAPON,
+                    E::SHIELD_OF_ZOMBIE shield = E::SHIELD_OF_ZOMBIE::NO_SHIELD,
+                    bool special = false);
+    // The pooled zombies now on the field (shown and alive).
+    [[nodiscard]] std::vector<Zombie*> Alive();
+
+private:
+    BattleChoice choice_;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+// Pictures of a battle in progress, drawn into memory as a window would draw them: many kinds
+// with their gear, shots landing with their sparks and numbers, burning and frozen zombies,
+// the dead falling, and the head-up display. The pictures are kept beside the test program
+// (battle-*.png) for a person to look at; the checks make sure each has what it should.
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/PngFile.h"
+#include "engine/render/RenderSystem.h"
+#include "game/foundation/TheEventManager.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace game {
+namespace {
+
+using E = TheEnumManager;
+using engine::Bitmap;
+using engine::Rgba8;
+using engine::Vec2;
+
+testing_support::TestWorld::Options Drawn() {
+    testing_support::TestWorld::Options options;
+    options.keepPicture = true;
+    return options;
+}
+
+const Bitmap& Capture(BattleFixture& battle, const char* file) {
+    engine::RenderSystem::Current()->CaptureWhen([] { return true; });
+    battle.world.Step();
+    const Bitmap& frame = *engine::RenderSystem::Current()->capture();
+    std::string error;
+    EXPECT_TRUE(engine::PngFile::Save(frame, file, &error)) << error;
+    return frame;
+}
+
+// Pixels in the rectangle whose colour passes the test.
+template <class Test>
+int Count(const Bitmap& f, int x0, int y0, int x1, int y1, Test test) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) n += test(f.At(x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
+bool ZombieSkin(Rgba8 p) {
+    return p.g > p.r + 12 && p.g > p.b + 12 && p.g > 90;
+}
+
+TEST(BattleScreenshot, ABattleInProgress) {
+    BattleFixture battle(20, E::DIFFICUFT::normal, Drawn());
+    battle.Begin();
+    battle.ShootStartTarget();
+    battle.world.StepSeconds(0.6);
+    using H = E::HAT_OF_ZOMBIE;
+    using W = E::WEAPON_OF_ZOMBIE;
+    using S = E::SHIELD_OF_ZOMBIE;
+    struct Walker {
+        E::ZOMBIE kind;
+        Vec2 at;
+        H hat;
+        W weapon;
+        S shield;
+        bool special;
+    };
+    const Walker walkers[] = {
+        {E::ZOMBIE::zombie_1, {6.5f, 1.6f}, H::Hat_MuThep, W::NO_WEAPON, S::NO_SHIELD, false},
+        {E::ZOMBIE::zombie_4, {4.2f, 0.6f}, H::Hat_MuBaoHiem, W::Weapon_ChuyThep, S::NO_SHIELD, false},
+        {E::ZOMBIE::zombie_6, {7.4f, -0.6f}, H::Hat_Viking, W::Weapon_Cole, S::shield_steel, false},
+        {E::ZOMBIE::spdier_blue, {1.5f, -1.8f}, H::NO_HAT, W::NO_WEAPON, S::NO_SHIELD, false},
+        {E::ZOMBIE::spider_yellow, {5.0f, -3.2f}, H::NO_HAT, W::NO_WEAPON, S::NO_SHIELD, true},
+        {E::ZOMBIE::zombie_1, {-1.0f, 0.2f}, H::Hat_Ong, W::weapon_GayGo, S::shield_wood, false},
+        {E::ZOMBIE::zombie_4, {2.6f, -3.9f}, H::NO_HAT, W::Weapon_ChuyGo, S::shield_wood, false},
+        {E::ZOMBIE::zombie_6, {-3.0f, -2.4f}, H::Hat_MatNaGo, W::NO_WEAPON, S::NO_SHIELD, false},
+        {E::ZOMBIE::muoi, {3.5f, 2.0f}, H::NO_HAT, W::NO_WEAPON, S::NO_SHIELD, false},
+        {E::ZOMBIE::zombie_1, {-4.3f, -0.9f}, H::Hat_MuPhot, W::NO_WEAPON, S::NO_SHIELD, false},
+    };
+    std::vector<Zombie*> field;
+    for (const Walker& w : walkers)
+        field.push_back(&battle.Release(w.kind, w.at, w.hat, w.weapon, w.shield, w.special));
+    battle.world.StepSeconds(1.2);
+
+    BattleFixture::Shot(field[0]->CenterPosition(), 25);
+    BattleFixture::Shot(field[2]->CenterPosition(), 60, 0.5f, E::WEAPON::shotgun);
+    BattleFixture::Shot(field[1]->CenterPosition(), 30, 0.5f, E::WEAPON::firegun);
+    BattleFixture::Support(E::SUPPORT::freeze, field[3]->vCURRENT_POS().xy());
+    BattleFixture::Shot(field[5]->CenterPosition(), 40);
+    BattleFixture::Shot(field[6]->CenterPosition(), 100000);
+    BattleFixture::Shot(field[7]->CenterPosition(), 100000);
+    battle.world.StepSeconds(0.3);
+    BattleFixture::Shot(field[4]->CenterPosition(), 18);
+    BattleFixture::Shot(field[9]->CenterPosition(), 100000);
+    battle.world.StepSeconds(0.12);
+
+    const Bitmap& frame = Capture(battle, "battle-in-progress.png");
+    EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 3000) << "zombies on the field";
+    EXPECT_GT(Count(frame, 240, 20, 560, 120, [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
+              200)
+        << "the wave counter";
+}
+
+}  // namespace
+}  // namespace game
