@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<int> level;               // a battle's level as a player sees it (1 and up)
     std::optional<std::string> difficulty;  // easy, normal or nightmare
-    std::vector<std::string> command;  // words that are not flags, in order
+    std::vector<std::string> command;       // words that are not flags, in order
 };
 
 struct CommandLineError {

@@ -96,7 +96,8 @@ int RunGame(const Options& options, const char* argv0) {
     game::BattleChoice battle;
     battle.level = options.level;
     if (options.difficulty) {
-        battle.difficulty = game::EnumFromName<game::TheEnumManager::DIFFICUFT>(*options.difficulty);
+        battle.difficulty =
+            game::EnumFromName<game::TheEnumManager::DIFFICUFT>(*options.difficulty);
     }
     if (std::optional<std::string> problem = game::CheckBattleChoice(battle)) {
         return UsageError(*problem);

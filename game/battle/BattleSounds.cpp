@@ -1,26 +1,35 @@
 #include "game/battle/BattleSounds.h"
 
-#include "game/progress/TheDataManager.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/TheSoundManager.h"
 
 namespace game {
 
 void BattleSounds::PlaySound(SOUND _sound) {
-    TheDataManager* manager = TheDataManager::Instance.Get();
-    if (manager && manager->LINKS.playSound) manager->LINKS.playSound(_sound);
+    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->PlaySound(_sound);
 }
 
 void BattleSounds::ZombieGruzz() {
-    PlaySound(SOUND::sfx_zombie_gruzz_1);
+    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieGruzz();
 }
 
 void BattleSounds::ZombieAttack() {
-    PlaySound(SOUND::sfx_zom_attack_1);
+    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieAttack();
 }
 
 void BattleSounds::ZombieExplosion() {
-    PlaySound(SOUND::sfx_zombie_die1);
+    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieExplosion();
 }
 
-void BattleSounds::RestartMusic() {}
+void BattleSounds::RestartMusic() {
+    if (MusicManager* music = MusicManager::Instance.Get()) {
+        music->Stop();
+        music->Play();
+    }
+}
+
+void BattleSounds::RaiseTension(engine::Component& _battle) {
+    if (MusicManager* music = MusicManager::Instance.Get()) music->RaiseTension(_battle);
+}
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// The sounds the battle asks for, in one place: a named clip, and the random growl, blow and
-// death of a zombie. Nothing is played when the game runs without its sound player (a tool, a
-// test that records sounds another way).
+// The sounds the battle asks of the sound and music players, in one place: a named clip, the
+// random growl, blow and death of a zombie, a new battle track. Nothing is played when the game
+// runs without its players (a tool).
 
+#include "engine/core/Component.h"
 #include "game/foundation/ClassEnums.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     static void ZombieExplosion();
     // A new battle track: the music stops and starts again on a random track.
     static void RestartMusic();
+    // The rest of this battle is its hardest part: the harder tracks play while it lasts.
+    static void RaiseTension(engine::Component& _battle);
 };
 
 }  // namespace game

@@ -7,13 +7,13 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleScreens.h"
 #include "game/battle/BattleSounds.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/TheUiManager.h"
 
 namespace game {
 namespace {
@@ -21,6 +21,16 @@ namespace {
 using SOUND = BattleSounds::SOUND;
 
 constexpr const char* kLevelTemplate = "Levels/Level_";
+
+void ShowPopup(MainCode_Gameplay::POP_UP popup, float delay = 0.0f) {
+    TheUiManager* screens = TheUiManager::Instance.Get();
+    if (!screens) return;
+    if (delay > 0.0f) {
+        screens->ShowPopup(popup, delay);
+    } else {
+        screens->ShowPopup(popup);
+    }
+}
 
 void Show(engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
@@ -152,6 +162,7 @@ void MainCode_Gameplay::HandleShowTextWave() {
     if (level->iCurrentWave == total - 1) {
         BattleSounds::PlaySound(SOUND::sfx_drum);
         Show(objLastWave, true);
+        BattleSounds::RaiseTension(*this);
         BattleSounds::RestartMusic();
     }
     if (text) {
@@ -170,13 +181,13 @@ void MainCode_Gameplay::SetGameStartus(GAME_STATUS _gameStatus) {
             end_ = _gameStatus;
             engine::Log::Info("VICTORY");
             TheEventManager::PostEvent_OnGameWin();
-            BattleScreens::ShowPopup(POP_UP::victory, kVictoryPopupDelay);
+            ShowPopup(POP_UP::victory, kVictoryPopupDelay);
             break;
         case GAME_STATUS::gameover:
             end_ = _gameStatus;
             engine::Log::Info("GAME OVER");
             TheEventManager::PostEvent_OnGameover();
-            BattleScreens::ShowPopup(POP_UP::gameover, kGameoverPopupDelay);
+            ShowPopup(POP_UP::gameover, kGameoverPopupDelay);
             break;
         case GAME_STATUS::resume:
             eGameStatus = GAME_STATUS::playing;
@@ -212,13 +223,15 @@ void MainCode_Gameplay::HandlePauseGame(POP_UP /*_popup*/) {
 
 void MainCode_Gameplay::HandleResumeGame(POP_UP /*_popup*/) {
     // A scene change hides the pause popup on its way out: the battle it leaves stays still.
-    if (BattleScreens::IsShowingAnyPopup() || BattleScreens::IsLoadingScene()) return;
+    TheUiManager* screens = TheUiManager::Instance.Get();
+    if (screens && (screens->isShowing() || screens->bLoadingScene)) return;
     engine::Time::SetTimeScale(1.0f);
     SetGameStartus(GAME_STATUS::resume);
 }
 
 void MainCode_Gameplay::HandleChangedWeapon(GunData& _gundata) {
-    m_WeaponShell.ChangeShell(engine::Resources::Load<engine::Sprite>(_gundata.spriteOfWeaponShell));
+    m_WeaponShell.ChangeShell(
+        engine::Resources::Load<engine::Sprite>(_gundata.spriteOfWeaponShell));
     std::optional<Magazine> magazine = currentMagazine ? currentMagazine() : std::nullopt;
     if (_gundata.DATA().iCurrentAmmo > 0 && magazine) {
         m_WeaponShell.ShowMagazine(magazine->rounds, magazine->capacity);
@@ -249,7 +262,7 @@ void MainCode_Gameplay::Bind(engine::Ref<engine::Button>& button) {
 
 void MainCode_Gameplay::Pause() {
     eGameStatus = GAME_STATUS::pause;
-    BattleScreens::ShowPopup(POP_UP::pause);
+    ShowPopup(POP_UP::pause);
 }
 
 void MainCode_Gameplay::TogglePanels(engine::Button& _bu) {

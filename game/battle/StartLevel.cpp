@@ -19,8 +19,8 @@ void StartLevel::OnDisable() {
         this, &StartLevel::TheEventManager_OnSupportCompleted);
 }
 
-void StartLevel::BeginLevel(TheEnumManager::WEAPON /*_weapon*/, engine::Vec2 _pos,
-                            float /*_range*/, int _dam) {
+void StartLevel::BeginLevel(TheEnumManager::WEAPON /*_weapon*/, engine::Vec2 _pos, float /*_range*/,
+                            int _dam) {
     _dis = engine::Vec2::Distance(transform().position().xy(), _pos);
     if (_dis > kShotReach) return;
     iHp -= _dam;

@@ -43,8 +43,10 @@ void TheLevel::Awake() {
         engine::Log::Error("level ", LevelNumber(), ": no level record and no default record");
         LEVEL_DATA = std::make_shared<LevelData>();
     }
-    if (auto* frame = BACKGROUND_FRAME.Get()) frame->SetSprite(LoadSprite(LEVEL_DATA->sprBackgroundFrame));
-    if (auto* background = BACKGROUND.Get()) background->SetSprite(LoadSprite(LEVEL_DATA->sprBackground));
+    if (auto* frame = BACKGROUND_FRAME.Get())
+        frame->SetSprite(LoadSprite(LEVEL_DATA->sprBackgroundFrame));
+    if (auto* background = BACKGROUND.Get())
+        background->SetSprite(LoadSprite(LEVEL_DATA->sprBackground));
 }
 
 void TheLevel::Start() {
@@ -133,8 +135,8 @@ void TheLevel::Release(const UnitWave& unit, engine::Vec2 spawn) {
         if (spawner) --spawner->iTotalZombieInWave;
         return;
     }
-    bool special = static_cast<float>(engine::Random::Range(0, 100)) <=
-                   LEVEL_DATA->iConfigSpecialStatus;
+    bool special =
+        static_cast<float>(engine::Random::Range(0, 100)) <= LEVEL_DATA->iConfigSpecialStatus;
     zombie->Init(spawn, special);
     const LevelData::Zombie* config = unit._ZombieDataConfig;
     ItemsSystem& gear = zombie->ITEM_SYSTEM;

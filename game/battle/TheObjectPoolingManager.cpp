@@ -45,16 +45,6 @@ engine::GameObject* TheObjectPoolingManager::Take(POOLING_OBJECT kind) {
     return pool ? pool->GetObject() : nullptr;
 }
 
-TheObjectPoolingManager::TheObjectPoolingManager(Design design)
-    : LIST_POOLING_OBECJT(std::move(design.LIST_POOLING_OBECJT)),
-      prefabBigBlood(std::move(design.prefabBigBlood)),
-      prefabBloodBoss(std::move(design.prefabBloodBoss)),
-      prefabExplosionBoss(std::move(design.prefabExplosionBoss)),
-      preabFireOfHome_level1(std::move(design.preabFireOfHome_level1)),
-      preabFireOfHome_level2(std::move(design.preabFireOfHome_level2)),
-      preabFireOfHome_level3(std::move(design.preabFireOfHome_level3)),
-      prefabWhitOfBigBom(std::move(design.prefabWhitOfBigBom)) {}
-
 void TheObjectPoolingManager::Awake() {
     if (!Instance) Instance = this;
     iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());

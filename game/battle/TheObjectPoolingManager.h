@@ -6,7 +6,8 @@
 // and shows it; showing it is what marks it taken, and hiding it (the effect usually hides
 // itself when it is over) gives it back. An exhausted pool grows by one copy per request.
 //
-//   if (engine::GameObject* spark = TheObjectPoolingManager::Take(POOLING_OBJECT::exploison_bullet)) {
+//   if (engine::GameObject* spark =
+//   TheObjectPoolingManager::Take(POOLING_OBJECT::exploison_bullet)) {
 //       spark->transform().SetPosition(at);
 //       spark->SetActive(true);
 //   }
@@ -43,23 +44,9 @@ public:
         int iTotalObject = 0;
     };
 
-    // The designer's list of pools and the templates other parts copy directly (prefab paths).
-    struct Design {
-        std::vector<PoolingObject> LIST_POOLING_OBECJT;
-        std::string prefabBigBlood;
-        std::string prefabBloodBoss;
-        std::string prefabExplosionBoss;
-        std::string preabFireOfHome_level1;
-        std::string preabFireOfHome_level2;
-        std::string preabFireOfHome_level3;
-        std::string prefabWhitOfBigBom;
-    };
-
     // A hidden object from the pool of that kind of the live pool manager, or nullptr when
     // there is no pool manager or no such pool.
     [[nodiscard]] static engine::GameObject* Take(POOLING_OBJECT kind);
-
-    explicit TheObjectPoolingManager(Design design);
 
     // Becomes Instance if none is live, then fills every pool in order.
     void Awake() override;
@@ -69,6 +56,8 @@ public:
 
     static engine::Ref<TheObjectPoolingManager> Instance;
 
+    // Designer data, set on the scene object: the pools (each LIST_POOL's length is the pool's
+    // first size) and the templates other parts copy directly (prefab paths).
     std::vector<PoolingObject> LIST_POOLING_OBECJT;
     int iTotalObjectPooling = 0;
     std::string prefabBigBlood;

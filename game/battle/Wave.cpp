@@ -10,8 +10,8 @@ void Wave::Init(int _currentWave, int /*_maxWave*/, const std::vector<ZombieData
     if (_kinds.empty()) return;
     int size = _currentWave < kEarlyWaves ? kEarlyGroupSize : kLateGroupSize;
     for (int group = 0; group <= _currentWave; ++group) {
-        ZombieData* kind =
-            _kinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_kinds.size())))];
+        ZombieData* kind = _kinds[static_cast<std::size_t>(
+            engine::Random::Range(0, static_cast<int>(_kinds.size())))];
         LIST_UNIT_WAVE.push_back({_level.GetZombie(kind->eZombie), kind, size});
     }
 }

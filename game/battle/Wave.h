@@ -28,7 +28,9 @@ public:
     // level record's entries; the number of waves does not change the composition.
     void Init(int _currentWave, int _maxWave, const std::vector<ZombieData*>& _kinds,
               const LevelData& _level);
-    [[nodiscard]] int GetTotalGroupZombie() const { return static_cast<int>(LIST_UNIT_WAVE.size()); }
+    [[nodiscard]] int GetTotalGroupZombie() const {
+        return static_cast<int>(LIST_UNIT_WAVE.size());
+    }
     [[nodiscard]] int GetTotalZombie() const;
 
     std::vector<UnitWave> LIST_UNIT_WAVE;

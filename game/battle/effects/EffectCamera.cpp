@@ -23,7 +23,8 @@ void EffectCamera::OnDisable() {
 void EffectCamera::Update() {
     if (!bAllowshaking) return;
     if (shakeDuration > 0.0f) {
-        transform().SetLocalPosition(vOriginalPos + engine::Random::insideUnitSphere() * shakeAmount);
+        transform().SetLocalPosition(vOriginalPos +
+                                     engine::Random::insideUnitSphere() * shakeAmount);
         shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
     } else {
         shakeDuration = 0.0f;

@@ -31,7 +31,8 @@ void RemoveItem::Update() {
     }
     float t = age_ / motion_.seconds;
     if (engine::SpriteRenderer* item = sprItems.Get()) {
-        item->SetColor(engine::Color::White().WithAlpha(t < 0.6f ? 1.0f : engine::Clamp01((1.0f - t) / 0.4f)));
+        item->SetColor(
+            engine::Color::White().WithAlpha(t < 0.6f ? 1.0f : engine::Clamp01((1.0f - t) / 0.4f)));
     }
 }
 

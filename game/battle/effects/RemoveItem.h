@@ -17,8 +17,8 @@ public:
     struct Motion {
         float throwSpeed = 1.6f;  // world units a second, up and back to the right at first
         float gravity = 9.0f;
-        float fall = 0.9f;        // how far below its start the piece comes to rest
-        float spin = 320.0f;      // degrees a second while it flies
+        float fall = 0.9f;    // how far below its start the piece comes to rest
+        float spin = 320.0f;  // degrees a second while it flies
         float seconds = 1.0f;
     };
 

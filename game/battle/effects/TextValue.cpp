@@ -23,8 +23,7 @@ void TextValue::Update() {
     float t = engine::Clamp01(age_ / motion_.seconds);
     // Quick at first, then settling: the number pops out of the hit.
     float eased = 1.0f - (1.0f - t) * (1.0f - t);
-    transform().SetPosition(
-        {start_.x + drift_ * eased, start_.y + motion_.rise * eased, start_.z});
+    transform().SetPosition({start_.x + drift_ * eased, start_.y + motion_.rise * eased, start_.z});
     if (engine::TextMesh* text = m_TextMesh.Get()) {
         text->SetColor(color_.WithAlpha(t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f));
     }

@@ -12,9 +12,9 @@ class TextValue : public engine::Component {
 public:
     // How the number moves over its life (its look).
     struct Motion {
-        float rise = 0.9f;      // world units over `seconds`
+        float rise = 0.9f;  // world units over `seconds`
         float seconds = 0.8f;
-        float drift = 0.25f;    // at most this far sideways, chosen at each showing
+        float drift = 0.25f;  // at most this far sideways, chosen at each showing
     };
 
     explicit TextValue(Motion motion) : motion_(motion) {}

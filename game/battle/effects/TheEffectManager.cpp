@@ -46,7 +46,8 @@ void TheEffectManager::EffectOfBullet(E::WEAPON _weapon, engine::Vec2 _pos, floa
         case E::WEAPON::shotgun:
         case E::WEAPON::shotgun2barrel:
             for (int i = 0; i < kShotgunSparks; ++i) {
-                _effectOfBullet = Show(POOL::exploison_bullet, _pos + engine::Random::insideUnitCircle());
+                _effectOfBullet =
+                    Show(POOL::exploison_bullet, _pos + engine::Random::insideUnitCircle());
             }
             break;
         case E::WEAPON::firegun:
@@ -101,7 +102,8 @@ void TheEffectManager::EffectOfZombieBullet(E::ZOMBIE _zombie, engine::Vec2 _pos
             _effectOfBullet = Show(POOL::main_exploison, _pos);
             break;
         default:
-            if (_zombie == E::ZOMBIE::ruoi) BattleSounds::PlaySound(SOUND::sfx_zom_bullet_explosion);
+            if (_zombie == E::ZOMBIE::ruoi)
+                BattleSounds::PlaySound(SOUND::sfx_zom_bullet_explosion);
             _effectOfBullet = Show(POOL::exploison_bullet, _pos);
             break;
     }

@@ -45,7 +45,8 @@ void ItemsSystem::Wear(engine::SpriteRenderer* renderer, Gear gear,
     auto index = static_cast<std::size_t>(gear);
     if (index < N && !pictures[index]) {
         TheSpriteManager* catalogue = TheSpriteManager::Instance.Get();
-        const std::string* name = catalogue ? SpriteNameOf(catalogue->ITEM_FOR_ZOMBIE, gear) : nullptr;
+        const std::string* name =
+            catalogue ? SpriteNameOf(catalogue->ITEM_FOR_ZOMBIE, gear) : nullptr;
         if (name) pictures[index] = engine::Resources::Load<engine::Sprite>(*name);
     }
     renderer->SetSprite(index < N ? pictures[index] : nullptr);

@@ -127,7 +127,8 @@ void Zombie::Die() {
     StopOverlays();
     AnimatorPlay(ZOMBIE_STATUS::die);
     if (!DATA->bIsFlying) {
-        if (engine::GameObject* blood = TheObjectPoolingManager::Take(E::POOLING_OBJECT::blood_of_zombie)) {
+        if (engine::GameObject* blood =
+                TheObjectPoolingManager::Take(E::POOLING_OBJECT::blood_of_zombie)) {
             _effBlood = blood;
             blood->transform().SetPosition(transform().position());
             blood->SetActive(true);

@@ -119,10 +119,10 @@ protected:
 
 private:
     // How long each overlay's waits last.
-    static constexpr float kMoveBackTime = 0.1f;   // _waitmoveback
-    static constexpr float kFireTick = 0.25f;      // _delay
+    static constexpr float kMoveBackTime = 0.1f;  // _waitmoveback
+    static constexpr float kFireTick = 0.25f;     // _delay
     static constexpr int kFireTicks = 15;
-    static constexpr float kPoisonTick = 0.8f;     // _wait
+    static constexpr float kPoisonTick = 0.8f;  // _wait
     static constexpr float kBossDeathDelay = 3.0f;
 
     struct Poisoning {

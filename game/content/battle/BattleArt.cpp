@@ -58,11 +58,10 @@ engine::Vec2 RestPointOf(const engine::Rig& rig, std::string_view point) {
 engine::GameObject& MountAt(engine::GameObject& character, const engine::Rig& rig,
                             std::string_view point, std::string name) {
     auto found = rig.points().find(point);
-    engine::GameObject* part = found == rig.points().end()
-                                   ? nullptr
-                                   : RigPartObject(character, found->second.part);
-    engine::GameObject& mount =
-        engine::CreateGameObject(std::move(name), part ? &part->transform() : &character.transform());
+    engine::GameObject* part =
+        found == rig.points().end() ? nullptr : RigPartObject(character, found->second.part);
+    engine::GameObject& mount = engine::CreateGameObject(
+        std::move(name), part ? &part->transform() : &character.transform());
     if (part) {
         engine::Vec2 local = found->second.position / engine::Rig::kPixelsPerUnit;
         mount.transform().SetLocalPosition({local.x, local.y, 0.0f});

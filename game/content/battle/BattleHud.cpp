@@ -30,8 +30,8 @@ GameObject& Node(engine::Transform& parent, std::string name, Vec2 at) {
     return go;
 }
 
-engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at,
-                       const char* sprite, Vec2 pivot = {0.5f, 0.5f}) {
+engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, const char* sprite,
+                       Vec2 pivot = {0.5f, 0.5f}) {
     auto& image = Node(parent, std::move(name), at)
                       .AddComponent<engine::Image>(sprite ? SpriteNamed(sprite) : nullptr);
     image.SetPivot(pivot);
@@ -40,7 +40,8 @@ engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at,
 
 engine::Text& Words(engine::Transform& parent, std::string name, Vec2 at, Vec2 size,
                     std::string text, float fontSize, Color color = Color::White()) {
-    auto& words = Node(parent, std::move(name), at).AddComponent<engine::Text>(std::move(text), fontSize);
+    auto& words =
+        Node(parent, std::move(name), at).AddComponent<engine::Text>(std::move(text), fontSize);
     words.SetSize(size);
     words.SetColor(color);
     words.SetOutline(3.0f, kInk);
@@ -57,7 +58,8 @@ engine::Image& Bar(engine::Transform& parent, std::string name, Vec2 at, const c
         inset = sprite->points().count("fill") ? sprite->points().at("fill").x : inset;
         frame.SetSize({width, sprite->rect().h});
     }
-    engine::Image& fill = Picture(frame.transform(), "fill", {inset, 0.0f}, fillSprite, {0.0f, 0.5f});
+    engine::Image& fill =
+        Picture(frame.transform(), "fill", {inset, 0.0f}, fillSprite, {0.0f, 0.5f});
     fill.SetSize({width - 2.0f * inset, fill.size().y});
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
@@ -65,7 +67,8 @@ engine::Image& Bar(engine::Transform& parent, std::string name, Vec2 at, const c
     return fill;
 }
 
-engine::Button& HudButton(engine::Transform& parent, std::string name, Vec2 at, const char* sprite) {
+engine::Button& HudButton(engine::Transform& parent, std::string name, Vec2 at,
+                          const char* sprite) {
     engine::Image& image = Picture(parent, std::move(name), at, sprite);
     image.SetRaycastTarget(true);
     return image.gameObject().AddComponent<engine::Button>();
@@ -89,13 +92,14 @@ void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
         &Words(counter.transform(), "txtWave", {25.0f, 0.0f}, {300.0f, 80.0f}, "WAVE: 0/0", 40.0f);
 
     Picture(canvas, "heart", {-330.0f, 470.0f}, "ui/hud_heart");
-    engine::Image& hp = Bar(canvas, "HpBar", {-290.0f, 470.0f}, "ui/bar_hp_frame", "ui/bar_hp_fill", 640.0f);
+    engine::Image& hp =
+        Bar(canvas, "HpBar", {-290.0f, 470.0f}, "ui/bar_hp_frame", "ui/bar_hp_fill", 640.0f);
     controller.imaHpBar = &hp;
     controller.txtHp = &Words(hp.transform().parent()->gameObject().transform(), "txtHp",
                               {320.0f, 0.0f}, {600.0f, 60.0f}, "", 34.0f, kGold);
 
-    engine::Image& waves =
-        Bar(canvas, "ZombieWaveBar", {410.0f, 470.0f}, "ui/bar_wave_frame", "ui/bar_wave_fill", 420.0f);
+    engine::Image& waves = Bar(canvas, "ZombieWaveBar", {410.0f, 470.0f}, "ui/bar_wave_frame",
+                               "ui/bar_wave_fill", 420.0f);
     GameObject& waveFrame = waves.transform().parent()->gameObject();
     auto& slider = waveFrame.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
@@ -106,8 +110,8 @@ void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
     GameObject& boss = Node(canvas, "BossHpBar", {-360.0f, 385.0f});
     Picture(boss.transform(), "skull", {-40.0f, 0.0f}, "ui/hud_skull");
     controller.m_BossHpBar.objBarObject = &boss;
-    controller.m_BossHpBar.imaBar =
-        &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame", "ui/bar_boss_fill", 720.0f);
+    controller.m_BossHpBar.imaBar = &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame",
+                                         "ui/bar_boss_fill", 720.0f);
 }
 
 void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {

@@ -35,8 +35,7 @@ void AddStartTarget(GameObject& level) {
     engine::Vec2 barAt = picture ? picture->PointInUnits("bar").value_or(engine::Vec2{})
                                  : engine::Vec2{0.0f, 2.0f * half};
     auto frameSprite = SpriteNamed("battlefield/start_target_bar_frame");
-    auto& frame =
-        AddSprite(target, "bar", frameSprite, {barAt.x, barAt.y - half + 0.2f, 0.0f}, 5);
+    auto& frame = AddSprite(target, "bar", frameSprite, {barAt.x, barAt.y - half + 0.2f, 0.0f}, 5);
     float left = frameSprite ? frameSprite->LocalBounds().x + 6.0f / 108.0f : -0.75f;
     auto& fill = AddSprite(frame.gameObject(), "fill",
                            SpriteNamed("battlefield/start_target_bar_fill"), {left, 0.0f, 0.0f}, 6);
@@ -48,7 +47,8 @@ void AddStartTarget(GameObject& level) {
 void AddProps(GameObject& level, int number) {
     for (int i = 0; i < 3; ++i) {
         int pick = (number * 7 + i * 3) % static_cast<int>(std::size(kProps));
-        float x = -2.5f + static_cast<float>(i) * 4.2f + static_cast<float>((number * 5 + i) % 7) * 0.3f;
+        float x =
+            -2.5f + static_cast<float>(i) * 4.2f + static_cast<float>((number * 5 + i) % 7) * 0.3f;
         float y = 2.45f + static_cast<float>((number + i) % 3) * 0.12f;
         // Far away, so smaller.
         AddSprite(level, "prop", SpriteNamed(kProps[pick]), {x, y, y}, 0)

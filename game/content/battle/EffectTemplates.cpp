@@ -105,17 +105,18 @@ void RegisterPooled() {
 
 void RegisterCopied() {
     engine::Resources::RegisterPrefab("Effects/BigBlood", {"BigBlood", [](GameObject& go) {
-                                          go.AddComponent<EffectBigBlood>(6);
-                                      }});
+                                                               go.AddComponent<EffectBigBlood>(6);
+                                                           }});
     Register("Effects/BloodBoss", [](GameObject& go) {
-        auto& blood = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/blood_ground_1"));
+        auto& blood =
+            go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/blood_ground_1"));
         blood.SetSortingOrder(kOnGround - 1);
         go.transform().SetLocalScale({2.2f, 2.2f});
         go.AddComponent<TimeLife>(TYPE::Destroy, 12.0f);
     });
     Register("Effects/ExplosionBoss", [](GameObject& go) {
-        Flip(go, "effects/main_exploison", 6, 14.0f, kOverZombies + 4, 0.45f, TYPE::Destroy,
-             false, 2.2f);
+        Flip(go, "effects/main_exploison", 6, 14.0f, kOverZombies + 4, 0.45f, TYPE::Destroy, false,
+             2.2f);
     });
     // Each fire is copied at the origin and burns at its own place on the home.
     for (int stage = 1; stage <= 3; ++stage) {
@@ -128,7 +129,8 @@ void RegisterCopied() {
         });
     }
     Register("Effects/WhiteOfBigBom", [](GameObject& go) {
-        auto& flash = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/white_of_bigbom"));
+        auto& flash =
+            go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/white_of_bigbom"));
         flash.SetSortingOrder(kNumbers + 10);
         flash.SetColor(engine::Color::White().WithAlpha(0.8f));
         go.transform().SetLocalScale({32.0f, 18.0f});
@@ -143,14 +145,18 @@ void RegisterEffectTemplates() {
     RegisterCopied();
 }
 
-TheObjectPoolingManager::Design BattlePools() {
-    TheObjectPoolingManager::Design design;
+void FillBattlePools(TheObjectPoolingManager& pools) {
     const std::pair<POOL, int> sizes[] = {
-        {POOL::exploison_bullet, 20}, {POOL::blood_of_zombie, 12},
-        {POOL::zombie_blood_exploison, 12}, {POOL::smock_of_bazoka, 16},
-        {POOL::main_exploison, 6},  {POOL::main_exploison_small, 4},
-        {POOL::effect_freeze, 12},  {POOL::fire_of_enemies, 12},
-        {POOL::remove_item, 8},     {POOL::text_blood, 30},
+        {POOL::exploison_bullet, 20},
+        {POOL::blood_of_zombie, 12},
+        {POOL::zombie_blood_exploison, 12},
+        {POOL::smock_of_bazoka, 16},
+        {POOL::main_exploison, 6},
+        {POOL::main_exploison_small, 4},
+        {POOL::effect_freeze, 12},
+        {POOL::fire_of_enemies, 12},
+        {POOL::remove_item, 8},
+        {POOL::text_blood, 30},
         {POOL::freeze_range, 2},
     };
     for (const auto& [kind, size] : sizes) {
@@ -158,16 +164,15 @@ TheObjectPoolingManager::Design BattlePools() {
         pool.ePoollingObject = kind;
         pool.objPrefab = PoolPath(kind);
         pool.LIST_POOL.resize(static_cast<std::size_t>(size));
-        design.LIST_POOLING_OBECJT.push_back(std::move(pool));
+        pools.LIST_POOLING_OBECJT.push_back(std::move(pool));
     }
-    design.prefabBigBlood = "Effects/BigBlood";
-    design.prefabBloodBoss = "Effects/BloodBoss";
-    design.prefabExplosionBoss = "Effects/ExplosionBoss";
-    design.preabFireOfHome_level1 = "Effects/FireOfHome_level1";
-    design.preabFireOfHome_level2 = "Effects/FireOfHome_level2";
-    design.preabFireOfHome_level3 = "Effects/FireOfHome_level3";
-    design.prefabWhitOfBigBom = "Effects/WhiteOfBigBom";
-    return design;
+    pools.prefabBigBlood = "Effects/BigBlood";
+    pools.prefabBloodBoss = "Effects/BloodBoss";
+    pools.prefabExplosionBoss = "Effects/ExplosionBoss";
+    pools.preabFireOfHome_level1 = "Effects/FireOfHome_level1";
+    pools.preabFireOfHome_level2 = "Effects/FireOfHome_level2";
+    pools.preabFireOfHome_level3 = "Effects/FireOfHome_level3";
+    pools.prefabWhitOfBigBom = "Effects/WhiteOfBigBom";
 }
 
 }  // namespace game::content

@@ -10,7 +10,7 @@
 namespace game::content {
 
 void RegisterEffectTemplates();
-// The pools of the battle scene, with the templates of the effects above.
-[[nodiscard]] TheObjectPoolingManager::Design BattlePools();
+// Sets the battle scene's pools and the templates of the effects above on the pool manager.
+void FillBattlePools(TheObjectPoolingManager& pools);
 
 }  // namespace game::content

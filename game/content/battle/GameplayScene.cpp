@@ -30,8 +30,8 @@ void GameplayScene::Build() {
     camera.AddComponent<engine::Camera>();
     camera.AddComponent<EffectCamera>();
 
-    engine::CreateGameObject("TheObjectPoolingManager")
-        .AddComponent<TheObjectPoolingManager>(BattlePools());
+    FillBattlePools(engine::CreateGameObject("TheObjectPoolingManager")
+                        .AddComponent<TheObjectPoolingManager>());
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     engine::CreateGameObject("TheZombieManager")
         .AddComponent<TheZombieManager>(data ? data->zombies : std::vector<ZombieData>{});

@@ -25,53 +25,41 @@ constexpr int kShieldOrder = 29;
 constexpr int kHatOrder = 30;
 constexpr int kBarOrder = 40;
 
-// How a kind looks beyond its rig: its clips and the size of its ice, fire and body.
+// How a kind looks beyond its rig: its walking clip and the size of its body (the box that
+// meets the line's trigger area, from the zombie's origin), its ice and its fire.
 struct KindLook {
-    std::string walk = "walk";
-    engine::Vec2 body{0.5f, 1.0f};        // the box that meets the line's trigger area
-    engine::Vec2 bodyOffset{0.0f, 0.5f};  // from the zombie's origin
-    float iceScale = 0.75f;
-    float fireScale = 0.9f;
+    const char* walk;
+    engine::Vec2 body;
+    engine::Vec2 bodyOffset;
+    float iceScale;
+    float fireScale;
 };
 
-KindLook LookOf(E::ZOMBIE kind) {
-    KindLook look;
+constexpr KindLook kWalker{"walk", {0.5f, 1.0f}, {0.0f, 0.5f}, 0.75f, 0.9f};
+constexpr KindLook kBigWalker{"walk", {0.7f, 1.3f}, {0.0f, 0.65f}, 0.95f, 1.15f};
+constexpr KindLook kCrawler{"walk", {0.9f, 0.6f}, {0.0f, 0.3f}, 0.7f, 0.8f};
+constexpr KindLook kFlyer{"fly", {0.6f, 0.5f}, {0.0f, 0.0f}, 0.55f, 0.6f};
+constexpr KindLook kBoss{"walk", {1.8f, 2.6f}, {0.0f, 1.3f}, 1.9f, 2.2f};
+
+const KindLook& LookOf(E::ZOMBIE kind) {
     switch (kind) {
         case E::ZOMBIE::zombie_3:
         case E::ZOMBIE::zombie_6:
-            look.body = {0.7f, 1.3f};
-            look.bodyOffset = {0.0f, 0.65f};
-            look.iceScale = 0.95f;
-            look.fireScale = 1.15f;
-            break;
+            return kBigWalker;
         case E::ZOMBIE::dog:
         case E::ZOMBIE::spdier_blue:
         case E::ZOMBIE::spider_yellow:
-            look.body = {0.9f, 0.6f};
-            look.bodyOffset = {0.0f, 0.3f};
-            look.iceScale = 0.7f;
-            look.fireScale = 0.8f;
-            break;
+            return kCrawler;
         case E::ZOMBIE::ruoi:
         case E::ZOMBIE::muoi:
-            look.walk = "fly";
-            look.body = {0.6f, 0.5f};
-            look.bodyOffset = {};
-            look.iceScale = 0.55f;
-            look.fireScale = 0.6f;
-            break;
+            return kFlyer;
         case E::ZOMBIE::boss_mug:
         case E::ZOMBIE::boss_soldier:
         case E::ZOMBIE::boss_frog:
-            look.body = {1.8f, 2.6f};
-            look.bodyOffset = {0.0f, 1.3f};
-            look.iceScale = 1.9f;
-            look.fireScale = 2.2f;
-            break;
+            return kBoss;
         default:
-            break;
+            return kWalker;
     }
-    return look;
 }
 
 // The record the zombie is built for: the battle spawner's copy, else the designer data's.
@@ -99,14 +87,22 @@ engine::Ref<engine::SpriteRenderer> GearMount(engine::GameObject& zombie, const 
     return &renderer;
 }
 
+// The weapon, shield and hat mounts of a zombie or of its fallen body.
+template <class Wearer>
+void MountGear(engine::GameObject& go, const engine::Rig& rig, Wearer& wearer) {
+    wearer.sprItem_Weapon = GearMount(go, rig, "weapon", kWeaponOrder);
+    wearer.sprItem_Shield = GearMount(go, rig, "shield", kShieldOrder);
+    wearer.sprItem_Hat = GearMount(go, rig, "hat", kHatOrder);
+}
+
 // The small bar over a walker: its frame, and the fill that shrinks from the right.
 engine::GameObject* HpBar(engine::GameObject& zombie, const engine::Rig& rig) {
     if (!rig.points().count("bar")) return nullptr;
     engine::Vec2 at = RestPointOf(rig, "bar") + engine::Vec2{0.0f, 0.15f};
     auto frameSprite = SpriteNamed("ui/zombie_bar_frame");
     auto& frame = AddSprite(zombie, "bar", frameSprite, {at.x, at.y, 0.0f}, kBarOrder);
-    engine::Vec2 fill = frameSprite ? frameSprite->PointInUnits("fill").value_or(engine::Vec2{})
-                                    : engine::Vec2{};
+    engine::Vec2 fill =
+        frameSprite ? frameSprite->PointInUnits("fill").value_or(engine::Vec2{}) : engine::Vec2{};
     return &AddSprite(frame.gameObject(), "fill", SpriteNamed("ui/zombie_bar_fill"),
                       {fill.x, fill.y, 0.0f}, kBarOrder + 1)
                 .gameObject();
@@ -122,7 +118,7 @@ std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind
 }
 
 void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
-    KindLook look = LookOf(kind);
+    const KindLook& look = LookOf(kind);
     auto rig = Dress(go, kind);
     auto& zombie = go.AddComponent<NormalZombie>();
     zombie.DATA = RecordOf(kind);
@@ -140,9 +136,7 @@ void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
     engine::GameObject& ice = engine::CreateGameObject("freeze", &go.transform());
     ice.transform().SetLocalPosition({RestPointOf(*rig, "freeze").x, -0.1f, 0.0f});
     zombie._tranOfFreeze = &ice;
-    zombie.sprItem_Weapon = GearMount(go, *rig, "weapon", kWeaponOrder);
-    zombie.sprItem_Shield = GearMount(go, *rig, "shield", kShieldOrder);
-    zombie.sprItem_Hat = GearMount(go, *rig, "hat", kHatOrder);
+    MountGear(go, *rig, zombie);
     if (!zombie.DATA || !zombie.DATA->bIsBoss) zombie._tranOfHpBar = HpBar(go, *rig);
 }
 
@@ -152,9 +146,7 @@ void BuildFallen(engine::GameObject& go, E::ZOMBIE kind) {
     fallen.aniDie = "die";
     fallen.m_animator = go.GetComponent<engine::Animator>();
     if (!rig) return;
-    fallen.sprItem_Weapon = GearMount(go, *rig, "weapon", kWeaponOrder);
-    fallen.sprItem_Shield = GearMount(go, *rig, "shield", kShieldOrder);
-    fallen.sprItem_Hat = GearMount(go, *rig, "hat", kHatOrder);
+    MountGear(go, *rig, fallen);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
 
     // A zombie of `kind` from its pool, released at `at` with the given gear and hit points for
     // the current wave, and shown (as the wave routine releases one).
-    Zombie& Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE hat = E::HAT_OF_ZOMBIE::NO_HAT,
+    Zombie& Release(E::ZOMBIE kind, engine::Vec2 at,
+                    E::HAT_OF_ZOMBIE hat = E::HAT_OF_ZOMBIE::NO_HAT,
                     E::WEAPON_OF_ZOMBIE weapon = E::WEAPON_OF_ZOMBIE::NO_WEAPON,
                     E::SHIELD_OF_ZOMBIE shield = E::SHIELD_OF_ZOMBIE::NO_SHIELD,
                     bool special = false);

@@ -38,7 +38,8 @@ template <class Test>
 int Count(const Bitmap& f, int x0, int y0, int x1, int y1, Test test) {
     int n = 0;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) n += test(f.At(x, y)) ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += test(f.At(x, y)) ? 1 : 0;
     }
     return n;
 }
@@ -65,7 +66,12 @@ TEST(BattleScreenshot, ABattleInProgress) {
     };
     const Walker walkers[] = {
         {E::ZOMBIE::zombie_1, {6.5f, 1.6f}, H::Hat_MuThep, W::NO_WEAPON, S::NO_SHIELD, false},
-        {E::ZOMBIE::zombie_4, {4.2f, 0.6f}, H::Hat_MuBaoHiem, W::Weapon_ChuyThep, S::NO_SHIELD, false},
+        {E::ZOMBIE::zombie_4,
+         {4.2f, 0.6f},
+         H::Hat_MuBaoHiem,
+         W::Weapon_ChuyThep,
+         S::NO_SHIELD,
+         false},
         {E::ZOMBIE::zombie_6, {7.4f, -0.6f}, H::Hat_Viking, W::Weapon_Cole, S::shield_steel, false},
         {E::ZOMBIE::spdier_blue, {1.5f, -1.8f}, H::NO_HAT, W::NO_WEAPON, S::NO_SHIELD, false},
         {E::ZOMBIE::spider_yellow, {5.0f, -3.2f}, H::NO_HAT, W::NO_WEAPON, S::NO_SHIELD, true},
@@ -94,7 +100,8 @@ TEST(BattleScreenshot, ABattleInProgress) {
 
     const Bitmap& frame = Capture(battle, "battle-in-progress.png");
     EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 3000) << "zombies on the field";
-    EXPECT_GT(Count(frame, 240, 20, 560, 120, [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
+    EXPECT_GT(Count(frame, 240, 20, 560, 120,
+                    [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
               200)
         << "the wave counter";
 }
