@@ -6,15 +6,12 @@
 // in the frame in which its game time has passed.
 
 #include "engine/core/Engine.h"
+#include "engine/time/Clock.h"
 
 namespace game {
 
 class GameWait {
 public:
-    // Sums of 1/60 s steps land a hair short of round targets; a wait of one second must end
-    // on the 60th frame, not the 61st.
-    static constexpr double kSlack = 1e-6;
-
     [[nodiscard]] static double Now() { return engine::Engine::Current().clock().time(); }
 
     void Start(float seconds) {
@@ -24,7 +21,7 @@ public:
     void Stop() { running_ = false; }
     [[nodiscard]] bool running() const { return running_; }
     // Running and its time has come.
-    [[nodiscard]] bool Due() const { return running_ && Now() + kSlack >= due_; }
+    [[nodiscard]] bool Due() const { return running_ && engine::Clock::Reached(Now(), due_); }
 
 private:
     double due_ = 0.0;

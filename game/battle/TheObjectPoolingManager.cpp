@@ -14,8 +14,10 @@ engine::GameObject* MakeParkedCopy(const std::string& path) {
         engine::Log::Error("pool: no template is called \"", path, "\"");
         return nullptr;
     }
+    // Made awake (a zombie wears its gear before it is first shown), then hidden as a pool's.
     engine::GameObject& copy =
         engine::Instantiate(*prefab, TheObjectPoolingManager::kParking, 0.0f);
+    copy.SetPooled(true);
     copy.SetActive(false);
     return &copy;
 }
