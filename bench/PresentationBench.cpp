@@ -40,7 +40,7 @@ using testing_support::TestWorld;
 const char* const kSprites[] = {"sandbox/shape_circle", "sandbox/shape_square",
                                 "sandbox/shape_diamond", "sandbox/star", "sandbox/crate"};
 
-// Milliseconds a frame (median), by path and sprite count, for the closing comparison.
+// Milliseconds a frame, by path and sprite count (or percentile), for the closing lines.
 std::map<std::pair<std::string, int>, double>& Timings() {
     static std::map<std::pair<std::string, int>, double> timings;
     return timings;
@@ -54,6 +54,18 @@ TestWorld::Options InAWindow() {
 
 SDL_Renderer* WindowRenderer(TestWorld& world) {
     return world.engine().GetSystem<engine::SdlWindow>()->graphics()->renderer();
+}
+
+// The driver may still be drawing when a frame is handed over; reading a pixel back waits
+// until it is done, so that a frame's time holds all of its own drawing.
+void WaitUntilDrawn(SDL_Renderer* renderer) {
+    SDL_Rect one{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 double ThreadCpuMs() {
@@ -162,14 +174,9 @@ void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
         raw();
         geometry();
     }
-    // The driver may still be drawing when a frame is handed over; reading a pixel back
-    // waits until it is done, so that each frame's time holds all of its own drawing.
     bool waits = state.range(1) != 0;
     auto finish = [renderer, waits] {
-        if (!waits) return;
-        SDL_Rect one{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        if (waits) WaitUntilDrawn(renderer);
     };
     std::vector<double> engineMs, rawMs, engineCpu, rawCpu, geometryMs;
     for (auto _ : state) {
@@ -185,9 +192,9 @@ void BM_DrawEngineVsRenderCopy(benchmark::State& state) {
         auto t2 = Clock::now();
         geometry();
         finish();
-        geometryMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t2).count());
-        engineMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        rawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        geometryMs.push_back(Milliseconds(t2, Clock::now()));
+        engineMs.push_back(Milliseconds(t0, t1));
+        rawMs.push_back(Milliseconds(t1, t2));
         engineCpu.push_back(c1 - c0);
         rawCpu.push_back(c2 - c1);
     }
@@ -259,24 +266,34 @@ void BM_TriggerPass(benchmark::State& state) {
 }
 BENCHMARK(BM_TriggerPass)->Unit(benchmark::kMicrosecond);
 
-// The showcase with a crowd of 2,000 drifting sprites on top: frame time median and p99.
+// The showcase with a crowd of 2,000 drifting sprites on top: frame time median and p99,
+// each frame timed when it is handed to the driver and when the driver has finished it.
 void BM_SandboxFrame(benchmark::State& state) {
     TestWorld world{InAWindow()};
     engine::SceneManager::Register("Crowded", [] { sandbox::SandboxScene::Build({2000}); });
     world.engine().LoadSceneNow("Crowded");
     world.Step(30);
-    std::vector<double> frames;
+    SDL_Renderer* renderer = WindowRenderer(world);
+    std::vector<double> handed, finished;
     for (auto _ : state) {
         for (int i = 0; i < 600; ++i) {
             auto start = Clock::now();
             world.Step();
-            frames.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            auto handedAt = Clock::now();
+            WaitUntilDrawn(renderer);
+            handed.push_back(Milliseconds(start, handedAt));
+            finished.push_back(Milliseconds(start, Clock::now()));
         }
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    for (auto [how, frames] : {std::pair{"finished", &finished}, std::pair{"handed", &handed}}) {
+        std::sort(frames->begin(), frames->end());
+        double median = (*frames)[frames->size() / 2];
+        double p99 = (*frames)[frames->size() * 99 / 100];
+        state.counters[std::string(how) + "_median_ms"] = median;
+        state.counters[std::string(how) + "_p99_ms"] = p99;
+        Timings()[{std::string("showcase ") + how, 50}] = median;
+        Timings()[{std::string("showcase ") + how, 99}] = p99;
+    }
 }
 BENCHMARK(BM_SandboxFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -297,6 +314,13 @@ int main(int argc, char** argv) {
                 "ratio %.3fx\n",
                 n, how + 1, engine->second, raw->second, engine->second / raw->second);
         }
+    }
+    for (const char* how : {"finished", "handed"}) {
+        auto median = Timings().find({std::string("showcase ") + how, 50});
+        auto p99 = Timings().find({std::string("showcase ") + how, 99});
+        if (median == Timings().end() || p99 == Timings().end()) continue;
+        std::printf("showcase frame with 2000 more sprites (%s): median %.3f ms, p99 %.3f ms\n",
+                    how, median->second, p99->second);
     }
     return 0;
 }
