@@ -1,6 +1,7 @@
 // Save and load of a full player record (all guns, defences, supports and upgrades, 45 levels
-// of stars), against an `openssl enc` process doing the same cipher work, and the start-up
-// read of all designer data. Figures only; nothing is asserted.
+// of stars), against an `openssl enc` process doing the same cipher work (its figure includes
+// starting the process), and the start-up read of all designer data. Figures only; nothing is
+// asserted, but a run whose work failed says so instead of timing it.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -52,8 +53,9 @@ ThePlayerData FullRecord() {
 }
 
 fs::path Scratch() {
-    fs::path dir = fs::temp_directory_path() / "lastline-save-bench";
-    fs::create_directories(dir);
+    std::error_code ec;
+    fs::path dir = fs::temp_directory_path(ec) / "lastline-save-bench";
+    fs::create_directories(dir, ec);
     return dir;
 }
 
@@ -96,7 +98,12 @@ BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMicrosecond);
 void BM_LoadInMemory(benchmark::State& state) {
     std::string stored = TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord()));
     for (auto _ : state) {
-        auto record = PlayerDataXml::Parse(*TheEncryptionManager::DecryptData(stored));
+        std::optional<std::string> document = TheEncryptionManager::DecryptData(stored);
+        auto record = document ? PlayerDataXml::Parse(*document) : std::nullopt;
+        if (!record) {
+            state.SkipWithError("the stored record does not read back");
+            break;
+        }
         benchmark::DoNotOptimize(record);
     }
 }
@@ -106,39 +113,58 @@ BENCHMARK(BM_LoadInMemory)->Unit(benchmark::kMicrosecond);
 void BM_SaveToDisk(benchmark::State& state) {
     ThePlayerData record = FullRecord();
     fs::path save = Scratch() / "PlayerData.xml";
+    std::string error;
     for (auto _ : state) {
-        SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), nullptr);
+        if (!SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
     }
 }
 BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadFromDisk(benchmark::State& state) {
     fs::path save = Scratch() / "PlayerData.xml";
-    SaveFile::WriteDocument(save, PlayerDataXml::Serialize(FullRecord()), nullptr);
+    std::string error;
+    if (!SaveFile::WriteDocument(save, PlayerDataXml::Serialize(FullRecord()), &error)) {
+        return state.SkipWithError(error.c_str());
+    }
     for (auto _ : state) {
-        auto record = SaveFile::Read(save, nullptr);
+        auto record = SaveFile::Read(save, &error);
+        if (!record) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         benchmark::DoNotOptimize(record);
     }
 }
 BENCHMARK(BM_LoadFromDisk)->Unit(benchmark::kMicrosecond);
 
-// The same cipher work done by the openssl command line, one process per file.
-void BM_OpensslEncipher(benchmark::State& state) {
-    fs::path plain = Scratch() / "plain.xml", out = Scratch() / "openssl.b64";
-    engine::WriteFileAtomically(plain, PlayerDataXml::Serialize(FullRecord()));
+// The same cipher work done by the openssl command line, one process per file: each figure
+// holds starting that process, which is most of it.
+void TimeOpenssl(benchmark::State& state, bool decrypt, const fs::path& in, std::string_view bytes,
+                 const fs::path& out) {
+    state.SetLabel("with starting an openssl process");
+    std::string error;
+    if (!engine::WriteFileAtomically(in, bytes, &error)) return state.SkipWithError(error.c_str());
     for (auto _ : state) {
-        if (!RunOpenssl(false, plain, out)) state.SkipWithError("openssl did not run");
+        if (!RunOpenssl(decrypt, in, out)) {
+            state.SkipWithError("openssl did not run");
+            break;
+        }
     }
+}
+
+void BM_OpensslEncipher(benchmark::State& state) {
+    TimeOpenssl(state, false, Scratch() / "plain.xml", PlayerDataXml::Serialize(FullRecord()),
+                Scratch() / "openssl.b64");
 }
 BENCHMARK(BM_OpensslEncipher)->Unit(benchmark::kMicrosecond);
 
 void BM_OpensslDecipher(benchmark::State& state) {
-    fs::path stored = Scratch() / "stored.b64", out = Scratch() / "openssl.xml";
-    engine::WriteFileAtomically(
-        stored, TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord())));
-    for (auto _ : state) {
-        if (!RunOpenssl(true, stored, out)) state.SkipWithError("openssl did not run");
-    }
+    TimeOpenssl(state, true, Scratch() / "stored.b64",
+                TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord())),
+                Scratch() / "openssl.xml");
 }
 BENCHMARK(BM_OpensslDecipher)->Unit(benchmark::kMicrosecond);
 
@@ -149,6 +175,7 @@ void BM_LoadDesignerData(benchmark::State& state) {
         auto loaded = DesignerData::Load(data);
         if (std::holds_alternative<std::string>(loaded)) {
             state.SkipWithError(std::get<std::string>(loaded).c_str());
+            break;
         }
         benchmark::DoNotOptimize(loaded);
     }
