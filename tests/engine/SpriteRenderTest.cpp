@@ -155,8 +155,9 @@ TEST_F(SpriteRenderTest, SpritesOfOneSheetShareATextureAndADraw) {
 
 TEST_F(SpriteRenderTest, SpritesOffScreenCostNothing) {
     Sprite("red", {100, 100, 0});  // where pooled objects wait
-    world.Step();
-    EXPECT_EQ(engine::RenderSystem::Current()->stats().quads, 0);
+    Sprite("blue", {0, 0, 0});
+    EXPECT_EQ(At({0, 0}), kBlue) << "the one on the screen is drawn";
+    EXPECT_EQ(engine::RenderSystem::Current()->stats().quads, 1);
 }
 
 TEST_F(SpriteRenderTest, AMissingSpriteIsNoneAndSaidOnce) {

@@ -65,13 +65,17 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndCanBeReordered) {
     EXPECT_EQ(second.GetSiblingIndex(), 1u);
 }
 
+// A build with checks stops right there; one without refuses and goes on.
 TEST_F(TransformTest, AnObjectCannotBecomeItsOwnAncestor) {
-#ifdef NDEBUG
+#if GTEST_HAS_DEATH_TEST
+    EXPECT_DEBUG_DEATH(parent.SetParent(&child), "cannot become its own child");
+#elif defined(NDEBUG)
     parent.SetParent(&child);
-    EXPECT_EQ(parent.parent(), nullptr);
 #else
-    GTEST_SKIP() << "asserts in debug builds";
+    GTEST_SKIP() << "checks stop the program, and no death test can watch it here";
 #endif
+    EXPECT_EQ(parent.parent(), nullptr);
+    EXPECT_EQ(child.parent(), &parent);
 }
 
 }  // namespace
