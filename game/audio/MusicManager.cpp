@@ -5,17 +5,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
-#include "game/audio/AudioSwitch.h"
 #include "game/audio/PlayableClip.h"
 #include "game/catalogue/PersistentInstance.h"
-#include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 
 namespace game {
 
 engine::Ref<MusicManager> MusicManager::Instance;
 
-MusicManager::MusicManager(std::vector<TrackDesign> design) : design_(std::move(design)) {}
+MusicManager::MusicManager(std::vector<TrackDesign> design)
+    : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void MusicManager::Awake() {
     if (!TakePersistentInstance(Instance, *this)) return;
@@ -26,16 +25,6 @@ void MusicManager::Awake() {
         if (auto clip = PlayableClip(track.auAudioClip))
             LIST_SOUND_TRACK.push_back({std::move(clip), track.eMood});
     }
-}
-
-void MusicManager::OnEnable() {
-    TheEventManager::OnAdsOpening.Subscribe(this, &MusicManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Subscribe(this, &MusicManager::HandleAdsClosed);
-}
-
-void MusicManager::OnDisable() {
-    TheEventManager::OnAdsOpening.Unsubscribe(this, &MusicManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Unsubscribe(this, &MusicManager::HandleAdsClosed);
 }
 
 void MusicManager::Start() {
@@ -109,25 +98,8 @@ bool MusicManager::PlayingFits() const {
            Suits(playing_, CurrentMood());
 }
 
-bool MusicManager::Mute() const {
-    const engine::AudioSource* source = m_audioSource.Get();
-    return source && source->mute();
-}
-
-void MusicManager::SetMute(bool mute) {
-    AudioSwitch::Set(m_audioSource.Get(), kSettingsKey, mute);
-}
-
 bool MusicManager::GetValueMuteFormData() {
-    return AudioSwitch::StoredMute(kSettingsKey);
-}
-
-void MusicManager::HandleAdsOpening() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(0.0f);
-}
-
-void MusicManager::HandleAdsClosed() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(1.0f);
+    return StoredMute(kSettingsKey);
 }
 
 }  // namespace game

@@ -19,16 +19,15 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/foundation/EnumNames.h"
 
 #define LASTLINE_MUSIC_MOOD(X) X(menu) X(battle) X(hard)
 
 namespace game {
 
-class MusicManager : public engine::Component {
+class MusicManager : public AudioPlayer {
 public:
     // What a track was written for.
     LASTLINE_DECLARE_ENUM(MOOD, LASTLINE_MUSIC_MOOD);
@@ -52,12 +51,10 @@ public:
     // The first player becomes Instance and survives scene loads; a later one destroys its
     // own object. Loads the tracks and takes the audio source on its object.
     void Awake() override;
-    void OnEnable() override;
     // First run: applies the stored switch and starts the music.
     void Start() override;
     // Moves to a fitting track when the mood changed under the playing one.
     void Update() override;
-    void OnDisable() override;
 
     // Starts a random track of the current mood, unless a fitting one is playing.
     void Play();
@@ -72,19 +69,12 @@ public:
     // in the battle scene, menu anywhere else.
     [[nodiscard]] MOOD CurrentMood() const;
 
-    // The switch: true while muted. Setting it applies at once and is stored.
-    [[nodiscard]] bool Mute() const;
-    void SetMute(bool mute);
-    // The stored switch: muted exactly when "Music" is "off" (a missing key is not muted).
+    // The stored switch (Mute and SetMute are the player's own): muted exactly when "Music"
+    // is "off"; a missing key is not muted.
     [[nodiscard]] static bool GetValueMuteFormData();
-
-    // The advertisement silences the player and gives its volume back afterwards.
-    void HandleAdsOpening();
-    void HandleAdsClosed();
 
     static engine::Ref<MusicManager> Instance;
 
-    engine::Ref<engine::AudioSource> m_audioSource;
     std::vector<SOUND_TRACK> LIST_SOUND_TRACK;
 
 private:

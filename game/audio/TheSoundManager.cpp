@@ -3,12 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
-#include "game/audio/AudioSwitch.h"
 #include "game/audio/PlayableClip.h"
 #include "game/catalogue/PersistentInstance.h"
-#include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/TheDataManager.h"
 
@@ -52,7 +49,8 @@ std::optional<SOUND> GunSound(WEAPON _weapon) {
 
 }  // namespace
 
-TheSoundManager::TheSoundManager(std::vector<SoundDesign> design) : design_(std::move(design)) {}
+TheSoundManager::TheSoundManager(std::vector<SoundDesign> design)
+    : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void TheSoundManager::Awake() {
     if (!TakePersistentInstance(Instance, *this)) return;
@@ -68,16 +66,6 @@ void TheSoundManager::Awake() {
             if (TheSoundManager* player = self.Get()) player->PlaySound(sound);
         };
     }
-}
-
-void TheSoundManager::OnEnable() {
-    TheEventManager::OnAdsOpening.Subscribe(this, &TheSoundManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Subscribe(this, &TheSoundManager::HandleAdsClosed);
-}
-
-void TheSoundManager::OnDisable() {
-    TheEventManager::OnAdsOpening.Unsubscribe(this, &TheSoundManager::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Unsubscribe(this, &TheSoundManager::HandleAdsClosed);
 }
 
 void TheSoundManager::OnDestroy() {
@@ -125,17 +113,8 @@ void TheSoundManager::PlayRandom(SOUND first, int count) {
     PlaySound(static_cast<SOUND>(EnumValue(first) + _indexOfZombie));
 }
 
-bool TheSoundManager::Mute() const {
-    const engine::AudioSource* source = m_audioSource.Get();
-    return source && source->mute();
-}
-
-void TheSoundManager::SetMute(bool mute) {
-    AudioSwitch::Set(m_audioSource.Get(), kSettingsKey, mute);
-}
-
 bool TheSoundManager::GetValueMuteFormData() {
-    return AudioSwitch::StoredMute(kSettingsKey);
+    return StoredMute(kSettingsKey);
 }
 
 bool TheSoundManager::CheckPlayingSound(SOUND _sound) const {
@@ -157,14 +136,6 @@ void TheSoundManager::LoadList(const std::vector<SoundDesign>& design) {
     LIST_SOUND.clear();
     for (const SoundDesign& entry : design)
         LIST_SOUND.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
-}
-
-void TheSoundManager::HandleAdsOpening() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(0.0f);
-}
-
-void TheSoundManager::HandleAdsClosed() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(1.0f);
 }
 
 }  // namespace game

@@ -16,16 +16,15 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "game/audio/AudioPlayer.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/TheEnumManager.h"
 
 namespace game {
 
-class TheSoundManager : public engine::Component {
+class TheSoundManager : public AudioPlayer {
 public:
     using SOUND = vocab::TheSoundManager::SOUND;
 
@@ -51,8 +50,6 @@ public:
     // own object. Loads the clips, takes the audio source on its object, applies the stored
     // switch and lets the records below it play through it.
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     // Plays the effect at once, over whatever still sounds.
@@ -66,10 +63,8 @@ public:
     void ZombieGruzz();
     void ZombieAttack();
 
-    // The switch: true while muted. Setting it applies at once and is stored.
-    [[nodiscard]] bool Mute() const;
-    void SetMute(bool mute);
-    // The stored switch: muted exactly when "Sound" is "off" (a missing key is not muted).
+    // The stored switch (Mute and SetMute are the player's own): muted exactly when "Sound"
+    // is "off"; a missing key is not muted.
     [[nodiscard]] static bool GetValueMuteFormData();
 
     // True when the clip assigned to the audio source is the member's. Effects play as
@@ -78,13 +73,8 @@ public:
     // Rebuilds LIST_SOUND from "Sounds/<member>" for every member, in member order.
     void AutoUpdateSoundToList();
 
-    // The advertisement silences the player and gives its volume back afterwards.
-    void HandleAdsOpening();
-    void HandleAdsClosed();
-
     static engine::Ref<TheSoundManager> Instance;
 
-    engine::Ref<engine::AudioSource> m_audioSource;
     std::vector<SOUND_CONFIG> LIST_SOUND;
     int _indexOfZombie = 0;
 

@@ -1,0 +1,47 @@
+#include "game/audio/AudioPlayer.h"
+
+#include "engine/platform/Settings.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kOn = "on";
+constexpr std::string_view kOff = "off";
+
+}  // namespace
+
+void AudioPlayer::OnEnable() {
+    TheEventManager::OnAdsOpening.Subscribe(this, &AudioPlayer::HandleAdsOpening);
+    TheEventManager::OnAdsClosed.Subscribe(this, &AudioPlayer::HandleAdsClosed);
+}
+
+void AudioPlayer::OnDisable() {
+    TheEventManager::OnAdsOpening.Unsubscribe(this, &AudioPlayer::HandleAdsOpening);
+    TheEventManager::OnAdsClosed.Unsubscribe(this, &AudioPlayer::HandleAdsClosed);
+}
+
+bool AudioPlayer::Mute() const {
+    const engine::AudioSource* source = m_audioSource.Get();
+    return source && source->mute();
+}
+
+void AudioPlayer::SetMute(bool mute) {
+    if (engine::AudioSource* source = m_audioSource.Get()) source->SetMute(mute);
+    engine::Settings::SetString(settingsKey_, mute ? kOff : kOn);
+    engine::Settings::Save();
+}
+
+bool AudioPlayer::StoredMute(std::string_view key) {
+    return engine::Settings::GetString(key, kOn) == kOff;
+}
+
+void AudioPlayer::HandleAdsOpening() {
+    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(0.0f);
+}
+
+void AudioPlayer::HandleAdsClosed() {
+    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(1.0f);
+}
+
+}  // namespace game
