@@ -69,7 +69,7 @@ public:
     // in the battle scene, menu anywhere else.
     [[nodiscard]] MOOD CurrentMood() const;
 
-    // The stored switch (Mute and SetMute are the player's own): muted exactly when "Music"
+    // The stored switch (Mute and SetMute come with AudioPlayer): muted exactly when "Music"
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool GetValueMuteFormData();
 

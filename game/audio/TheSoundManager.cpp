@@ -1,9 +1,9 @@
 #include "game/audio/TheSoundManager.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
 #include "game/audio/PlayableClip.h"
 #include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/Vocabulary.h"

@@ -63,7 +63,7 @@ public:
     void ZombieGruzz();
     void ZombieAttack();
 
-    // The stored switch (Mute and SetMute are the player's own): muted exactly when "Sound"
+    // The stored switch (Mute and SetMute come with AudioPlayer): muted exactly when "Sound"
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool GetValueMuteFormData();
 
