@@ -36,7 +36,7 @@ FrameLoop::FrameLoop(Engine& engine, FrameLimits limits, Clock now)
     : engine_(engine), limits_(limits), now_(now ? std::move(now) : Clock(SteadySeconds)) {}
 
 bool FrameLoop::LimitReached() const {
-    if (engine_.quitRequested()) return true;
+    if (engine_.quitRequested() || outOfFrames_) return true;
     if (limits_.frames && frames_ >= *limits_.frames) return true;
     if (limits_.seconds && engine_.clock().unscaledTime() + 1e-9 >= *limits_.seconds) return true;
     return false;
@@ -71,10 +71,21 @@ std::optional<double> FrameLoop::MeasureFrame() {
 
 bool FrameLoop::Tick() {
     if (LimitReached()) return false;
-    std::optional<double> delta = MeasureFrame();
-    if (!delta) return true;
+    std::optional<double> delta;
+    if (hooks_.nextDelta) {
+        delta = hooks_.nextDelta();
+        if (!delta) {
+            outOfFrames_ = true;
+            return false;
+        }
+    } else {
+        delta = MeasureFrame();
+        if (!delta) return true;
+    }
+    if (hooks_.beforeFrame) hooks_.beforeFrame(*delta);
     engine_.Step(*delta);
     ++frames_;
+    if (hooks_.afterFrame) hooks_.afterFrame();
     return !LimitReached();
 }
 

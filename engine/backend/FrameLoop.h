@@ -4,10 +4,15 @@
 // time and hold the target frame rate. In a browser the page calls the frames (one per
 // animation frame) and nothing may block, so the loop skips calls that come too early
 // instead of sleeping.
+//
+// A scenario run hangs its own parts on the loop (FrameHooks): a replay hands it the
+// recorded length of every frame instead of the clock's, and scripts, recordings and state
+// logs are called just before and after each frame.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -24,12 +29,23 @@ struct FrameLimits {
     bool hostPaced = HostPacesFrames();  // never sleep; skip calls before the frame is due
 };
 
+struct FrameHooks {
+    // How long the next frame lasts, in place of measuring it; nothing ends the run.
+    std::function<std::optional<double>()> nextDelta;
+    // Just before a frame runs, with its length (the clock still reads the frame's start).
+    std::function<void(double delta)> beforeFrame;
+    // Just after it ran.
+    std::function<void()> afterFrame;
+};
+
 class FrameLoop {
 public:
     // Seconds on a steady clock; tests pass their own.
     using Clock = std::function<double()>;
 
     FrameLoop(Engine& engine, FrameLimits limits, Clock now = {});
+
+    void SetHooks(FrameHooks hooks) { hooks_ = std::move(hooks); }
 
     // Runs one frame (or, host-paced, nothing when called before the frame is due);
     // false once the loop should end.
@@ -46,6 +62,8 @@ private:
     Engine& engine_;
     FrameLimits limits_;
     Clock now_;
+    FrameHooks hooks_;
+    bool outOfFrames_ = false;
     std::int64_t frames_ = 0;
     double lastTick_ = -1.0;
     double nextDue_ = 0.0;

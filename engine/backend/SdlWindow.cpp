@@ -82,6 +82,10 @@ void SdlWindow::BeginFrame() {
     }
 }
 
+void SdlWindow::EndFrame() {
+    if (input_ && input_->pressed(Key::F11)) ToggleFullscreen();
+}
+
 Vec2 SdlWindow::ToPixels(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -102,6 +106,9 @@ void SdlWindow::Handle(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             HandleKey(event);
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(event);
             break;
         // Touches also arrive as made-up mouse events; the touch events carry them.
         case SDL_MOUSEBUTTONDOWN:
@@ -164,16 +171,39 @@ void SdlWindow::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     std::optional<Key> key = GameKey(event.key.keysym.sym);
     if (!key) return;
-    bool down = event.type == SDL_KEYDOWN;
-    if (input_) {
-        InputEvent e;
-        e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
-        e.key = *key;
-        input_->Push(e);
+    if (!input_) return;
+    InputEvent e;
+    e.kind = event.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    e.key = *key;
+    input_->Push(e);
+}
+
+void SdlWindow::HandleWindow(const SDL_Event& event) {
+    bool before = focused_ && shown_;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            shown_ = false;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            shown_ = true;
+            break;
+        default:
+            return;
     }
-    if (!down) return;
-    if (*key == Key::F11) ToggleFullscreen();
-    if (*key == Key::Escape && (!input_ || input_->escapeQuits())) Engine::Current().RequestQuit(0);
+    bool now = focused_ && shown_;
+    if (now == before || !input_) return;
+    InputEvent e;
+    e.kind = now ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
+    input_->Push(e);
 }
 
 }  // namespace engine

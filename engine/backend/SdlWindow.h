@@ -1,8 +1,11 @@
 #pragma once
 // The desktop window: a resizable SDL2 window with its renderer. At the start of each frame
 // it reads the window's events and hands the player's input on: the left mouse button or
-// the first touch as the finger, the mouse wheel, and the keys the game knows. Closing the
-// window ends the game; F11 toggles fullscreen; Esc quits unless the game has taken the key.
+// the first touch as the finger, the mouse wheel, the keys the game knows, and whether the
+// player is with the game: the window in the background, minimised or hidden (a browser's
+// hidden page) loses focus, and it comes back when the window is both focused and shown.
+// Closing the window ends the game; F11 toggles fullscreen (a scripted F11 too, since the
+// window reads the key from the input it fed).
 
 #include <functional>
 #include <memory>
@@ -43,12 +46,14 @@ public:
     void ToggleFullscreen();
 
     void BeginFrame() override;
+    void EndFrame() override;
 
 private:
     SdlWindow(SDL_Window* window, std::shared_ptr<SdlGraphicsDevice> graphics)
         : window_(window), graphics_(std::move(graphics)) {}
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
     // Window coordinates (points) to drawable pixels.
     [[nodiscard]] Vec2 ToPixels(float x, float y) const;
 
@@ -59,6 +64,9 @@ private:
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     long long primaryTouch_ = kNoTouch;
     bool mouseHeld_ = false;
+    // The window has the keyboard, and is shown (not minimised, not hidden).
+    bool focused_ = true;
+    bool shown_ = true;
 };
 
 }  // namespace engine

@@ -36,6 +36,11 @@ Vec2 Input::mouseWheel() {
     return input ? input->wheel() : Vec2{};
 }
 
+bool Input::hasFocus() {
+    InputSystem* input = InputSystem::Current();
+    return !input || input->hasFocus();
+}
+
 void Input::SetEscapeQuits(bool quits) {
     if (InputSystem* input = InputSystem::Current()) input->SetEscapeQuits(quits);
 }
@@ -61,6 +66,12 @@ void Input::InjectWheel(Vec2 delta) {
     InputEvent event;
     event.kind = InputEvent::Kind::Wheel;
     event.wheel = delta;
+    Push(event);
+}
+
+void Input::InjectFocus(bool focus) {
+    InputEvent event;
+    event.kind = focus ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
     Push(event);
 }
 

@@ -28,6 +28,11 @@ public:
     // Scrolled in this frame (y > 0: away from the player).
     [[nodiscard]] static Vec2 mouseWheel();
 
+    // Whether the game has the player's attention: false while the window is in the
+    // background or minimised, or the page is hidden. InputSystem::onFocusChanged tells when
+    // it changes.
+    [[nodiscard]] static bool hasFocus();
+
     // Esc quits the desktop game until the game takes the key for back or pause.
     static void SetEscapeQuits(bool quits);
 
@@ -36,6 +41,7 @@ public:
     static void InjectFingerUp(Vec2 screen);
     static void InjectKey(Key key, bool down);
     static void InjectWheel(Vec2 delta);
+    static void InjectFocus(bool focus);
 };
 
 }  // namespace engine

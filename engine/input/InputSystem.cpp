@@ -1,6 +1,9 @@
 #include "engine/input/InputSystem.h"
 
+#include <exception>
+
 #include "engine/core/Engine.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -9,8 +12,13 @@ InputSystem* InputSystem::Current() {
     return engine ? engine->GetSystem<InputSystem>() : nullptr;
 }
 
+void InputSystem::Push(const InputEvent& event) {
+    queue_.push_back(event);
+    onPushed.Invoke(event);
+}
+
 void InputSystem::BeginFrame() {
-    finger_.pressed = finger_.released = false;
+    finger_.pressed = finger_.released = finger_.cancelled = false;
     for (KeyState& k : keys_)
         k.pressed = k.released = false;
     wheel_ = {};
@@ -45,7 +53,12 @@ bool InputSystem::Apply(const InputEvent& event) {
         case InputEvent::Kind::KeyDown: {
             KeyState& k = keys_[Index(event.key)];
             if (k.released) return false;
-            if (!k.held) k.held = k.pressed = true;
+            if (!k.held) {
+                k.held = k.pressed = true;
+                if (event.key == Key::Escape && escapeQuits_) {
+                    if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(0);
+                }
+            }
             return true;
         }
         case InputEvent::Kind::KeyUp: {
@@ -60,6 +73,40 @@ bool InputSystem::Apply(const InputEvent& event) {
         case InputEvent::Kind::Wheel:
             wheel_ += event.wheel;
             return true;
+        case InputEvent::Kind::FocusLost:
+            return ApplyFocus(false);
+        case InputEvent::Kind::FocusGained:
+            return ApplyFocus(true);
+    }
+    return true;
+}
+
+bool InputSystem::ApplyFocus(bool focus) {
+    if (focus == focus_) return true;
+    if (!focus) {
+        // A finger or key that went down in this frame is seen held once before it is let go.
+        if (finger_.pressed) return false;
+        for (const KeyState& k : keys_) {
+            if (k.pressed) return false;
+        }
+        // The player is not there to lift the finger or the keys, and the window may never
+        // say they came up: let go of them now.
+        if (finger_.held) {
+            finger_.held = false;
+            finger_.released = finger_.cancelled = true;
+        }
+        for (KeyState& k : keys_) {
+            if (k.held) {
+                k.held = false;
+                k.released = true;
+            }
+        }
+    }
+    focus_ = focus;
+    try {
+        onFocusChanged.Invoke(focus);
+    } catch (const std::exception& e) {
+        Log::Error("a listener of the game's focus failed: ", e.what());
     }
     return true;
 }

@@ -1,14 +1,20 @@
 #pragma once
 // Turns the events of a frame into the state game code reads: the primary finger (left
-// mouse button or first touch) and the keys, each held / pressed this frame / released this
-// frame. Events come from the window, or from tests in a headless run, and take effect at
-// the start of the next frame. A press and its release never fall in the same frame: the
-// release waits one frame, so that a quick tap is still seen held once.
+// mouse button or first touch), the keys, each held / pressed this frame / released this
+// frame, and whether the game has the player's attention (focus). Events come from the
+// window, or from tests and scripts in a headless run, and take effect at the start of the
+// next frame. A press and its release never fall in the same frame: the release waits one
+// frame, so that a quick tap is still seen held once.
+//
+// Whatever the source, an event means the same: Esc ends the game until the game takes the
+// key; losing focus lets go of the finger and the keys (without clicking what is under the
+// finger) and tells the listeners of onFocusChanged, which hear it again when focus returns.
 
 #include <array>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Signal.h"
 #include "engine/input/FingerState.h"
 #include "engine/input/InputEvent.h"
 
@@ -19,7 +25,7 @@ public:
     // The input system of the running engine, or nullptr.
     [[nodiscard]] static InputSystem* Current();
 
-    void Push(const InputEvent& event) { queue_.push_back(event); }
+    void Push(const InputEvent& event);
     void BeginFrame() override;
 
     [[nodiscard]] const FingerState& finger() const { return finger_; }
@@ -27,12 +33,21 @@ public:
     [[nodiscard]] bool pressed(Key key) const { return keys_[Index(key)].pressed; }
     [[nodiscard]] bool released(Key key) const { return keys_[Index(key)].released; }
     [[nodiscard]] Vec2 wheel() const { return wheel_; }
+    [[nodiscard]] bool hasFocus() const { return focus_; }
 
     // Set by the user interface after it has looked at the finger.
     void SetFingerOverUi(bool over) { finger_.overUi = over; }
     // Esc ends the game until the game takes the key for its own back or pause.
     [[nodiscard]] bool escapeQuits() const { return escapeQuits_; }
     void SetEscapeQuits(bool quits) { escapeQuits_ = quits; }
+
+public:
+    // Focus lost (false) or back (true), at the start of the frame that sees it, before the
+    // game's updates. Only changes are told: a second "lost" while away is not.
+    Signal<bool> onFocusChanged;
+    // Every event as it comes in, whatever its source, before it takes effect (a recording
+    // keeps them).
+    Signal<const InputEvent&> onPushed;
 
 private:
     struct KeyState {
@@ -44,12 +59,14 @@ private:
     [[nodiscard]] static int Index(Key key) { return static_cast<int>(key); }
     // False when the event must wait for the next frame.
     bool Apply(const InputEvent& event);
+    bool ApplyFocus(bool focus);
 
     std::vector<InputEvent> queue_;
     std::vector<InputEvent> working_;
     FingerState finger_;
     std::array<KeyState, kKeyCount> keys_{};
     Vec2 wheel_{};
+    bool focus_ = true;
     bool escapeQuits_ = true;
 };
 

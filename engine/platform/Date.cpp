@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/ParseNumber.h"
+
 namespace engine {
 
 // Howard Hinnant's days-from-civil algorithm.
@@ -37,6 +39,17 @@ std::string Date::ToString() const {
     char buf[24];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
     return buf;
+}
+
+std::optional<Date> Date::Parse(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    }
+    Date date{*ParseNumber<int>(text.substr(0, 4)), *ParseNumber<int>(text.substr(5, 2)),
+              *ParseNumber<int>(text.substr(8, 2))};
+    if (!date.IsValid()) return std::nullopt;
+    return date;
 }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +21,8 @@ struct Date {
     [[nodiscard]] static Date FromDaysSinceEpoch(std::int64_t days);
     [[nodiscard]] bool IsValid() const;
     [[nodiscard]] std::string ToString() const;  // yyyy-mm-dd
+    // A real calendar day written yyyy-mm-dd (four, two and two digits), or nothing.
+    [[nodiscard]] static std::optional<Date> Parse(std::string_view text);
 };
 
 }  // namespace engine

@@ -16,9 +16,12 @@ Camera* Camera::main() {
 Camera::Camera() : serial_(NextDrawSerial()) {}
 
 Affine2 Camera::WorldToScreenMatrix(const Rect& gameArea) const {
-    float half = orthographicSize_ > 1e-6f ? orthographicSize_ : kDefaultOrthographicSize;
+    return WorldToScreenFor(gameArea, orthographicSize_, transform().position().xy());
+}
+
+Affine2 Camera::WorldToScreenFor(const Rect& gameArea, float orthographicSize, Vec2 eye) {
+    float half = orthographicSize > 1e-6f ? orthographicSize : kDefaultOrthographicSize;
     float s = gameArea.h / (2.0f * half);
-    Vec2 eye = transform().position().xy();
     Vec2 centre = gameArea.center();
     return {s, 0.0f, 0.0f, -s, centre.x - eye.x * s, centre.y + eye.y * s};
 }

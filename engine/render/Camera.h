@@ -36,6 +36,11 @@ public:
     [[nodiscard]] Vec3 ScreenToWorld(Vec2 screen) const;
     // The same map for a given 16:9 area of the screen.
     [[nodiscard]] Affine2 WorldToScreenMatrix(const Rect& gameArea) const;
+    // The map of a camera of that size looking at `eye` (the default camera: size 5 at the
+    // origin, which is also how a scene without a camera is read).
+    [[nodiscard]] static Affine2 WorldToScreenFor(const Rect& gameArea,
+                                                  float orthographicSize = kDefaultOrthographicSize,
+                                                  Vec2 eye = {});
 
     void OnEnable() override;
     void OnDisable() override;

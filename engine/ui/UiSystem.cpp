@@ -72,6 +72,11 @@ void UiSystem::OrderCanvases() {
     });
 }
 
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() {
+    OrderCanvases();
+    return ordered_;
+}
+
 UiElement* UiSystem::ElementAt(Vec2 screen) {
     if (canvases_.empty()) return nullptr;
     OrderCanvases();
@@ -131,7 +136,13 @@ void UiSystem::BeginFrame() {
     } else if (finger.held && gesture_) {
         ContinuePress(finger.position);
     }
-    if (finger.released && gesture_) EndPress(finger.position);
+    if (finger.released && gesture_) {
+        if (finger.cancelled) {
+            Cancel();
+        } else {
+            EndPress(finger.position);
+        }
+    }
     if (Vec2 wheel = input_->wheel(); wheel.x != 0.0f || wheel.y != 0.0f) {
         PointerTarget* view =
             Above<PointerTarget>(ElementAt(finger.position),

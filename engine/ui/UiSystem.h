@@ -35,6 +35,8 @@ public:
 
     // The topmost element that catches presses at a screen point, or nullptr.
     [[nodiscard]] UiElement* ElementAt(Vec2 screen);
+    // Every canvas, the one drawn first (the bottom one) first; good until the next change.
+    [[nodiscard]] const std::vector<Canvas*>& CanvasesInDrawOrder();
 
     void BeginFrame() override;
     void DrawOverlay(DrawContext& context) override;
