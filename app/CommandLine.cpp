@@ -14,6 +14,16 @@ struct Flag {
     std::function<std::optional<std::string>(Options&, std::string_view)> apply;  // error text
 };
 
+// A flag whose value names a file.
+Flag FileFlag(std::string_view name, std::optional<std::string> Options::*field) {
+    return {name, true,
+            [name, field](Options& o, std::string_view v) -> std::optional<std::string> {
+                if (v.empty()) return std::string(name) + " needs a file name";
+                o.*field = std::string(v);
+                return std::nullopt;
+            }};
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", false,
@@ -104,6 +114,27 @@ const std::vector<Flag>& Flags() {
              o.screenshot = std::string(v);
              return std::nullopt;
          }},
+        FileFlag("--script", &Options::script),
+        FileFlag("--state-log", &Options::stateLog),
+        {"--state-every", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto s = engine::ParseNumber<double>(v);
+             if (!s || !std::isfinite(*s) || *s <= 0)
+                 return "--state-every needs a number of seconds above 0, not '" + std::string(v) +
+                        "'";
+             o.stateEvery = *s;
+             return std::nullopt;
+         }},
+        FileFlag("--record", &Options::record),
+        FileFlag("--replay", &Options::replay),
+        {"--today", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto date = engine::Date::Parse(v);
+             if (!date)
+                 return "--today needs a date written YYYY-MM-DD, not '" + std::string(v) + "'";
+             o.today = *date;
+             return std::nullopt;
+         }},
     };
     return flags;
 }
@@ -166,5 +197,19 @@ std::string CommandLine::Usage() {
            "  --level N          play level N (as the level map numbers it) in the battle\n"
            "  --difficulty D     play the battle at easy, normal or nightmare\n"
            "                     (without them: the save's current level and difficulty)\n"
-           "  --screenshot F.png write the last frame to F.png when the run ends\n";
+
+           "  --screenshot F.png write the last frame to F.png when the run ends\n"
+           "  --today YYYY-MM-DD play as if today were that date\n"
+           "\n"
+           "Scenarios (for tests, tools and bug reports):\n"
+           "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"
+           "                     at T tap X Y | down X Y | move X Y | up | press NAME |\n"
+           "                     key space|escape|f11 | wheel DX DY | focus lost|gained | quit\n"
+           "                     (T: seconds since the first scene started; X Y: world units;\n"
+           "                     NAME#K: the K-th of that name, PARENT/NAME: inside PARENT)\n"
+           "  --state-log FILE   write the game's state to FILE, one JSON object a line\n"
+           "  --state-every S    a state line every S seconds (default 1) and at the end\n"
+           "  --record FILE      write what the player does, with what a replay needs\n"
+           "  --replay FILE      (with --headless) step a recorded run again from its own save,\n"
+           "                     in a temporary data folder unless --data-dir names an empty one\n";
 }

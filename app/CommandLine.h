@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/platform/Date.h"
+
 struct Options {
     bool help = false;
     bool version = false;
@@ -21,7 +23,14 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<int> level;               // a battle's level as a player sees it (1 and up)
     std::optional<std::string> difficulty;  // easy, normal or nightmare
-    std::vector<std::string> command;       // words that are not flags, in order
+    // The scenario runner: timed inputs, a state log, a recording, a replay, a fixed date.
+    std::optional<std::string> script;
+    std::optional<std::string> stateLog;
+    std::optional<double> stateEvery;
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    std::optional<engine::Date> today;
+    std::vector<std::string> command;  // words that are not flags, in order
 };
 
 struct CommandLineError {

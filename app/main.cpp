@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/ExitCode.h"
+#include "app/ScenarioStart.h"
 #include "app/Screenshot.h"
 #include "app/sandbox/SandboxScene.h"
 #include "engine/backend/FrameLoop.h"
@@ -25,10 +27,6 @@
 #include "game/progress/SaveTool.h"
 
 namespace {
-
-constexpr int kExitBadUsage = 2;
-constexpr int kExitCannotStart = 1;
-constexpr int kExitBadData = 3;
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "lastline: %s (see lastline --help)\n", message.c_str());
@@ -67,11 +65,13 @@ std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options, 
                                                   : ProgramFolder(argv0) / "assets");
     engine::App::SetHeadless(options.headless);
     if (options.seed) engine::Random::InitState(*options.seed);
+    if (options.today) engine::App::SetTodayOverride(*options.today);
     return lock;
 }
 
 // The engine and its loop, alive for as long as frames run: in a browser that is past main.
 struct RunningGame {
+    ScenarioStart scenario;  // a replay's temporary data folder goes after everything else
     std::unique_ptr<engine::DataFolderLock> lock;  // first in, last out: held past the last save
     engine::Engine engine;
     std::optional<engine::FrameLoop> loop;
@@ -84,7 +84,9 @@ int RunSaveCommand(const Options& options) {
     return game::SaveTool::Run(options.command, data, std::cout, std::cerr);
 }
 
-int RunGame(const Options& options, const char* argv0) {
+int RunGame(Options options, const char* argv0) {
+    auto game = std::make_shared<RunningGame>();
+    if (std::optional<int> refused = game->scenario.Prepare(options)) return *refused;
     std::unique_ptr<engine::DataFolderLock> lock = PreparePlatform(options, argv0);
     if (!lock) return kExitCannotStart;
     // A broken designer file stops the game here, not later in a battle.
@@ -103,7 +105,6 @@ int RunGame(const Options& options, const char* argv0) {
         return UsageError(*problem);
     }
 
-    auto game = std::make_shared<RunningGame>();
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
@@ -128,16 +129,20 @@ int RunGame(const Options& options, const char* argv0) {
             known += (known.empty() ? "" : ", ") + name;
         return UsageError("no scene is called '" + scene + "' (scenes: " + known + ")");
     }
-    engine.LoadSceneNow(scene);
 
     engine::FrameLimits limits;
     limits.frames = options.frames;
     limits.seconds = options.seconds;
     limits.fixedStep = options.headless;
     game->loop.emplace(engine, limits);
+    // Before the scene is built, so that a recording keeps the save the game is about to read.
+    if (std::optional<int> refused = game->scenario.Attach(engine, *game->loop, options, scene))
+        return *refused;
+    engine.LoadSceneNow(scene);
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
     engine::RunFrames([game] { return game->loop->Tick(); },
                       [game, screenshot = options.screenshot] {
+                          game->scenario.Finish();
                           std::printf("lastline: ran %lld frames (%.2f s)\n",
                                       static_cast<long long>(game->loop->framesRun()),
                                       game->engine.clock().unscaledTime());

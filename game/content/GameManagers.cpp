@@ -9,6 +9,7 @@
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/content/DesignerData.h"
 #include "game/progress/TheDataManager.h"
+#include "game/scenario/TheScenarioManager.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/TheUiManager.h"
 
@@ -21,6 +22,8 @@ engine::GameObject& GameManagers::Create(const DesignerData& data) {
     object.AddComponent<TheWeaponManager>(data.guns, data.defenses, data.supports);
     object.AddComponent<TheUpgradeManager>(data.upgrades);
     object.AddComponent<TheSpriteManager>(data.gearSprites, data.supportSprites);
+    // First of the rest, so that the parts after it find it when they start.
+    object.AddComponent<TheScenarioManager>();
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.

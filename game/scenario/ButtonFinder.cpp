@@ -1,0 +1,115 @@
+#include "game/scenario/ButtonFinder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
+#include "game/scenario/TheScenarioManager.h"
+
+namespace game {
+namespace {
+
+struct Candidate {
+    engine::UiElement* area;
+    engine::Rect bounds;  // on the screen
+};
+
+bool InsideNamed(const engine::GameObject& object, const std::vector<std::string>& parents) {
+    // The innermost name first, each further out than the one before.
+    auto wanted = parents.rbegin();
+    for (engine::Transform* t = object.transform().parent(); t && wanted != parents.rend();
+         t = t->parent()) {
+        if (t->gameObject().name() == *wanted) ++wanted;
+    }
+    return wanted == parents.rend();
+}
+
+// Walks a shown subtree in hierarchy order; nested canvases are walked on their own when the
+// whole screen is searched.
+void Collect(engine::GameObject& node, const ButtonPath& path, bool skipCanvases,
+             std::vector<Candidate>& out) {
+    if (!node.activeInHierarchy()) return;
+    if (node.name() == path.name && node.GetComponent<engine::Button>() &&
+        InsideNamed(node, path.parents)) {
+        if (auto* area = node.GetComponent<engine::UiElement>())
+            out.push_back({area, area->screenBounds()});
+    }
+    for (engine::Transform* child : node.transform().children()) {
+        if (skipCanvases && child->gameObject().GetComponent<engine::Canvas>()) continue;
+        Collect(child->gameObject(), path, skipCanvases, out);
+    }
+}
+
+// Rows from the top of the screen, each row from the left: a button whose centre lies within
+// half the height of the row's first button belongs to that row.
+void SortInReadingOrder(std::vector<Candidate>& found) {
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.bounds.center().y < b.bounds.center().y;
+    });
+    auto rowStart = found.begin();
+    while (rowStart != found.end()) {
+        float top = rowStart->bounds.center().y;
+        float reach = rowStart->bounds.h * 0.5f;
+        auto rowEnd = std::find_if(rowStart, found.end(), [&](const Candidate& c) {
+            return c.bounds.center().y - top > reach;
+        });
+        std::stable_sort(rowStart, rowEnd, [](const Candidate& a, const Candidate& b) {
+            return a.bounds.center().x < b.bounds.center().x;
+        });
+        rowStart = rowEnd;
+    }
+}
+
+bool InSight(const Candidate& c) {
+    engine::Vec2 centre = c.bounds.center();
+    if (!engine::Screen::gameArea().Contains(centre)) return false;
+    for (engine::Transform* t = c.area->transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<engine::ScrollView>()) continue;
+        auto* viewport = t->gameObject().GetComponent<engine::UiElement>();
+        if (viewport && !viewport->screenBounds().Contains(centre)) return false;
+    }
+    return true;
+}
+
+std::string Spelled(const ButtonPath& path) {
+    std::string text;
+    for (const std::string& parent : path.parents)
+        text += parent + '/';
+    text += path.name;
+    if (path.index != 1) text += '#' + std::to_string(path.index);
+    return text;
+}
+
+}  // namespace
+
+std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& button) {
+    std::vector<Candidate> found;
+    std::string where = "on the screen";
+    std::vector<PopupState> popups;
+    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+    if (scenario && scenario->LINKS.popups && scenario->LINKS.popups(popups) && !popups.empty() &&
+        popups.back().root) {
+        where = "on the popup " + std::string(popups.back().name);
+        Collect(*popups.back().root, button, false, found);
+    } else if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        for (engine::Canvas* canvas : ui->CanvasesInDrawOrder()) {
+            if (canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), button, true, found);
+        }
+    }
+    if (static_cast<int>(found.size()) < button.index) {
+        std::string message = "no button " + Spelled(button) + " " + where;
+        if (!found.empty())
+            message += " (" + std::to_string(found.size()) + " called " + button.name + ")";
+        return message;
+    }
+    SortInReadingOrder(found);
+    const Candidate& chosen = found[static_cast<std::size_t>(button.index - 1)];
+    if (!InSight(chosen)) return "the button " + Spelled(button) + " " + where + " is out of sight";
+    return chosen.bounds.center();
+}
+
+}  // namespace game

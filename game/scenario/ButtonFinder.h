@@ -1,0 +1,24 @@
+#pragma once
+// Finds the button a script's `press NAME` means, as a player looking at the screen would:
+// on the topmost popup when one is showing (the screen manager says which through
+// StateLinks::popups), otherwise anywhere on the screen's canvases. Among buttons that share
+// a name, NAME#K counts them in reading order (rows from the top, each from the left), and
+// PARENT/NAME keeps those inside an object named PARENT. A button counts while its object is
+// shown; it is pressed at its centre, so that centre must be in sight (on the screen and not
+// scrolled out of its list).
+
+#include <string>
+#include <variant>
+
+#include "engine/core/Math.h"
+#include "game/scenario/ScriptStep.h"
+
+namespace game {
+
+class ButtonFinder {
+public:
+    // The screen point to press, or why there is none (one line).
+    [[nodiscard]] static std::variant<engine::Vec2, std::string> Find(const ButtonPath& button);
+};
+
+}  // namespace game

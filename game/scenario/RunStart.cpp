@@ -1,0 +1,55 @@
+#include "game/scenario/RunStart.h"
+
+#include "engine/platform/App.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Settings.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kSettingsFile = "settings";
+
+}  // namespace
+
+Recording RunStart::Capture(std::string scene, std::uint32_t seed,
+                            std::optional<double> stateEvery) {
+    Recording start;
+    start.version = engine::App::Version();
+    start.seed = seed;
+    start.today = engine::App::Today();
+    start.scene = std::move(scene);
+    start.stateEvery = stateEvery;
+    start.settings = engine::Settings::Serialize();
+    // What the game will hold once it has read the save: a file it cannot read leaves it with
+    // a new player, as no file does.
+    std::string ignored;
+    if (std::optional<ThePlayerData> data =
+            SaveFile::Read(engine::App::DataFolder() / SaveFile::kFileName, &ignored)) {
+        start.save = PlayerDataXml::Serialize(*data);
+    }
+    return start;
+}
+
+std::optional<std::string> RunStart::RefuseFolder(const std::filesystem::path& folder) {
+    for (std::string_view name : {SaveFile::kFileName, kSettingsFile}) {
+        std::error_code ec;
+        if (std::filesystem::exists(folder / name, ec)) {
+            return (folder / name).string() +
+                   " exists: a replay never replaces a game's files (give an empty folder, or no "
+                   "--data-dir for a temporary one)";
+        }
+    }
+    return std::nullopt;
+}
+
+bool RunStart::Restore(const Recording& recording, const std::filesystem::path& folder,
+                       std::string* error) {
+    if (!engine::WriteFileAtomically(folder / kSettingsFile, recording.settings, error))
+        return false;
+    if (!recording.save) return true;
+    return SaveFile::WriteDocument(folder / SaveFile::kFileName, *recording.save, error);
+}
+
+}  // namespace game

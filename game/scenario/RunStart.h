@@ -1,0 +1,29 @@
+#pragma once
+// The start of a run as a recording keeps it: the build, the seed, the date, the scene, the
+// settings store and the save document the game is about to read. Captured once the data
+// folder is set and before the first frame; restored into an empty data folder so that a
+// replay starts from the same place without going near the player's own files.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/scenario/Recording.h"
+
+namespace game {
+
+class RunStart {
+public:
+    // The recording's header for a run in the current data folder.
+    [[nodiscard]] static Recording Capture(std::string scene, std::uint32_t seed,
+                                           std::optional<double> stateEvery);
+    // Why `folder` must not take a replay (it holds a game's files), or nothing.
+    [[nodiscard]] static std::optional<std::string> RefuseFolder(
+        const std::filesystem::path& folder);
+    // Writes the recording's settings and save into `folder`; false with the reason.
+    static bool Restore(const Recording& recording, const std::filesystem::path& folder,
+                        std::string* error);
+};
+
+}  // namespace game
