@@ -3,9 +3,10 @@
 // on the topmost popup when one is showing (the screen manager says which through
 // StateLinks::popups), otherwise anywhere on the screen's canvases. Among buttons that share
 // a name, NAME#K counts them in reading order (rows from the top, each from the left), and
-// PARENT/NAME keeps those inside an object named PARENT. A button counts while its object is
-// shown; it is pressed at its centre, so that centre must be in sight (on the screen and not
-// scrolled out of its list).
+// PARENT/NAME keeps those inside an object named PARENT (NAME inside B inside A: A/B/NAME).
+// A button counts while its object is shown, scrolled out of its list or not, so that the
+// K-th row is the same however the list stands; it is pressed at its centre, so that centre
+// must be in sight (on the screen and inside its list's view).
 
 #include <string>
 #include <variant>

@@ -23,10 +23,6 @@ constexpr const char* kIntroduction =
     "# The 'at' lines are what the player did; the '#:' lines are what the replay needs to\n"
     "# start the same game and step the same frames.\n";
 
-bool ScriptKey(engine::Key key) {
-    return key == engine::Key::Space || key == engine::Key::Escape || key == engine::Key::F11;
-}
-
 }  // namespace
 
 std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& file, const Recording& start,
@@ -137,15 +133,13 @@ void Recorder::OnPushed(const engine::InputEvent& event) {
             fingerAt_ = event.position;
             Emit(Step(Action::Up));
             break;
-        case Kind::KeyDown:
-            if (!ScriptKey(event.key)) break;
-            {
-                Release();
-                ScriptStep key = Step(Action::Key);
-                key.key = event.key;
-                Emit(key);
-            }
+        case Kind::KeyDown: {
+            Release();
+            ScriptStep key = Step(Action::Key);
+            key.key = event.key;
+            Emit(key);
             break;
+        }
         case Kind::KeyUp:
             break;
         case Kind::Wheel: {

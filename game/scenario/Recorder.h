@@ -8,7 +8,7 @@
 // moment an event comes in, and writes it at the start time of the frame it comes in for;
 // a script's inputs keep the world point they were written with. A press and release at the
 // same place in one frame is a tap; moves within one frame keep only the last place. Keys
-// are kept as presses (`key NAME`); Enter, which no script can type, is not kept.
+// are kept as presses (`key NAME`), their release left to the replay's next frame.
 
 #include <cstdio>
 #include <filesystem>

@@ -35,6 +35,7 @@ constexpr std::array kKeys{
     KeyWord{"space", engine::Key::Space},
     KeyWord{"escape", engine::Key::Escape},
     KeyWord{"f11", engine::Key::F11},
+    KeyWord{"enter", engine::Key::Return},
 };
 
 std::string_view WordOf(Action action) {
@@ -79,7 +80,7 @@ public:
                 if (auto problem = Count(1, "the name of a button")) return problem;
                 return Button(words_[3]);
             case Action::Key:
-                if (auto problem = Count(1, "space, escape or f11")) return problem;
+                if (auto problem = Count(1, "space, escape, f11 or enter")) return problem;
                 for (const KeyWord& k : kKeys) {
                     if (k.word == words_[3]) {
                         step_.key = k.key;
@@ -87,7 +88,7 @@ public:
                     }
                 }
                 return "the key " + ScenarioScript::Quote(words_[3]) +
-                       " is not one of space, escape, f11";
+                       " is not one of space, escape, f11, enter";
             case Action::Focus:
                 if (auto problem = Count(1, "lost or gained")) return problem;
                 if (words_[3] != "lost" && words_[3] != "gained")

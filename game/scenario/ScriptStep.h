@@ -8,8 +8,9 @@
 //   at T press NAME    a tap at the centre of the button NAME on the topmost screen or popup;
 //                      NAME#K is the K-th (from 1) in reading order of several that share
 //                      the name, PARENT/NAME one inside an object named PARENT
-//   at T key space|escape|f11
-//   at T wheel DX DY   the mouse wheel (recordings keep it; y > 0 scrolls up)
+//   at T key space|escape|f11|enter
+//                      a press and release of the key
+//   at T wheel DX DY   the mouse wheel (y > 0 scrolls up)
 //   at T focus lost|gained
 //   at T quit          the run ends before the frame that starts at T
 //

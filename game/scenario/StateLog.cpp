@@ -44,13 +44,9 @@ void AppendInt(std::string& out, int value) {
     out.append(text, static_cast<std::size_t>(n));
 }
 
-// Whole numbers as such (hit points mostly are), others exactly.
+// Hit points, to the thousandth like places.
 void AppendAmount(std::string& out, float value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e9f) {
-        AppendInt(out, static_cast<int>(value));
-    } else {
-        NumberText::AppendShortest(out, value);
-    }
+    NumberText::AppendFixed(out, value, kPlaceDecimals);
 }
 
 class Fields {
@@ -65,6 +61,16 @@ public:
         AppendString(out_, name);
         out_ += ':';
         return out_;
+    }
+    // A field of a part that may not be running: null then.
+    template <class Write>
+    void Field(std::string_view name, bool present, Write&& write) {
+        std::string& to = Name(name);
+        if (present) {
+            write(to);
+        } else {
+            to += "null";
+        }
     }
 
 private:
@@ -134,80 +140,49 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     NumberText::AppendFixed(fields.Name("gameTime"), clock.time(), kTimeDecimals);
     NumberText::AppendShortest(fields.Name("timeScale"), clock.timeScale());
     AppendString(fields.Name("scene"), engine.scenes().active());
-    auto battleInt = [&](std::string_view name, int value) {
-        std::string& to = fields.Name(name);
-        if (battle) {
-            AppendInt(to, value);
-        } else {
-            to += "null";
-        }
-    };
-    if (battle) {
-        AppendString(fields.Name("status"), battle_.status);
-    } else {
-        fields.Name("status") += "null";
-    }
-    battleInt("wave", battle_.wave);
-    battleInt("totalWaves", battle_.totalWaves);
-    battleInt("alive", battle_.alive);
-    auto lineAmount = [&](std::string_view name, float value) {
-        std::string& to = fields.Name(name);
-        if (lineStands) {
-            AppendAmount(to, value);
-        } else {
-            to += "null";
-        }
-    };
-    lineAmount("lineHp", line.hp);
-    lineAmount("lineHpMax", line.hpMax);
-    if (TheDataManager* data = TheDataManager::Instance.Get()) {
-        AppendInt(fields.Name("gems"), data->THE_DATA_PLAYER().iGem);
-    } else {
-        fields.Name("gems") += "null";
-    }
-    std::string& shown = fields.Name("popups");
-    if (screens) {
-        shown += '[';
+    fields.Field("status", battle, [&](std::string& to) { AppendString(to, battle_.status); });
+    fields.Field("wave", battle, [&](std::string& to) { AppendInt(to, battle_.wave); });
+    fields.Field("totalWaves", battle, [&](std::string& to) { AppendInt(to, battle_.totalWaves); });
+    fields.Field("alive", battle, [&](std::string& to) { AppendInt(to, battle_.alive); });
+    fields.Field("lineHp", lineStands, [&](std::string& to) { AppendAmount(to, line.hp); });
+    fields.Field("lineHpMax", lineStands, [&](std::string& to) { AppendAmount(to, line.hpMax); });
+    TheDataManager* data = TheDataManager::Instance.Get();
+    fields.Field("gems", data != nullptr,
+                 [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
+    fields.Field("popups", screens, [&](std::string& to) {
+        to += '[';
         for (std::size_t i = 0; i < popups_.size(); ++i) {
-            if (i) shown += ',';
-            AppendString(shown, popups_[i].name);
+            if (i) to += ',';
+            AppendString(to, popups_[i].name);
         }
-        shown += ']';
-    } else {
-        shown += "null";
-    }
-    std::string& target = fields.Name("startTarget");
-    if (battle && battle_.startTarget) {
-        target += '[';
-        NumberText::AppendFixed(target, battle_.startTarget->x, kPlaceDecimals);
-        target += ',';
-        NumberText::AppendFixed(target, battle_.startTarget->y, kPlaceDecimals);
-        target += ']';
-    } else {
-        target += "null";
-    }
-    std::string& zombies = fields.Name("zombies");
-    if (!battle) {
-        zombies += "null";
-        return;
-    }
-    zombies += '[';
-    for (std::size_t i = 0; i < battle_.zombies.size(); ++i) {
-        const ZombieState& z = battle_.zombies[i];
-        if (i) zombies += ',';
-        zombies += "{\"kind\":";
-        AppendString(zombies, z.kind);
-        zombies += ",\"hp\":";
-        AppendAmount(zombies, z.hp);
-        zombies += ",\"x\":";
-        NumberText::AppendFixed(zombies, z.x, kPlaceDecimals);
-        zombies += ",\"y\":";
-        NumberText::AppendFixed(zombies, z.y, kPlaceDecimals);
-        zombies += ",\"state\":";
-        AppendString(zombies, z.state);
-        zombies += '}';
-    }
-    zombies += ']';
+        to += ']';
+    });
+    fields.Field("startTarget", battle && battle_.startTarget.has_value(), [&](std::string& to) {
+        to += '[';
+        NumberText::AppendFixed(to, battle_.startTarget->x, kPlaceDecimals);
+        to += ',';
+        NumberText::AppendFixed(to, battle_.startTarget->y, kPlaceDecimals);
+        to += ']';
+    });
+    fields.Field("zombies", battle, [&](std::string& to) {
+        to += '[';
+        for (std::size_t i = 0; i < battle_.zombies.size(); ++i) {
+            const ZombieState& z = battle_.zombies[i];
+            if (i) to += ',';
+            to += "{\"kind\":";
+            AppendString(to, z.kind);
+            to += ",\"hp\":";
+            AppendAmount(to, z.hp);
+            to += ",\"x\":";
+            NumberText::AppendFixed(to, z.x, kPlaceDecimals);
+            to += ",\"y\":";
+            NumberText::AppendFixed(to, z.y, kPlaceDecimals);
+            to += ",\"state\":";
+            AppendString(to, z.state);
+            to += '}';
+        }
+        to += ']';
+    });
 }
 
 }  // namespace game

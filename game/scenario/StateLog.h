@@ -7,8 +7,8 @@
 //    "startTarget":null,"zombies":[{"kind":"zombie_1","hp":30,"x":7.5,"y":-1.2,
 //    "state":"walking"}]}
 //
-// t and gameTime are seconds (unscaled and game time) to the millisecond, positions to the
-// thousandth of a world unit. Fields of a part that is not running are null: outside a
+// t and gameTime are seconds (unscaled and game time) to the millisecond, positions and hit
+// points to the thousandth. Fields of a part that is not running are null: outside a
 // battle the battle's (status, wave, totalWaves, alive, startTarget, zombies) and the
 // line's, without a screen manager the popups, without the player's data the gems. The
 // parts fill them through TheScenarioManager's links (StateLinks.h).

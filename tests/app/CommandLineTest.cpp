@@ -26,6 +26,19 @@ TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     EXPECT_TRUE(o.command.empty());
 }
 
+TEST(CommandLineTest, ScenarioFlags) {
+    auto parsed = Parse({"--script", "s.txt", "--state-log=l.jsonl", "--state-every", "0.25",
+                         "--record", "r.txt", "--replay", "p.txt", "--today", "2031-05-06"});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.stateLog, "l.jsonl");
+    EXPECT_EQ(o.stateEvery, 0.25);
+    EXPECT_EQ(o.record, "r.txt");
+    EXPECT_EQ(o.replay, "p.txt");
+    EXPECT_EQ(o.today, (engine::Date{2031, 5, 6}));
+}
+
 TEST(CommandLineTest, WordsThatAreNotFlagsFormTheCommand) {
     auto parsed = Parse({"save", "export", "--data-dir", "D", "out.xml"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
@@ -45,7 +58,10 @@ TEST(CommandLineTest, BadInputNamesTheFlagOrTheValue) {
           Case{{"--seed", "4294967296"}, "'4294967296'"},
           Case{{"--headless=yes"}, "--headless takes no value"},
           Case{{"--screenshot", "shot.bmp"}, "'shot.bmp'"},
-          Case{{"--scene="}, "--scene needs a scene name"}}) {
+          Case{{"--scene="}, "--scene needs a scene name"}, Case{{"--state-every", "0"}, "'0'"},
+          Case{{"--state-every", "inf"}, "'inf'"}, Case{{"--today", "2031-2-3"}, "'2031-2-3'"},
+          Case{{"--script="}, "--script needs a file"},
+          Case{{"--replay"}, "--replay needs a value"}}) {
         auto parsed = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.args[0];
         const std::string& message = std::get<CommandLineError>(parsed).message;

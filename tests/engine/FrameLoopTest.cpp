@@ -119,4 +119,29 @@ TEST(FrameLoopTest, RunFramesCallsFinishedOnceAfterTheLastFrame) {
     EXPECT_EQ(journal, (std::vector<int>{1, 2, 3, 0}));
 }
 
+TEST(FrameLoopTest, HooksGiveTheFramesTheirLengthAndSeeEachOneRun) {
+    TestWorld world;
+    engine::FrameLoop loop(world.engine(), {});
+    std::vector<double> lengths = {0.25, 0.125, 0.0625};
+    std::size_t next = 0;
+    std::vector<double> startsSeen;
+    int after = 0;
+    engine::FrameHooks hooks;
+    hooks.nextDelta = [&]() -> std::optional<double> {
+        if (next == lengths.size()) return std::nullopt;
+        return lengths[next++];
+    };
+    hooks.beforeFrame = [&](double delta) {
+        EXPECT_EQ(delta, lengths[startsSeen.size()]);
+        startsSeen.push_back(world.engine().clock().unscaledTime());
+    };
+    hooks.afterFrame = [&] { ++after; };
+    loop.SetHooks(std::move(hooks));
+    EXPECT_EQ(loop.Run(), 3) << "the run ends when the lengths run out";
+    EXPECT_EQ(startsSeen, (std::vector<double>{0.0, 0.25, 0.375}));
+    EXPECT_EQ(after, 3);
+    EXPECT_DOUBLE_EQ(world.engine().clock().unscaledTime(), 0.4375);
+    EXPECT_FALSE(loop.Tick()) << "and stays ended";
+}
+
 }  // namespace

@@ -71,6 +71,15 @@ TEST(DateTest, DaysRoundTripAcrossMonthsLeapYearsAndEpochs) {
     EXPECT_TRUE((engine::Date{2026, 12, 1} < engine::Date{2027, 1, 1}));
 }
 
+TEST(DateTest, ParsesOnlyRealDaysWrittenInFull) {
+    EXPECT_EQ(engine::Date::Parse("2024-02-29"), (engine::Date{2024, 2, 29}));
+    EXPECT_EQ(engine::Date::Parse("0999-01-01"), (engine::Date{999, 1, 1}));
+    for (const char* bad : {"2026-02-29", "2026-13-01", "2026-00-10", "2026-1-5", "2026-01-05 ",
+                            "+026-01-05", "2026/01/05", "", "20260105xx"}) {
+        EXPECT_EQ(engine::Date::Parse(bad), std::nullopt) << bad;
+    }
+}
+
 TEST(AppTest, TodayCanBeFixedForTests) {
     TestWorld world{{.today = {2026, 3, 14}}};
     EXPECT_EQ(App::Today(), (engine::Date{2026, 3, 14}));
