@@ -103,6 +103,7 @@ bool InputSystem::ApplyFocus(bool focus) {
         }
     }
     focus_ = focus;
+    Log::Info(focus ? "the game has the player's focus again" : "the game lost the player's focus");
     try {
         onFocusChanged.Invoke(focus);
     } catch (const std::exception& e) {

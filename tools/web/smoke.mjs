@@ -3,8 +3,9 @@
 // screenshots that the game is letterboxed in a canvas that fills the screen, that a touch on
 // the Sandbox's button changes the label under it and that only the first of two fingers
 // presses; that the first touch starts the sound; that what the game changes in its data
-// folder is still there after a reload; that the page starts again with the network gone
-// (the service worker's copy); and that an upright phone is asked to turn.
+// folder is still there after a reload; that a hidden page takes the game's focus away and a
+// shown one brings it back; that the page starts again with the network gone (the service
+// worker's copy); and that an upright phone is asked to turn.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
 
@@ -115,6 +116,26 @@ async function firstFrame(page) {
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined,
                              null, { timeout: TIMEOUT_MS });
   return page.evaluate(() => Module.firstFrameMs);
+}
+
+// A page the player hides (another tab, the phone's home screen) is a game that lost the
+// player: the engine must hear it, as the battle pauses on it, and hear them come back.
+async function hideAndShowThePage(page, consoleLines) {
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState",
+                          { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  const told = (text) => consoleLines.some((line) => line.includes(text));
+  await setHidden(true);
+  await page.waitForTimeout(400);
+  const lost = told("the game lost the player's focus");
+  await setHidden(false);
+  await page.waitForTimeout(400);
+  const back = told("the game has the player's focus again");
+  check(lost && back, "a hidden page takes the game's focus and a shown one gives it back",
+        `lost: ${lost}, back: ${back}`);
 }
 
 async function tapTheSandboxButton(browser, page) {
@@ -272,6 +293,8 @@ async function main() {
           "the canvas draws at the screen's density", `${canvas.width} x ${canvas.height} px`);
     const hint = await page.evaluate(() => getComputedStyle(document.getElementById("rotate")).display);
     check(hint === "none", "a landscape phone sees no rotate hint");
+
+    await hideAndShowThePage(page, consoleLines);
 
     const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
     check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
