@@ -79,6 +79,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
     for (auto [given, flag] : {std::pair{options.script.has_value(), "--script"},
                                std::pair{options.seed.has_value(), "--seed"},
                                std::pair{options.scene.has_value(), "--scene"},
+                               std::pair{options.level.has_value(), "--level"},
+                               std::pair{options.difficulty.has_value(), "--difficulty"},
                                std::pair{options.today.has_value(), "--today"}}) {
         if (given)
             return Refuse(std::string(flag) +
@@ -118,6 +120,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
     options.seed = recording.seed;
     options.today = recording.today;
     options.scene = recording.scene;
+    options.level = recording.level;
+    options.difficulty = recording.difficulty;
     if (!options.stateEvery && recording.stateEvery) options.stateEvery = recording.stateEvery;
     plan_.script = std::move(recording.script);
     plan_.frames = std::move(recording.frames);
@@ -128,8 +132,12 @@ std::optional<int> ScenarioStart::Attach(engine::Engine& engine, engine::FrameLo
                                          const Options& options, const std::string& scene) {
     if (!plan_.script && !plan_.frames && !plan_.stateLog && !plan_.record) return std::nullopt;
     if (plan_.record) {
-        plan_.recordStart = game::RunStart::Capture(
-            scene, options.seed.value_or(0), options.stateLog ? options.stateEvery : std::nullopt);
+        game::Recording asked;
+        asked.scene = scene;
+        asked.level = options.level;
+        asked.difficulty = options.difficulty;
+        if (options.stateLog) asked.stateEvery = options.stateEvery;
+        plan_.recordStart = game::RunStart::Capture(std::move(asked), options.seed.value_or(0));
     }
     std::string error;
     session_ = game::ScenarioSession::Start(engine, loop, std::move(plan_), &error);

@@ -74,12 +74,26 @@ void SdlWindow::ToggleFullscreen() {
 }
 
 void SdlWindow::BeginFrame() {
+    bool player = focused_ && shown_;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         for (auto& listener : listeners_)
             listener(event);
         Handle(event);
     }
+    if (settled_) return;
+    // Opening the window hides and shows it again as the renderer takes it over: only where
+    // it ends up counts.
+    settled_ = true;
+    if (focused_ && shown_ && !player) PushFocus(true);
+    if (!(focused_ && shown_) && player) PushFocus(false);
+}
+
+void SdlWindow::PushFocus(bool focus) {
+    if (!input_) return;
+    InputEvent e;
+    e.kind = focus ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
+    input_->Push(e);
 }
 
 void SdlWindow::EndFrame() {
@@ -200,10 +214,8 @@ void SdlWindow::HandleWindow(const SDL_Event& event) {
             return;
     }
     bool now = focused_ && shown_;
-    if (now == before || !input_) return;
-    InputEvent e;
-    e.kind = now ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
-    input_->Push(e);
+    // A page hidden and shown again arrives in one go when it is shown: both are told.
+    if (now != before && settled_) PushFocus(now);
 }
 
 }  // namespace engine

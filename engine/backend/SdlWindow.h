@@ -54,6 +54,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
+    void PushFocus(bool focus);
     // Window coordinates (points) to drawable pixels.
     [[nodiscard]] Vec2 ToPixels(float x, float y) const;
 
@@ -67,6 +68,7 @@ private:
     // The window has the keyboard, and is shown (not minimised, not hidden).
     bool focused_ = true;
     bool shown_ = true;
+    bool settled_ = false;  // the first events, of the window's opening, are read
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ namespace {
 using Action = ScriptStep::Action;
 using Kind = engine::InputEvent::Kind;
 
-// Frames are written out this often, so that a line stays readable and the lines of frames
-// and of inputs follow each other roughly in time.
+// A "#: frames" line ends after this many frames (or before an input), so that it stays
+// readable and the lines of frames and of inputs follow each other in time.
 constexpr std::int64_t kFramesPerLine = 120;
 
 constexpr const char* kIntroduction =
@@ -63,12 +63,12 @@ void Recorder::BeforeFrame(double start, double delta) {
     Release();
     injected_.clear();
     frameStart_ = start;
-    if (!frames_.empty() && frames_.back().delta == delta) {
-        ++frames_.back().count;
-    } else {
-        frames_.push_back({delta, 1});
+    if (run_ && run_->delta == delta && framesOnLine_ + run_->count < kFramesPerLine) {
+        ++run_->count;
+        return;
     }
-    if (++framesWaiting_ >= kFramesPerLine) FlushFrames();
+    WriteRun();
+    run_ = Recording::Run{delta, 1};
 }
 
 void Recorder::NoteInjected(engine::Vec2 screen, engine::Vec2 world) {
@@ -78,7 +78,8 @@ void Recorder::NoteInjected(engine::Vec2 screen, engine::Vec2 world) {
 void Recorder::Finish(double end) {
     StopListening();
     Release();
-    FlushFrames();
+    WriteRun();
+    EndFramesLine();
     ScriptStep quit = Step(Action::Quit);
     quit.at = end;
     Write(ScenarioScript::Format(quit) + '\n');
@@ -174,14 +175,23 @@ void Recorder::Release() {
 }
 
 void Recorder::Emit(const ScriptStep& step) {
+    EndFramesLine();
     Write(ScenarioScript::Format(step) + '\n');
 }
 
-void Recorder::FlushFrames() {
-    if (frames_.empty()) return;
-    Write(Recording::FormatFrames(frames_) + '\n');
-    frames_.clear();
-    framesWaiting_ = 0;
+void Recorder::WriteRun() {
+    if (!run_) return;
+    std::string words = framesOnLine_ == 0 ? std::string(Recording::kMark) + " frames" : "";
+    Write(words + ' ' + Recording::FormatRun(*run_));
+    framesOnLine_ += run_->count;
+    run_.reset();
+    if (framesOnLine_ >= kFramesPerLine) EndFramesLine();
+}
+
+void Recorder::EndFramesLine() {
+    if (framesOnLine_ == 0) return;
+    Write("\n");
+    framesOnLine_ = 0;
 }
 
 void Recorder::Write(const std::string& text) {

@@ -2,7 +2,9 @@
 // --record FILE: writes what the player does as a scenario script, with the extra lines a
 // replay needs (Recording.h): the header first, then each input as it comes in and the
 // frames' lengths as they pass, flushed as it goes so that a run that crashes still leaves a
-// recording of everything up to the crash.
+// recording of everything up to the crash. A frame's length is written once the next frame
+// is known to differ (a window's frames always do), so only frames alike, as a headless
+// run's are, wait: for at most a line's worth.
 //
 // It listens to the engine's input, whatever the source (the window, a script), at the
 // moment an event comes in, and writes it at the start time of the frame it comes in for;
@@ -55,7 +57,8 @@ private:
     void Hold(ScriptStep step, engine::Vec2 screen);
     void Release();
     void Emit(const ScriptStep& step);
-    void FlushFrames();
+    void WriteRun();
+    void EndFramesLine();
     void Write(const std::string& text);
     void StopListening();
 
@@ -64,8 +67,8 @@ private:
     engine::InputSystem* input_ = nullptr;
     engine::Signal<const engine::InputEvent&>::Id listener_ = 0;
     double frameStart_ = 0.0;
-    std::vector<Recording::Run> frames_;
-    std::int64_t framesWaiting_ = 0;
+    std::optional<Recording::Run> run_;  // frames alike, not written yet
+    std::int64_t framesOnLine_ = 0;      // on the "#: frames" line being written (0: none)
     // A down that may still become a tap, or a move that a later one may replace.
     std::optional<ScriptStep> held_;
     engine::Vec2 heldAt_{};

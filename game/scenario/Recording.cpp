@@ -55,6 +55,18 @@ public:
             recording_.scene = value;
             return Once("scene");
         }
+        if (key == "level") {
+            auto level = engine::ParseNumber<int>(value);
+            if (!level || *level < 1)
+                return "the level " + ScenarioScript::Quote(value) + " is not a level from 1";
+            recording_.level = *level;
+            return Once("level");
+        }
+        if (key == "difficulty") {
+            if (value.empty()) return std::string("the difficulty has no name");
+            recording_.difficulty = value;
+            return Once("difficulty");
+        }
         if (key == "state-every") {
             auto every = engine::ParseNumber<double>(value);
             if (!every || !std::isfinite(*every) || *every <= 0.0)
@@ -137,6 +149,8 @@ std::string Recording::FormatHeader(const Recording& recording) {
     line("seed", std::to_string(recording.seed));
     line("today", recording.today.ToString());
     line("scene", recording.scene);
+    if (recording.level) line("level", std::to_string(*recording.level));
+    if (recording.difficulty) line("difficulty", *recording.difficulty);
     if (recording.stateEvery) line("state-every", ExactSeconds(*recording.stateEvery));
     AppendLines(out, "settings", recording.settings);
     if (recording.save) AppendLines(out, "save", *recording.save);
@@ -146,11 +160,15 @@ std::string Recording::FormatHeader(const Recording& recording) {
 std::string Recording::FormatFrames(const std::vector<Run>& runs) {
     std::string out(kMark);
     out += " frames";
-    for (const Run& run : runs) {
-        out += ' ' + ExactSeconds(run.delta);
-        if (run.count != 1) out += '*' + std::to_string(run.count);
-    }
+    for (const Run& run : runs)
+        out += ' ' + FormatRun(run);
     return out;
+}
+
+std::string Recording::FormatRun(const Run& run) {
+    std::string word = ExactSeconds(run.delta);
+    if (run.count != 1) word += '*' + std::to_string(run.count);
+    return word;
 }
 
 std::variant<Recording, ScriptProblem> Recording::Read(std::string_view text) {

@@ -6,7 +6,9 @@
 //   #: version 0.1.0            the build that recorded it
 //   #: seed 12345               the random source's seed
 //   #: today 2026-12-23         the player's date
-//   #: scene Sandbox            the scene the run started in
+//   #: scene Gameplay           the scene the run started in
+//   #: level 3                  the battle asked for at start-up (--level, --difficulty),
+//   #: difficulty easy          when it was
 //   #: state-every 0.5          the state log's cadence, when the run kept one
 //   #: settings LINE            the settings store as it was, a line of its file each
 //   #: save LINE                the save document it started from, a line each (none: a
@@ -41,8 +43,9 @@ struct Recording {
 
     // The extra lines before the script: everything but the frames.
     [[nodiscard]] static std::string FormatHeader(const Recording& recording);
-    // One "#: frames" line (without its line break).
+    // One "#: frames" line (without its line break), and one of its words.
     [[nodiscard]] static std::string FormatFrames(const std::vector<Run>& runs);
+    [[nodiscard]] static std::string FormatRun(const Run& run);
     // The recording, or the first line that is wrong with it (line 0: something missing).
     [[nodiscard]] static std::variant<Recording, ScriptProblem> Read(std::string_view text);
 
@@ -52,6 +55,8 @@ struct Recording {
     std::uint32_t seed = 0;
     engine::Date today;
     std::string scene;
+    std::optional<int> level;
+    std::optional<std::string> difficulty;
     std::optional<double> stateEvery;
     std::string settings;             // the settings file's text
     std::optional<std::string> save;  // the save document (deciphered XML)

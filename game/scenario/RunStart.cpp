@@ -13,14 +13,11 @@ constexpr std::string_view kSettingsFile = "settings";
 
 }  // namespace
 
-Recording RunStart::Capture(std::string scene, std::uint32_t seed,
-                            std::optional<double> stateEvery) {
-    Recording start;
+Recording RunStart::Capture(Recording asked, std::uint32_t seed) {
+    Recording start = std::move(asked);
     start.version = engine::App::Version();
     start.seed = seed;
     start.today = engine::App::Today();
-    start.scene = std::move(scene);
-    start.stateEvery = stateEvery;
     start.settings = engine::Settings::Serialize();
     // What the game will hold once it has read the save: a file it cannot read leaves it with
     // a new player, as no file does.

@@ -15,9 +15,9 @@ namespace game {
 
 class RunStart {
 public:
-    // The recording's header for a run in the current data folder.
-    [[nodiscard]] static Recording Capture(std::string scene, std::uint32_t seed,
-                                           std::optional<double> stateEvery);
+    // The recording's header for a run in the current data folder; `asked` holds the scene,
+    // the battle asked for and the state log's cadence.
+    [[nodiscard]] static Recording Capture(Recording asked, std::uint32_t seed);
     // Why `folder` must not take a replay (it holds a game's files), or nothing.
     [[nodiscard]] static std::optional<std::string> RefuseFolder(
         const std::filesystem::path& folder);

@@ -16,6 +16,8 @@ Recording Start() {
     r.seed = 4294967295u;
     r.today = {2031, 5, 6};
     r.scene = "Gameplay";
+    r.level = 12;
+    r.difficulty = "nightmare";
     r.stateEvery = 0.1;
     r.settings = "# lastline settings 1\ni firsttime 1\ns Sound off\n";
     // Indented lines, an empty line and a '#' inside the document all survive.
@@ -40,6 +42,8 @@ TEST(RecordingTest, WhatARunWritesReadsBackTheSame) {
     EXPECT_EQ(r.seed, start.seed);
     EXPECT_EQ(r.today, start.today);
     EXPECT_EQ(r.scene, start.scene);
+    EXPECT_EQ(r.level, start.level);
+    EXPECT_EQ(r.difficulty, start.difficulty);
     EXPECT_EQ(r.stateEvery, start.stateEvery);
     EXPECT_EQ(r.settings, start.settings);
     EXPECT_EQ(r.save, start.save);
@@ -74,6 +78,7 @@ TEST(RecordingTest, ADamagedRecordingIsRefusedAtItsLine) {
         {"#: version 1\n#: seed -1\n", 2, "'-1'"},
         {"#: today 2031-02-30\n", 1, "'2031-02-30'"},
         {"#: state-every 0\n", 1, "'0'"},
+        {"#: level 0\n", 1, "'0'"},
         {"#: version 1\n#: today 2031-01-01\n#: scene Menu\n", 0, "no '#: seed' line"},
         {header + "at 1 hop\n", next, "'hop'"},
     };
