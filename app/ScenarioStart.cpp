@@ -31,8 +31,10 @@ std::optional<std::string> ReadText(const char* flag, const std::string& file, s
 }
 
 std::optional<std::filesystem::path> MakeTemporaryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lastline-replay-XXXXXX").string();
+    std::error_code ec;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(ec);
+    if (ec) return std::nullopt;
+    std::string pattern = (temporary / "lastline-replay-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return std::nullopt;
     return std::filesystem::path(pattern);
 }
