@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -16,12 +15,8 @@ namespace {
 
 using engine::Input;
 
-#ifndef __EMSCRIPTEN__  // a page's window is the browser's: the smoke test hides the page
-
 struct WindowFocusTest : ::testing::Test {
-    // The software renderer: no GL driver is loaded, so nothing of it is left behind.
     static testing_support::TestWorld::Options Window() {
-        setenv("SDL_RENDER_DRIVER", "software", 0);
         testing_support::TestWorld::Options options;
         options.window = true;
         options.screen = {320, 180};
@@ -62,7 +57,5 @@ TEST_F(WindowFocusTest, ThePlayerLeavesAndComesBack) {
     EXPECT_TRUE(Input::hasFocus());
     EXPECT_EQ(told, (std::vector<bool>{false, true, false, true}));
 }
-
-#endif
 
 }  // namespace
