@@ -118,11 +118,6 @@ int RunGame(Options options, const char* argv0) {
     game::RegisterGame(battle);
     sandbox::SandboxScene::Register();
     std::string scene = options.scene ? *options.scene : game::BootScene();
-    if (scene.empty()) {
-        // Until the game has a menu to open on, a window is not left empty.
-        engine::Log::Info("no menu scene yet: starting the engine's showcase (--scene Sandbox)");
-        scene = sandbox::SandboxScene::kName;
-    }
     if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())

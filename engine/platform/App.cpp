@@ -193,4 +193,12 @@ void App::Quit(int exitCode) {
     if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(exitCode);
 }
 
+bool App::CanQuit() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
+
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
 
     // Ends the frame loop after this frame.
     static void Quit(int exitCode = 0);
+    // Whether the game may end itself: a desktop program can, a page in a browser cannot (it
+    // would only freeze; the player closes the tab).
+    [[nodiscard]] static bool CanQuit();
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/ScreenScenes.h"
 
 namespace game {
 
@@ -28,6 +30,7 @@ void RegisterGame(const BattleChoice& battle) {
     engine::GameObject& managers = GameManagers::Create(*data);
     if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
     content::GameplayScene::Register(*data);
+    ScreenScenes::Register();
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
@@ -40,7 +43,7 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
 }
 
 std::string BootScene() {
-    return engine::SceneManager::Has("Menu") ? "Menu" : "";
+    return std::string(SceneName(vocab::TheUiManager::SCENE::Menu));
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void RegisterGame(const BattleChoice& battle = {});
 // The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
 // call it after LoadGameData.
 [[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);
-// The scene a normal start opens (empty while the game has none).
+// The scene a normal start opens: the menu.
 [[nodiscard]] std::string BootScene();
 
 }  // namespace game

@@ -3,10 +3,14 @@
 #include <array>
 
 #include "engine/core/World.h"
+#include "game/screens/popups/AboutUs.h"
 #include "game/screens/popups/FramePopup.h"
 #include "game/screens/popups/Gameover.h"
 #include "game/screens/popups/Loading.h"
+#include "game/screens/popups/Note.h"
 #include "game/screens/popups/Pause.h"
+#include "game/screens/popups/Rate.h"
+#include "game/screens/popups/Setting.h"
 #include "game/screens/popups/Victory.h"
 #include "game/screens/popups/VictoryReward.h"
 
@@ -22,14 +26,14 @@ engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* t
 
 // One maker per POP_UP member, in value order.
 constexpr std::array<Maker, 12> kMakers = {
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::setting, "设置"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Setting::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Pause::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::note, "提示"); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::about_us, "关于"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Note::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return AboutUs::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::shop, "宝石商店"); },
     [](engine::Transform& c) -> engine::GameObject& { return Victory::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Gameover::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::rate, "评价"); },
+    [](engine::Transform& c) -> engine::GameObject& { return Rate::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& {
         return Frame(c, POP_UP::video_reward, "视频礼包");
     },

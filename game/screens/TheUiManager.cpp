@@ -276,7 +276,7 @@ void TheUiManager::AnswerKeys() {
         engine::GameObject* pause = engine::GameObject::Find("buPause");
         engine::Button* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
         if (button && button->interactable() && button->isActiveAndEnabled()) button->Click();
-    } else if (!EnumFromName<SCENE>(scene)) {
+    } else if (!EnumFromName<SCENE>(scene) && engine::App::CanQuit()) {
         // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
         engine::App::Quit(0);
     }

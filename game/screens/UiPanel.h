@@ -24,6 +24,12 @@ public:
     virtual bool Back();
     virtual bool Confirm();
 
+    // Plays a click or result sound through the sound player, when there is one.
+    static void Sound(SOUND sound);
+    // Starts the music (a track of the mood the game is in) or stops it.
+    static void StartMusic();
+    static void StopMusic();
+
 protected:
     // Wires a button to SetButton; a missing one is skipped.
     void Bind(engine::Button* button);
@@ -31,11 +37,6 @@ protected:
     // logged (the layout and the code disagree) and skipped.
     engine::Button* BindButton(std::string_view name);
     void SetKeys(engine::Button* back, engine::Button* confirm);
-    // Plays a click or result sound through the sound player, when there is one.
-    static void Sound(SOUND sound);
-    // Starts the music (a track of the mood the game is in) or stops it.
-    static void StartMusic();
-    static void StopMusic();
 
 private:
     static bool PressKey(engine::Button* button);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Opens the real window under Xvfb, presses Esc, and expects a clean exit.
+# Opens the real window under Xvfb on the menu, presses Esc (the game asks before it ends) and
+# then Enter (yes), and expects a clean exit.
 # Exit 77 (skipped) when the machine has no Xvfb or xdotool.
 set -u
 program=$1
@@ -27,17 +28,24 @@ for _ in $(seq 300); do  # up to 30 s: a loaded 2-core machine starts slowly
 done
 [ -n "$window" ] || { echo "the window did not open"; cat "$data/out.txt"; kill $game; exit 1; }
 echo "window $window is open"
-# A key sent before the window is mapped and reading events is lost, so press again
-# each second until the game goes (a loaded machine can take a while to get there).
+# A key sent before the window is mapped and reading events is lost, so press Esc again each
+# second until the game asks (a loaded machine can take a while to get there), then Enter.
+asked=""
 for _ in $(seq 15); do
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key --window "$window" Escape
-  for _ in $(seq 10); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 10); do grep -q "asking before the game ends" "$data/out.txt" && break; sleep 0.1; done
+  if grep -q "asking before the game ends" "$data/out.txt"; then asked=yes; break; fi
+done
+[ -n "$asked" ] || { echo "Esc did not ask before quitting"; cat "$data/out.txt"; kill $game; exit 1; }
+for _ in $(seq 3); do
+  xdotool key --window "$window" Return
+  for _ in $(seq 20); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
   kill -0 $game 2>/dev/null || break
 done
-if kill -0 $game 2>/dev/null; then echo "Esc did not close the window"; kill $game; exit 1; fi
+if kill -0 $game 2>/dev/null; then echo "Esc and Enter did not close the window"; kill $game; exit 1; fi
 wait $game
 rc=$?
 cat "$data/out.txt"
 [ $rc -eq 0 ] || { echo "exit code $rc"; exit 1; }
-echo "closed on Esc"
+echo "closed on Esc and Enter"

@@ -37,6 +37,9 @@ TestWorld::TestWorld(Options options)
         return true;
     });
     if (options.settingsOnDisk) {
+        if (!options.settingsFrom.empty()) {
+            std::filesystem::copy_file(options.settingsFrom, dataFolder_ / "settings");
+        }
         engine::Settings::Open(dataFolder_ / "settings");
     } else {
         engine::Settings::UseMemory();

@@ -22,6 +22,8 @@ public:
         std::uint32_t seed = 12345;
         engine::Date today{2026, 12, 23};
         bool settingsOnDisk = false;  // true: a real settings file in the data folder
+        // With settingsOnDisk: start from a copy of this settings file (a game started again).
+        std::filesystem::path settingsFrom{};
         // The headless presentation (drawing, input, interface, physics, silent sound);
         // `keepPicture` draws each frame into memory at `screen` size for pixel checks.
         bool presentation = true;

@@ -2,10 +2,11 @@
 // in the machine's Chromium as a landscape phone (touch, high-density screen). It checks on
 // screenshots that the game is letterboxed in a canvas that fills the screen, that a touch on
 // the Sandbox's button changes the label under it and that only the first of two fingers
-// presses; that the first touch starts the sound; that what the game changes in its data
-// folder is still there after a reload; that a hidden page takes the game's focus away and a
-// shown one brings it back; that the page starts again with the network gone (the service
-// worker's copy); and that an upright phone is asked to turn.
+// presses; that the first touch starts the sound; that the page opens on the game's menu,
+// whose play button comes after its loading bar and leads to the level map; that what the game
+// changes in its data folder is still there after a reload; that a hidden page takes the
+// game's focus away and a shown one brings it back; that the page starts again with the
+// network gone (the service worker's copy); and that an upright phone is asked to turn.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
 
@@ -37,6 +38,9 @@ const REFERENCE = { width: 1920, height: 1080 };
 // The Sandbox's button and the label it changes, in reference pixels from the top left.
 const BUTTON = { x: 260, y: 170 };
 const LABEL = { x: 50, y: 260, width: 420, height: 60 };
+// The menu's play button and the level map's title ribbon.
+const PLAY = { x: 960, y: 840 };
+const MAP_TITLE = { x: 600, y: 120, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
 
 let failures = 0;
@@ -205,6 +209,36 @@ async function tapTheSandboxButton(browser, page) {
   await page.screenshot({ path: path.join(options.out, "two-fingers.png") });
 }
 
+function goldShare(values) {
+  let gold = 0;
+  for (let i = 0; i < values.length; i += 4) {
+    if (values[i] > 200 && values[i + 1] > 150 && values[i + 2] < 110) gold++;
+  }
+  return gold / (values.length / 4);
+}
+
+// The page opens on the menu: the play button shows once the loading bar is full, and a touch
+// on it goes to the level map (its gold title ribbon).
+async function checkMenu(browser, page, url) {
+  await page.goto(url);
+  await firstFrame(page);
+  const playArea = { x: PLAY.x - 100, y: PLAY.y - 30, width: 200, height: 60 };
+  const loading = goldShare(await pixels(browser, await page.screenshot(), referenceRect(playArea)));
+  await page.waitForTimeout(6000);
+  const menu = await page.screenshot({ path: path.join(options.out, "menu.png") });
+  const ready = goldShare(await pixels(browser, menu, referenceRect(playArea)));
+  check(loading < 0.2 && ready > 0.5, "the menu shows its play button after the loading bar",
+        `gold under the button while loading ${loading.toFixed(2)}, then ${ready.toFixed(2)}`);
+  const before = goldShare(await pixels(browser, menu, referenceRect(MAP_TITLE)));
+  const tap = toPage(PLAY.x, PLAY.y);
+  await page.touchscreen.tap(tap.x, tap.y);
+  await page.waitForTimeout(2500);
+  const map = await page.screenshot({ path: path.join(options.out, "level-map.png") });
+  const after = goldShare(await pixels(browser, map, referenceRect(MAP_TITLE)));
+  check(before < 0.2 && after > 0.5, "a touch on play opens the level map",
+        `gold of the map's title before ${before.toFixed(2)}, after ${after.toFixed(2)}`);
+}
+
 // Counts the passes that reached the browser's storage, from the page's first script on.
 function countStores(context) {
   return context.addInitScript(() => {
@@ -276,8 +310,6 @@ async function main() {
     const firstMs = await Promise.race([firstFrame(page), noSandbox]);
     if (firstMs === undefined) {
       console.log("skipped: this build has no Sandbox scene, so nothing to tap");
-      await page.goto(url);
-      console.log(`first frame (boot scene): ${(await firstFrame(page)).toFixed(0)} ms`);
     } else {
       console.log(`first frame: ${firstMs.toFixed(0)} ms after the page was opened`);
       await tapTheSandboxButton(browser, page);
@@ -299,6 +331,7 @@ async function main() {
     const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
     check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
 
+    await checkMenu(browser, page, url);
     await checkStorage(page, url);
 
     // Offline: once the service worker holds this build, the page starts with no network.

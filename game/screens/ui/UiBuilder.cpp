@@ -44,7 +44,7 @@ void AddButton(engine::GameObject& go, const UiNode& node, engine::Image& image)
         button.SetColors(colors);
         go.AddComponent<PressedLook>(image.sprite(), std::move(pressed));
     }
-    if (!node.text.empty()) {
+    if (node.caption) {
         engine::GameObject& caption = engine::CreateGameObject("Caption", &go.transform());
         engine::Vec2 size = image.size();
         AddText(caption, node, {size.x - 40.0f, size.y - 16.0f});

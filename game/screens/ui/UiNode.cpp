@@ -50,6 +50,7 @@ UiNode UiNode::Rotated(float degrees) && {
 }
 
 UiNode UiNode::Caption(std::string words, float wordSize, engine::Color ink) && {
+    caption = true;
     text = std::move(words);
     fontSize = wordSize;
     textColor = ink;

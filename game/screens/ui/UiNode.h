@@ -49,6 +49,7 @@ struct UiNode {
     engine::Color color = engine::Color::White();
     bool blocks = false;  // catches presses that would fall through to what lies below
     // Label, and a button's caption (a child named "Caption").
+    bool caption = false;
     std::string text;
     float fontSize = kBodySize;
     engine::Color textColor = engine::Color::White();

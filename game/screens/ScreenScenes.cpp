@@ -1,0 +1,131 @@
+#include "game/screens/ScreenScenes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Log.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/TheDataManager.h"
+#include "game/screens/menu/MainCode_Menu.h"
+#include "game/screens/waypoints/WaypointScreen.h"
+
+namespace game {
+namespace {
+
+using SCENE = WaypointScreen::SCENE;
+using POP_UP = WaypointScreen::POP_UP;
+using SOUND = WaypointScreen::SOUND;
+using Way = WaypointScreen::Way;
+
+std::string_view DifficultyWord(TheEnumManager::DIFFICUFT difficulty) {
+    switch (difficulty) {
+        case TheEnumManager::DIFFICUFT::easy:
+            return "简单";
+        case TheEnumManager::DIFFICUFT::normal:
+            return "普通";
+        case TheEnumManager::DIFFICUFT::nightmare:
+            return "噩梦";
+    }
+    return "";
+}
+
+// The level to play next: the first one never won, or the last level once all are won.
+void ChooseNextLevel() {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    if (!data) return;
+    ThePlayerData& player = data->THE_DATA_PLAYER();
+    const int last = std::max(0, data->TOTAL_LEVEL_IN_GAME - 1);
+    player.iCurrentLevel = std::min(player.GetTotalPlayerLevel(), last);
+    player.CURRENT_DIFFICUFT = TheEnumManager::DIFFICUFT::easy;
+    engine::Log::Info("START");
+}
+
+std::string Stars() {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    return data ? "星星 " + std::to_string(data->THE_DATA_PLAYER().GetTotalStar()) : "";
+}
+
+std::string LevelLine(bool next) {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    if (!data) return "";
+    const ThePlayerData& player = data->THE_DATA_PLAYER();
+    int level = next ? std::min(player.GetTotalPlayerLevel(), data->TOTAL_LEVEL_IN_GAME - 1)
+                     : player.iCurrentLevel;
+    std::string difficulty(
+        DifficultyWord(next ? TheEnumManager::DIFFICUFT::easy : player.CURRENT_DIFFICUFT));
+    return "第 " + std::to_string(level + 1) + " 关 · " + difficulty + "    " + Stars();
+}
+
+Way Back(SCENE to, SOUND sound) {
+    return Way::Button("buBack", "", "", {-820, 400}).To(to).Sounds(sound).Face("ui/button_back");
+}
+
+Way Start(SCENE to, SOUND sound, std::string caption) {
+    return Way::Button("buStart", std::move(caption), "icons/play", {0, -250})
+        .To(to)
+        .Sounds(sound)
+        .Face("ui/button_gold");
+}
+
+WaypointScreen::Design LevelSelection() {
+    WaypointScreen::Design design;
+    design.controller = "MainCode_LevelSelection";
+    design.title = "选择关卡";
+    design.backdrop = "title/map_bg";
+    design.ways = {
+        Back(SCENE::Menu, SOUND::ui_click_back),
+        Start(SCENE::Weapon, SOUND::sfx_gun_shotgun, "开始").Before(ChooseNextLevel),
+        Way::Button("buUpgrade", "升级", "icons/upgrade", {-570, -20}).To(SCENE::Upgrade),
+        Way::Button("buSetting", "设置", "icons/settings", {-190, -20}).Opens(POP_UP::setting),
+        Way::Button("buShop", "商店", "icons/shop", {190, -20}).Opens(POP_UP::shop),
+        Way::Button("buBugReport", "反馈", "icons/report", {570, -20}).Mails(),
+    };
+    design.back = "buBack";
+    design.confirm = "buStart";
+    design.gemCounter = true;
+    design.where = [] { return "下一关: " + LevelLine(true); };
+    return design;
+}
+
+WaypointScreen::Design Weapon() {
+    WaypointScreen::Design design;
+    design.controller = "MainCode_Weapon";
+    design.title = "武器库";
+    design.backdrop = "title/armory_bg";
+    design.ways = {
+        Back(SCENE::LevelSelection, SOUND::ui_click_back),
+        Start(SCENE::Gameplay, SOUND::sfx_zombie_gruzz_boss, "出发"),
+    };
+    design.back = "buBack";
+    design.confirm = "buStart";
+    design.gemCounter = true;
+    design.where = [] { return LevelLine(false); };
+    return design;
+}
+
+WaypointScreen::Design Upgrade() {
+    WaypointScreen::Design design;
+    design.controller = "MainCode_Upgrade";
+    design.title = "升级";
+    design.backdrop = "title/upgrade_bg";
+    design.ways = {Back(SCENE::LevelSelection, SOUND::ui_click_next)};
+    design.back = "buBack";
+    design.confirm = "buBack";
+    design.where = Stars;
+    return design;
+}
+
+}  // namespace
+
+void ScreenScenes::Register() {
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Menu)), MainCode_Menu::BuildScene);
+    engine::SceneManager::Register(std::string(SceneName(SCENE::LevelSelection)),
+                                   [] { WaypointScreen::BuildScene(LevelSelection()); });
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Weapon)),
+                                   [] { WaypointScreen::BuildScene(Weapon()); });
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Upgrade)),
+                                   [] { WaypointScreen::BuildScene(Upgrade()); });
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// Registers the scenes of the screens: the menu, and the level map, the armory and the upgrade
+// screen as ways through the flow (Menu -> LevelSelection -> Weapon -> Gameplay, and
+// LevelSelection -> Upgrade -> LevelSelection). The battle registers its own scene.
+
+namespace game {
+
+class ScreenScenes {
+public:
+    static void Register();
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/screens/widgets/Board.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/progress/TheDataManager.h"
+#include "game/screens/TheUiManager.h"
+#include "game/screens/UiPanel.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+
+ui::UiNode Board::Layout(std::string name, engine::Vec2 at) {
+    using namespace ui;
+    // The number stands where the art leaves room for it, right of the gem.
+    return Press(std::move(name), "ui/counter_gem", at)
+        .With({Label("txtValue", "", {40, 0}, {220, 70}, kBodySize + 4.0f)
+                   .Ink(kGold)
+                   .Align(engine::HorizontalAlign::Left)});
+}
+
+void Board::Awake() {
+    buButtonThis = gameObject().GetComponent<engine::Button>();
+    txtValue = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtValue");
+    if (buButtonThis) {
+        buButtonThis->onClick.AddListener([self = engine::Ref<Board>(this)] {
+            if (self) self->SetButton();
+        });
+    }
+}
+
+void Board::OnEnable() {
+    TheEventManager::OnUpdatedBoard.Subscribe(this, &Board::ShowValue);
+    ShowValue();
+}
+
+void Board::OnDisable() {
+    TheEventManager::OnUpdatedBoard.Unsubscribe(this, &Board::ShowValue);
+}
+
+void Board::Update() {
+    ShowValue();
+}
+
+void Board::ShowValue() {
+    TheDataManager* data = TheDataManager::Instance.Get();
+    if (!data || !txtValue) return;
+    std::string value = std::to_string(data->THE_DATA_PLAYER().iGem);
+    if (txtValue->text() != value) txtValue->SetText(std::move(value));
+}
+
+void Board::SetButton() {
+    TheUiManager* manager = TheUiManager::Instance.Get();
+    if (!manager) return;
+    UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_click_next);
+    if (eType == TYPE::gem) manager->ShowPopup(TheUiManager::POP_UP::shop);
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+// The way through the game's screens with the real scenes, by finger and by keyboard: menu,
+// level map, armory, battle, its end, and back; the start-up as the program makes it.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "game/content/GameSetup.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/menu/MainCode_Menu.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+
+// The real screens, with a battle that is only its scene: the test ends it by showing its
+// popup, as the battle does when the last wave falls.
+struct ScreenFlow : ::testing::Test {
+    ScreensFixture game;
+
+    void SetUp() override {
+        ScreenScenes::Register();
+        ScreensFixture::RegisterBareScenes({SCENE::Gameplay});
+        game.Start();
+        game.GoTo(SCENE::Menu);
+    }
+
+    [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
+    // Presses a button of the screen now showing.
+    bool TapOnScreen(std::string_view name) { return game.Tap(name, &Screen()); }
+    void Settle() { game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds); }
+    [[nodiscard]] std::string_view Scene() const { return engine::SceneManager::ActiveSceneName(); }
+    void WinTheBattle() {
+        ASSERT_EQ(Scene(), "Gameplay");
+        game.ui().ShowPopup(POP_UP::victory, 1.5f);
+        game.world.StepSeconds(1.5 + 4.0);
+        ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    }
+};
+
+TEST_F(ScreenFlow, AFingerGoesFromTheMenuIntoABattleAndBackToTheMapWithItsStarsAndGemsSaved) {
+    EXPECT_EQ(Screen().name(), MainCode_Menu::kName);
+    EXPECT_FALSE(TapOnScreen("buPlay"));  // still loading
+    game.world.StepSeconds(5.0);
+    ASSERT_TRUE(TapOnScreen("buPlay"));
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    EXPECT_EQ(Screen().name(), "MainCode_LevelSelection");
+    ASSERT_TRUE(TapOnScreen("buStart"));
+    Settle();
+    ASSERT_EQ(Scene(), "Weapon");
+    ASSERT_TRUE(TapOnScreen("buStart"));
+    Settle();
+    WinTheBattle();
+    const int gems = game.player().iGem;
+    ASSERT_TRUE(game.Tap("buReceive"));
+    ASSERT_TRUE(game.Tap("buContinue"));
+    Settle();
+    EXPECT_EQ(Scene(), "LevelSelection");
+    EXPECT_FALSE(game.ui().isShowing());
+
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->LIST_STAR, std::vector<int>{1});
+    EXPECT_EQ(saved->iGem, gems + 60);  // easy, a whole line
+    EXPECT_EQ(game.player().iGem, gems + 60);
+
+    // The next start is the next level.
+    ASSERT_TRUE(TapOnScreen("buStart"));
+    EXPECT_EQ(game.player().iCurrentLevel, 1);
+}
+
+TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
+    game.world.StepSeconds(5.0);
+    game.PressKey(engine::Key::Return);  // play
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    game.PressKey(engine::Key::Return);  // start
+    Settle();
+    ASSERT_EQ(Scene(), "Weapon");
+    game.PressKey(engine::Key::Escape);  // back to the map
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    game.PressKey(engine::Key::Return);
+    Settle();
+    game.PressKey(engine::Key::Return);  // into the battle
+    Settle();
+    WinTheBattle();
+    game.PressKey(engine::Key::Return);  // the gems
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    game.PressKey(engine::Key::Return);  // continue
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    EXPECT_EQ(game.player().LIST_STAR, std::vector<int>{1});
+    game.PressKey(engine::Key::Escape);
+    Settle();
+    EXPECT_EQ(Scene(), "Menu");
+}
+
+TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) {
+    game.world.StepSeconds(5.0);
+    ASSERT_TRUE(TapOnScreen("buPlay"));
+    Settle();
+    struct Case {
+        const char* button;
+        POP_UP popup;
+    };
+    for (Case c : {Case{"buSetting", POP_UP::setting}, Case{"buShop", POP_UP::shop},
+                   Case{"buGem", POP_UP::shop}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(TapOnScreen(c.button));
+        EXPECT_TRUE(game.ui().isShowing(c.popup));
+        game.PressKey(engine::Key::Escape);
+        EXPECT_FALSE(game.ui().isShowing());
+    }
+    ASSERT_TRUE(TapOnScreen("buBugReport"));
+    ASSERT_EQ(game.world.openedUrls().size(), 1u);
+    EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:"));
+
+    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    Settle();
+    ASSERT_EQ(Scene(), "Upgrade");
+    ASSERT_TRUE(TapOnScreen("buBack"));
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    ASSERT_TRUE(TapOnScreen("buBack"));
+    Settle();
+    EXPECT_EQ(Scene(), "Menu");
+}
+
+TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
+    game.world.StepSeconds(5.0);
+    game.player().iCurrentLevel = 0;
+    game.GoTo(SCENE::Gameplay);
+    game.ui().ShowPopup(POP_UP::gameover, 1.0f);
+    game.world.StepSeconds(1.1);
+    ASSERT_TRUE(game.Tap("buReplay"));
+    Settle();
+    ASSERT_EQ(Scene(), "Gameplay");
+    EXPECT_FALSE(game.ui().isShowing());
+    game.ui().ShowPopup(POP_UP::gameover);
+    ASSERT_TRUE(game.Tap("buLevelSelection"));
+    Settle();
+    EXPECT_EQ(Scene(), "LevelSelection");
+    EXPECT_TRUE(game.player().LIST_STAR.empty());
+}
+
+TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEnds) {
+    game.PressKey(engine::Key::Escape);
+    auto& menu = *Screen().GetComponent<MainCode_Menu>();
+    EXPECT_TRUE(menu.AsksToQuit());
+    game.PressKey(engine::Key::Escape);  // no
+    EXPECT_FALSE(menu.AsksToQuit());
+    EXPECT_FALSE(game.world.engine().quitRequested());
+    game.PressKey(engine::Key::Escape);
+    game.PressKey(engine::Key::Return);  // yes
+    EXPECT_TRUE(game.world.engine().quitRequested());
+}
+
+TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
+    auto& menu = *Screen().GetComponent<MainCode_Menu>();
+    menu.fTimeToloading = 2.0f;
+    engine::GameObject* logo = menu.objLogoGame.Get();
+    const float before = menu.fCountTime;
+    const int frames = static_cast<int>((2.0 - before) * 60.0 + 0.5);
+    game.world.Step(frames - 1);
+    EXPECT_FALSE(logo->activeSelf());
+    EXPECT_LT(menu.imaLoadingRender->fillAmount(), 1.0f);
+    game.world.Step();
+    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_TRUE(logo->activeSelf());
+    EXPECT_FALSE(menu.objLoadingPopup->activeSelf());
+}
+
+// The program's own start-up, without the links a test would give by hand.
+TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
+    testing_support::TestWorld world;
+    ASSERT_EQ(LoadGameData(), std::nullopt);
+    RegisterGame();
+    ASSERT_TRUE(world.engine().LoadSceneNow(BootScene()));
+    world.Step();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    const GameLinks& links = TheDataManager::Instance->LINKS;
+    EXPECT_TRUE(links.showReward);
+    EXPECT_TRUE(links.playSound);
+    EXPECT_TRUE(links.victoryGemDoubled);
+    EXPECT_TRUE(links.loadScene);
+    // No battle runs on the menu, so no defence line answers.
+    EXPECT_FALSE(links.defenseShare);
+    for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
+        EXPECT_TRUE(engine::SceneManager::Has(SceneName(scene))) << SceneName(scene);
+}
+
+}  // namespace
+}  // namespace game

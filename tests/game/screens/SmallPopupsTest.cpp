@@ -1,0 +1,224 @@
+// The popups every screen shares: the settings with their switches and links, the notices,
+// the rating dialogue, the about popup with the reset, and the gem counter.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/TheSoundManager.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/popups/Note.h"
+#include "game/screens/popups/Rate.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "game/screens/widgets/Board.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using SOUND = vocab::TheSoundManager::SOUND;
+using NOTE = vocab::Note::NOTE;
+
+struct SmallPopups : ::testing::Test {
+    ScreensFixture game;
+
+    void SetUp() override { game.Start(); }
+
+    [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
+    [[nodiscard]] std::string TextOf(POP_UP popup, std::string_view path) {
+        return ui::UiBuilder::Find<engine::Text>(Popup(popup), path)->text();
+    }
+    [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view button) {
+        return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
+    }
+    void ShowNote(NOTE note) {
+        game.ui().ShowPopup(POP_UP::note);
+        Note::SetNote(NoteId(note));
+    }
+};
+
+TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
+    MusicManager::Instance->SetMute(true);
+    game.ui().ShowPopup(POP_UP::setting);
+    EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
+    EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
+    EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND ON");
+    EXPECT_EQ(ColorOf(POP_UP::setting, "buSound"), engine::Color::White());
+
+    ASSERT_TRUE(game.Tap("buMusic"));
+    EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC ON");
+    EXPECT_EQ(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
+    EXPECT_EQ(engine::Settings::GetString("Music"), "on");
+
+    game.sounds.clear();
+    ASSERT_TRUE(game.Tap("buSound"));
+    EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
+    EXPECT_TRUE(TheSoundManager::Instance->Mute());
+    EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
+    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
+}
+
+TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
+    const InfoGame& info = *game.manager().GAME_INFO();
+    game.ui().ShowPopup(POP_UP::setting);
+    struct Case {
+        const char* button;
+        std::string link;
+    };
+    for (const Case& c : {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
+                          Case{"buMoregame", info.strLinkMoreGame},
+                          Case{"buReport", TheUiManager::ReportEmailLink(info, engine::App::Version())}}) {
+        ASSERT_TRUE(game.Tap(c.button)) << c.button;
+        EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
+    }
+    ASSERT_TRUE(game.Tap("buAbout"));
+    EXPECT_EQ(game.ui().TopmostPopup(), &Popup(POP_UP::about_us));
+    game.world.Step();
+    EXPECT_EQ(TextOf(POP_UP::about_us, "txtContent"),
+              "Add: " + info.strAddress + "\n Email: " + info.strEmailReport);
+    ASSERT_TRUE(game.Tap("buMoregame"));
+    EXPECT_EQ(game.world.openedUrls().back(), info.strLinkMoreGame);
+    ASSERT_TRUE(game.Tap("buBack"));
+    EXPECT_EQ(game.ui().TopmostPopup(), &Popup(POP_UP::setting));
+}
+
+TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
+    struct Case {
+        NOTE note;
+        std::string words;
+        bool opensShop;
+    };
+    for (const Case& c : {Case{NOTE::no_gem, "你没有足够的宝石. \n ", true},
+                          Case{NOTE::no_enought_star, "你没有足够的星星来解锁它!", false},
+                          Case{NOTE::no_enought_star_to_upgrade, "你没有足够的星星来升级!", false}}) {
+        SCOPED_TRACE(std::string(NoteId(c.note)));
+        game.ui().HideAll();
+        ShowNote(c.note);
+        EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
+        EXPECT_EQ(Note::NOTE_CONTENT, NoteId(c.note));
+        ASSERT_TRUE(game.Tap("buDone"));
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::note));
+        EXPECT_EQ(game.ui().isShowing(POP_UP::shop), c.opensShop);
+    }
+    // An unknown name leaves the words as they were.
+    ShowNote(NOTE::no_gem);
+    Note::SetNote("no_gems");
+    EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "你没有足够的宝石. \n ");
+}
+
+TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) {
+    ScreenScenes::Register();
+    game.GoTo(SCENE::LevelSelection);
+    game.player().iGem = 999;
+    game.player().LIST_STAR = {3, 3};
+    game.manager().SaveDataPlayer();
+
+    game.ui().ShowPopup(POP_UP::about_us);
+    ASSERT_TRUE(game.Tap("buResetGame"));
+    EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "您将丢失所有数据! \n ");
+    ASSERT_TRUE(game.Tap("buBack"));  // changed their mind
+    EXPECT_EQ(game.player().iGem, 999);
+
+    ASSERT_TRUE(game.Tap("buResetGame"));
+    ASSERT_TRUE(game.Tap("buDone"));
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_FALSE(game.ui().isShowing());
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iGem, 200);
+    EXPECT_TRUE(saved->LIST_STAR.empty());
+}
+
+TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
+    using TYLE = Rate::TYLE;
+    const InfoGame& info = *game.manager().GAME_INFO();
+    struct Case {
+        std::vector<const char*> answers;  // buttons pressed in turn
+        std::vector<std::string> links;
+    };
+    const Case cases[] = {
+        {{"buNot", "buYes"}, {TheUiManager::ReportEmailLink(info, engine::App::Version())}},
+        {{"buYes", "buNot"}, {}},
+        {{"buYes", "buYes"}, {info.strLinkLike}},
+        {{"buNot", "buNot"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answers[0]) + " " + c.answers[1]);
+        const std::size_t before = game.world.openedUrls().size();
+        game.ui().ShowPopup(POP_UP::rate);
+        auto& rate = *Popup(POP_UP::rate).GetComponent<Rate>();
+        EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
+        EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
+        EXPECT_EQ(TextOf(POP_UP::rate, "buNot/Caption"), "NO REALLY");
+        ASSERT_TRUE(game.Tap(c.answers[0]));
+        EXPECT_EQ(TextOf(POP_UP::rate, "buYes/Caption"), "OK, SURE");
+        ASSERT_TRUE(game.Tap(c.answers[1]));
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::rate));
+        std::vector<std::string> opened(game.world.openedUrls().begin() + static_cast<long>(before),
+                                        game.world.openedUrls().end());
+        EXPECT_EQ(opened, c.links);
+    }
+}
+
+TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop) {
+    engine::GameObject& canvas = engine::CreateGameObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& counter =
+        ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}));
+    counter.AddComponent<Board>();
+    auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
+    EXPECT_EQ(value->text(), "200");
+    game.player().iGem = 1234;
+    TheEventManager::PostEvent_OnUpdatedBoard();
+    EXPECT_EQ(value->text(), "1234");
+    game.player().iGem = 7;
+    game.world.Step();
+    EXPECT_EQ(value->text(), "7");
+    ASSERT_TRUE(game.Tap("buGem", &canvas));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+}
+
+// The switches kept in the settings file are there again when the game starts anew.
+TEST(Switches, PersistThroughARestart) {
+    testing_support::TestWorld::Options onDisk;
+    onDisk.settingsOnDisk = true;
+    std::filesystem::path kept = std::filesystem::temp_directory_path() / "lastline-switches";
+    {
+        ScreensFixture first(onDisk);
+        first.Start();
+        first.ui().ShowPopup(POP_UP::setting);
+        ASSERT_TRUE(first.Tap("buMusic"));
+        ASSERT_TRUE(first.Tap("buSound"));
+        first.world.Step();
+        std::filesystem::copy_file(first.world.dataFolder() / "settings", kept,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    onDisk.settingsFrom = kept;
+    ScreensFixture second(onDisk);
+    std::filesystem::remove(kept);
+    second.Start();
+    EXPECT_TRUE(MusicManager::Instance->Mute());
+    EXPECT_TRUE(TheSoundManager::Instance->Mute());
+    second.ui().ShowPopup(POP_UP::setting);
+    EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
+                                                "buMusic/Caption")
+                  ->text(),
+              "MUSIC OFF");
+}
+
+}  // namespace
+}  // namespace game
