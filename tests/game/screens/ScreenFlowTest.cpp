@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/Vocabulary.h"
@@ -150,9 +151,16 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     EXPECT_TRUE(game.player().LIST_STAR.empty());
 }
 
-TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEnds) {
-    game.PressKey(engine::Key::Escape);
+TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
     auto& menu = *Screen().GetComponent<MainCode_Menu>();
+    game.PressKey(engine::Key::Escape);
+    if (!engine::App::CanQuit()) {
+        // A page in a browser is closed by the player, never by the game.
+        EXPECT_FALSE(menu.AsksToQuit());
+        game.PressKey(engine::Key::Return);
+        EXPECT_FALSE(game.world.engine().quitRequested());
+        return;
+    }
     EXPECT_TRUE(menu.AsksToQuit());
     game.PressKey(engine::Key::Escape);  // no
     EXPECT_FALSE(menu.AsksToQuit());

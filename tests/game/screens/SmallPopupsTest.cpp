@@ -17,9 +17,9 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/Note.h"
 #include "game/screens/popups/Rate.h"
-#include "game/screens/ScreenScenes.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -78,9 +78,10 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
         const char* button;
         std::string link;
     };
-    for (const Case& c : {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
-                          Case{"buMoregame", info.strLinkMoreGame},
-                          Case{"buReport", TheUiManager::ReportEmailLink(info, engine::App::Version())}}) {
+    for (const Case& c :
+         {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
+          Case{"buMoregame", info.strLinkMoreGame},
+          Case{"buReport", TheUiManager::ReportEmailLink(info, engine::App::Version())}}) {
         ASSERT_TRUE(game.Tap(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
@@ -101,9 +102,10 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         std::string words;
         bool opensShop;
     };
-    for (const Case& c : {Case{NOTE::no_gem, "你没有足够的宝石. \n ", true},
-                          Case{NOTE::no_enought_star, "你没有足够的星星来解锁它!", false},
-                          Case{NOTE::no_enought_star_to_upgrade, "你没有足够的星星来升级!", false}}) {
+    for (const Case& c :
+         {Case{NOTE::no_gem, "你没有足够的宝石. \n ", true},
+          Case{NOTE::no_enought_star, "你没有足够的星星来解锁它!", false},
+          Case{NOTE::no_enought_star_to_upgrade, "你没有足够的星星来升级!", false}}) {
         SCOPED_TRACE(std::string(NoteId(c.note)));
         game.ui().HideAll();
         ShowNote(c.note);

@@ -1,0 +1,88 @@
+// What the screens cost: making the managers with every popup, building the menu, showing and
+// hiding a popup, and a frame of the menu with its loading bar running, laid out only (a
+// headless run) and drawn into memory at 1920 x 1080 by the software renderer.
+// Run: build/bench/ScreensBench
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <variant>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/content/DesignerData.h"
+#include "game/content/GameManagers.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/TheUiManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+std::shared_ptr<game::DesignerData> Data() {
+    static std::shared_ptr<game::DesignerData> data = [] {
+        auto loaded =
+            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
+        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
+        return ok ? *ok : std::make_shared<game::DesignerData>();
+    }();
+    return data;
+}
+
+// The managers object with its popup canvas and the twelve popups, made and destroyed.
+void BM_ManagersWithEveryPopup(benchmark::State& state) {
+    TestWorld world;
+    for (auto _ : state) {
+        engine::GameObject& managers = game::GameManagers::Create(*Data());
+        benchmark::DoNotOptimize(&managers);
+        state.PauseTiming();
+        world.engine().Shutdown();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ManagersWithEveryPopup)->Unit(benchmark::kMillisecond);
+
+// The menu scene built (camera, canvas, layout) and torn down again.
+void BM_MenuSceneBuild(benchmark::State& state) {
+    TestWorld world;
+    game::GameManagers::Create(*Data());
+    game::ScreenScenes::Register();
+    world.Step();
+    for (auto _ : state) {
+        world.engine().LoadSceneNow("Menu");
+    }
+}
+BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMicrosecond);
+
+// The first showing of a popup wakes it; later ones only switch it on and off.
+void BM_ShowAndHideSettings(benchmark::State& state) {
+    TestWorld world;
+    game::GameManagers::Create(*Data());
+    world.Step();
+    game::TheUiManager& ui = *game::TheUiManager::Instance;
+    for (auto _ : state) {
+        ui.ShowPopup(game::TheUiManager::POP_UP::setting);
+        ui.HidePopup(game::TheUiManager::POP_UP::setting);
+    }
+}
+BENCHMARK(BM_ShowAndHideSettings)->Unit(benchmark::kMicrosecond);
+
+// One frame of the menu, its bar filling: range(0) = 1 draws it into memory.
+void BM_MenuFrame(benchmark::State& state) {
+    TestWorld::Options options;
+    options.keepPicture = state.range(0) != 0;
+    TestWorld world(options);
+    game::GameManagers::Create(*Data());
+    game::ScreenScenes::Register();
+    world.engine().LoadSceneNow("Menu");
+    world.Step(2);
+    for (auto _ : state) {
+        world.Step();
+    }
+}
+BENCHMARK(BM_MenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
