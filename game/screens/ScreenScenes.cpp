@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Log.h"
@@ -68,50 +69,53 @@ Way Start(SCENE to, SOUND sound, std::string caption) {
         .Face("ui/button_gold");
 }
 
-WaypointScreen::Design LevelSelection() {
+// A screen that Esc leaves by its back button and Enter by `confirm`.
+WaypointScreen::Design Screen(std::string controller, std::string title, std::string backdrop,
+                              std::vector<Way> ways, std::string confirm) {
     WaypointScreen::Design design;
-    design.controller = "MainCode_LevelSelection";
-    design.title = "选择关卡";
-    design.backdrop = "title/map_bg";
-    design.ways = {
-        Back(SCENE::Menu, SOUND::ui_click_back),
-        Start(SCENE::Weapon, SOUND::sfx_gun_shotgun, "开始").Before(ChooseNextLevel),
-        Way::Button("buUpgrade", "升级", "icons/upgrade", {-570, -20}).To(SCENE::Upgrade),
-        Way::Button("buSetting", "设置", "icons/settings", {-190, -20}).Opens(POP_UP::setting),
-        Way::Button("buShop", "商店", "icons/shop", {190, -20}).Opens(POP_UP::shop),
-        Way::Button("buBugReport", "反馈", "icons/report", {570, -20}).Mails(),
-    };
+    design.controller = std::move(controller);
+    design.title = std::move(title);
+    design.backdrop = std::move(backdrop);
+    design.ways = std::move(ways);
     design.back = "buBack";
-    design.confirm = "buStart";
+    design.confirm = std::move(confirm);
+    return design;
+}
+
+WaypointScreen::Design LevelSelection() {
+    WaypointScreen::Design design = Screen(
+        "MainCode_LevelSelection", "选择关卡", "title/map_bg",
+        {
+            Back(SCENE::Menu, SOUND::ui_click_back),
+            Start(SCENE::Weapon, SOUND::sfx_gun_shotgun, "开始").Before(ChooseNextLevel),
+            Way::Button("buUpgrade", "升级", "icons/upgrade", {-570, -20}).To(SCENE::Upgrade),
+            Way::Button("buSetting", "设置", "icons/settings", {-190, -20}).Opens(POP_UP::setting),
+            Way::Button("buShop", "商店", "icons/shop", {190, -20}).Opens(POP_UP::shop),
+            Way::Button("buBugReport", "反馈", "icons/report", {570, -20}).Mails(),
+        },
+        "buStart");
     design.gemCounter = true;
     design.where = [] { return "下一关: " + LevelLine(true); };
     return design;
 }
 
 WaypointScreen::Design Weapon() {
-    WaypointScreen::Design design;
-    design.controller = "MainCode_Weapon";
-    design.title = "武器库";
-    design.backdrop = "title/armory_bg";
-    design.ways = {
-        Back(SCENE::LevelSelection, SOUND::ui_click_back),
-        Start(SCENE::Gameplay, SOUND::sfx_zombie_gruzz_boss, "出发"),
-    };
-    design.back = "buBack";
-    design.confirm = "buStart";
+    WaypointScreen::Design design =
+        Screen("MainCode_Weapon", "武器库", "title/armory_bg",
+               {
+                   Back(SCENE::LevelSelection, SOUND::ui_click_back),
+                   Start(SCENE::Gameplay, SOUND::sfx_zombie_gruzz_boss, "出发"),
+               },
+               "buStart");
     design.gemCounter = true;
     design.where = [] { return LevelLine(false); };
     return design;
 }
 
 WaypointScreen::Design Upgrade() {
-    WaypointScreen::Design design;
-    design.controller = "MainCode_Upgrade";
-    design.title = "升级";
-    design.backdrop = "title/upgrade_bg";
-    design.ways = {Back(SCENE::LevelSelection, SOUND::ui_click_next)};
-    design.back = "buBack";
-    design.confirm = "buBack";
+    WaypointScreen::Design design =
+        Screen("MainCode_Upgrade", "升级", "title/upgrade_bg",
+               {Back(SCENE::LevelSelection, SOUND::ui_click_next)}, "buBack");
     design.where = Stars;
     return design;
 }

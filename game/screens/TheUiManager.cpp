@@ -70,14 +70,22 @@ void TheUiManager::Awake() {
 }
 
 void TheUiManager::Start() {
-    // A run that starts straight in a scene (--scene Gameplay) has asked for no scene yet.
-    if (auto scene = EnumFromName<SCENE>(engine::SceneManager::ActiveSceneName())) {
-        CURRENT_SCENE = *scene;
-    }
+    FollowSceneBuiltElsewhere();
 }
 
 void TheUiManager::Update() {
-    if (Instance.Get() == this) AnswerKeys();
+    if (Instance.Get() != this) return;
+    FollowSceneBuiltElsewhere();
+    AnswerKeys();
+}
+
+void TheUiManager::FollowSceneBuiltElsewhere() {
+    // A run that starts straight in a scene (--scene Gameplay), or a scene built without a
+    // request here, is the scene the player is on all the same.
+    if (bLoadingScene) return;
+    if (auto scene = EnumFromName<SCENE>(engine::SceneManager::ActiveSceneName())) {
+        CURRENT_SCENE = *scene;
+    }
 }
 
 void TheUiManager::OnDestroy() {

@@ -99,6 +99,7 @@ public:
 
 private:
     [[nodiscard]] engine::GameObject* ObjectOf(POP_UP popup) const;
+    void FollowSceneBuiltElsewhere();
     [[nodiscard]] UiPanel* KeyTarget() const;
     void AnswerKeys();
     void EmptyLinks();

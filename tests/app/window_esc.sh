@@ -28,22 +28,17 @@ for _ in $(seq 300); do  # up to 30 s: a loaded 2-core machine starts slowly
 done
 [ -n "$window" ] || { echo "the window did not open"; cat "$data/out.txt"; kill $game; exit 1; }
 echo "window $window is open"
-# A key sent before the window is mapped and reading events is lost, so press Esc again each
-# second until the game asks (a loaded machine can take a while to get there), then Enter.
-asked=""
-for _ in $(seq 15); do
-  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  xdotool key --window "$window" Escape
-  for _ in $(seq 10); do grep -q "asking before the game ends" "$data/out.txt" && break; sleep 0.1; done
-  if grep -q "asking before the game ends" "$data/out.txt"; then asked=yes; break; fi
-done
-[ -n "$asked" ] || { echo "Esc did not ask before quitting"; cat "$data/out.txt"; kill $game; exit 1; }
-for _ in $(seq 3); do
-  xdotool key --window "$window" Return
-  for _ in $(seq 20); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+# A key sent before the window is mapped and reading events is lost, and a loaded machine can
+# take a while to get there: so each second, while the game runs, press Esc when the menu does
+# not ask (yet, or again) and Enter when it asks.
+asks() { grep -E "MENU: (asking before the game ends|the player plays on)" "$data/out.txt" | tail -n 1 | grep -q asking; }
+for _ in $(seq 20); do
   kill -0 $game 2>/dev/null || break
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  if asks; then xdotool key --window "$window" Return; else xdotool key --window "$window" Escape; fi
+  for _ in $(seq 10); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 done
-if kill -0 $game 2>/dev/null; then echo "Esc and Enter did not close the window"; kill $game; exit 1; fi
+if kill -0 $game 2>/dev/null; then echo "Esc and Enter did not close the window"; cat "$data/out.txt"; kill $game; exit 1; fi
 wait $game
 rc=$?
 cat "$data/out.txt"

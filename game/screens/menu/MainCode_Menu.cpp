@@ -118,6 +118,7 @@ void MainCode_Menu::SetButton(engine::Button& _button) {
         if (manager) manager->ShowPopup(TheUiManager::POP_UP::setting);
     } else if (&_button == buQuitNo.Get()) {
         Sound(SOUND::ui_click_back);
+        engine::Log::Info("MENU: the player plays on");
         if (objQuit) objQuit->SetActive(false);
     } else if (&_button == buQuitYes.Get()) {
         Sound(SOUND::ui_click_next);

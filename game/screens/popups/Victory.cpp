@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/TheDataManager.h"
 #include "game/screens/TheUiManager.h"
@@ -70,11 +71,20 @@ void Victory::OnEnable() {
     Sound(SOUND::ui_wood_board);
     StopMusic();
     Sound(SOUND::ui_victory);
+    askRating_ = false;
+    TheEventManager::OnHidePopup.Subscribe(this, &Victory::HandleHidePopup);
     StartRoutine(IeStars());
 }
 
 void Victory::OnDisable() {
+    TheEventManager::OnHidePopup.Unsubscribe(this, &Victory::HandleHidePopup);
     if (TheDataManager* data = TheDataManager::Instance.Get()) data->SaveDataPlayer();
+}
+
+void Victory::HandleHidePopup(POP_UP _popup) {
+    if (_popup != POP_UP::reward || !askRating_) return;
+    askRating_ = false;
+    if (TheUiManager* manager = TheUiManager::Instance.Get()) manager->ShowPopup(POP_UP::rate);
 }
 
 bool Victory::ContinueIsWhite() const {
@@ -104,7 +114,12 @@ engine::Routine Victory::IeStars() {
     ThePlayerData& player = data->THE_DATA_PLAYER();
     const int stars = data->CalculateStar();
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
-    if (data->eMode == TheDataManager::MODE::Release) player.SetStar(player.iCurrentLevel, stars);
+    if (data->eMode == TheDataManager::MODE::Release) {
+        const int won = player.GetTotalPlayerLevel();
+        player.SetStar(player.iCurrentLevel, stars);
+        askRating_ =
+            won < kLevelsBeforeRating && player.GetTotalPlayerLevel() >= kLevelsBeforeRating;
+    }
     for (const auto& star : LIST_STAR) {
         if (star) star->SetActive(false);
     }

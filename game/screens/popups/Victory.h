@@ -3,7 +3,8 @@
 // never go down), and hands over the victory gems through the reward popup. Its waits count
 // real time, so it runs while the battle is paused beneath it. Continue stays grey until the
 // stars are stamped and is ignored while the reward popup still waits to be taken, so the
-// gems are never skipped.
+// gems are never skipped. The victory that first wins the third level asks, once its gems are
+// taken, how the player likes the game (the rating dialogue).
 
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     static constexpr float kBeforeStars = 1.0f;
     static constexpr float kBetweenStars = 0.5f;
     static constexpr float kAfterStars = 1.2f;
+    // The levels won when the rating dialogue is offered.
+    static constexpr int kLevelsBeforeRating = 3;
 
     static engine::GameObject& Create(engine::Transform& canvas);
 
@@ -29,6 +32,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void HandleHidePopup(POP_UP _popup);
     void SetButton(engine::Button& _button) override;
 
     // Continue is white: the stars are stamped.
@@ -43,6 +47,8 @@ public:
 private:
     engine::Routine IeStars();
     void SetContinueColor(engine::Color color);
+
+    bool askRating_ = false;
 };
 
 }  // namespace game

@@ -136,6 +136,26 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     EXPECT_TRUE(MusicPlays());
 }
 
+TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGemsAreTaken) {
+    struct Case {
+        std::vector<int> before;
+        int level;
+        bool asks;
+    };
+    for (const Case& c : {Case{{1, 1}, 2, true}, Case{{1, 1, 1}, 2, false}, Case{{1}, 1, false},
+                          Case{{1, 1, 1}, 3, false}}) {
+        SCOPED_TRACE(c.level);
+        game.ui().HideAll();
+        game.player().LIST_STAR = c.before;
+        game.player().iCurrentLevel = c.level;
+        game.ui().ShowPopup(POP_UP::victory);
+        game.world.StepSeconds(4.0);
+        ASSERT_TRUE(game.Tap("buReceive"));
+        EXPECT_EQ(game.ui().isShowing(POP_UP::rate), c.asks);
+        EXPECT_EQ(game.ui().TopmostPopup() == game.ui().PopupObject(POP_UP::rate), c.asks);
+    }
+}
+
 TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
     game.manager().eMode = TheDataManager::MODE::Debug;
     game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;

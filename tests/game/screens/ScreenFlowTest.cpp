@@ -1,12 +1,21 @@
 // The way through the game's screens with the real scenes, by finger and by keyboard: menu,
-// level map, armory, battle, its end, and back; the start-up as the program makes it.
+// level map, armory, a real battle won or lost, its end, and back; the start-up as the program
+// makes it.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/StartLevel.h"
+#include "game/battle/TheLevel.h"
+#include "game/battle/TheZombieManager.h"
+#include "game/battle/zombies/Zombie.h"
+#include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
+#include "game/content/battle/GameplayScene.h"
+#include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
@@ -19,14 +28,14 @@ namespace {
 using POP_UP = TheUiManager::POP_UP;
 using SCENE = TheUiManager::SCENE;
 
-// The real screens, with a battle that is only its scene: the test ends it by showing its
-// popup, as the battle does when the last wave falls.
+// The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
     ScreensFixture game;
 
     void SetUp() override {
+        DesignerData::Register(GameFixture::Data());
+        content::GameplayScene::Register(*GameFixture::Data());
         ScreenScenes::Register();
-        ScreensFixture::RegisterBareScenes({SCENE::Gameplay});
         game.Start();
         game.GoTo(SCENE::Menu);
     }
@@ -36,11 +45,28 @@ struct ScreenFlow : ::testing::Test {
     bool TapOnScreen(std::string_view name) { return game.Tap(name, &Screen()); }
     void Settle() { game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds); }
     [[nodiscard]] std::string_view Scene() const { return engine::SceneManager::ActiveSceneName(); }
+    // Blows up the start target, then every zombie as it comes, until the victory's gems show.
     void WinTheBattle() {
         ASSERT_EQ(Scene(), "Gameplay");
-        game.ui().ShowPopup(POP_UP::victory, 1.5f);
-        game.world.StepSeconds(1.5 + 4.0);
+        std::vector<StartLevel*> targets;
+        TheLevel::Instance->gameObject().GetComponentsInChildren(targets, true);
+        ASSERT_FALSE(targets.empty());
+        Shoot(targets.front()->transform().position().xy());
+        for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
+            game.world.StepSeconds(0.1);
+            for (TheZombieManager::UnitZombie& unit :
+                 TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE) {
+                for (const auto& zombie : unit.LIST) {
+                    if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy())
+                        Shoot(zombie->CenterPosition());
+                }
+            }
+        }
         ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    }
+    static void Shoot(engine::Vec2 at) {
+        TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::colt_python, at, 0.1f,
+                                                     100000);
     }
 };
 
@@ -138,13 +164,14 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     game.world.StepSeconds(5.0);
     game.player().iCurrentLevel = 0;
     game.GoTo(SCENE::Gameplay);
-    game.ui().ShowPopup(POP_UP::gameover, 1.0f);
+    MainCode_Gameplay::Instance->SetGameStartus(MainCode_Gameplay::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Tap("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
     EXPECT_FALSE(game.ui().isShowing());
-    game.ui().ShowPopup(POP_UP::gameover);
+    MainCode_Gameplay::Instance->SetGameStartus(MainCode_Gameplay::GAME_STATUS::gameover);
+    game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Tap("buLevelSelection"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");

@@ -41,8 +41,12 @@ void ScreensFixture::GoTo(SCENE scene) {
 
 bool ScreensFixture::Tap(std::string_view name, engine::GameObject* root) {
     if (!root) root = ui().TopmostPopup();
-    if (!root) return false;
-    engine::GameObject* object = ui::UiBuilder::FindObject(*root, name);
+    return root && TapIn(world, *root, name);
+}
+
+bool ScreensFixture::TapIn(testing_support::TestWorld& world, engine::GameObject& root,
+                           std::string_view name) {
+    engine::GameObject* object = ui::UiBuilder::FindObject(root, name);
     auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
     if (!element || !object->activeInHierarchy()) return false;
     engine::Rect bounds = element->screenBounds();

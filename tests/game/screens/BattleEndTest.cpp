@@ -1,0 +1,120 @@
+// The end of a real battle as the screens take it: every zombie of level 1 shot down, the
+// victory popup after the last one, its stars recorded only upward and its gems paid by the
+// share of the line left; a late double-gem report after the battle pays nothing twice.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "tests/game/battle/BattleFixture.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using E = TheEnumManager;
+
+// A battle of level 1 with the screens' own links and the real scenes around it.
+struct Battle : BattleFixture {
+    explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
+        manager().LINKS.showReward = nullptr;
+        manager().LINKS.victoryGemDoubled = nullptr;
+        TheUiManager::Instance->FillLinks();
+        ScreenScenes::Register();
+    }
+
+    // Shoots every zombie as it comes until the battle is won; false when it is not.
+    bool WinByShooting() {
+        ShootStartTarget();
+        for (int tick = 0; tick < 2000; ++tick) {
+            world.StepSeconds(0.1);
+            if (controller().eGameStatus == GAME_STATUS::victory ||
+                TheUiManager::Instance->isShowing(POP_UP::victory)) {
+                return true;
+            }
+            for (Zombie* zombie : Alive())
+                Shot(zombie->CenterPosition(), 100000, 0.1f);
+        }
+        return false;
+    }
+    // Presses a button of the topmost popup as a finger would.
+    bool Tap(std::string_view name) {
+        engine::GameObject* popup = TheUiManager::Instance->TopmostPopup();
+        return popup && ScreensFixture::TapIn(world, *popup, name);
+    }
+};
+
+TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLeft) {
+    struct Case {
+        E::DIFFICUFT difficulty;
+        std::vector<int> before;
+        std::vector<int> after;
+        float share;
+        int gems;  // easy 60, normal 100, nightmare 160 at a whole line; never below 10
+    };
+    const Case cases[] = {
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 60},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 37},
+        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 80}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 100},
+        {E::DIFFICUFT::easy, {2}, {2}, 0.05f, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " after " +
+                     std::to_string(c.before.size()) + " star entries");
+        Battle battle(c.difficulty);
+        battle.Begin();
+        battle.player().LIST_STAR = c.before;
+        battle.defenseShare = c.share;
+        ASSERT_TRUE(battle.WinByShooting());
+        battle.world.StepSeconds(1.5 + 4.0);
+        ASSERT_TRUE(TheUiManager::Instance->isShowing(POP_UP::reward));
+        EXPECT_EQ(battle.player().LIST_STAR, c.after);
+        const int gems = battle.player().iGem;
+        ASSERT_TRUE(battle.Tap("buReceive"));
+        EXPECT_EQ(battle.player().iGem, gems + c.gems);
+        ASSERT_TRUE(battle.Tap("buContinue"));
+        battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+        auto saved = SaveFile::Read(battle.savePath(), nullptr);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->LIST_STAR, c.after);
+        EXPECT_EQ(saved->iGem, gems + c.gems);
+    }
+}
+
+TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
+    Battle battle(E::DIFFICUFT::normal);
+    battle.Begin();
+    TheUiManager& ui = *TheUiManager::Instance;
+    auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
+    int videos = 0;
+    reward.watchDoubleVideo = [&videos] { ++videos; };
+    battle.defenseShare = 0.5f;
+    ASSERT_TRUE(battle.WinByShooting());
+    battle.world.StepSeconds(1.5 + 4.0);
+    ASSERT_TRUE(battle.Tap("buX2Gem"));
+    EXPECT_EQ(videos, 1);
+    // The video never reports in time; the player takes the single gems and goes on.
+    const int gems = battle.player().iGem;
+    ASSERT_TRUE(battle.Tap("buReceive"));
+    EXPECT_EQ(battle.player().iGem, gems + 50);
+    ASSERT_TRUE(battle.Tap("buContinue"));
+    battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+
+    // Now it reports, and the reward popup comes back as the video service brings it back.
+    battle.defenseShare.reset();
+    ui.ShowPopup(POP_UP::reward, 0.5f);
+    VictoryReward::GetX2Gem();
+    battle.world.StepSeconds(0.6);
+    ASSERT_TRUE(ui.isShowing(POP_UP::reward));
+    ASSERT_TRUE(battle.Tap("buReceive"));
+    EXPECT_EQ(battle.player().iGem, gems + 50);
+}
+
+}  // namespace
+}  // namespace game
