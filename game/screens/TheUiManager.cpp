@@ -12,6 +12,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/TheDataManager.h"
+#include "game/scenario/TheScenarioManager.h"
 #include "game/screens/UiPopup.h"
 #include "game/screens/UiScreen.h"
 #include "game/screens/popups/Loading.h"
@@ -243,9 +244,30 @@ void TheUiManager::FillLinks() {
         VictoryReward* popup = VictoryReward::Instance.Get();
         return popup && popup->bX2Gem;
     };
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.popups = [self](std::vector<PopupState>& out) {
+            if (!self) return false;
+            self->ShowState(out);
+            return true;
+        };
+    }
+}
+
+void TheUiManager::ShowState(std::vector<PopupState>& out) const {
+    if (!m_CanvasOfPopup) return;
+    for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
+        engine::GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        for (const PopUp& entry : LIST_POP_UP) {
+            if (entry.objPopup.Get() == &object) out.push_back({EnumName(entry.ePopup), &object});
+        }
+    }
 }
 
 void TheUiManager::EmptyLinks() {
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.popups = nullptr;
+    }
     TheDataManager* data = TheDataManager::Instance.Get();
     if (!data) return;
     data->LINKS.loadScene = nullptr;

@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/catalogue/InfoGame.h"
 #include "game/foundation/ClassEnums.h"
+#include "game/scenario/StateLinks.h"
 #include "game/screens/UiScreen.h"
 
 namespace game {
@@ -86,8 +87,11 @@ public:
     void SetCurrentScreen(UiScreen* screen);
     void LeaveScreen(UiScreen* screen);
 
-    // Fills the player-data manager's links to the screens (scene changes, the reward popup).
+    // Fills the links to the screens: the player-data manager's (scene changes, the reward
+    // popup) and the scenario runner's (the popups showing).
     void FillLinks();
+    // Every popup showing, the loading fade too, in drawing order (the topmost last).
+    void ShowState(std::vector<PopupState>& out) const;
 
     static engine::Ref<TheUiManager> Instance;
 

@@ -1,0 +1,53 @@
+# The way through the screens as a script plays it on the real program, headless: the menu's
+# play button once its bar is full, the level map, the armory, a battle paused with Esc and
+# left for the level map from its pause popup, the settings on the map and back to the menu.
+# The state log shows each screen and popup in turn, and the run ends on the menu.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/script.txt
+  "at 5.5 press buPlay\n"
+  "at 7 press buStart\n"              # the level map: into the armory
+  "at 8.5 press buStart\n"            # the armory: into the battle
+  "at 10.5 key escape\n"              # the battle pauses
+  "at 11 press pause/buLevelSelection\n"
+  "at 12.5 press buSetting\n"
+  "at 13 key escape\n"                # the settings close
+  "at 13.5 press buBack\n"            # the level map's way back to the menu
+  "at 15 quit\n")
+execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORK}/player --script ${WORK}/script.txt
+                        --state-log ${WORK}/state.jsonl --state-every 0.5
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the scripted run failed (${rc}): ${err}")
+endif()
+file(STRINGS ${WORK}/state.jsonl lines)
+set(seen "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "\"scene\":\"[A-Za-z]*\"" scene "${line}")
+  string(REGEX MATCH "\"popups\":\\[[^]]*\\]" popups "${line}")
+  set(step "${scene} ${popups}")
+  list(LENGTH seen count)
+  if(count EQUAL 0)
+    list(APPEND seen "${step}")
+  else()
+    list(GET seen -1 last)
+    if(NOT last STREQUAL step)
+      list(APPEND seen "${step}")
+    endif()
+  endif()
+endforeach()
+string(REPLACE ";" "\n" seen_text "${seen}")
+foreach(expected
+    "\"scene\":\"Menu\" \"popups\":\\[\\]"
+    "\"scene\":\"LevelSelection\" \"popups\":\\[\\]"
+    "\"scene\":\"Weapon\" \"popups\":\\[\\]"
+    "\"scene\":\"Gameplay\" \"popups\":\\[\"pause\"\\]"
+    "\"scene\":\"LevelSelection\" \"popups\":\\[\"setting\"\\]")
+  if(NOT seen_text MATCHES "${expected}")
+    message(FATAL_ERROR "the run never showed ${expected}; it went:\n${seen_text}")
+  endif()
+endforeach()
+list(GET seen -1 end)
+if(NOT end MATCHES "\"scene\":\"Menu\" \"popups\":\\[\\]")
+  message(FATAL_ERROR "the run did not end on the menu; it went:\n${seen_text}")
+endif()
