@@ -20,8 +20,9 @@ namespace {
 using POP_UP = TheUiManager::POP_UP;
 using Maker = engine::GameObject& (*)(engine::Transform& canvas);
 
-engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* title) {
-    return FramePopup::Create(canvas, popup, title);
+engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* title,
+                          const char* words) {
+    return FramePopup::Create(canvas, popup, title, words);
 }
 
 // One maker per POP_UP member, in value order.
@@ -30,17 +31,19 @@ constexpr std::array<Maker, 12> kMakers = {
     [](engine::Transform& c) -> engine::GameObject& { return Pause::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Note::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return AboutUs::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Frame(c, POP_UP::shop, "宝石商店"); },
+    [](engine::Transform& c) -> engine::GameObject& {
+        return Frame(c, POP_UP::shop, "宝石商店", "商店还没有开张, 敬请期待!");
+    },
     [](engine::Transform& c) -> engine::GameObject& { return Victory::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Gameover::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Rate::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& {
-        return Frame(c, POP_UP::video_reward, "视频礼包");
+        return Frame(c, POP_UP::video_reward, "视频礼包", "视频礼包还没有开放, 敬请期待!");
     },
     [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return VictoryReward::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& {
-        return Frame(c, POP_UP::check_in, "每日签到");
+        return Frame(c, POP_UP::check_in, "每日签到", "每日签到还没有开放, 敬请期待!");
     },
 };
 static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),

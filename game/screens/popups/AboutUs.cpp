@@ -18,7 +18,7 @@ engine::GameObject& AboutUs::Create(engine::Transform& canvas) {
                      .With({
                          Dim(),
                          Board("board", "ui/board_small", {860, 620}),
-                         Ribbon("title", "ui/ribbon_gray", {0, 310}, "关于"),
+                         Ribbon("title", "ui/ribbon_gray", {0, 310}, "关于", 600.0f),
                          Picture("imaLogo", "title/logo_small", {0, 170}),
                          Picture("paper", "ui/board_paper", {0, -10}, {720, 150}).Sliced(),
                          Label("txtContent", "", {0, -10}, {680, 130}, kSmallSize + 2.0f)

@@ -1,5 +1,5 @@
 #pragma once
-// A popup that is its board, its title and its close button (buBack) and nothing more: the
+// A popup that is its board, its title, a line of words and its close button (buBack): the
 // gem shop, the check-in calendar and the video gifts, whose contents belong to their own
 // screens. Closing it is always possible, by its button or by Esc.
 
@@ -12,7 +12,8 @@ namespace game {
 
 class FramePopup final : public UiPopup {
 public:
-    static engine::GameObject& Create(engine::Transform& canvas, POP_UP popup, std::string title);
+    static engine::GameObject& Create(engine::Transform& canvas, POP_UP popup, std::string title,
+                                      std::string words);
 
     using UiPopup::UiPopup;
 

@@ -19,7 +19,7 @@ engine::GameObject& Note::Create(engine::Transform& canvas) {
         Group("note").Hidden().With({
             Dim(),
             Board("board", "ui/board_small", {780, 500}),
-            Ribbon("title", "ui/ribbon_gray", {0, 250}, "提示"),
+            Ribbon("title", "ui/ribbon_gray", {0, 250}, "提示", 600.0f),
             Picture("paper", "ui/board_paper", {0, 40}, {620, 220}).Sliced(),
             Label("txtContent", "", {0, 40}, {560, 180}, kBodySize).Ink(kInk, 0.0f).Wrapped(),
             Press("buBack", "ui/button_close", {350, 210}),

@@ -36,14 +36,14 @@ engine::GameObject& Rate::Create(engine::Transform& canvas) {
     engine::GameObject& root = UiBuilder::Build(
         &canvas, Group("rate").Hidden().With({
                      Dim(),
-                     Board("board", "ui/board_small", {800, 480}),
+                     Board("board", "ui/board_small", {880, 480}),
                      Ribbon("title", "ui/board_title", {0, 240}, "评价"),
                      Picture("paper", "ui/board_paper", {0, 40}, {640, 200}).Sliced(),
                      Label("txtContent", "", {0, 40}, {580, 160}, kBodySize + 4.0f)
                          .Ink(kInk, 0.0f)
                          .Wrapped(),
-                     Press("buNot", "ui/button_wood", {-190, -150}).Caption("", 36.0f),
-                     Press("buYes", "ui/button_gold", {190, -150}).Caption("", 36.0f),
+                     Press("buNot", "ui/button_wood", {-200, -150}).Caption("", 36.0f),
+                     Press("buYes", "ui/button_gold", {200, -150}).Caption("", 36.0f),
                  }));
     root.AddComponent<Rate>();
     return root;

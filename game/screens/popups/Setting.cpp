@@ -18,12 +18,12 @@ constexpr engine::Color kSwitchedOff{0.55f, 0.55f, 0.55f, 1.0f};
 // A switch: its icon, its words and the on/off picture beside them.
 ui::UiNode Switch(const char* name, engine::Vec2 at, const char* icon) {
     using namespace ui;
-    return Press(name, "ui/button_wood", at, {440, 128})
+    return Press(name, "ui/button_wood", at, {520, 128})
         .Sliced()
         .With({
-            Picture("icon", icon, {-160, 4}, {88, 88}),
-            Label("Caption", "", {-10, 4}, {200, 80}, 36.0f),
-            Picture("switch", "ui/switch_on", {140, 4}),
+            Picture("icon", icon, {-200, 4}, {88, 88}),
+            Label("Caption", "", {-40, 4}, {220, 80}, 34.0f),
+            Picture("switch", "ui/switch_on", {165, 4}, {150, 74}),
         });
 }
 
@@ -61,8 +61,8 @@ engine::GameObject& Setting::Create(engine::Transform& canvas) {
                                       Board("board", "ui/board_large", {1160, 720}),
                                       Ribbon("title", "ui/board_title", {0, 360}, "设置"),
                                       Press("buBack", "ui/button_close", {520, 310}),
-                                      Switch("buMusic", {-250, 140}, "icons/music"),
-                                      Switch("buSound", {250, 140}, "icons/sound"),
+                                      Switch("buMusic", {-272, 140}, "icons/music"),
+                                      Switch("buSound", {272, 140}, "icons/sound"),
                                       Link("buFacebook", -420, "icons/facebook", "社区"),
                                       Link("buLikeUs", -210, "icons/like", "好评"),
                                       Link("buReport", 0, "icons/report", "反馈"),

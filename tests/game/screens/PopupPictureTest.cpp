@@ -1,9 +1,10 @@
-// Every popup drawn over a battle-coloured screen and read back: each one covers the screen
-// with its dimmed board, and keeps its buttons out of the corners a phone's rounded screen
-// cuts. The pictures are kept beside the test program (popup-<name>.png) for a person to
-// look at. The software renderer of a headless run draws faint seams inside sliced boards and
-// turns large pictures wrongly; LASTLINE_POPUP_WINDOW=1 draws them in a real window instead
-// (under xvfb-run with SDL_VIDEODRIVER=x11 that is the GL renderer a player sees).
+// Every popup drawn over a plain screen and read back: each one covers the screen with its
+// dimmed board, and keeps its buttons out of the corners a phone's rounded screen cuts; so do
+// the screens. The pictures are kept beside the test program (popup-<name>.png,
+// screen-<scene>.png) for a person to look at. The software renderer of a headless run draws faint
+// seams inside sliced boards and turns large pictures wrongly; LASTLINE_POPUP_WINDOW=1 draws them
+// in a real window instead (under xvfb-run with SDL_VIDEODRIVER=x11 that is the GL renderer a
+// player sees).
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/menu/MainCode_Menu.h"
+#include "game/screens/popups/Note.h"
 #include "game/screens/popups/VictoryReward.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -33,7 +37,7 @@ testing_support::TestWorld::Options Pictured() {
     testing_support::TestWorld::Options options;
     options.keepPicture = true;
     options.window = std::getenv("LASTLINE_POPUP_WINDOW") != nullptr;
-    options.screen = {1280, 720};
+    options.screen = {960, 540};
     return options;
 }
 
@@ -56,6 +60,28 @@ double CoveredShare(const engine::Bitmap& picture) {
     return static_cast<double>(covered) / (static_cast<double>(picture.width) * picture.height);
 }
 
+// Every button of `root` that shows lies kSafeMargin inside the screen's edges.
+void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
+    const engine::Rect area = engine::Screen::gameArea();
+    const float margin = kSafeMargin * engine::Letterbox::Scale(area);
+    std::vector<engine::Button*> buttons;
+    root.GetComponentsInChildren(buttons);
+    EXPECT_FALSE(buttons.empty());
+    for (engine::Button* button : buttons) {
+        engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
+        const std::string& name = button->gameObject().name();
+        EXPECT_GE(r.x, area.x + margin) << name;
+        EXPECT_LE(r.right(), area.right() - margin) << name;
+        EXPECT_GE(r.y, area.y + margin) << name;
+        EXPECT_LE(r.bottom(), area.bottom() - margin) << name;
+    }
+}
+
+void Save(const engine::Bitmap& picture, const std::string& file) {
+    std::string error;
+    EXPECT_TRUE(engine::PngFile::Save(picture, file, &error)) << error;
+}
+
 TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorners) {
     ScreensFixture game(Pictured());
     engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)), BuildBackdrop);
@@ -64,37 +90,41 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
     game.world.StepSeconds(1.5);
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
-    const engine::Rect area = engine::Screen::gameArea();
-    const float scale = engine::Letterbox::Scale(area);
-
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         auto popup = static_cast<POP_UP>(i);
         if (popup == POP_UP::loading) continue;
         SCOPED_TRACE(std::string(EnumName(popup)));
         game.ui().HideAll();
         game.ui().ShowPopup(popup);
+        if (popup == POP_UP::note) Note::SetNote(NoteId(vocab::Note::NOTE::reset_game));
         if (popup == POP_UP::reward) {
             VictoryReward::SetReward(
                 game.manager().GetReward(TheEnumManager::REWARD::victory_gem_normal));
         }
         game.world.StepSeconds(popup == POP_UP::victory ? 3.8 : 0.3);
         const engine::Bitmap& picture = *render->capture();
-        std::string error;
-        std::string file = "popup-" + std::string(EnumName(popup)) + ".png";
-        EXPECT_TRUE(engine::PngFile::Save(picture, file, &error)) << error;
+        Save(picture, "popup-" + std::string(EnumName(popup)) + ".png");
         EXPECT_GT(CoveredShare(picture), 0.97);
 
-        std::vector<engine::Button*> buttons;
-        game.ui().PopupObject(popup)->GetComponentsInChildren(buttons);
-        EXPECT_FALSE(buttons.empty());
-        for (engine::Button* button : buttons) {
-            engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
-            EXPECT_GE(r.x, area.x + kSafeMargin * scale) << button->gameObject().name();
-            EXPECT_LE(r.right(), area.right() - kSafeMargin * scale) << button->gameObject().name();
-            EXPECT_GE(r.y, area.y + kSafeMargin * scale) << button->gameObject().name();
-            EXPECT_LE(r.bottom(), area.bottom() - kSafeMargin * scale)
-                << button->gameObject().name();
+        ExpectButtonsClearOfTheCorners(*game.ui().PopupObject(popup));
+    }
+}
+
+TEST(PopupPictures, EveryScreenKeepsItsButtonsClearOfTheCorners) {
+    ScreensFixture game(Pictured());
+    ScreenScenes::Register();
+    game.Start();
+    auto* render = engine::RenderSystem::Current();
+    render->CaptureWhen([] { return true; });
+    for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade}) {
+        SCOPED_TRACE(std::string(SceneName(scene)));
+        game.GoTo(scene);
+        if (auto* menu = game.ui().CurrentScreen()->gameObject().GetComponent<MainCode_Menu>()) {
+            menu->fCountTime = menu->fTimeToloading - 0.1f;  // past the loading bar
         }
+        game.world.StepSeconds(0.2);
+        Save(*render->capture(), "screen-" + std::string(SceneName(scene)) + ".png");
+        ExpectButtonsClearOfTheCorners(game.ui().CurrentScreen()->gameObject());
     }
 }
 
