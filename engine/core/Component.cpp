@@ -16,22 +16,6 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
-bool Component::IsBeingDestroyed() const {
-    return destroyQueued_ || (owner_ && owner_->IsBeingDestroyed());
-}
-
-bool Component::MayRun() const {
-    return stage_ == Stage::Enabled && !IsBeingDestroyed();
-}
-
-bool Component::NeedsAwake() const {
-    return stage_ == Stage::Attached && owner_->activeInHierarchy() && !IsBeingDestroyed();
-}
-
-bool Component::NeedsEnable() const {
-    return stage_ == Stage::Awake && enabled_ && owner_->activeInHierarchy() && !IsBeingDestroyed();
-}
-
 void Component::SetEnabled(bool enabled) {
     if (owner_) {
         owner_->world_.SetEnabled(*this, enabled);

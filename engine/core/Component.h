@@ -54,9 +54,9 @@ public:
     // OnEnable ran and OnDisable has not: enabled, awake, and its object active.
     [[nodiscard]] bool isActiveAndEnabled() const { return stage_ == Stage::Enabled; }
     // Destroy was called on it or on its object; it goes at the end of the frame.
-    [[nodiscard]] bool IsBeingDestroyed() const;
+    [[nodiscard]] bool IsBeingDestroyed() const { return ending_; }
     // The one gate: enabled and not being destroyed. Nothing of a component runs otherwise.
-    [[nodiscard]] bool MayRun() const override;
+    [[nodiscard]] bool MayRun() const final { return stage_ == Stage::Enabled && !ending_; }
 
     // Routines. A routine runs at once up to its first wait; the handle can stop it or be
     // awaited by another routine.
@@ -89,10 +89,6 @@ private:
     friend class RoutineScheduler;
     friend class InvokeScheduler;
 
-    // The questions the world asks on the way to life.
-    [[nodiscard]] bool NeedsAwake() const;
-    [[nodiscard]] bool NeedsEnable() const;
-
     GameObject* owner_ = nullptr;
     std::vector<RoutineTask*> routines_;  // running routines this component owns
     std::uint32_t invokes_ = 0;           // pending timers, so most components skip the search
@@ -100,7 +96,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    bool destroyQueued_ = false;  // Destroy was called on this component itself
+    bool ending_ = false;  // Destroy was called on it or on its object
     bool wantsUpdate_ = true;     // cleared when the base Update turns out not overridden
     bool wantsLateUpdate_ = true;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);

@@ -118,9 +118,9 @@ public:
                 }
                 if (!owner->MayRun()) continue;
             }
-            // A listener may add others and so move the list: the call works from a copy.
-            Target target = e.target;
-            target.call(target, args...);
+            // A listener may add others and so move the list: each call reads what it needs
+            // from the entry before the listener runs, and the entry is not read again.
+            e.target.call(e.target, args...);
         }
     }
 

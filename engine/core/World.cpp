@@ -13,7 +13,19 @@ namespace engine {
 
 namespace {
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+// The questions asked on the way to life; the gate itself is Component::MayRun.
+bool NeedsAwake(const Component& c) {
+    return c.stage() == Component::Stage::Attached && !c.IsBeingDestroyed() &&
+           c.gameObject().activeInHierarchy();
 }
+
+bool NeedsEnable(const Component& c) {
+    return c.stage() == Component::Stage::Awake && c.enabled() && !c.IsBeingDestroyed() &&
+           c.gameObject().activeInHierarchy();
+}
+
+}  // namespace
 
 // Borrows one of the world's reusable object buffers for the length of a cascade, so that
 // activating a pooled object does not allocate. Cascades nest (a hook activates another
@@ -96,6 +108,7 @@ GameObject& World::InstantiatePooled(const Prefab& prefab, Vec3 position, Transf
 Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = &owner;
+    c.ending_ = owner.destroyQueued_;
     c.SetName(owner.name());
     owner.components_.push_back(std::move(component));
     c.updateSlot_ = updates_.items.size();
@@ -126,12 +139,12 @@ void World::EndConstruction() {
 template <class Group>
 void World::WakeAndEnable(const Group& group) {
     ForEachComponent(group, [this](Component& c) {
-        if (!c.NeedsAwake()) return;
+        if (!NeedsAwake(c)) return;
         c.stage_ = Component::Stage::Awake;
         CallHook(c, "Awake", [&] { c.Awake(); });
     });
     ForEachComponent(group, [this](Component& c) {
-        if (c.NeedsEnable()) Enable(c);
+        if (NeedsEnable(c)) Enable(c);
     });
 }
 
@@ -187,7 +200,7 @@ void World::SetActive(GameObject& object, bool active) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
-    if (enabled && c.NeedsEnable()) {
+    if (enabled && NeedsEnable(c)) {
         Enable(c);
     } else if (!enabled && c.isActiveAndEnabled()) {
         Disable(c);
@@ -343,12 +356,13 @@ void World::Destroy(GameObject& object) {
     CollectSubtree(object, lease.get());
     for (GameObject* o : lease.get())
         o->destroyQueued_ = true;
+    ForEachComponent(lease.get(), [](Component& c) { c.ending_ = true; });
     destroyQueue_.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
-    if (component.destroyQueued_) return;
-    component.destroyQueued_ = true;
+    if (component.ending_) return;  // on its own, or with its object
+    component.ending_ = true;
     componentDestroyQueue_.emplace_back(&component);
 }
 
