@@ -114,6 +114,8 @@ int RunGame(Options options, const char* argv0) {
         std::fprintf(stderr, "lastline: %s (try --headless)\n", error.c_str());
         return kExitCannotStart;
     }
+    // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
+    engine::Log::FlushOnFatalSignals();
 
     game::RegisterGame(battle);
     sandbox::SandboxScene::Register();

@@ -32,6 +32,7 @@ Engine* Engine::TryCurrent() {
 }
 
 void Engine::Step(double realSeconds) {
+    Log::FrameHold hold;  // the frame's lines are written when it ends
     clock_.Advance(realSeconds);
     MainThread::RunPosted();
     for (auto& s : systems_)

@@ -1,6 +1,16 @@
 #pragma once
 // The game's log: one line per message, to stderr and to <data folder>/lastline.log.
 // Tests capture the lines to check what was said.
+//
+// A battle logs often (a gun's damage on every shot), so writing a line must cost little:
+//   - the parts are put together without the heap (text, numbers, characters and truth
+//     values; anything else goes through a string stream, as before);
+//   - while a frame runs (Log::FrameHold, held by Engine::Step) lines wait in two buffers of
+//     fixed size and are written when the frame ends, at once for a warning or an error, when
+//     a buffer is full, on exit and on a fatal signal (Log::FlushOnFatalSignals);
+//   - outside a frame every line is written at once, so it keeps its place among other
+//     output of the program.
+// The lines, their text and their order are what they would be if each were written at once.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/LogText.h"
 
 namespace engine {
 
@@ -23,18 +35,19 @@ class Log {
 public:
     static void Write(LogLevel level, std::string_view message);
 
-    // Each part is written with operator<<, one after another: Log::Info("TIME SCALE: ", s).
+    // Each part is written as operator<< would write it, one after another:
+    // Log::Info("TIME SCALE: ", s).
     template <class... Parts>
     static void Info(const Parts&... parts) {
-        Write(LogLevel::Info, Join(parts...));
+        WriteParts(LogLevel::Info, parts...);
     }
     template <class... Parts>
     static void Warning(const Parts&... parts) {
-        Write(LogLevel::Warning, Join(parts...));
+        WriteParts(LogLevel::Warning, parts...);
     }
     template <class... Parts>
     static void Error(const Parts&... parts) {
-        Write(LogLevel::Error, Join(parts...));
+        WriteParts(LogLevel::Error, parts...);
     }
 
     // The log file; lines before it opens reach stderr only. A file that has grown past
@@ -45,6 +58,20 @@ public:
                          std::uintmax_t limitBytes = kDefaultLimitBytes);
     static void CloseFile();
     static void SetEchoToStderr(bool echo);
+
+    // Writes every waiting line now.
+    static void Flush();
+    // While one lives, lines wait for the end of the frame (nested holds: the outermost).
+    class FrameHold {
+    public:
+        FrameHold();
+        ~FrameHold();
+        FrameHold(const FrameHold&) = delete;
+        FrameHold& operator=(const FrameHold&) = delete;
+    };
+    // A crash, or a signal that ends the program, writes the waiting lines first. Call it
+    // once the window and sound are up, so that their own handlers are kept and called.
+    static void FlushOnFatalSignals();
 
     // Records every line written while it lives (one capture at a time).
     class Capture {
@@ -67,10 +94,18 @@ public:
 
 private:
     template <class... Parts>
-    static std::string Join(const Parts&... parts) {
-        std::ostringstream out;
-        (out << ... << parts);
-        return out.str();
+    static void WriteParts(LogLevel level, const Parts&... parts) {
+        if constexpr ((LogText::kTakes<Parts> && ...)) {
+            LogText text;
+            (text.Put(parts), ...);
+            Write(level, text.view());
+        } else {
+            // A part only a stream knows how to write (or a stream manipulator for the parts
+            // after it): the whole line goes through one stream, exactly as it always did.
+            std::ostringstream out;
+            (out << ... << parts);
+            Write(level, out.str());
+        }
     }
 };
 

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -167,6 +170,30 @@ TEST(Allocations, AWarmFrameThatPlaysSoundsAllocatesNothing) {
     world.Step(240);
     long during = gAllocations.load() - before;
     std::printf("heap allocations in 240 warm frames of 3 effects each: %ld\n", during);
+    EXPECT_EQ(during, 0);
+}
+
+// A gun logs its damage on every shot: a line in a warm frame must not touch the heap. No
+// TestWorld here, since its capture keeps a copy of every line.
+TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
+    std::string folder = (std::filesystem::temp_directory_path() / "lastline-log-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    engine::Log::OpenFile(std::filesystem::path(folder) / "lastline.log");
+    engine::Log::SetEchoToStderr(false);
+    auto frame = [](int shots) {
+        engine::Log::FrameHold hold;
+        for (int i = 0; i < shots; ++i)
+            engine::Log::Info("DAMAGE: ", static_cast<float>(i) * 1.5f, " of ", i, " shots");
+    };
+    frame(100);
+    long before = gAllocations.load();
+    for (int i = 0; i < 20; ++i)
+        frame(100);
+    long during = gAllocations.load() - before;
+    engine::Log::CloseFile();
+    engine::Log::SetEchoToStderr(true);
+    std::filesystem::remove_all(folder);
+    std::printf("heap allocations for 2000 log lines in 20 frames: %ld\n", during);
     EXPECT_EQ(during, 0);
 }
 
