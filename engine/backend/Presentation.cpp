@@ -34,6 +34,7 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
         if (!graphics) return false;
     } else {
         SdlWindow::Options o;
+        o.title = options.windowTitle;
         o.width = options.windowSize.width;
         o.height = options.windowSize.height;
         o.vsync = options.vsync;
@@ -50,7 +51,8 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
     }
     if (!sound) sound = std::make_unique<NullAudioDevice>();
 
-    // The drawing goes first so that it is torn down before the window it draws into.
+    // The order is the frame's and the teardown's (Engine::AddSystem): the drawing goes
+    // before the window it draws into, and the window before the input it feeds.
     RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(graphics));
     SdlWindow* windowSystem = window ? &engine.AddSystem(std::move(window)) : nullptr;
     InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());

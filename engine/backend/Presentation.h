@@ -18,6 +18,7 @@ struct PresentationOptions {
     bool headless = false;
     bool keepPicture = false;  // headless: draw every frame into memory (screenshots)
     bool sound = true;         // false: the silent device even with a window
+    std::string windowTitle;   // the game's name, which the engine does not know
     PixelSize windowSize{1280, 720};
     PixelSize headlessSize = Screen::kHeadlessSize;
     bool vsync = true;

@@ -26,7 +26,7 @@ class InputSystem;
 class SdlWindow final : public EngineSystem {
 public:
     struct Options {
-        std::string title = "最后防线";
+        std::string title;
         int width = 1280;
         int height = 720;
         bool vsync = true;

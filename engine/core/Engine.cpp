@@ -19,6 +19,9 @@ Engine::Engine() : previous_(gCurrent) {
 
 Engine::~Engine() {
     Shutdown();
+    for (std::unique_ptr<EngineSystem>& system : systems_)
+        system.reset();
+    systems_.clear();
     if (gCurrent == this) gCurrent = previous_;
 }
 

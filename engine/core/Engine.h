@@ -37,7 +37,9 @@ public:
     [[nodiscard]] InvokeScheduler& invokes() { return invokes_; }
     [[nodiscard]] SceneRegistry& scenes() { return scenes_; }
 
-    // Systems run in the order they were added; the engine owns them.
+    // Systems run in the order they were added, and when the engine goes they are torn down
+    // in that order too, one by one, after every object: a system may rely on those added
+    // after it while it is torn down (the drawing on the window it draws into).
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
