@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
@@ -53,7 +54,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
         }
     }
     if (!reportedUnknown_) {
-        Log::Warning(gameObject().name(), ": the animator has no state \"", state, "\"");
+        Log::Warning(gameObject().name(), ": the animator has no state ", Quoted(state));
         reportedUnknown_ = true;
     }
 }

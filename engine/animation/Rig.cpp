@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Quoted.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SortingGroup.h"
@@ -81,7 +82,7 @@ PartTrack Track(const Json& j, const std::string& where) {
         else if (channel == "frames")
             track.frames = Frames(keys, at);
         else
-            throw JsonFault{where + ": no channel is called \"" + channel + "\""};
+            throw JsonFault{where + ": no channel is called " + Quoted(channel)};
     }
     return track;
 }
@@ -135,7 +136,7 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
             if (!p.is_object()) throw JsonFault{"\"parts\" must hold objects"};
             RigPart part;
             part.name = Text(p, "name", "a part");
-            std::string where = "part \"" + part.name + "\"";
+            std::string where = "part " + Quoted(part.name);
             if (!names.insert(part.name).second) throw JsonFault{where + " appears twice"};
             part.sprite = Text(p, "sprite", where);
             if (auto parent = p.find("parent"); parent != p.end() && !parent->is_null()) {
@@ -155,7 +156,7 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
         if (auto points = root.find("points"); points != root.end()) {
             if (!points->is_object()) throw JsonFault{"\"points\" must be an object"};
             for (const auto& [name, p] : points->items()) {
-                std::string where = "point \"" + name + "\"";
+                std::string where = "point " + Quoted(name);
                 if (!p.is_array() || p.size() != 3 || !p[0].is_string()) {
                     throw JsonFault{where + " must be [part, x, y]"};
                 }
@@ -167,7 +168,7 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
         if (auto animations = root.find("animations"); animations != root.end()) {
             if (!animations->is_object()) throw JsonFault{"\"animations\" must be an object"};
             for (const auto& [name, a] : animations->items()) {
-                std::string where = "animation \"" + name + "\"";
+                std::string where = "animation " + Quoted(name);
                 if (!a.is_object()) throw JsonFault{where + " must be an object"};
                 auto clip = std::make_shared<AnimationClip>();
                 clip->name = name;
@@ -185,7 +186,7 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
                     for (const auto& [part, t] : tracks->items()) {
                         if (!names.count(part))
                             throw JsonFault{where + ": \"" + part + "\" is not a part"};
-                        clip->tracks[part] = Track(t, where + " track \"" + part + "\"");
+                        clip->tracks[part] = Track(t, where + " track " + Quoted(part));
                     }
                 }
                 if (auto events = a.find("events"); events != a.end()) {

@@ -96,8 +96,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool startQueued_ = false;
-    bool ending_ = false;  // Destroy was called on it or on its object
-    bool wantsUpdate_ = true;     // cleared when the base Update turns out not overridden
+    bool ending_ = false;      // Destroy was called on it or on its object
+    bool wantsUpdate_ = true;  // cleared when the base Update turns out not overridden
     bool wantsLateUpdate_ = true;
     std::size_t updateSlot_ = static_cast<std::size_t>(-1);
     std::size_t lateUpdateSlot_ = static_cast<std::size_t>(-1);

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Settings.h"
@@ -58,7 +59,7 @@ void Engine::Step(double realSeconds) {
 
 bool Engine::LoadSceneNow(std::string_view name) {
     if (!scenes_.Has(name)) {
-        Log::Error("no scene is called \"", name, "\"");
+        Log::Error("no scene is called ", Quoted(name));
         return false;
     }
     BuildScene(std::string(name));

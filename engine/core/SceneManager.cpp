@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ std::vector<std::string> SceneRegistry::Names() const {
 
 bool SceneRegistry::Request(std::string_view name) {
     if (!Has(name)) {
-        Log::Error("no scene is called \"", name, "\"");
+        Log::Error("no scene is called ", Quoted(name));
         return false;
     }
     pending_ = std::string(name);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 
 #ifdef __EMSCRIPTEN__
@@ -169,7 +170,7 @@ bool App::IsOpenableUrl(std::string_view url) {
 
 bool App::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Log::Warning("refused to open \"", url, "\": only http, https and mailto links open");
+        Log::Warning("refused to open ", Quoted(url), ": only http, https and mailto links open");
         return false;
     }
     std::string link(url);

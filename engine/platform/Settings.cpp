@@ -1,11 +1,11 @@
 #include "engine/platform/Settings.h"
 
-#include <charconv>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <variant>
 
+#include "engine/core/ParseNumber.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 
@@ -111,13 +111,12 @@ std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string
             return std::nullopt;
         }
         if (line[0] == 'i') {
-            int v = 0;
-            auto [end, ec] = std::from_chars(value->data(), value->data() + value->size(), v);
-            if (ec != std::errc{} || end != value->data() + value->size()) {
+            std::optional<int> v = ParseNumber<int>(*value);
+            if (!v) {
                 problem = "line " + std::to_string(number) + " has a bad number";
                 return std::nullopt;
             }
-            values[*key] = v;
+            values[*key] = *v;
         } else {
             values[*key] = *value;
         }

@@ -21,6 +21,8 @@ struct Rect {
     [[nodiscard]] constexpr float bottom() const { return y + h; }
     [[nodiscard]] constexpr Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
     [[nodiscard]] constexpr bool empty() const { return w <= 0.0f || h <= 0.0f; }
+    // The one edge rule for a point in a rectangle (UI presses use it too): the low edges
+    // are in, the high edges out, so two rectangles that share an edge never both hold a point.
     [[nodiscard]] constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
     }

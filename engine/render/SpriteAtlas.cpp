@@ -1,5 +1,6 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/JsonFile.h"
 #include "engine/resources/Resources.h"
@@ -69,7 +70,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
         if (sprites == root.end() || !sprites->is_object())
             throw JsonFault{"\"sprites\" must be an object"};
         for (const auto& [name, s] : sprites->items()) {
-            std::string where = "sprite \"" + name + "\"";
+            std::string where = "sprite " + Quoted(name);
             if (!s.is_object()) throw JsonFault{where + " must be an object"};
             int page = WholeNumber(s, "page", where, 0);
             if (page >= static_cast<int>(atlas->pages_.size())) {
@@ -86,7 +87,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
             if (auto ps = s.find("points"); ps != s.end()) {
                 if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
                 for (const auto& [point, xy] : ps->items()) {
-                    points[point] = Pair(xy, where + ": point \"" + point + "\"");
+                    points[point] = Pair(xy, where + ": point " + Quoted(point));
                 }
             }
             atlas->sprites_[name] = std::make_shared<Sprite>(
@@ -99,7 +100,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json,
 std::shared_ptr<Sprite> SpriteAtlas::Find(std::string_view name) const {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
-    if (reportedMissing_.emplace(name).second) Log::Warning(file_, " has no sprite \"", name, "\"");
+    if (reportedMissing_.emplace(name).second) Log::Warning(file_, " has no sprite ", Quoted(name));
     return nullptr;
 }
 
@@ -108,7 +109,7 @@ void SpriteAtlas::RegisterLoaders() {
     Resources::RegisterLoader<Sprite>([](std::string_view name) -> std::shared_ptr<Sprite> {
         std::size_t slash = name.find('/');
         if (slash == std::string_view::npos || slash == 0) {
-            Log::Warning("a sprite is named \"sheet/stem\", not \"", name, "\"");
+            Log::Warning("a sprite is named \"sheet/stem\", not ", Quoted(name));
             return nullptr;
         }
         auto atlas = Resources::Load<SpriteAtlas>(name.substr(0, slash));

@@ -27,9 +27,7 @@ Vec2 UiElement::ScreenToLocal(Vec2 screen) const {
 }
 
 bool UiElement::ContainsScreenPoint(Vec2 screen) const {
-    Vec2 p = ScreenToLocal(screen);
-    Rect r = localRect();
-    return p.x >= r.x && p.x <= r.right() && p.y >= r.y && p.y <= r.bottom();
+    return localRect().Contains(ScreenToLocal(screen));
 }
 
 Rect UiElement::screenBounds() const {

@@ -107,9 +107,7 @@ UiElement* UiSystem::Hit(GameObject& node, const Affine2& canvasToScreen, Vec2 a
     for (const auto& c : node.components()) {
         auto* element = dynamic_cast<UiElement*>(c.get());
         if (!element || !element->enabled() || !element->raycastTarget()) continue;
-        Vec2 p = toLocal.Apply(at);
-        Rect r = element->localRect();
-        if (p.x >= r.x && p.x <= r.right() && p.y >= r.y && p.y <= r.bottom()) return element;
+        if (element->localRect().Contains(toLocal.Apply(at))) return element;
     }
     return nullptr;
 }

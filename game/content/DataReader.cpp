@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/Quoted.h"
+
 namespace game {
 namespace {
 
 // A short picture of a JSON value for messages.
 std::string Shown(const nlohmann::json& value) {
-    if (value.is_string()) return DataReader::Quoted(value.get_ref<const std::string&>());
+    if (value.is_string()) return engine::Quoted(value.get_ref<const std::string&>());
     std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
@@ -57,15 +59,6 @@ std::string Range(double min, double max) {
 }
 
 }  // namespace
-
-std::string DataReader::Quoted(std::string_view text) {
-    // JSON's own escapes keep a message on one line whatever the text holds.
-    constexpr std::size_t kLongest = 60;
-    std::string shown = nlohmann::json(std::string(text.substr(0, kLongest)))
-                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > kLongest) shown.insert(shown.size() - 1, "...");
-    return shown;
-}
 
 void DataProblem::Report(std::string_view where, std::string_view what) {
     if (failed()) return;
@@ -160,7 +153,7 @@ std::string DataReader::Text(std::string_view key, bool mayBeEmpty) {
 std::string DataReader::Sprite(std::string_view key) {
     std::string name = Text(key);
     if (!name.empty() && !IsResourceName(name, false, true)) {
-        Fail(key, DataReader::Quoted(name) + " is not a sprite name (sheet/stem in lower case)");
+        Fail(key, engine::Quoted(name) + " is not a sprite name (sheet/stem in lower case)");
     }
     return name;
 }
@@ -168,7 +161,7 @@ std::string DataReader::Sprite(std::string_view key) {
 std::string DataReader::Path(std::string_view key, bool mayBeEmpty) {
     std::string name = Text(key, mayBeEmpty);
     if (!name.empty() && !IsResourceName(name, true, false)) {
-        Fail(key, DataReader::Quoted(name) + " is not a resource path (Folder/Name)");
+        Fail(key, engine::Quoted(name) + " is not a resource path (Folder/Name)");
     }
     return name;
 }
@@ -257,7 +250,7 @@ std::optional<int> DataReader::EnumIndex(std::string_view key, const nlohmann::j
     }
     const std::string& name = value.get_ref<const std::string&>();
     std::optional<int> index = lookup(name);
-    if (!index) Fail(key, "unknown " + std::string(kind) + " " + DataReader::Quoted(name));
+    if (!index) Fail(key, "unknown " + std::string(kind) + " " + engine::Quoted(name));
     return index;
 }
 

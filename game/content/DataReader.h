@@ -63,9 +63,6 @@ template <> inline std::string_view KindWord<vocab::TheDataManager::MODE>() { re
 
 class DataReader {
 public:
-    // Text shown in a message: in quotes, escaped so that it stays on one line, cut short.
-    [[nodiscard]] static std::string Quoted(std::string_view text);
-
     DataReader(const nlohmann::json& object, std::string path, DataProblem& problem);
 
     [[nodiscard]] int Int(std::string_view key, int min, int max);

@@ -1,9 +1,10 @@
 #include "game/content/DesignerData.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Quoted.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/resources/Resources.h"
@@ -63,7 +64,7 @@ std::vector<Key> KeysOf(const std::vector<Record>& records, Key (*key)(const Rec
 std::string WebLink(DataReader& r, std::string_view key) {
     std::string link = r.Text(key);
     if (!link.empty() && (!engine::App::IsOpenableUrl(link) || link.starts_with("mailto:"))) {
-        r.Fail(key, Cat(DataReader::Quoted(link), " is not an http or https link"));
+        r.Fail(key, Cat(engine::Quoted(link), " is not an http or https link"));
     }
     return link;
 }
@@ -76,7 +77,7 @@ std::string Email(DataReader& r, std::string_view key) {
     });
     if (!address.empty() &&
         (at == 0 || at == std::string::npos || at + 1 == address.size() || !plain)) {
-        r.Fail(key, Cat(DataReader::Quoted(address), " is not a mail address"));
+        r.Fail(key, Cat(engine::Quoted(address), " is not a mail address"));
     }
     return address;
 }
@@ -136,7 +137,7 @@ void ReadGemPacks(DataReader& r, TheDataManager::Design& d) {
         if (!idChars) o.Fail("strIdOfStore", "a store id holds only a-z, 0-9, '.' and '_'");
         if (!ids.insert(pack.strIdOfStore).second) {
             o.Fail("strIdOfStore",
-                   Cat(DataReader::Quoted(pack.strIdOfStore), " is used by another pack"));
+                   Cat(engine::Quoted(pack.strIdOfStore), " is used by another pack"));
         }
         d.LIST_IAP_CONFIG_FILE.push_back(std::move(pack));
     }
@@ -464,11 +465,8 @@ std::optional<int> LevelNumberOf(std::string_view relative) {
     std::string_view stem = relative.substr(DesignerData::kLevelPrefix.size());
     stem.remove_suffix(5);
     if (stem == "default") return 0;
-    int number = 0;
-    auto [end, ec] = std::from_chars(stem.data(), stem.data() + stem.size(), number);
-    if (ec != std::errc{} || end != stem.data() + stem.size() || number < 1 || stem[0] == '0') {
-        return std::nullopt;
-    }
+    std::optional<int> number = engine::ParseNumber<int>(stem);
+    if (!number || *number < 1 || stem[0] == '0') return std::nullopt;
     return number;
 }
 
@@ -519,7 +517,7 @@ void CheckLevel(const DesignerData& data, const LevelData& level, DataProblem& p
         });
         if (!isBoss) {
             problem.Report("prefabBoss",
-                           Cat(DataReader::Quoted(level.prefabBoss),
+                           Cat(engine::Quoted(level.prefabBoss),
                                " is not the template of a boss in ", DesignerData::kZombiesFile));
         }
     }

@@ -1,10 +1,13 @@
 #include "game/progress/PlayerDataXml.h"
 
-#include <charconv>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
+
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Quoted.h"
 
 namespace game {
 namespace {
@@ -90,29 +93,6 @@ public:
         return false;
     }
 
-    // Text shown in a message: in quotes, with control characters escaped so that the
-    // message stays one line, cut short.
-    static std::string Quoted(std::string_view text) {
-        constexpr std::size_t kLongest = 60;
-        std::string quoted(1, '"');
-        for (char c : text.substr(0, kLongest)) {
-            auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                quoted += '\\';
-                quoted += c;
-            } else if (byte < 0x20 || byte == 0x7f) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-                quoted += escaped;
-            } else {
-                quoted += c;
-            }
-        }
-        if (text.size() > kLongest) quoted += "...";
-        quoted += '"';
-        return quoted;
-    }
-
     static std::string_view Text(pugi::xml_node node) {
         std::string_view text = node.child_value();
         while (!text.empty() && IsSpace(text.front()))
@@ -124,13 +104,12 @@ public:
 
     void Read(pugi::xml_node node, const std::string& where, int& out) {
         std::string_view text = Text(node);
-        int value = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) {
-            Fail(where, Quoted(text) + " is not a whole number");
+        std::optional<int> value = engine::ParseNumber<int>(text);
+        if (!value) {
+            Fail(where, engine::Quoted(text) + " is not a whole number");
             return;
         }
-        out = value;
+        out = *value;
     }
 
     void Read(pugi::xml_node node, const std::string& where, bool& out) {
@@ -140,7 +119,7 @@ public:
         } else if (text == "false" || text == "0") {
             out = false;
         } else {
-            Fail(where, Quoted(text) + " is not true or false");
+            Fail(where, engine::Quoted(text) + " is not true or false");
         }
     }
 
@@ -152,7 +131,8 @@ public:
             out = *value;
             return;
         }
-        Fail(where, Quoted(text) + " is not a " + std::string(EnumTypeName<E>()) + " member");
+        Fail(where,
+             engine::Quoted(text) + " is not a " + std::string(EnumTypeName<E>()) + " member");
     }
 
 private:

@@ -122,6 +122,15 @@ TEST_F(UiTest, AButtonShowsItsStateInItsTint) {
     EXPECT_EQ(image->stateTint(), colors.disabled);
 }
 
+TEST_F(UiTest, APressOnTheEdgeTwoButtonsShareBelongsToOneOfThem) {
+    int left = 0, right = 0;
+    MakeButton("right", {100, 0}, right);  // x from 0 to 200
+    MakeButton("left", {-100, 0}, left);   // x from -200 to 0, drawn on top
+    Tap({0, 0});
+    EXPECT_EQ(right, 1) << "a rectangle holds its low edges, not its high ones";
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(UiTest, ThePressLandsOnTheTopmostElement) {
     int under = 0, over = 0, child = 0;
     MakeButton("under", {0, 0}, under);

@@ -197,7 +197,7 @@ TEST(SaveDocument, AValueThatCannotBeReadNamesItsElement) {
         {"<LIST_WEAPON><WeData/><WeData><eLevel>level_9</eLevel></WeData></LIST_WEAPON>",
          "ThePlayerData/LIST_WEAPON/WeData[1]/eLevel"},
         {"<bFirstGame>yes</bFirstGame>", "ThePlayerData/bFirstGame"},
-        {"<iGem>12\n34</iGem>", "\"12\\x0a34\" is not a whole number"},
+        {"<iGem>12\n34</iGem>", "\"12\\n34\" is not a whole number"},
         {"<LIST_STAR><int/></LIST_STAR>", "LIST_STAR/int[0]"},
     };
     for (const Case& c : cases) {
