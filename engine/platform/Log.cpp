@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -76,12 +77,6 @@ struct LogState {
     std::time_t stampSecond = -1;
     char stamp[32] = {};
 
-    ~LogState() {
-        std::lock_guard lock(mutex);
-        FlushAll();
-        if (file.fd >= 0) ::close(file.fd);
-    }
-
     void FlushAll() {
         err.Flush();
         file.Flush();
@@ -101,9 +96,24 @@ struct LogState {
     }
 };
 
+void FlushAtExit();
+
+// Never destroyed: a static's destructor may still log while the program exits. The exit
+// handler writes what waits, and from then on every line goes out at once.
 LogState& State() {
-    static LogState state;
-    return state;
+    static LogState* state = [] {
+        auto* s = new LogState;
+        std::atexit(FlushAtExit);
+        return s;
+    }();
+    return *state;
+}
+
+void FlushAtExit() {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.holds = 0;
+    s.FlushAll();
 }
 
 const char* LevelTag(LogLevel level) {
