@@ -66,17 +66,21 @@ struct Part : engine::Component {
 };
 
 // A zombie-sized prefab: ten components over a root and two children.
+engine::Prefab TenComponentPrefab() {
+    return {"enemy", [](engine::GameObject& go) {
+                for (int i = 0; i < 6; ++i)
+                    go.AddComponent<Part>();
+                for (int c = 0; c < 2; ++c) {
+                    auto& child = engine::CreateGameObject("part", &go.transform());
+                    child.AddComponent<Part>();
+                    child.AddComponent<Part>();
+                }
+            }};
+}
+
 void BM_InstantiateAndDestroyTenComponentPrefab(benchmark::State& state) {
     TestWorld world;
-    engine::Prefab prefab{"enemy", [](engine::GameObject& go) {
-                              for (int i = 0; i < 6; ++i)
-                                  go.AddComponent<Part>();
-                              for (int c = 0; c < 2; ++c) {
-                                  auto& child = engine::CreateGameObject("part", &go.transform());
-                                  child.AddComponent<Part>();
-                                  child.AddComponent<Part>();
-                              }
-                          }};
+    engine::Prefab prefab = TenComponentPrefab();
     for (auto _ : state) {
         engine::GameObject& go = engine::Instantiate(prefab, {10, 0, 0});
         engine::Destroy(&go);
@@ -88,22 +92,16 @@ BENCHMARK(BM_InstantiateAndDestroyTenComponentPrefab);
 // Taking the same prefab from its pool and putting it back, in a battle where `range(0)`
 // other objects have a timer pending (the cost of hiding must not grow with them).
 struct Timed : engine::Component {
-    void Start() override { InvokeRepeating("attack", 100.0f, 1.0f, [] {}); }
+    void Start() override {
+        InvokeRepeating("attack", 100.0f, 1.0f, [] {});
+    }
 };
 
 void BM_ReturnAndTakeTenComponentPrefab(benchmark::State& state) {
     TestWorld world;
     for (int i = 0; i < state.range(0); ++i)
         engine::CreateGameObject("zombie").AddComponent<Timed>();
-    engine::Prefab prefab{"enemy", [](engine::GameObject& go) {
-                              for (int i = 0; i < 6; ++i)
-                                  go.AddComponent<Part>();
-                              for (int c = 0; c < 2; ++c) {
-                                  auto& child = engine::CreateGameObject("part", &go.transform());
-                                  child.AddComponent<Part>();
-                                  child.AddComponent<Part>();
-                              }
-                          }};
+    engine::Prefab prefab = TenComponentPrefab();
     engine::GameObject& go = engine::Instantiate(prefab, {100, 100, 0});
     world.Step();
     for (auto _ : state) {
