@@ -223,6 +223,8 @@ void Log::SetEchoToStderr(bool echo) {
 }
 
 // ---- fatal signals --------------------------------------------------------------------
+// A page has no signals: there the lines go out at the end of every frame.
+#if !defined(__EMSCRIPTEN__)
 
 namespace {
 
@@ -249,14 +251,12 @@ void OnFatalSignal(int number, siginfo_t* info, void* context) {
     for (FatalSignal& f : gFatal) {
         if (f.number != number) continue;
         const struct sigaction& before = f.before;
-        bool handled = (before.sa_flags & SA_SIGINFO)
-                           ? before.sa_sigaction != nullptr
-                           : before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN;
+        bool handled = (before.sa_flags & SA_SIGINFO) ? before.sa_sigaction != nullptr
+                                                      : before.sa_handler != SIG_DFL;
         // A handler of its own (the window's quit on Ctrl-C) ends the game the usual way,
         // which writes the lines; a crash may not get that far.
         if (!handled || f.crash) WriteWaitingLines();
         if (!handled) {
-            if (before.sa_handler == SIG_IGN) return;
             ::sigaction(number, &before, nullptr);
             ::raise(number);  // delivered as it was meant to be once this handler returns
             return;
@@ -273,7 +273,6 @@ void OnFatalSignal(int number, siginfo_t* info, void* context) {
 }  // namespace
 
 void Log::FlushOnFatalSignals() {
-#if !defined(__EMSCRIPTEN__)  // a page has no signals; it writes at the end of every frame
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -284,9 +283,18 @@ void Log::FlushOnFatalSignals() {
         action.sa_flags = SA_SIGINFO;
         sigemptyset(&action.sa_mask);
         ::sigaction(f.number, &action, &f.before);
+        // A signal the program was told to ignore (SIGHUP under nohup) stays ignored.
+        if (!(f.before.sa_flags & SA_SIGINFO) && f.before.sa_handler == SIG_IGN) {
+            ::sigaction(f.number, &f.before, nullptr);
+        }
     }
-#endif
 }
+
+#else
+
+void Log::FlushOnFatalSignals() {}
+
+#endif
 
 // ---- capture --------------------------------------------------------------------------
 
