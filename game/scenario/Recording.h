@@ -51,6 +51,7 @@ struct Recording {
 
     [[nodiscard]] std::int64_t frameCount() const;
 
+public:
     std::string version;
     std::uint32_t seed = 0;
     engine::Date today;

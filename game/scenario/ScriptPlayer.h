@@ -27,6 +27,7 @@ public:
     // run when a quit is due.
     void CheckQuit(engine::Engine& engine, double now);
 
+public:
     // Told of each finger event a step hands over: the screen point and the world point it
     // came from (a recording keeps the world point as written).
     std::function<void(engine::Vec2 screen, engine::Vec2 world)> onInject;

@@ -14,6 +14,7 @@ class TheScenarioManager : public engine::Component {
 public:
     void Awake() override;
 
+public:
     static engine::Ref<TheScenarioManager> Instance;
 
     StateLinks LINKS;
