@@ -1,5 +1,6 @@
 # A battle started from the command line, paused, resumed and started again from its pause
-# popup, replays from its recording to the same state log and the same last frame.
+# popup, replays from its recording to the same state log and the same last frame; the log
+# shows the pause popup while it stands.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/script.txt
@@ -19,7 +20,7 @@ endif()
 file(READ ${WORK}/battle.txt recording)
 file(READ ${WORK}/recorded.jsonl recorded)
 if(NOT recording MATCHES "#: level 3\n#: difficulty normal\n" OR
-   NOT recorded MATCHES "\"t\":1,\"gameTime\":0.533,\"timeScale\":0,\"scene\":\"Gameplay\"")
+   NOT recorded MATCHES "\"t\":1,\"gameTime\":0.533,\"timeScale\":0,\"scene\":\"Gameplay\"[^\n]*\"popups\":\\[\"pause\"\\]")
   message(FATAL_ERROR "the battle was not recorded as asked, or the pause did not hold:\n"
                       "${recorded}")
 endif()
