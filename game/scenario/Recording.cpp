@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quoted.h"
 
 namespace game {
 namespace {
@@ -40,13 +41,13 @@ public:
         }
         if (key == "seed") {
             auto seed = engine::ParseNumber<std::uint32_t>(value);
-            if (!seed) return "the seed " + ScenarioScript::Quote(value) + " is not a whole number";
+            if (!seed) return "the seed " + engine::Quoted(value) + " is not a whole number";
             recording_.seed = *seed;
             return Once("seed");
         }
         if (key == "today") {
             auto date = engine::Date::Parse(value);
-            if (!date) return "today " + ScenarioScript::Quote(value) + " is not a yyyy-mm-dd date";
+            if (!date) return "today " + engine::Quoted(value) + " is not a yyyy-mm-dd date";
             recording_.today = *date;
             return Once("today");
         }
@@ -58,7 +59,7 @@ public:
         if (key == "level") {
             auto level = engine::ParseNumber<int>(value);
             if (!level || *level < 1)
-                return "the level " + ScenarioScript::Quote(value) + " is not a level from 1";
+                return "the level " + engine::Quoted(value) + " is not a level from 1";
             recording_.level = *level;
             return Once("level");
         }
@@ -70,7 +71,7 @@ public:
         if (key == "state-every") {
             auto every = engine::ParseNumber<double>(value);
             if (!every || !std::isfinite(*every) || *every <= 0.0)
-                return "state-every " + ScenarioScript::Quote(value) + " is not seconds above 0";
+                return "state-every " + engine::Quoted(value) + " is not seconds above 0";
             recording_.stateEvery = *every;
             return Once("state-every");
         }
@@ -84,7 +85,7 @@ public:
             return std::nullopt;
         }
         if (key == "frames") return Frames(value);
-        return "unknown recording line " + ScenarioScript::Quote(key);
+        return "unknown recording line " + engine::Quoted(key);
     }
 
     std::optional<std::string> Missing() const {
@@ -115,14 +116,12 @@ private:
                 length = word.substr(0, star);
                 auto n = engine::ParseNumber<std::int64_t>(word.substr(star + 1));
                 if (!n || *n < 1)
-                    return "the frames " + ScenarioScript::Quote(word) +
-                           " are not D*N with N from 1";
+                    return "the frames " + engine::Quoted(word) + " are not D*N with N from 1";
                 count = *n;
             }
             auto delta = engine::ParseNumber<double>(length);
             if (!delta || !std::isfinite(*delta) || *delta < 0.0)
-                return "the frame length " + ScenarioScript::Quote(word) +
-                       " is not seconds of 0 or more";
+                return "the frame length " + engine::Quoted(word) + " is not seconds of 0 or more";
             std::vector<Recording::Run>& runs = recording_.frames;
             if (!runs.empty() && runs.back().delta == *delta &&
                 runs.back().count <= INT64_MAX - count) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quoted.h"
 #include "game/scenario/NumberText.h"
 
 namespace game {
@@ -12,7 +13,6 @@ namespace {
 
 using Action = ScriptStep::Action;
 
-constexpr std::size_t kLongestQuote = 40;
 constexpr int kTimeDecimals = 6;
 
 struct Command {
@@ -87,12 +87,12 @@ public:
                         return std::nullopt;
                     }
                 }
-                return "the key " + ScenarioScript::Quote(words_[3]) +
+                return "the key " + engine::Quoted(words_[3]) +
                        " is not one of space, escape, f11, enter";
             case Action::Focus:
                 if (auto problem = Count(1, "lost or gained")) return problem;
                 if (words_[3] != "lost" && words_[3] != "gained")
-                    return "focus is lost or gained, not " + ScenarioScript::Quote(words_[3]);
+                    return "focus is lost or gained, not " + engine::Quoted(words_[3]);
                 step_.focus = words_[3] == "gained";
                 return std::nullopt;
         }
@@ -104,7 +104,7 @@ private:
         std::size_t given = words_.size() - 3;
         if (given == wanted) return std::nullopt;
         std::string message = std::string(WordOf(step_.action)) + " takes " + std::string(what);
-        if (given > wanted) message += ", not " + ScenarioScript::Quote(words_[3 + wanted]);
+        if (given > wanted) message += ", not " + engine::Quoted(words_[3 + wanted]);
         return message;
     }
 
@@ -113,7 +113,7 @@ private:
         std::optional<float> x = Coordinate(words_[3]);
         std::optional<float> y = Coordinate(words_[4]);
         if (!x || !y) {
-            return ScenarioScript::Quote(words_[x ? 4 : 3]) + " is not a number (" +
+            return engine::Quoted(words_[x ? 4 : 3]) + " is not a number (" +
                    std::string(WordOf(step_.action)) + " takes " + std::string(what) + ")";
         }
         step_.point = {*x, *y};
@@ -127,7 +127,7 @@ private:
             std::size_t slash = path.find('/', start);
             std::string_view part = path.substr(start, slash - start);
             if (part.empty()) {
-                return "the button " + ScenarioScript::Quote(path) +
+                return "the button " + engine::Quoted(path) +
                        " has an empty name between its slashes";
             }
             if (slash == std::string_view::npos) {
@@ -142,7 +142,7 @@ private:
         std::optional<int> index =
             engine::ParseNumber<int>(std::string_view(button.name).substr(hash + 1));
         if (hash == 0 || !index || *index < 1) {
-            return "the button " + ScenarioScript::Quote(path) +
+            return "the button " + engine::Quoted(path) +
                    " is NAME#K with K a count from 1, or a plain NAME";
         }
         button.index = *index;
@@ -187,22 +187,6 @@ std::vector<std::string_view> ScenarioScript::Words(std::string_view line) {
     return words;
 }
 
-std::string ScenarioScript::Quote(std::string_view word) {
-    bool cut = word.size() > kLongestQuote;
-    if (cut) {
-        std::size_t end = kLongestQuote;
-        // Never in the middle of a character.
-        while (end > 0 && (static_cast<unsigned char>(word[end]) & 0xC0) == 0x80)
-            --end;
-        word = word.substr(0, end);
-    }
-    std::string quoted = "'";
-    for (char c : word)
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    quoted += cut ? "...'" : "'";
-    return quoted;
-}
-
 std::variant<Script, ScriptProblem> ScenarioScript::Read(std::string_view text) {
     Script script;
     int number = 0;
@@ -214,12 +198,13 @@ std::variant<Script, ScriptProblem> ScenarioScript::Read(std::string_view text) 
             return ScriptProblem{number, std::move(what)};
         };
         if (words[0] != "at")
-            return problem("a line is 'at T INPUT ...', not " + Quote(words[0]) + " ...");
+            return problem("a line is 'at T INPUT ...', not " + engine::Quoted(words[0]) + " ...");
         if (words.size() < 3) return problem("'at' needs a time and an input");
         ScriptStep step;
         step.line = number;
         std::optional<double> at = Seconds(words[1]);
-        if (!at) return problem("the time " + Quote(words[1]) + " is not seconds of 0 or more");
+        if (!at)
+            return problem("the time " + engine::Quoted(words[1]) + " is not seconds of 0 or more");
         step.at = *at;
         if (!script.empty() && step.at < script.back().at) {
             return problem("the time " + FormatTime(step.at) + " comes before " +
@@ -231,7 +216,7 @@ std::variant<Script, ScriptProblem> ScenarioScript::Read(std::string_view text) 
             if (c.word == words[2]) command = &c;
         }
         if (!command) {
-            return problem("unknown input " + Quote(words[2]) +
+            return problem("unknown input " + engine::Quoted(words[2]) +
                            " (inputs: tap, down, move, up, press, key, wheel, focus, quit)");
         }
         step.action = command->action;

@@ -31,9 +31,6 @@ public:
     [[nodiscard]] static std::vector<std::string_view> Words(std::string_view line);
     // The text split into lines, without their line breaks (a Windows "\r\n" too).
     [[nodiscard]] static std::vector<std::string_view> Lines(std::string_view text);
-    // Quotes a word of the input for an error line: control characters shown as '?', and
-    // long words cut, so the message stays one short line.
-    [[nodiscard]] static std::string Quote(std::string_view word);
 };
 
 }  // namespace game

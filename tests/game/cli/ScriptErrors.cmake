@@ -27,7 +27,7 @@ expect_refusal("late.txt:2: the time 1 comes before 2 of line 1"
 expect_refusal("--script: cannot open missing.txt" --headless --script missing.txt --data-dir data)
 file(WRITE ${WORK}/broken-recording.txt "#: version 0.1.0\n#: seed 1\n#: today 2031-01-01\n"
                                         "#: scene Sandbox\n#: frames 0.1*0\n")
-expect_refusal("broken-recording.txt:5: the frames '0.1*0'"
+expect_refusal("broken-recording.txt:5: the frames \"0.1*0\""
                --headless --replay broken-recording.txt --data-dir data)
 file(WRITE ${WORK}/short-recording.txt "#: version 0.1.0\n#: today 2031-01-01\n")
 expect_refusal("short-recording.txt: the recording has no '#: seed' line"

@@ -68,19 +68,19 @@ TEST(RecordingTest, ADamagedRecordingIsRefusedAtItsLine) {
         const char* mentions;
     };
     const Case cases[] = {
-        {header + "#: frames 0.1*0\n", next, "'0.1*0'"},
-        {header + "#: frames -0.1\n", next, "'-0.1'"},
-        {header + "#: frames 0.1 x\n", next, "'x'"},
-        {header + "#: frames 0.1*99999999999999999999\n", next, "'0.1*99999999999999999999'"},
+        {header + "#: frames 0.1*0\n", next, "\"0.1*0\""},
+        {header + "#: frames -0.1\n", next, "\"-0.1\""},
+        {header + "#: frames 0.1 x\n", next, "\"x\""},
+        {header + "#: frames 0.1*99999999999999999999\n", next, "\"0.1*99999999999999999999\""},
         {header + "#: seed 7\n", next, "seed twice"},
-        {header + "#: colour red\n", next, "'colour'"},
+        {header + "#: colour red\n", next, "\"colour\""},
         {header + "#:seed 1\n", next, "'#: KEY VALUE'"},
-        {"#: version 1\n#: seed -1\n", 2, "'-1'"},
-        {"#: today 2031-02-30\n", 1, "'2031-02-30'"},
-        {"#: state-every 0\n", 1, "'0'"},
-        {"#: level 0\n", 1, "'0'"},
+        {"#: version 1\n#: seed -1\n", 2, "\"-1\""},
+        {"#: today 2031-02-30\n", 1, "\"2031-02-30\""},
+        {"#: state-every 0\n", 1, "\"0\""},
+        {"#: level 0\n", 1, "\"0\""},
         {"#: version 1\n#: today 2031-01-01\n#: scene Menu\n", 0, "no '#: seed' line"},
-        {header + "at 1 hop\n", next, "'hop'"},
+        {header + "at 1 hop\n", next, "\"hop\""},
     };
     for (const Case& c : cases) {
         auto read = Recording::Read(c.text);
