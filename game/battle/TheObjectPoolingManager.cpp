@@ -1,5 +1,7 @@
 #include "game/battle/TheObjectPoolingManager.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -52,6 +54,13 @@ void TheObjectPoolingManager::Awake() {
     iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBECJT.size());
     for (PoolingObject& pool : LIST_POOLING_OBECJT)
         pool.Init();
+}
+
+void TheObjectPoolingManager::AddPool(POOLING_OBJECT kind, std::string objPrefab, int size) {
+    PoolingObject& pool = LIST_POOLING_OBECJT.emplace_back();
+    pool.ePoollingObject = kind;
+    pool.objPrefab = std::move(objPrefab);
+    pool.LIST_POOL.resize(static_cast<std::size_t>(size));
 }
 
 TheObjectPoolingManager::PoolingObject* TheObjectPoolingManager::GetObjectPooling(

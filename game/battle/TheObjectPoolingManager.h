@@ -51,6 +51,9 @@ public:
     // Becomes Instance if none is live, then fills every pool in order.
     void Awake() override;
 
+    // One more pool on the designer's list, of `size` copies of the template at `objPrefab`
+    // (before the manager wakes).
+    void AddPool(POOLING_OBJECT kind, std::string objPrefab, int size);
     // The first of the first iTotalObjectPooling pools of that kind, or nullptr.
     [[nodiscard]] PoolingObject* GetObjectPooling(POOLING_OBJECT _objectPooling);
 

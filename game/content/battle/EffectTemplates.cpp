@@ -159,13 +159,8 @@ void FillBattlePools(TheObjectPoolingManager& pools) {
         {POOL::text_blood, 30},
         {POOL::freeze_range, 2},
     };
-    for (const auto& [kind, size] : sizes) {
-        TheObjectPoolingManager::PoolingObject pool;
-        pool.ePoollingObject = kind;
-        pool.objPrefab = PoolPath(kind);
-        pool.LIST_POOL.resize(static_cast<std::size_t>(size));
-        pools.LIST_POOLING_OBECJT.push_back(std::move(pool));
-    }
+    for (const auto& [kind, size] : sizes)
+        pools.AddPool(kind, PoolPath(kind), size);
     pools.prefabBigBlood = "Effects/BigBlood";
     pools.prefabBloodBoss = "Effects/BloodBoss";
     pools.prefabExplosionBoss = "Effects/ExplosionBoss";
