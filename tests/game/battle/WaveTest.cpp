@@ -33,10 +33,11 @@ Births& WatchBirths() {
     return engine::CreateGameObject("births").AddComponent<Births>();
 }
 
-// Every zombie on the field takes a blow that kills it.
+// Every pooled zombie on the field takes a blow that kills it (and only it: a landing at the
+// spawn point could also reach a boss coming on there).
 void KillTheField(BattleFixture& battle) {
     for (Zombie* zombie : battle.Alive())
-        BattleFixture::Shot(zombie->CenterPosition(), 100000, 0.1f);
+        zombie->HEALTH.ReduceHp(100000.0f);
 }
 
 TEST(Waves, GroupsGrowByOneAWaveAndShrinkToFivesFromTheSixth) {
