@@ -14,6 +14,7 @@
 #include "game/content/battle/BattlefieldLayout.h"
 #include "game/content/battle/BattlefieldTemplates.h"
 #include "game/content/battle/EffectTemplates.h"
+#include "game/content/battle/ZombieShotTemplates.h"
 #include "game/content/battle/ZombieTemplates.h"
 
 namespace game::content {
@@ -21,6 +22,7 @@ namespace game::content {
 void GameplayScene::Register(const DesignerData& data) {
     RegisterZombieTemplates(data);
     RegisterEffectTemplates();
+    RegisterZombieShotTemplates();
     RegisterBattlefieldTemplates(data);
     engine::SceneManager::Register(kName, [] { Build(); });
 }
@@ -30,8 +32,10 @@ void GameplayScene::Build() {
     camera.AddComponent<engine::Camera>();
     camera.AddComponent<EffectCamera>();
 
-    FillBattlePools(engine::CreateGameObject("TheObjectPoolingManager")
-                        .AddComponent<TheObjectPoolingManager>());
+    auto& pools =
+        engine::CreateGameObject("TheObjectPoolingManager").AddComponent<TheObjectPoolingManager>();
+    FillBattlePools(pools);
+    FillZombieShotPools(pools);
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     engine::CreateGameObject("TheZombieManager")
         .AddComponent<TheZombieManager>(data ? data->zombies : std::vector<ZombieData>{});

@@ -12,6 +12,7 @@
 #include "game/battle/zombies/NormalZombie.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/BattleArt.h"
+#include "game/content/battle/ShooterTemplates.h"
 #include "game/foundation/EnumNames.h"
 
 namespace game::content {
@@ -117,14 +118,21 @@ std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind
     return rig;
 }
 
+Zombie& AddWalker(engine::GameObject& go, const KindLook& look) {
+    auto& walker = go.AddComponent<NormalZombie>();
+    walker.aniMove = look.walk;
+    walker.aniAttack = "attack";
+    walker.aniDie = "die";
+    return walker;
+}
+
 void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
     const KindLook& look = LookOf(kind);
     auto rig = Dress(go, kind);
-    auto& zombie = go.AddComponent<NormalZombie>();
-    zombie.DATA = RecordOf(kind);
-    zombie.aniMove = look.walk;
-    zombie.aniAttack = "attack";
-    zombie.aniDie = "die";
+    ZombieData* record = RecordOf(kind);
+    Zombie* shooter = record ? AddShooter(go, *record, rig.get()) : nullptr;
+    Zombie& zombie = shooter ? *shooter : AddWalker(go, look);
+    zombie.DATA = record;
     zombie.m_animator = go.GetComponent<engine::Animator>();
     auto& body = go.AddComponent<engine::BoxCollider2D>(look.body);
     body.SetOffset(look.bodyOffset);

@@ -3,9 +3,7 @@
 // kind's rig with its walk, attack and death clips, its gear mounts, hit-point bar, ice and
 // fire anchors and the body that touches the line's trigger area; and beside each the body a
 // walker leaves when it dies ("Zombies/zombie_1/fallen").
-//
-// The flying kinds and the bosses walk at the line like the others until their own flight and
-// shots are built.
+// Walkers go into melee at the line; the insects and the bosses shoot at it instead.
 
 namespace game {
 class DesignerData;

@@ -1,0 +1,44 @@
+#include "game/battle/zombies/shots/ShellEffects.h"
+
+#include "engine/platform/Random.h"
+#include "engine/time/Time.h"
+#include "game/battle/BattleSounds.h"
+#include "game/battle/TheObjectPoolingManager.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+namespace {
+
+using POOL = TheEnumManager::POOLING_OBJECT;
+
+void ShowPooled(POOL kind, engine::Vec2 at) {
+    if (engine::GameObject* effect = TheObjectPoolingManager::Take(kind)) {
+        effect->transform().SetPosition(engine::Vec3(at, 0.0f));
+        effect->SetActive(true);
+    }
+}
+
+}  // namespace
+
+void BurstShell(float damage, engine::Vec2 at) {
+    TheEventManager::ZombieEvent_OnZombieAttack(damage);
+    ShowPooled(POOL::main_exploison, at);
+    BattleSounds::PlaySound(BattleSounds::SOUND::sfx_explosion_grenade);
+}
+
+void LeaveSmoke(float& smokeTimer, engine::Vec2 at) {
+    if (smokeTimer > 0.0f) {
+        smokeTimer -= engine::Time::deltaTime();
+        return;
+    }
+    ShowPooled(POOL::smock_of_bazoka, at);
+    smokeTimer = kSmokeEvery;
+}
+
+engine::Vec2 ArcLandingPoint() {
+    float x = engine::Random::Range(-8.5f, -6.6f);
+    float y = engine::Random::Range(-1.0f, 4.0f);
+    return {x, y};
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/content/battle/ShooterTemplates.h"
+
+#include "engine/animation/Animator.h"
+#include "game/battle/zombies/FlyingZombie.h"
+#include "game/battle/zombies/ZombieBoss.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/content/battle/ZombieShotTemplates.h"
+
+namespace game::content {
+namespace {
+
+using E = TheEnumManager;
+
+// The insects' shots: the fly spits a green glob, the mosquito a dart.
+const char* ShotPictureOf(E::ZOMBIE kind) {
+    return kind == E::ZOMBIE::muoi ? "projectiles/bullet_of_zombie_dart"
+                                   : "projectiles/bullet_of_zombie";
+}
+
+engine::GameObject* Muzzle(engine::GameObject& go, const engine::Rig* rig) {
+    return rig ? &MountAt(go, *rig, "muzzle", "muzzle") : nullptr;
+}
+
+Zombie& AddFlyer(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {
+    auto& flyer = go.AddComponent<FlyingZombie>();
+    flyer.m_TranOfOriginalBulletPos = Muzzle(go, rig);
+    flyer.sprBullet = SpriteNamed(ShotPictureOf(kind));
+    flyer.vScaleOfBullet = {1.0f, 1.0f, 1.0f};
+    if (auto* animator = go.GetComponent<engine::Animator>()) {
+        flyer.aniFly = "fly";
+        flyer.aniShot = "attack";
+        // After the spit the wings beat on.
+        animator->AddTransition(flyer.aniShot, flyer.aniFly, {}, true);
+    }
+    return flyer;
+}
+
+Zombie& AddBoss(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {
+    auto& boss = go.AddComponent<ZombieBoss>();
+    boss.m_TranOfOriginalBulletPos = Muzzle(go, rig);
+    boss.prefabBossBullet = BossShellTemplate(kind);
+    if (go.GetComponent<engine::Animator>()) {
+        boss.aniWalk = "walk";
+        boss.aniIdie = "idie";
+        boss.aniAttack = "attack";
+    }
+    return boss;
+}
+
+}  // namespace
+
+Zombie* AddShooter(engine::GameObject& go, const ZombieData& record, const engine::Rig* rig) {
+    if (record.bIsBoss) return &AddBoss(go, record.eZombie, rig);
+    if (record.bIsFlying) return &AddFlyer(go, record.eZombie, rig);
+    return nullptr;
+}
+
+}  // namespace game::content

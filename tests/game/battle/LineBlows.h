@@ -1,0 +1,60 @@
+#pragma once
+// What reached the line from the zombies' side, as the hub announced it: every blow with its
+// game time and damage, and every zombie shot that burst with its kind and point. A boss made
+// as the level makes its own.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
+#include "game/battle/zombies/ZombieBoss.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+
+struct LineBlows : engine::Component {
+    struct Blow {
+        float at;
+        float damage;
+    };
+    struct Burst {
+        TheEnumManager::ZOMBIE kind;
+        engine::Vec2 point;
+        std::size_t blowsBefore;  // blows already heard when it burst
+    };
+
+    static LineBlows& Listen() {
+        return engine::CreateGameObject("line blows").AddComponent<LineBlows>();
+    }
+    void OnEnable() override {
+        TheEventManager::OnZombieAttack.Subscribe(this, &LineBlows::Hit);
+        TheEventManager::OnZombieBulletCompleted.Subscribe(this, &LineBlows::Burst_);
+    }
+    void OnDisable() override {
+        TheEventManager::OnZombieAttack.Unsubscribe(this, &LineBlows::Hit);
+        TheEventManager::OnZombieBulletCompleted.Unsubscribe(this, &LineBlows::Burst_);
+    }
+    void Hit(float damage) { blows.push_back({static_cast<float>(engine::Time::time()), damage}); }
+    void Burst_(TheEnumManager::ZOMBIE kind, engine::Vec2 point) {
+        bursts.push_back({kind, point, blows.size()});
+    }
+
+    std::vector<Blow> blows;
+    std::vector<Burst> bursts;
+};
+
+// A boss of `kind` at `at`, made, released and given its hit points as the level does it.
+inline ZombieBoss& MakeBoss(TheEnumManager::ZOMBIE kind, engine::Vec2 at) {
+    const engine::Prefab* prefab =
+        engine::Resources::LoadPrefab("Zombies/" + std::string(EnumName(kind)));
+    engine::GameObject& copy = engine::Instantiate(*prefab, engine::Vec3(at, 0.0f), 0.0f);
+    auto* boss = copy.GetComponent<ZombieBoss>();
+    boss->Init(at, false);
+    boss->HEALTH = ZombieHealth(boss);
+    return *boss;
+}
+
+}  // namespace game
