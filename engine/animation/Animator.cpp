@@ -4,6 +4,7 @@
 
 #include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 
@@ -250,8 +251,15 @@ const std::shared_ptr<const Sprite>& Animator::SpriteNamed(const std::string& na
     return it->second;
 }
 
+bool Animator::Seen() {
+    if (posesUnseen_) return true;
+    // The drawing device is the engine's for as long as the animator lives.
+    if (!render_) render_ = RenderSystem::Current();
+    return render_ && render_->device().draws();
+}
+
 void Animator::Pose() {
-    if (current_ == kNone) return;
+    if (current_ == kNone || !Seen()) return;
     const AnimationClip& clip = *states_[current_].clip;
     float t = ClipTime();
     static const PartTrack kNoTrack;

@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class RenderSystem;
+
 class Animator final : public Component {
 public:
     struct Condition {
@@ -61,6 +63,11 @@ public:
     void SetSpeed(float speed) { speed_ = speed; }
     // Animates on real time, through pauses (a board on a popup).
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
+    // Off: while no frame is drawn (a headless run that keeps no picture) the parts are left
+    // where they are; time, events, transitions and the finished signal go on as ever. For
+    // crowds whose parts only show (a battle's zombies): nothing the game decides may then
+    // depend on where a part stands.
+    void SetPosesUnseen(bool poses) { posesUnseen_ = poses; }
 
     void SetInteger(std::string_view name, int value);
     [[nodiscard]] int GetInteger(std::string_view name) const;
@@ -109,6 +116,7 @@ private:
     [[nodiscard]] bool Holds(const Condition& c) const;
     void FireEvents(float from, float to);
     void Pose();
+    [[nodiscard]] bool Seen();
     [[nodiscard]] float ClipTime() const;
     [[nodiscard]] const std::shared_ptr<const Sprite>& SpriteNamed(const std::string& name);
 
@@ -126,6 +134,8 @@ private:
     bool finished_ = false;
     bool bound_ = false;
     bool unscaledTime_ = false;
+    bool posesUnseen_ = true;
+    RenderSystem* render_ = nullptr;
     bool entered_ = false;  // no time has passed in the state yet
     bool reportedUnknown_ = false;
 };

@@ -27,6 +27,13 @@ Camera* RenderSystem::mainCamera() const {
 }
 
 void RenderSystem::Render() {
+    // A headless run that keeps no picture has nothing to lay out for: nobody sees the frame.
+    if (!device_->draws() && !captureWhen_) {
+        stats_ = {};
+        stats_.renderers = static_cast<int>(renderers_.size());
+        device_->Present();
+        return;
+    }
     DrawFrame();
     if (captureWhen_ && captureWhen_()) capture_ = device_->ReadPixels();
     device_->Present();

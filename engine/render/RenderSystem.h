@@ -2,7 +2,7 @@
 // Draws each frame after LateUpdate: black over the whole output, the camera's background
 // in the 16:9 area, the world's renderers in drawing order, then the UI over them, all
 // clipped to the 16:9 area so that the bars stay black. It can keep a frame for a
-// screenshot.
+// screenshot. A headless run that keeps no picture skips the frame altogether.
 
 #include <functional>
 #include <memory>

@@ -104,6 +104,19 @@ TEST_F(AnimatorTest, PlayingFromANormalizedTimePosesAtOnceAndTimeRunsOn) {
     EXPECT_FLOAT_EQ(Part("arm").localRotation(), 45.0f);
 }
 
+// This world draws nothing: a crowd's animator need not pose, but its time and events go on.
+TEST_F(AnimatorTest, AnAnimatorThatSkipsUnseenPosesKeepsTimeAndEvents) {
+    animator->SetPosesUnseen(false);
+    animator->Play("swing", 0.5f);
+    animator->Advance(0.75f);
+    EXPECT_FLOAT_EQ(Part("arm").localRotation(), 0.0f);
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.875f);
+    EXPECT_EQ(said, (std::vector<std::string>{"event half"}));
+    animator->SetPosesUnseen(true);
+    animator->Advance(0.05f);
+    EXPECT_FLOAT_EQ(Part("arm").localRotation(), 81.0f);
+}
+
 TEST_F(AnimatorTest, EventsAreToldAsTheyPassAndTheEndOnce) {
     animator->Play("swing");
     animator->Advance(0.0f);
