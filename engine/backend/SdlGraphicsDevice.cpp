@@ -39,8 +39,9 @@ SdlGraphicsDevice::~SdlGraphicsDevice() {
 
 void SdlGraphicsDevice::Shutdown() {
     if (!renderer_) return;
-    for (auto& [path, native] : fileUploads_)
-        SDL_DestroyTexture(native);
+    for (auto& [path, upload] : fileUploads_) {
+        if (upload.native) SDL_DestroyTexture(upload.native);
+    }
     fileUploads_.clear();
     for (PixelUpload& upload : pixelUploads_)
         SDL_DestroyTexture(upload.native);
@@ -88,14 +89,15 @@ SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
     } else {
         std::string path = texture.file().string();
         auto it = fileUploads_.find(path);
-        if (it != fileUploads_.end()) {
-            native = it->second;
-        } else {
-            native = IMG_LoadTexture(renderer_, path.c_str());
-            if (!native) Log::Error("cannot load the picture ", path, ": ", IMG_GetError());
+        if (it == fileUploads_.end()) {
+            FileUpload upload;
+            upload.native = IMG_LoadTexture(renderer_, path.c_str());
+            if (!upload.native) Log::Error("cannot load the picture ", path, ": ", IMG_GetError());
             // A failed file is remembered too, so that it is reported once, not every frame.
-            fileUploads_.emplace(path, native);
+            it = fileUploads_.emplace(path, std::move(upload)).first;
         }
+        native = it->second.native;
+        if (native) it->second.owners.push_back(texture.weak_from_this());
     }
     int w = 0, h = 0;
     if (native) {
@@ -172,6 +174,38 @@ void SdlGraphicsDevice::FreeOrphanedUploads() {
         SDL_DestroyTexture(upload.native);
         return true;
     });
+    for (auto it = fileUploads_.begin(); it != fileUploads_.end();) {
+        FileUpload& upload = it->second;
+        std::erase_if(upload.owners, [](const auto& owner) { return owner.expired(); });
+        if (upload.native && upload.owners.empty()) {
+            SDL_DestroyTexture(upload.native);
+            it = fileUploads_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<std::string> SdlGraphicsDevice::UploadedFiles() const {
+    std::vector<std::string> files;
+    for (const auto& [path, upload] : fileUploads_) {
+        if (upload.native) files.push_back(path);
+    }
+    return files;
+}
+
+std::size_t SdlGraphicsDevice::textureBytes() const {
+    auto bytes = [](SDL_Texture* native) -> std::size_t {
+        int w = 0, h = 0;
+        if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    };
+    std::size_t total = 0;
+    for (const auto& [path, upload] : fileUploads_)
+        total += bytes(upload.native);
+    for (const PixelUpload& upload : pixelUploads_)
+        total += bytes(upload.native);
+    return total;
 }
 
 TextRasterizer* SdlGraphicsDevice::text() {

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing device on an SDL renderer: the window's, or a software renderer drawing into
 // memory for a headless run that wants its picture (screenshots). Textures are uploaded on
-// first use and kept: one per file, so a sheet's sprites share it; pixel textures (text) go
-// when the last owner lets them go.
+// first use, one per file, so a sheet's sprites share it; an upload goes when the last picture
+// of it is let go (a file's after a scene change has released its sheet, text when no text
+// shows it).
 
 #include <SDL.h>
 
@@ -41,11 +42,20 @@ public:
     void Present() override;
     [[nodiscard]] TextRasterizer* text() override;
     [[nodiscard]] int drawCalls() const override { return drawCalls_; }
+    [[nodiscard]] std::size_t textureBytes() const override;
+    // The files whose pictures are on the device now.
+    [[nodiscard]] std::vector<std::string> UploadedFiles() const;
 
 private:
     struct PixelUpload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* native;
+    };
+    // A file's upload, held while any picture of that file lives (a sheet loaded again makes
+    // new pictures of the same files).
+    struct FileUpload {
+        SDL_Texture* native = nullptr;  // null: the file could not be read (said once)
+        std::vector<std::weak_ptr<const Texture>> owners;
     };
 
     SDL_Texture* Native(const Texture& texture);
@@ -55,7 +65,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     std::uint64_t serial_;
-    std::map<std::string, SDL_Texture*> fileUploads_;  // by file path
+    std::map<std::string, FileUpload> fileUploads_;  // by file path
     std::vector<PixelUpload> pixelUploads_;
     std::unique_ptr<SdlTextRasterizer> text_;
     int drawCalls_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Settings.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -82,6 +83,8 @@ void Engine::BuildScene(std::string name) {
     }
     world_.EndConstruction();
     world_.FlushDestroys();  // duplicates that destroyed themselves while waking
+    // What only the last scene used goes now that the new one holds what it needs.
+    Resources::ReleaseUnused();
     for (auto& s : systems_)
         s->OnSceneLoaded();
 }

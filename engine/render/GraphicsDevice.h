@@ -50,6 +50,8 @@ public:
     [[nodiscard]] virtual TextRasterizer* text() = 0;
     // Draws counted since the frame began (batches sent to the device).
     [[nodiscard]] virtual int drawCalls() const = 0;
+    // Bytes of the pictures the device holds now (4 a pixel), 0 for one that holds none.
+    [[nodiscard]] virtual std::size_t textureBytes() const { return 0; }
 };
 
 }  // namespace engine

@@ -73,6 +73,22 @@ const Prefab* Resources::LoadPrefab(std::string_view path) {
     return it == prefabs.end() ? nullptr : &it->second;
 }
 
+void Resources::ReleaseUnused() {
+    auto& loaded = TheCache().loaded;
+    // A sheet holds its sprites: once the sheet goes, they may be held by the cache alone.
+    for (bool released = true; released;) {
+        released = false;
+        for (auto it = loaded.begin(); it != loaded.end();) {
+            if (it->second.use_count() == 1) {
+                it = loaded.erase(it);
+                released = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
 void Resources::Clear(bool everything) {
     TheCache().loaded.clear();
     if (everything) {

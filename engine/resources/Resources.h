@@ -49,6 +49,10 @@ public:
 
     // Forgets cached resources (and with `everything`, the loaders and prefabs too).
     static void Clear(bool everything = false);
+    // Forgets the cached resources that nothing else holds any more (a sheet whose sprites the
+    // last scene alone showed): they go, with their pictures, until someone asks again. The
+    // engine calls it once a new scene is built.
+    static void ReleaseUnused();
 
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(std::string_view)>;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,25 @@ TEST(AtlasTest, SpritesWithTheirBordersNeverOverlapAndStayOnTheirPage) {
             EXPECT_TRUE(apart) << sprites[a].name << " overlaps " << sprites[b].name;
         }
     }
-    EXPECT_LE(layout.pages.size(), 3u);
+    // The two backgrounds and the page-sized sprite have a page each, exactly their size;
+    // everything else shares as few pages as it can.
+    std::set<int> shared;
+    for (std::size_t a = 0; a < sprites.size(); ++a) {
+        const auto& pa = layout.sprites[a];
+        auto [pw, ph] = layout.pages[static_cast<std::size_t>(pa.page)];
+        bool large = static_cast<long long>(sprites[a].width) * sprites[a].height >=
+                     tools::AtlasBuilder::kOwnPageArea;
+        if (!large) {
+            shared.insert(pa.page);
+            continue;
+        }
+        EXPECT_EQ(pw, sprites[a].width + 2 * pad) << sprites[a].name;
+        EXPECT_EQ(ph, sprites[a].height + 2 * pad) << sprites[a].name;
+        for (std::size_t b = 0; b < sprites.size(); ++b)
+            EXPECT_TRUE(b == a || layout.sprites[b].page != pa.page) << sprites[a].name;
+    }
+    EXPECT_LE(shared.size(), 2u);
+    EXPECT_EQ(layout.pages.size(), shared.size() + 3);
 
     sprites.push_back(Sprite("too_big", 4093, 10));
     EXPECT_THROW(tools::AtlasBuilder::Layout(sprites), tools::ToolError);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -158,6 +159,32 @@ TEST_F(SpriteRenderTest, SpritesOffScreenCostNothing) {
     Sprite("blue", {0, 0, 0});
     EXPECT_EQ(At({0, 0}), kBlue) << "the one on the screen is drawn";
     EXPECT_EQ(engine::RenderSystem::Current()->stats().quads, 1);
+}
+
+// A scene change lets go of the sheets only the last scene showed: their pictures leave the
+// device, while a sheet the new scene shows stays up and is not read again.
+TEST_F(SpriteRenderTest, ASceneChangeReleasesTheSheetsOnlyTheLastSceneShowed) {
+    engine::GraphicsDevice& device = engine::RenderSystem::Current()->device();
+    EXPECT_EQ(device.textureBytes(), 0u);
+    Sprite("red", {0, 0, 0});
+    world.Step();
+    std::size_t shown = device.textureBytes();
+    EXPECT_GT(shown, 0u);
+    std::weak_ptr<const engine::Sprite> red = engine::Resources::Load<engine::Sprite>("test/red");
+
+    engine::SceneManager::Register(
+        "Other", [] { engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>(); });
+    engine::SceneManager::Register("Same", [this] {
+        engine::CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+        Sprite("blue", {0, 0, 0});
+    });
+    ASSERT_TRUE(world.engine().LoadSceneNow("Same"));
+    world.Step();
+    EXPECT_EQ(device.textureBytes(), shown) << "the same sheet, still up";
+    ASSERT_TRUE(world.engine().LoadSceneNow("Other"));
+    world.Step();
+    EXPECT_TRUE(red.expired());
+    EXPECT_EQ(device.textureBytes(), 0u);
 }
 
 TEST_F(SpriteRenderTest, AMissingSpriteIsNoneAndSaidOnce) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <numeric>
 #include <optional>
 
 #include "tools/atlas/SkylinePacker.h"
@@ -70,8 +69,12 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
-    std::vector<std::size_t> order(sprites.size());
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> alone;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        bool large = static_cast<long long>(sprites[i].width) * sprites[i].height >= kOwnPageArea;
+        (large ? alone : order).push_back(i);
+    }
     // Tallest first packs a skyline tightly; the name settles ties so output never wobbles.
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const SvgSource &l = sprites[a], &r = sprites[b];
@@ -88,6 +91,7 @@ AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
 
     std::optional<Attempt> best;
     for (int width : kCandidateWidths) {
+        if (order.empty()) break;
         std::optional<Attempt> a = TryWidth(sprites, order, width);
         if (!a) continue;
         auto key = [](const Attempt& t) {
@@ -95,7 +99,16 @@ AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
         };
         if (!best || key(*a) < key(*best)) best = std::move(a);
     }
-    return best ? best->layout : AtlasLayout{};
+    AtlasLayout layout = best ? best->layout : AtlasLayout{};
+    layout.sprites.resize(sprites.size());
+    std::sort(alone.begin(), alone.end(),
+              [&](std::size_t a, std::size_t b) { return sprites[a].name < sprites[b].name; });
+    for (std::size_t i : alone) {
+        layout.sprites[i] = {i, static_cast<int>(layout.pages.size()), kPadding, kPadding};
+        layout.pages.emplace_back(sprites[i].width + 2 * kPadding,
+                                  sprites[i].height + 2 * kPadding);
+    }
+    return layout;
 }
 
 void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>& sprites,

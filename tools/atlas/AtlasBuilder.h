@@ -2,6 +2,10 @@
 // Packs one sheet's sprites into as few pages as it can (each at most 4096 x 4096) and writes the
 // pages as <sheet>_N.png with <sheet>.json beside them. Every sprite keeps a 2 px border of its
 // own edge pixels so that filtering at any scale never bleeds a neighbour in.
+//
+// A picture of half a screen or more (a battlefield's background, a menu's backdrop) gets a
+// page of its own, after the packed ones: a page is loaded whole, so a level that shows one
+// background then holds that one in memory and not the other four beside it.
 
 #include <filesystem>
 #include <string>
@@ -28,6 +32,7 @@ public:
     static constexpr int kPadding = 2;
     static constexpr int kMaxPage = 4096;
     static constexpr int kPixelsPerUnit = 108;
+    static constexpr long long kOwnPageArea = 1920LL * 1080 / 2;
 
     // Where every sprite goes; throws when one cannot fit a page at all.
     static AtlasLayout Layout(const std::vector<SvgSource>& sprites);

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/backend/PngFile.h"
+#include "engine/backend/SdlGraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -104,6 +109,37 @@ TEST(BattleScreenshot, ABattleInProgress) {
                     [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
               200)
         << "the wave counter";
+}
+
+// What a battle holds on the drawing device: the sheets it shows, and of the battlefield's
+// backgrounds and frames only its own level's.
+TEST(BattleScreenshot, ABattleHoldsItsOwnBackgroundAndFrameAndNoOtherBackdrop) {
+    BattleFixture battle(1, E::DIFFICUFT::easy, Drawn());
+    battle.Begin();
+    battle.ShootStartTarget();
+    battle.world.StepSeconds(2.0);
+    auto& device =
+        dynamic_cast<engine::SdlGraphicsDevice&>(engine::RenderSystem::Current()->device());
+    const LevelData& record = *battle.level().LEVEL_DATA;
+    auto pageOf = [](const std::string& sprite) {
+        return engine::Resources::Load<engine::Sprite>(sprite)->page()->file().filename().string();
+    };
+    std::set<std::string> uploaded;
+    for (const std::string& file : device.UploadedFiles())
+        uploaded.insert(std::filesystem::path(file).filename().string());
+    EXPECT_TRUE(uploaded.count(pageOf(record.sprBackground)));
+    EXPECT_TRUE(uploaded.count(pageOf(record.sprBackgroundFrame)));
+    int battlefieldPages = 0;
+    for (const std::string& page : uploaded) {
+        EXPECT_FALSE(page.starts_with("title_")) << page;
+        battlefieldPages += page.starts_with("battlefield_") ? 1 : 0;
+    }
+    EXPECT_EQ(battlefieldPages, 3) << "the background, the frame and the page of the target";
+    std::printf("texture memory of a battle on level 1: %.1f MiB in %zu pictures:",
+                static_cast<double>(device.textureBytes()) / (1024.0 * 1024.0), uploaded.size());
+    for (const std::string& page : uploaded)
+        std::printf(" %s", page.c_str());
+    std::printf("\n");
 }
 
 }  // namespace
