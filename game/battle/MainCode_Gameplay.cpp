@@ -4,15 +4,19 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/battle/BattleSounds.h"
 #include "game/battle/TheLevel.h"
+#include "game/battle/TheZombieManager.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/catalogue/GunData.h"
+#include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progress/TheDataManager.h"
+#include "game/scenario/TheScenarioManager.h"
 #include "game/screens/TheUiManager.h"
 
 namespace game {
@@ -106,6 +110,11 @@ void MainCode_Gameplay::Start() {
     Bind(buResetGun);
     Bind(buCallSupport);
     SetGameStartus(GAME_STATUS::playing);
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.battle = [self = engine::Ref<MainCode_Gameplay>(this)](BattleState& out) {
+            return self && self->ShowState(out);
+        };
+    }
 }
 
 void MainCode_Gameplay::Update() {
@@ -125,6 +134,9 @@ void MainCode_Gameplay::OnEnable() {
     TheEventManager::OnChangedWeapon.Subscribe(this, &MainCode_Gameplay::HandleChangedWeapon);
     TheEventManager::OnZombieBorn.Subscribe(this, &MainCode_Gameplay::HandleZombieBorn);
     TheEventManager::OnZombieDie.Subscribe(this, &MainCode_Gameplay::HandleZombieDie);
+    if (engine::InputSystem* input = engine::InputSystem::Current()) {
+        input->onFocusChanged.AddListener(this, &MainCode_Gameplay::HandleFocus);
+    }
 }
 
 void MainCode_Gameplay::OnDisable() {
@@ -135,6 +147,15 @@ void MainCode_Gameplay::OnDisable() {
     TheEventManager::OnChangedWeapon.Unsubscribe(this, &MainCode_Gameplay::HandleChangedWeapon);
     TheEventManager::OnZombieBorn.Unsubscribe(this, &MainCode_Gameplay::HandleZombieBorn);
     TheEventManager::OnZombieDie.Unsubscribe(this, &MainCode_Gameplay::HandleZombieDie);
+    if (engine::InputSystem* input = engine::InputSystem::Current()) {
+        input->onFocusChanged.RemoveListener(this, &MainCode_Gameplay::HandleFocus);
+    }
+}
+
+void MainCode_Gameplay::OnDestroy() {
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.battle = nullptr;
+    }
 }
 
 // ---- the battle -----------------------------------------------------------------------
@@ -248,8 +269,32 @@ void MainCode_Gameplay::HandleZombieDie(Zombie& _zombie) {
     if (_zombie.DATA && _zombie.DATA->bIsBoss) m_BossHpBar.SetActive(false);
 }
 
-void MainCode_Gameplay::HandleFocusLost() {
-    if (eGameStatus == GAME_STATUS::playing) Pause();
+void MainCode_Gameplay::HandleFocus(bool _focus) {
+    if (!_focus && eGameStatus == GAME_STATUS::playing) Pause();
+}
+
+bool MainCode_Gameplay::ShowState(BattleState& out) const {
+    TheLevel* level = TheLevel::Instance.Get();
+    TheZombieManager* spawner = TheZombieManager::Instance.Get();
+    if (!level || !spawner) return false;
+    out.status = EnumName(eGameStatus);
+    out.wave = level->iCurrentWave;
+    out.totalWaves = level->LEVEL_DATA->iTotalWave;
+    out.alive = spawner->iTotalZombieInWave;
+    out.startTarget = level->StartTargetPosition();
+    auto note = [&out](const Zombie& zombie) {
+        if (!zombie.gameObject().activeInHierarchy()) return;
+        out.zombies.push_back({EnumName(zombie.DATA->eZombie), zombie.HEALTH.iHP,
+                               zombie.vCURRENT_POS().x, zombie.vCURRENT_POS().y,
+                               EnumName(zombie.eStatus)});
+    };
+    for (const TheZombieManager::UnitZombie& unit : spawner->LIST_POOL_OF_ZOMBIE) {
+        for (const engine::Ref<Zombie>& zombie : unit.LIST) {
+            if (zombie) note(*zombie);
+        }
+    }
+    if (const Zombie* boss = level->_boss.Get()) note(*boss);
+    return true;
 }
 
 void MainCode_Gameplay::Bind(engine::Ref<engine::Button>& button) {

@@ -27,6 +27,7 @@
 
 namespace game {
 
+struct BattleState;
 class GunData;
 class Zombie;
 
@@ -82,6 +83,7 @@ public:
     void OnEnable() override;
     // Saves the player's progress, then lets go of the hub.
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Places one copy of "Levels/Level_<n>" (or "Levels/Level_1" when there is none).
     void LoadLevel(int _level);
@@ -98,9 +100,9 @@ public:
     void HandleChangedWeapon(GunData& _gundata);
     void HandleZombieBorn(Zombie& _zombie);
     void HandleZombieDie(Zombie& _zombie);
-    // The game lost the player: the battle pauses as the pause button pauses it, and it
-    // resumes only when the player resumes it.
-    void HandleFocusLost();
+    // The game lost the player (false) or has them back (true). Lost, the battle pauses as
+    // the pause button pauses it; it resumes only when the player resumes it.
+    void HandleFocus(bool _focus);
 
     static engine::Ref<MainCode_Gameplay> Instance;
 
@@ -130,6 +132,8 @@ private:
     static constexpr float kGameoverPopupDelay = 1.0f;
 
     void Bind(engine::Ref<engine::Button>& button);
+    // What the battle holds, for the scenario runner's state log.
+    bool ShowState(BattleState& out) const;
     void Pause();
     void TogglePanels(engine::Button& _bu);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/StartLevel.h"
 #include "game/battle/TheZombieManager.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/foundation/TheEventManager.h"
@@ -168,8 +169,16 @@ void TheLevel::ReleaseBoss(engine::Vec2 spawn) {
         if (spawner) --spawner->iTotalZombieInWave;
         return;
     }
+    _boss = boss;
     boss->Init(spawn, false);
     boss->HEALTH = ZombieHealth(boss);
+}
+
+std::optional<engine::Vec2> TheLevel::StartTargetPosition() const {
+    std::vector<StartLevel*> targets;
+    gameObject().GetComponentsInChildren(targets);
+    if (targets.empty()) return std::nullopt;
+    return targets.front()->transform().position().xy();
 }
 
 void TheLevel::GetTotalZombieInThisLevel() const {

@@ -8,6 +8,7 @@
 // The wave routine waits in game time: a pause stalls the releases.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,6 +52,8 @@ public:
 
     // The one-based number of the level being played.
     [[nodiscard]] static int LevelNumber();
+    // Where the start target stands, until it is hit.
+    [[nodiscard]] std::optional<engine::Vec2> StartTargetPosition() const;
 
     std::shared_ptr<LevelData> LEVEL_DATA;
     static engine::Ref<TheLevel> Instance;
@@ -63,6 +66,7 @@ public:
     int iCountZombie = 0;
     int iTotalZombie = 0;
     engine::Ref<Zombie> _tempZombie;
+    engine::Ref<Zombie> _boss;  // the boss once it has come
 
 private:
     static constexpr float kFirstWait = 0.5f;

@@ -25,14 +25,21 @@ engine::GameObject* MakeParkedCopy(const std::string& path) {
 }
 
 engine::GameObject* TheObjectPoolingManager::PoolingObject::GetObject() {
-    for (int i = 0; i < iTotalObject; ++i) {
+    // The search starts where the last one ended: copies are given back roughly in the order
+    // they were taken, so the next free one is usually right there, even in a pool of
+    // hundreds. An object asked for twice without being shown is handed out twice.
+    for (int n = 0; n < iTotalObject; ++n) {
+        int i = (cursor_ + n) % iTotalObject;
         engine::GameObject* object = LIST_POOL[static_cast<std::size_t>(i)].Get();
-        if (object && !object->activeInHierarchy()) return object;
+        if (object && !object->activeInHierarchy()) {
+            cursor_ = i;
+            return object;
+        }
     }
     engine::GameObject* copy = MakeParkedCopy(objPrefab);
     if (!copy) return nullptr;
     LIST_POOL.emplace_back(copy);
-    ++iTotalObject;
+    cursor_ = iTotalObject++;
     return copy;
 }
 

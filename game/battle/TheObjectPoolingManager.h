@@ -31,8 +31,8 @@ public:
 
     // One pool: copies of one template.
     struct PoolingObject {
-        // The first copy that is not shown (itself or under a hidden parent); a new hidden
-        // copy when all are out.
+        // A copy that is not shown (itself or under a hidden parent); a new hidden copy when
+        // all are out.
         [[nodiscard]] engine::GameObject* GetObject();
         // Makes the designer-set number of copies.
         void Init();
@@ -42,6 +42,9 @@ public:
         // Its designer-set length is the pool's first size; Init fills it with the copies.
         std::vector<engine::Ref<engine::GameObject>> LIST_POOL;
         int iTotalObject = 0;
+
+    private:
+        int cursor_ = 0;  // where the last search ended
     };
 
     // A hidden object from the pool of that kind of the live pool manager, or nullptr when

@@ -89,11 +89,13 @@ void Zombie::Init(engine::Vec2 _startingPos, bool _specialStatus) {
     fReloadAttackTime = DATA->fReloadAttackTime;
     transform().SetPosition({_startingPos.x, _startingPos.y, 0.0f});
     transform().SetLocalScale({1.0f, 1.0f});
+    size_ = 1.0f;
     SetAnimationSpeed(1.0f);
     vCurrentPos = {_startingPos.x, _startingPos.y, 0.0f};
     vTargetPos = {kTargetX, _startingPos.y, 0.0f};
     if (!DATA->bIsBoss && SPECIAL_STATUS) {
         transform().SetLocalScale({1.5f, 1.5f});
+        size_ = 1.5f;
         SetAnimationSpeed(2.5f);
         fSpeedMove = DATA->GetSpeed() * (DATA->bIsFlying ? 2.5f : 4.0f);
     }
@@ -224,19 +226,21 @@ engine::Routine Zombie::IeSetBossActive(engine::Ref<engine::GameObject> _object,
 }
 
 engine::Vec2 Zombie::CenterPosition() const {
-    if (const engine::GameObject* center = _tranOfCenter.Get()) {
-        return center->transform().position().xy();
-    }
-    return transform().position().xy();
+    // A zombie stands on its own (no parent), upright, at the size of its release: its centre
+    // is its place plus the template's offset at that size. Every landing asks every zombie,
+    // so this reads nothing but the zombie itself.
+    return vCurrentPos.xy() + vCenterOffset * size_;
 }
 
 void Zombie::Move() {
-    vCurrentPos = transform().position();
+    // A zombie stands on its own: its place is its local position, no matrix needed.
+    engine::Transform& own = transform();
+    vCurrentPos = own.parent() ? own.position() : own.localPosition();
     engine::Vec2 from = vCurrentPos.xy();
     engine::Vec2 to = bMoveBack ? -vTargetPos.xy() : vTargetPos.xy();
     float step = (bMoveBack ? fSpeedMove * 3.0f : fSpeedMove) * engine::Time::deltaTime();
     vCurrentPos = Planted(engine::Vec2::MoveTowards(from, to, step));
-    transform().SetPosition(vCurrentPos);
+    own.SetPosition(vCurrentPos);
 }
 
 void Zombie::RemoveFireOfFiregun() {

@@ -87,6 +87,7 @@ public:
     // Anchors of the template (designer-set; any may be absent).
     engine::Ref<engine::GameObject> _tranOfHpBar;
     engine::Ref<engine::GameObject> _tranOfCenter;
+    engine::Vec2 vCenterOffset{};  // where _tranOfCenter stands from the zombie's feet
     engine::Ref<engine::GameObject> _tranOfFreeze;
     engine::Ref<engine::Animator> m_animator;
     bool ALIVE = false;
@@ -153,6 +154,7 @@ private:
     GameWait thaw_;
     float speedBeforeFreeze_ = 0.0f;
     std::vector<Poisoning> poisonings_;
+    float size_ = 1.0f;  // the scale of its release
 };
 
 }  // namespace game

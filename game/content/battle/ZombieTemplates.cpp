@@ -114,7 +114,10 @@ std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind
     auto rig = engine::Resources::Load<engine::Rig>(EnumName(kind));
     if (!rig) return nullptr;
     rig->Build(character);
-    character.AddComponent<engine::Animator>().SetRig(rig);
+    auto& animator = character.AddComponent<engine::Animator>();
+    animator.SetRig(rig);
+    // A crowd's limbs only show: a run that draws nothing leaves them be.
+    animator.SetPosesUnseen(false);
     return rig;
 }
 
@@ -139,7 +142,13 @@ void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
     zombie.vScaleOfFree = {look.iceScale, look.iceScale, 1.0f};
     zombie.vScaleOfFire = {look.fireScale, look.fireScale, 1.0f};
     if (!rig) return;
-    zombie._tranOfCenter = &MountAt(go, *rig, "center", "center");
+    // The centre the game measures from stays where the body stands at rest: what a zombie
+    // is hit by never depends on how far its walk has swung it, drawn or not.
+    engine::GameObject& center = engine::CreateGameObject("center", &go.transform());
+    engine::Vec2 rest = RestPointOf(*rig, "center");
+    center.transform().SetLocalPosition({rest.x, rest.y, 0.0f});
+    zombie._tranOfCenter = &center;
+    zombie.vCenterOffset = rest;
     // The ice stands on the ground under the zombie.
     engine::GameObject& ice = engine::CreateGameObject("freeze", &go.transform());
     ice.transform().SetLocalPosition({RestPointOf(*rig, "freeze").x, -0.1f, 0.0f});

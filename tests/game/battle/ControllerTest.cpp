@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/scenario/TheScenarioManager.h"
 #include "game/screens/TheUiManager.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -208,6 +209,47 @@ TEST_F(ControllerTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUn
     }
     controller().m_WeaponShell.ShowBar(0.0f / 0.0f);
     EXPECT_EQ(controller().m_WeaponShell.imaBar->fillAmount(), 0.0f);
+}
+
+TEST_F(ControllerTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
+    engine::Input::InjectFocus(false);
+    battle.world.Step();
+    EXPECT_TRUE(screens().isShowing(POP_UP::pause));
+    EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Input::InjectFocus(true);
+    battle.world.StepSeconds(1.0);
+    EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause) << "coming back resumes nothing";
+    screens().HidePopup(POP_UP::pause);
+    EXPECT_EQ(controller().eGameStatus, GAME_STATUS::playing);
+
+    controller().SetGameStartus(GAME_STATUS::victory);
+    engine::Input::InjectFocus(false);
+    battle.world.Step();
+    EXPECT_FALSE(screens().isShowing(POP_UP::pause)) << "only a battle being played pauses";
+}
+
+TEST_F(ControllerTest, TheStateLogSeesTheBattleItsTargetAndEveryZombieOnTheField) {
+    auto& links = TheScenarioManager::Instance->LINKS;
+    ASSERT_TRUE(links.battle);
+    BattleState state;
+    ASSERT_TRUE(links.battle(state));
+    EXPECT_EQ(state.status, "playing");
+    EXPECT_EQ(state.wave, -1);
+    EXPECT_EQ(state.totalWaves, 2);
+    ASSERT_TRUE(state.startTarget);
+    EXPECT_EQ(*state.startTarget, battle.startTarget());
+    Zombie& z = battle.Release(E::ZOMBIE::zombie_1, {5.0f, -1.0f});
+    battle.ShootStartTarget();
+    battle.world.Step();
+    state = {};
+    ASSERT_TRUE(links.battle(state));
+    EXPECT_FALSE(state.startTarget);
+    ASSERT_EQ(state.zombies.size(), 1u);
+    EXPECT_EQ(state.zombies[0].kind, "zombie_1");
+    EXPECT_EQ(state.zombies[0].hp, z.HEALTH.iHP);
+    EXPECT_EQ(state.zombies[0].x, z.vCURRENT_POS().x);
+    EXPECT_EQ(state.zombies[0].state, "moving");
 }
 
 TEST_F(ControllerTest, SpaceFreezesTheBattleAndGivesItsTimeBack) {
