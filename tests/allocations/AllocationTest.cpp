@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -19,32 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/foundation/TheEventManager.h"
+#include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -91,9 +64,9 @@ TEST(Allocations, AWarmFrameThatMakesNothingAllocatesNothing) {
     engine::CreateGameObject("pooler").AddComponent<Pooler>().pooled = &pooled;
 
     world.Step(120);  // warm up: every buffer has reached its size
-    long before = gAllocations.load();
+    long before = testing_support::AllocationCount();
     world.Step(240);
-    long during = gAllocations.load() - before;
+    long during = testing_support::AllocationCount() - before;
     std::printf("heap allocations in 240 warm frames with 1002 components: %ld\n", during);
     EXPECT_EQ(during, 0);
 }
@@ -128,13 +101,13 @@ TEST(Allocations, ASendToAThousandListenersAllocatesNothing) {
     landed.Invoke(1);
     game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {}, 1.0f,
                                                        1);
-    long before = gAllocations.load();
+    long before = testing_support::AllocationCount();
     for (int i = 0; i < 100; ++i) {
         landed.Invoke(1);
         game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {},
                                                            1.0f, 1);
     }
-    long during = gAllocations.load() - before;
+    long during = testing_support::AllocationCount() - before;
     std::printf("heap allocations in 200 sends to 1000 listeners: %ld\n", during);
     EXPECT_EQ(during, 0);
     game::TheEventManager::UnsubscribeAll();
@@ -166,9 +139,9 @@ TEST(Allocations, AWarmFrameThatPlaysSoundsAllocatesNothing) {
         gunner.clips.push_back(engine::Resources::Load<engine::AudioClip>(clip));
 
     world.Step(240);  // warm up: every clip has sounded and ended, the lists have their size
-    long before = gAllocations.load();
+    long before = testing_support::AllocationCount();
     world.Step(240);
-    long during = gAllocations.load() - before;
+    long during = testing_support::AllocationCount() - before;
     std::printf("heap allocations in 240 warm frames of 3 effects each: %ld\n", during);
     EXPECT_EQ(during, 0);
 }
@@ -186,10 +159,10 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
             engine::Log::Info("DAMAGE: ", static_cast<float>(i) * 1.5f, " of ", i, " shots");
     };
     frame(100);
-    long before = gAllocations.load();
+    long before = testing_support::AllocationCount();
     for (int i = 0; i < 20; ++i)
         frame(100);
-    long during = gAllocations.load() - before;
+    long during = testing_support::AllocationCount() - before;
     engine::Log::CloseFile();
     engine::Log::SetEchoToStderr(true);
     std::filesystem::remove_all(folder);
