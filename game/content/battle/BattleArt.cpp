@@ -70,3 +70,15 @@ engine::GameObject& MountAt(engine::GameObject& character, const engine::Rig& ri
 }
 
 }  // namespace game::content
+
+namespace game::content {
+
+engine::GameObject& RestMountAt(engine::GameObject& character, const engine::Rig& rig,
+                                std::string_view point, std::string name) {
+    engine::GameObject& mount = engine::CreateGameObject(std::move(name), &character.transform());
+    engine::Vec2 rest = RestPointOf(rig, point);
+    mount.transform().SetLocalPosition({rest.x, rest.y, 0.0f});
+    return mount;
+}
+
+}  // namespace game::content

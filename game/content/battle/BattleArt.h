@@ -31,5 +31,10 @@ engine::SpriteRenderer& AddSprite(engine::GameObject& parent, std::string name,
 // character's origin when the rig has no such point.
 engine::GameObject& MountAt(engine::GameObject& character, const engine::Rig& rig,
                             std::string_view point, std::string name);
+// An object on the character's origin where the point stands at rest, which the animation
+// never moves: where the game measures from or shoots from, so that what happens never
+// depends on how far a walk has swung a limb, or on whether the frame is drawn at all.
+engine::GameObject& RestMountAt(engine::GameObject& character, const engine::Rig& rig,
+                                std::string_view point, std::string name);
 
 }  // namespace game::content

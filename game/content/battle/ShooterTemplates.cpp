@@ -17,8 +17,10 @@ const char* ShotPictureOf(E::ZOMBIE kind) {
                                    : "projectiles/bullet_of_zombie";
 }
 
+// Where the shots leave: its rest place, the same whether the frame is drawn or not, so a
+// battle recorded in a window replays headless shot for shot.
 engine::GameObject* Muzzle(engine::GameObject& go, const engine::Rig* rig) {
-    return rig ? &MountAt(go, *rig, "muzzle", "muzzle") : nullptr;
+    return rig ? &RestMountAt(go, *rig, "muzzle", "muzzle") : nullptr;
 }
 
 Zombie& AddFlyer(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {

@@ -144,11 +144,8 @@ void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
     if (!rig) return;
     // The centre the game measures from stays where the body stands at rest: what a zombie
     // is hit by never depends on how far its walk has swung it, drawn or not.
-    engine::GameObject& center = engine::CreateGameObject("center", &go.transform());
-    engine::Vec2 rest = RestPointOf(*rig, "center");
-    center.transform().SetLocalPosition({rest.x, rest.y, 0.0f});
-    zombie._tranOfCenter = &center;
-    zombie.vCenterOffset = rest;
+    zombie._tranOfCenter = &RestMountAt(go, *rig, "center", "center");
+    zombie.vCenterOffset = RestPointOf(*rig, "center");
     // The ice stands on the ground under the zombie.
     engine::GameObject& ice = engine::CreateGameObject("freeze", &go.transform());
     ice.transform().SetLocalPosition({RestPointOf(*rig, "freeze").x, -0.1f, 0.0f});
