@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/effects/FadingBanner.h"
 #include "game/content/battle/BattleArt.h"
 
 namespace game::content {
@@ -143,6 +144,7 @@ void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {
 void BuildBanners(engine::Transform& canvas, MainCode_Gameplay& controller) {
     engine::Image& banner = Picture(canvas, "objLastWave", {0.0f, 250.0f}, "ui/last_wave_banner");
     Words(banner.transform(), "text", {0.0f, 6.0f}, {800.0f, 120.0f}, "最后一波!", 72.0f, kGold);
+    banner.gameObject().AddComponent<FadingBanner>();
     controller.objLastWave = &banner.gameObject();
     controller.txtTestMode = &Words(canvas, "txtTestMode", {0.0f, 320.0f}, {400.0f, 60.0f},
                                     "测试模式", 40.0f, Color::FromRgb(0xe0402a));

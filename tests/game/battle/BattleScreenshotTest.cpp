@@ -111,6 +111,39 @@ TEST(BattleScreenshot, ABattleInProgress) {
         << "the wave counter";
 }
 
+// The last wave of a boss level: its banner as it begins, then the boss with its bar at the
+// top among the zombies of the wave, and the banner gone out of the way.
+TEST(BattleScreenshot, TheLastWaveAndItsBoss) {
+    BattleFixture battle(5, E::DIFFICUFT::easy, Drawn());
+    battle.Begin();
+    battle.ShootStartTarget();
+    while (battle.level().iCurrentWave < 2 && battle.gameTime() < 300.0f) {
+        for (Zombie* zombie : battle.Alive())
+            BattleFixture::Shot(zombie->CenterPosition(), 100000, 0.1f);
+        battle.world.Step();
+    }
+    battle.world.StepSeconds(2.0);
+    EXPECT_TRUE(battle.controller().objLastWave->activeSelf());
+    const Bitmap& banner = Capture(battle, "battle-last-wave.png");
+    EXPECT_GT(Count(banner, 600, 200, 1300, 330, [](Rgba8 p) { return p.r > 200 && p.g < 90; }),
+              5000)
+        << "the red banner";
+
+    engine::GameObject* boss = nullptr;
+    while (!boss && battle.gameTime() < 300.0f) {
+        battle.world.Step();
+        boss = engine::GameObject::Find("boss_mug");
+    }
+    ASSERT_NE(boss, nullptr);
+    battle.world.StepSeconds(4.0);
+    BattleFixture::Shot(boss->GetComponent<Zombie>()->CenterPosition(), 120);
+    battle.world.StepSeconds(0.2);
+    EXPECT_FALSE(battle.controller().objLastWave->activeSelf()) << "the banner made way";
+    EXPECT_TRUE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
+    const Bitmap& frame = Capture(battle, "battle-boss.png");
+    EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 1000) << "zombies on the field";
+}
+
 // What a battle holds on the drawing device: the sheets it shows, and of the battlefield's
 // backgrounds and frames only its own level's.
 TEST(BattleScreenshot, ABattleHoldsItsOwnBackgroundAndFrameAndNoOtherBackdrop) {
