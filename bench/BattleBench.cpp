@@ -13,7 +13,7 @@
 // measured. BATTLE_BENCH_TRAP=1 calls AllocationTrap at every allocation of the
 // frames with deaths (a breakpoint there shows who allocates).
 //
-// Options: --headless-only, --window-only.
+// Options: --headless-only, --window-only, --small-only.
 
 #include <SDL.h>
 
@@ -233,8 +233,9 @@ int AliveCount(const Battle& battle) {
 
 int main(int argc, char** argv) {
     std::string only = argc > 1 ? argv[1] : "";
-    bool headless = only != "--window-only";
-    bool windowToo = only != "--headless-only";
+    bool headless = only != "--window-only" && only != "--small-only";
+    bool small = only == "--small-only" || only.empty() || only == "--headless-only";
+    bool windowToo = only != "--headless-only" && only != "--small-only";
     if (headless) {
         Battle battle(TestWorld::Options{});
         Run(battle, 1200, true, nullptr);  // warm: every pool and list at its size
@@ -261,6 +262,21 @@ int main(int argc, char** argv) {
             b.median, b.p99, static_cast<double>(churned) / 1200.0);
         std::printf("  resident memory: %ld KiB now, %ld KiB at the most\n", StatusKb("VmRSS:"),
                     StatusKb("VmHWM:"));
+    }
+    if (small) {
+        Battle battle(TestWorld::Options{}, 50, 5);
+        Run(battle, 600, false, nullptr);
+        // Timed as a whole, as a headless run of a level goes: no clock read between frames.
+        int frames = std::getenv("BATTLE_BENCH_LONG") ? 120000 : 12000;
+        auto start = Clock::now();
+        for (int i = 0; i < frames; ++i)
+            battle.world.engine().Step(TestWorld::kStep);
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+                    static_cast<double>(frames);
+        std::printf(
+            "headless battle as a player meets it (50 zombies, 5 shots): %.4f ms a frame, "
+            "%.0f times real time\n",
+            ms, (1000.0 / 60.0) / ms);
     }
     if (windowToo) {
         TestWorld::Options window;

@@ -14,7 +14,8 @@ struct FingerState {
     bool cancelled = false;
     Vec2 position{};  // screen pixels; the last place it was seen
     // The user interface took this press (it began on a button, a panel, a slider): the
-    // battlefield must not act on it. Between presses: the pointer is over the interface.
+    // battlefield must not act on it. Between presses: the pointer is over the interface (looked
+    // up again whenever the pointer moves).
     bool overUi = false;
 };
 

@@ -147,7 +147,19 @@ void UiSystem::BeginFrame() {
                                  [](PointerTarget& t) { return t.enabled() && t.Scrolls(); });
         if (view) Guarded(view, "scrolling", [&] { view->OnScroll(wheel); });
     }
-    bool over = finger.held || finger.released ? gesture_ : ElementAt(finger.position) != nullptr;
+    bool over = gesture_;
+    if (finger.held || finger.released) {
+        hoverKnown_ = false;
+    } else {
+        // Between presses the pointer's place is looked up only when it has moved: the answer
+        // is for a pointer at rest too, and nothing presses until the finger goes down.
+        if (!hoverKnown_ || !(finger.position == hoverAt_)) {
+            hover_ = ElementAt(finger.position) != nullptr;
+            hoverAt_ = finger.position;
+            hoverKnown_ = true;
+        }
+        over = hover_;
+    }
     input_->SetFingerOverUi(over);
     if (!finger.held) gesture_ = false;
 }

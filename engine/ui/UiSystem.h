@@ -63,6 +63,10 @@ private:
     bool dragging_ = false;
     Vec2 pressAt_{};
     Vec2 lastAt_{};
+    // Whether the resting pointer is over the interface, and where it was when looked up.
+    Vec2 hoverAt_{};
+    bool hover_ = false;
+    bool hoverKnown_ = false;
 };
 
 }  // namespace engine
