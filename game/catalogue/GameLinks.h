@@ -1,7 +1,8 @@
 #pragma once
-// The few calls that the records and the data manager make into parts of the game that sit
-// above them: the screens show the reward popup and change scenes, the sound player plays, the
-// battle's defence line says how much of it is left, the host application hears every save.
+// The few calls that the records, the data manager and the screens make into parts of the game
+// that sit above them: the screens show the reward popup and change scenes, the sound player
+// plays, the battle's defence line says how much of it is left, the host application hears
+// every save, the tutorial guards the screens' buttons.
 // Each of those parts fills its link when it starts (capturing itself through engine::Ref, so
 // that a link never reaches a destroyed object) and empties it when it goes. An empty link
 // means the part is not running (a tool, a test, a scene without a battle); the call is then
@@ -30,6 +31,11 @@ struct GameLinks {
     std::function<void(std::string_view operation)> callHost;
     // Changes scene through the screen manager (behind its loading fade).
     std::function<void(vocab::TheUiManager::SCENE scene)> loadScene;
+    // The tutorial's say over the screens' buttons, while a tutorial runs: whether a press may
+    // act (no step is shown, or the press is on the step's target), and whether one of its
+    // sequences has been completed.
+    std::function<bool()> tutorialAllowsPress;
+    std::function<bool(vocab::TheTutorialManager::TUTORIAL tutorial)> tutorialCompleted;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/armory/MainCode_Weapon.h"
 #include "game/screens/menu/MainCode_Menu.h"
 #include "game/screens/waypoints/WaypointScreen.h"
 
@@ -99,19 +100,6 @@ WaypointScreen::Design LevelSelection() {
     return design;
 }
 
-WaypointScreen::Design Weapon() {
-    WaypointScreen::Design design =
-        Screen("MainCode_Weapon", "武器库", "title/armory_bg",
-               {
-                   Back(SCENE::LevelSelection, SOUND::ui_click_back),
-                   Start(SCENE::Gameplay, SOUND::sfx_zombie_gruzz_boss, "出发"),
-               },
-               "buStart");
-    design.gemCounter = true;
-    design.where = [] { return LevelLine(false); };
-    return design;
-}
-
 WaypointScreen::Design Upgrade() {
     WaypointScreen::Design design =
         Screen("MainCode_Upgrade", "升级", "title/upgrade_bg",
@@ -127,7 +115,7 @@ void ScreenScenes::Register() {
     engine::SceneManager::Register(std::string(SceneName(SCENE::LevelSelection)),
                                    [] { WaypointScreen::BuildScene(LevelSelection()); });
     engine::SceneManager::Register(std::string(SceneName(SCENE::Weapon)),
-                                   [] { WaypointScreen::BuildScene(Weapon()); });
+                                   MainCode_Weapon::BuildScene);
     engine::SceneManager::Register(std::string(SceneName(SCENE::Upgrade)),
                                    [] { WaypointScreen::BuildScene(Upgrade()); });
 }

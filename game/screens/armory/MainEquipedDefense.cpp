@@ -1,0 +1,74 @@
+#include "game/screens/armory/MainEquipedDefense.h"
+
+#include "game/foundation/TheEventManager.h"
+#include "game/screens/UiPanel.h"
+#include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryLook.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+
+using SOUND = UiPanel::SOUND;
+
+void MainEquipedDefense::SubDefense::Init(DefenseData* defense) {
+    _data = defense;
+    if (engine::Button* slot = _button.Get()) {
+        auto* picture = slot->gameObject().GetComponent<engine::Image>();
+        if (picture) picture->SetSprite(defense ? ArmoryLook::Art(defense->sprIcon) : sprEmpty);
+    }
+    ArmoryLook::SetOpaque(close.Get(), defense && !defense->DATA().bDefault);
+}
+
+void MainEquipedDefense::SubDefense::Remove() {
+    if (!_data || _data->DATA().bDefault) {
+        UiPanel::Sound(SOUND::ui_cannot);
+        return;
+    }
+    DefenseData& defense = *_data;
+    if (engine::Button* slot = _button.Get()) {
+        if (auto* picture = slot->gameObject().GetComponent<engine::Image>())
+            picture->SetSprite(sprEmpty);
+    }
+    TheEventManager::Defense_OnRemoveToEquipedDefenseList(defense);
+    _data = nullptr;
+    ArmoryLook::SetOpaque(close.Get(), false);
+    UiPanel::Sound(SOUND::ui_cannot);
+}
+
+void MainEquipedDefense::Bind(engine::GameObject& bar, engine::Component& owner) {
+    sprEmpty = ArmoryLook::Art("ui/equip_slot");
+    LIST_BUTTON_DEFENSE_EQUITPED.clear();
+    for (engine::GameObject* object : ArmoryLayout::Children(bar, "_button")) {
+        SubDefense slot;
+        slot._button = object->GetComponent<engine::Button>();
+        slot.close = ui::UiBuilder::Find<engine::Image>(*object, "Close");
+        slot.sprEmpty = sprEmpty;
+        LIST_BUTTON_DEFENSE_EQUITPED.push_back(slot);
+    }
+    for (std::size_t i = 0; i < LIST_BUTTON_DEFENSE_EQUITPED.size(); ++i) {
+        SubDefense& slot = LIST_BUTTON_DEFENSE_EQUITPED[i];
+        slot.Init(nullptr);
+        if (engine::Button* button = slot._button.Get()) {
+            button->onClick.AddListener(&owner,
+                                        [this, i] { LIST_BUTTON_DEFENSE_EQUITPED[i].Remove(); });
+        }
+    }
+}
+
+void MainEquipedDefense::AddEquipedDefense(DefenseData& defense) {
+    if (GetSubWeapon(defense)) return;
+    for (SubDefense& slot : LIST_BUTTON_DEFENSE_EQUITPED) {
+        if (slot._data) continue;
+        slot.Init(&defense);
+        return;
+    }
+}
+
+MainEquipedDefense::SubDefense* MainEquipedDefense::GetSubWeapon(const DefenseData& defense) {
+    for (SubDefense& slot : LIST_BUTTON_DEFENSE_EQUITPED) {
+        if (slot._data == &defense) return &slot;
+    }
+    return nullptr;
+}
+
+}  // namespace game

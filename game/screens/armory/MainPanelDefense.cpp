@@ -1,0 +1,152 @@
+#include "game/screens/armory/MainPanelDefense.h"
+
+#include <string>
+
+#include "game/catalogue/SingleFloat.h"
+#include "game/catalogue/TheWeaponManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryLook.h"
+#include "game/screens/armory/MainCode_Weapon.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+namespace {
+
+using SOUND = UiPanel::SOUND;
+using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+
+// The bar is full at 400 hit points.
+constexpr float kFullDefense = 400.0f;
+
+ITEM_LEVEL Next(ITEM_LEVEL level) {
+    return static_cast<ITEM_LEVEL>(EnumValue(level) + 1);
+}
+
+template <class T>
+engine::Ref<T> Part(engine::GameObject& panel, std::string_view name) {
+    return ui::UiBuilder::Find<T>(panel, name);
+}
+
+}  // namespace
+
+void MainPanelDefense::Bind(engine::GameObject& panel, engine::Component& owner) {
+    GROUP_CONTAIN = ui::UiBuilder::FindObject(panel, "GROUP_CONTAIN");
+    objPrefab = ArmoryLayout::DefenseRow();
+    buUpgrade = Part<engine::Button>(panel, "buUpgrade");
+    buFix = Part<engine::Button>(panel, "buFix");
+    buUnlockNow = Part<engine::Button>(panel, "buUnlockNow");
+    txtWeaponName = Part<engine::Text>(panel, "txtWeaponName");
+    txtPriceToUpgrade = Part<engine::Text>(panel, "txtPriceToUpgrade");
+    txtUnlockState = Part<engine::Text>(panel, "txtUnlockState");
+    txtPriteToUnlock = Part<engine::Text>(panel, "txtPriteToUnlock");
+    imaWeaponIcon = Part<engine::Image>(panel, "imaWeaponIcon");
+    imaBarOfDefense = Part<engine::Image>(panel, "imaBarOfDefense");
+    imaBarOfDefenseNextLevel = Part<engine::Image>(panel, "imaBarOfDefenseNextLevel");
+    imaLevelOfDefense = Part<engine::Image>(panel, "imaLevelOfDefense");
+    txtHitPoints = Part<engine::Text>(panel, "txtHitPoints");
+    if (engine::Button* button = buUpgrade.Get())
+        button->onClick.AddListener(&owner, [this] { Upgrade(); });
+    if (engine::Button* button = buFix.Get())
+        button->onClick.AddListener(&owner, [this] { Fix(); });
+    if (engine::Button* button = buUnlockNow.Get())
+        button->onClick.AddListener(&owner, [this] { UnlockNow(); });
+}
+
+void MainPanelDefense::Init() {
+    TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
+    engine::GameObject* content = GROUP_CONTAIN.Get();
+    if (!catalogue || !content) return;
+    for (DefenseData& defense : catalogue->LIST_DEFENSE) {
+        engine::GameObject& object = ui::UiBuilder::Build(&content->transform(), objPrefab);
+        const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(LIST_TRACK.size()));
+        object.transform().SetLocalPosition({at.x, at.y, 0.0f});
+        object.transform().SetLocalScale({1.0f, 1.0f});
+        auto& row = object.AddComponent<TrackDefense>();
+        row.Wire();
+        LIST_TRACK.emplace_back(&row);
+        row.Init(&defense);
+        object.SetActive(true);
+    }
+    if (auto* area = content->GetComponent<engine::UiElement>()) {
+        area->SetSize({ArmoryLayout::kRowWidth,
+                       ArmoryLayout::ContentHeight(static_cast<int>(LIST_TRACK.size()))});
+    }
+    if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
+}
+
+void MainPanelDefense::ShowTrack(TrackDefense* row) {
+    if (!row || !row->DEFENSE_DATA) return;
+    for (const engine::Ref<TrackDefense>& each : LIST_TRACK) {
+        if (TrackDefense* track = each.Get())
+            ArmoryLook::TintRow(track->gameObject().GetComponent<engine::Image>(), track == row);
+    }
+    CURRENT_TRACK = row;
+    const DefenseData& defense = *row->DEFENSE_DATA;
+    const DefenseData::DeData& data = defense.DATA();
+    if (data.bUnlocked) {
+        ArmoryLook::SetText(txtUnlockState.Get(), "状态:解锁");
+    } else {
+        ArmoryLook::SetText(txtUnlockState.Get(),
+                            defense.bIsOnlyCoinUnlock
+                                ? std::string("待解锁")
+                                : "待解锁 " + std::to_string(defense.iLevelToUnlock));
+    }
+    ArmoryLook::SetText(txtWeaponName.Get(), defense.strName);
+    ArmoryLook::SetSprite(imaWeaponIcon.Get(), defense.sprIcon);
+    const ITEM_LEVEL level = data.eLevel;
+    const int hitPoints = defense.GetDefense(level);
+    const int next = level == ITEM_LEVEL::level_7 ? 0 : defense.GetDefense(Next(level));
+    ArmoryLook::SetFill(imaBarOfDefense.Get(), Single(hitPoints) / kFullDefense);
+    ArmoryLook::SetFill(imaBarOfDefenseNextLevel.Get(), Single(next) / kFullDefense);
+    ArmoryLook::SetText(txtHitPoints.Get(),
+                        level == ITEM_LEVEL::level_7
+                            ? ArmoryLook::Figure("生命值", std::to_string(hitPoints))
+                            : ArmoryLook::Rising("生命值", hitPoints, next));
+    if (MainCode_Weapon* armory = MainCode_Weapon::Instance.Get()) {
+        if (engine::Image* badge = imaLevelOfDefense.Get())
+            badge->SetSprite(armory->LevelBadge(level));
+    }
+    ArmoryLook::SetText(txtPriceToUpgrade.Get(), std::to_string(defense.GetPriceToUpgrade(level)));
+    ArmoryLook::SetText(txtPriteToUnlock.Get(), std::to_string(defense.iPriteToUnlock));
+    StateOfButtons(row);
+}
+
+void MainPanelDefense::StateOfButtons(TrackDefense* row) {
+    if (!row || !row->DEFENSE_DATA) return;
+    const DefenseData::DeData& data = row->DEFENSE_DATA->DATA();
+    ArmoryLook::Show(buUnlockNow.Get(), !data.bUnlocked);
+    ArmoryLook::Show(buUpgrade.Get(), data.bUnlocked);
+    const bool top = data.eLevel == ITEM_LEVEL::level_7;
+    ArmoryLook::Dress(buUpgrade.Get(), top ? "最大" : "强化", top, ArmoryLook::kWoodFace);
+}
+
+void MainPanelDefense::UnlockNow() {
+    if (TrackDefense* row = CURRENT_TRACK.Get()) row->UnlockNow();
+}
+
+void MainPanelDefense::Upgrade() {
+    if (!MainCode_Weapon::Gate()) return;
+    TrackDefense* row = CURRENT_TRACK.Get();
+    if (!row || !row->DEFENSE_DATA) return;
+    DefenseData& defense = *row->DEFENSE_DATA;
+    DefenseData::DeData& data = defense.DATA();
+    if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
+        UiPanel::Sound(SOUND::ui_cannot);
+        return;
+    }
+    if (!MainCode_Weapon::Pay(defense.GetPriceToUpgrade(data.eLevel))) {
+        StateOfButtons(row);
+        return;
+    }
+    data.eLevel = Next(data.eLevel);
+    ShowTrack(row);
+    UiPanel::Sound(SOUND::ui_upgrade);
+    StateOfButtons(row);
+}
+
+void MainPanelDefense::Fix() {
+    (void)MainCode_Weapon::Gate();
+}
+
+}  // namespace game

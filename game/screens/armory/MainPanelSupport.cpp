@@ -1,0 +1,110 @@
+#include "game/screens/armory/MainPanelSupport.h"
+
+#include <string>
+#include <vector>
+
+#include "game/screens/armory/ArmoryLook.h"
+#include "game/screens/armory/MainCode_Weapon.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+namespace {
+
+using SOUND = UiPanel::SOUND;
+
+template <class T>
+engine::Ref<T> Part(engine::GameObject& panel, std::string_view name) {
+    return ui::UiBuilder::Find<T>(panel, name);
+}
+
+std::string Figures(const SupportData& support) {
+    std::vector<std::string> lines{
+        ArmoryLook::Figure("伤害", std::to_string(support.GetDamage())),
+        ArmoryLook::Figure("范围", ArmoryLook::Number(support.GetRange(), 2)),
+    };
+    if (const float time = support.GetTime(); time > 0.0f)
+        lines.push_back(ArmoryLook::Figure("持续", ArmoryLook::Number(time, 2).append(" 秒")));
+    std::string stock = std::to_string(support.DATA().iCurrentValue);
+    stock.append(" / ").append(std::to_string(support.iMaxValue));
+    lines.push_back(ArmoryLook::Figure("库存", stock));
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text.push_back('\n');
+        text.append(line);
+    }
+    return text;
+}
+
+}  // namespace
+
+void MainPanelSupport::Bind(engine::GameObject& panel, engine::Component& owner) {
+    buBuy = Part<engine::Button>(panel, "buBuy");
+    buUpgrade = Part<engine::Button>(panel, "buUpgrade");
+    txtName = Part<engine::Text>(panel, "detail/txtName");
+    txtValue = Part<engine::Text>(panel, "txtValue");
+    txtContent = Part<engine::Text>(panel, "txtContent");
+    txtPriceToBuy = Part<engine::Text>(panel, "txtPriceToBuy");
+    imaMainIcon = Part<engine::Image>(panel, "imaMainIcon");
+    txtFigures = Part<engine::Text>(panel, "txtFigures");
+    if (engine::Button* button = buBuy.Get())
+        button->onClick.AddListener(&owner, [this] { Buy(); });
+    if (engine::Button* button = buUpgrade.Get())
+        button->onClick.AddListener(&owner, [this] { Upgrade(); });
+}
+
+void MainPanelSupport::Init() {
+    if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
+}
+
+void MainPanelSupport::ShowTrack(TrackSupport* row) {
+    for (const engine::Ref<TrackSupport>& each : LIST_TRACK) {
+        if (TrackSupport* track = each.Get())
+            ArmoryLook::TintRow(track->gameObject().GetComponent<engine::Image>(), track == row);
+    }
+    CURRENT_TRACK = row;
+    if (!row || !row->SUPPORT_DATA) return;
+    const SupportData& support = *row->SUPPORT_DATA;
+    ArmoryLook::SetText(txtName.Get(), support.strName);
+    ArmoryLook::SetText(txtValue.Get(), std::to_string(support.DATA().iCurrentValue) + "+1");
+    ArmoryLook::SetText(txtContent.Get(), support.strContent);
+    ArmoryLook::SetText(txtPriceToBuy.Get(), std::to_string(support.iPrice));
+    ArmoryLook::SetSprite(imaMainIcon.Get(), support.sprIcon);
+    ArmoryLook::SetText(txtFigures.Get(), Figures(support));
+    StateOfButtons(row);
+}
+
+void MainPanelSupport::StateOfButtons(TrackSupport* row) {
+    if (!row || !row->SUPPORT_DATA) return;
+    const SupportData& support = *row->SUPPORT_DATA;
+    const int held = support.DATA().iCurrentValue;
+    const bool more = held < support.iMaxValue;
+    ArmoryLook::Dress(buBuy.Get(), more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
+    if (!more) ArmoryLook::SetText(txtValue.Get(), std::to_string(held));
+}
+
+void MainPanelSupport::Upgrade() {
+    if (!MainCode_Weapon::Gate()) return;
+    UiPanel::Sound(SOUND::ui_click_next);
+}
+
+void MainPanelSupport::Buy() {
+    if (!MainCode_Weapon::Gate()) return;
+    TrackSupport* row = CURRENT_TRACK.Get();
+    if (!row || !row->SUPPORT_DATA) return;
+    SupportData& support = *row->SUPPORT_DATA;
+    int& held = support.DATA().iCurrentValue;
+    if (held >= support.iMaxValue) {
+        UiPanel::Sound(SOUND::ui_cannot);
+        return;
+    }
+    if (MainCode_Weapon::Pay(support.iPrice)) {
+        ++held;
+        ArmoryLook::SetText(txtValue.Get(), std::to_string(held) + "+1");
+        ArmoryLook::SetText(txtFigures.Get(), Figures(support));
+        row->ShowInfo();
+        UiPanel::Sound(SOUND::ui_purchase);
+    }
+    StateOfButtons(row);
+}
+
+}  // namespace game

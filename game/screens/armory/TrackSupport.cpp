@@ -1,0 +1,43 @@
+#include "game/screens/armory/TrackSupport.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/catalogue/TheWeaponManager.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/armory/ArmoryLook.h"
+#include "game/screens/armory/MainCode_Weapon.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+
+void TrackSupport::Awake() {
+    engine::GameObject& row = gameObject();
+    buThis = row.GetComponent<engine::Button>();
+    txtName = ui::UiBuilder::Find<engine::Text>(row, "txtName");
+    txtCurrentValue = ui::UiBuilder::Find<engine::Text>(row, "txtCurrentValue");
+    if (engine::Button* button = buThis.Get())
+        button->onClick.AddListener(this, [this] { ButtonThis(); });
+    TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
+    SUPPORT_DATA = catalogue ? catalogue->GetSupport(eSupport) : nullptr;
+    // The row is named after the support's record itself, not the record's display name.
+    ArmoryLook::SetText(txtName.Get(), std::string(EnumName(eSupport)));
+    ShowInfo();
+    MainCode_Weapon* armory = MainCode_Weapon::Instance.Get();
+    if (armory && eSupport == SUPPORT::big_bomb) armory->m_MainPanelSupport.ShowTrack(this);
+}
+
+void TrackSupport::ShowInfo() {
+    if (!SUPPORT_DATA) return;
+    ArmoryLook::SetText(txtCurrentValue.Get(), std::to_string(SUPPORT_DATA->DATA().iCurrentValue) +
+                                                   "/" + std::to_string(SUPPORT_DATA->iMaxValue));
+}
+
+void TrackSupport::ButtonThis() {
+    MainCode_Weapon* armory = MainCode_Weapon::Instance.Get();
+    if (!armory || !MainCode_Weapon::Gate()) return;
+    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
+    armory->m_MainPanelSupport.ShowTrack(this);
+}
+
+}  // namespace game
