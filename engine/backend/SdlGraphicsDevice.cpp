@@ -7,6 +7,7 @@
 #include "engine/backend/SdlBitmap.h"
 #include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/Log.h"
+#include "engine/render/TriangleSplit.h"
 
 namespace engine {
 namespace {
@@ -116,6 +117,13 @@ void SdlGraphicsDevice::DrawTriangles(const Texture* texture, std::span<const Ve
     if (texture) {
         native = Native(*texture);
         if (!native) return;
+    }
+    // The software renderer takes large turned triangles in pieces (see TriangleSplit).
+    if (surface_ && texture &&
+        TriangleSplit::Split(vertices, indices, texture->width(), texture->height(), splitVertices_,
+                             splitIndices_)) {
+        vertices = splitVertices_;
+        indices = splitIndices_;
     }
     const Vertex* v = vertices.data();
     constexpr int stride = sizeof(Vertex);

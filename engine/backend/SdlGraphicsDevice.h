@@ -68,6 +68,9 @@ private:
     std::map<std::string, FileUpload> fileUploads_;  // by file path
     std::vector<PixelUpload> pixelUploads_;
     std::unique_ptr<SdlTextRasterizer> text_;
+    // The triangles a software renderer is handed when some of them are cut in pieces.
+    std::vector<Vertex> splitVertices_;
+    std::vector<int> splitIndices_;
     int drawCalls_ = 0;
 };
 
