@@ -23,19 +23,22 @@ UiNode Left(UiNode label) {
 }
 
 UiNode Tab(const char* words, float x) {
-    return Press("buPanel", "ui/tab", {x, 410.0f}).Caption(words, kButtonSize, kWhite);
+    return Press("buPanel", "ui/tab", {x, 400.0f}).Caption(words, kButtonSize, kWhite);
 }
 
 // A list of rows that scrolls: the view catches drags, the content holds the rows.
 UiNode List(std::vector<UiNode> rows = {}) {
-    UiNode content = Group("GROUP_CONTAIN", {0.0f, kListSize.y * 0.5f},
-                           {ArmoryLayout::kRowWidth, ArmoryLayout::ContentHeight(
-                                                         static_cast<int>(rows.size()))})
-                         .Pivot({0.5f, 1.0f})
-                         .With(std::move(rows));
-    return Picture("m_ScrollRect", "", kListAt, kListSize).Tint(kListShade).Blocks().With({
-        std::move(content),
-    });
+    UiNode content =
+        Group("GROUP_CONTAIN", {0.0f, kListSize.y * 0.5f},
+              {ArmoryLayout::kRowWidth, ArmoryLayout::ContentHeight(static_cast<int>(rows.size()))})
+            .Pivot({0.5f, 1.0f})
+            .With(std::move(rows));
+    return Picture("m_ScrollRect", "", kListAt, kListSize)
+        .Tint(kListShade)
+        .Blocks()
+        .With({
+            std::move(content),
+        });
 }
 
 // A price over its button: a small gem and the number.
@@ -98,21 +101,21 @@ UiNode GunPanel() {
                                          "imaLevelOfWeapon", "txtUnlocked");
     Append(detail, Stat("txtDamage", "imaBarOfDamage", "ui/bar_stat_fill",
                         "imaBarOfDamage_NextLevel", 245.0f));
-    Append(detail, Stat("txtFireRate", "imaBarOfFireRate", "ui/bar_stat_rate_fill", nullptr,
-                        150.0f));
-    Append(detail, {
-                       Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})),
-                       Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})),
-                       Left(Label("ammoLabel", "弹药", {250.0f, -31.0f}, {560.0f, 44.0f})),
-                       Left(Label("txtAmmo", "", {140.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)),
-                       Left(Label("txtAmmoLimit", "", {280.0f, -31.0f}, {260.0f, 44.0f})),
-                       Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化",
-                              "txtPriceToUpgrade"),
-                       Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f}, "购买子弹",
-                              "txtPriceToBuyAmmo"),
-                       Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁",
-                              "txtPriceToUnlock"),
-                   });
+    Append(detail,
+           Stat("txtFireRate", "imaBarOfFireRate", "ui/bar_stat_rate_fill", nullptr, 150.0f));
+    Append(
+        detail,
+        {
+            Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})),
+            Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})),
+            Left(Label("ammoLabel", "弹药", {250.0f, -31.0f}, {560.0f, 44.0f})),
+            Left(Label("txtAmmo", "", {140.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)),
+            Left(Label("txtAmmoLimit", "", {280.0f, -31.0f}, {260.0f, 44.0f})),
+            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化", "txtPriceToUpgrade"),
+            Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f}, "购买子弹",
+                   "txtPriceToBuyAmmo"),
+            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁", "txtPriceToUnlock"),
+        });
     return Group(ArmoryLayout::kGunPanel).With({List(), Detail(std::move(detail))});
 }
 
@@ -121,16 +124,15 @@ UiNode DefensePanel() {
                                          "imaLevelOfDefense", "txtUnlockState");
     Append(detail, Stat("txtHitPoints", "imaBarOfDefense", "ui/bar_stat_fill",
                         "imaBarOfDefenseNextLevel", 245.0f));
-    Append(detail, {
-                       Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f}, "强化",
-                              "txtPriceToUpgrade"),
-                       Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁",
-                              "txtPriteToUnlock"),
-                       // The line stands whole at the start of every battle: there is nothing
-                       // to repair here, so the button waits out of sight.
-                       Action("buFix", "ui/button_wood", {-170.0f, -215.0f}, "修理", nullptr)
-                           .Hidden(),
-                   });
+    Append(
+        detail,
+        {
+            Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f}, "强化", "txtPriceToUpgrade"),
+            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁", "txtPriteToUnlock"),
+            // The line stands whole at the start of every battle: there is nothing
+            // to repair here, so the button waits out of sight.
+            Action("buFix", "ui/button_wood", {-170.0f, -215.0f}, "修理", nullptr).Hidden(),
+        });
     return Group(ArmoryLayout::kDefensePanel).With({List(), Detail(std::move(detail))});
 }
 
@@ -151,19 +153,19 @@ UiNode SupportPanel() {
         rows.push_back(SupportRow(support, static_cast<int>(rows.size())));
     std::vector<UiNode> detail =
         Heading("txtName", "imaMainIcon", {220.0f, 220.0f}, nullptr, nullptr);
-    Append(detail,
-           {
-               Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
-                   .Ink(kGold),
-               Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped()),
-               Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})),
-               Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, "购买", "txtPriceToBuy"),
-               // Supports grow stronger on the upgrade screen, with stars: the armory's own
-               // upgrade button has nothing to do and waits out of sight.
-               Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化", nullptr)
-                   .Hidden(),
-           });
-    return Group(ArmoryLayout::kSupportPanel).With({List(std::move(rows)), Detail(std::move(detail))});
+    Append(
+        detail,
+        {
+            Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f).Ink(kGold),
+            Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped()),
+            Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})),
+            Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, "购买", "txtPriceToBuy"),
+            // Supports grow stronger on the upgrade screen, with stars: the armory's own
+            // upgrade button has nothing to do and waits out of sight.
+            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化", nullptr).Hidden(),
+        });
+    return Group(ArmoryLayout::kSupportPanel)
+        .With({List(std::move(rows)), Detail(std::move(detail))});
 }
 
 float SlotX(int index, int count, float centre) {
@@ -208,9 +210,9 @@ UiNode ArmoryLayout::Screen() {
     return Group(kController, {}, screen)
         .With({
             Picture("background", "title/armory_bg", {}, screen),
-            Press("buBack", "ui/button_back", {-840.0f, 410.0f}),
+            Press("buBack", "ui/button_back", {-840.0f, 405.0f}),
             Group("tabs").With({Tab("枪械", -560.0f), Tab("防御", -250.0f), Tab("支援", 60.0f)}),
-            game::Board::Layout("buGem", {690.0f, 410.0f}),
+            game::Board::Layout("buGem", {690.0f, 405.0f}),
             GunPanel(),
             DefensePanel(),
             SupportPanel(),

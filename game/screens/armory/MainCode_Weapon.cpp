@@ -81,7 +81,8 @@ void MainCode_Weapon::Awake() {
     if (!Instance) Instance = this;
     engine::GameObject& root = gameObject();
     std::vector<engine::GameObject*> tabs;
-    if (engine::GameObject* row = Find(root, "tabs")) tabs = ArmoryLayout::Children(*row, "buPanel");
+    if (engine::GameObject* row = Find(root, "tabs"))
+        tabs = ArmoryLayout::Children(*row, "buPanel");
     for (std::size_t i = 0; i < std::size(kTabContents); ++i) {
         PanelManager tab;
         if (i < tabs.size()) tab.buPanel = tabs[i]->GetComponent<engine::Button>();

@@ -111,9 +111,9 @@ void MainPanelWeapon::ShowTrack(TrackWeapon* row) {
     if (data.bUnlocked) {
         ArmoryLook::SetText(txtUnlocked.Get(), "状态:解锁");
     } else {
-        ArmoryLook::SetText(txtUnlocked.Get(), gun.bIsOnlyCoinUnlock
-                                                   ? std::string("待解锁")
-                                                   : "待解锁 " + std::to_string(gun.iLevelToUnlock));
+        ArmoryLook::SetText(txtUnlocked.Get(),
+                            gun.bIsOnlyCoinUnlock ? std::string("待解锁")
+                                                  : "待解锁 " + std::to_string(gun.iLevelToUnlock));
     }
     ArmoryLook::SetSprite(imaWeaponIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     const ITEM_LEVEL level = data.eLevel;
@@ -138,10 +138,9 @@ void MainPanelWeapon::ShowFigures(const GunData& gun, int damage, int next) {
     ArmoryLook::SetText(txtDamage.Get(), data.eLevel == ITEM_LEVEL::level_7
                                              ? ArmoryLook::Figure("伤害", std::to_string(damage))
                                              : ArmoryLook::Rising("伤害", damage, next));
-    ArmoryLook::SetText(txtFireRate.Get(),
-                        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOrBullet,
-                                                                      1) +
-                                                       " 发/秒"));
+    ArmoryLook::SetText(
+        txtFireRate.Get(),
+        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOrBullet, 1) + " 发/秒"));
     ArmoryLook::SetText(txtMagazine.Get(),
                         ArmoryLook::Figure("弹匣", std::to_string(gun.iAmmoInMagazine)));
     ArmoryLook::SetText(txtRange.Get(),
@@ -202,8 +201,8 @@ void MainPanelWeapon::BuyAmmo() {
     if (missing < gun.iAmmoToBuy) {
         amount = std::max(missing, 0);  // holding more than the most allowed buys nothing
         if (amount > 0) {
-            price = TruncateToInt(std::ceil(Single(gun.iPriceToBuyAmmo) /
-                                            Single(gun.iAmmoToBuy) * Single(missing)));
+            price = TruncateToInt(
+                std::ceil(Single(gun.iPriceToBuyAmmo) / Single(gun.iAmmoToBuy) * Single(missing)));
         }
     }
     if (amount > 0 && MainCode_Weapon::Pay(price)) {

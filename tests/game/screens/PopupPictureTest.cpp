@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/menu/MainCode_Menu.h"
@@ -60,6 +61,16 @@ double CoveredShare(const engine::Bitmap& picture) {
     return static_cast<double>(covered) / (static_cast<double>(picture.width) * picture.height);
 }
 
+// A button in a list that is scrolled out of the list's view is not on the screen.
+bool ScrolledAway(const engine::Button& button, engine::Rect bounds) {
+    for (engine::Transform* t = button.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<engine::ScrollView>()) continue;
+        auto* view = t->gameObject().GetComponent<engine::UiElement>();
+        if (view && !view->screenBounds().Contains(bounds.center())) return true;
+    }
+    return false;
+}
+
 // Every button of `root` that shows lies kSafeMargin inside the screen's edges.
 void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
     const engine::Rect area = engine::Screen::gameArea();
@@ -69,6 +80,7 @@ void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
     EXPECT_FALSE(buttons.empty());
     for (engine::Button* button : buttons) {
         engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
+        if (ScrolledAway(*button, r)) continue;
         const std::string& name = button->gameObject().name();
         EXPECT_GE(r.x, area.x + margin) << name;
         EXPECT_LE(r.right(), area.right() - margin) << name;

@@ -1,0 +1,143 @@
+#include "tests/game/screens/armory/ArmoryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/backend/FrameLoop.h"
+#include "engine/platform/Settings.h"
+#include "game/content/battle/GameplayScene.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+#include "game/scenario/ScenarioScript.h"
+#include "game/scenario/ScenarioSession.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/popups/Note.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kSaved = "SERIALZER: SAVE DONE!!!!";
+
+template <class State>
+std::vector<std::shared_ptr<State>> Shared(const std::vector<State>& states) {
+    std::vector<std::shared_ptr<State>> shared;
+    for (const State& state : states)
+        shared.push_back(std::make_shared<State>(state));
+    return shared;
+}
+
+}  // namespace
+
+GunData::WeData ArmoryFixture::Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level) {
+    GunData::WeData state;
+    state.eWeapon = gun;
+    state.eLevel = level;
+    state.bUnlocked = true;
+    state.iCurrentAmmo = ammo;
+    return state;
+}
+
+DefenseData::DeData ArmoryFixture::OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level) {
+    DefenseData::DeData state;
+    state.eDefense = defense;
+    state.eLevel = level;
+    state.bDefault = defense == E::DEFENSE::home;
+    state.bUnlocked = true;
+    state.bEquiped = defense == E::DEFENSE::home;
+    return state;
+}
+
+std::vector<std::string> ArmoryFixture::ScrollDown(int notches) {
+    // The middle of the list, in world units.
+    return {"move -5.4 0.4", "wheel 0 " + std::to_string(-notches)};
+}
+
+ArmoryFixture::ArmoryFixture(const Save& save) {
+    ThePlayerData seeded;
+    seeded.iGem = save.gems;
+    seeded.LIST_STAR.assign(static_cast<std::size_t>(save.levelsWon), 1);
+    seeded.iCurrentLevel = save.level;
+    seeded.CURRENT_DIFFICUFT = save.difficulty;
+    seeded.LIST_WEAPON = Shared(save.guns);
+    seeded.LIST_DEFENSE = Shared(save.defenses);
+    seeded.LIST_SUPPORT = Shared(save.supports);
+    engine::Settings::SetInt("firsttime", 1);
+    EXPECT_TRUE(
+        SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
+    DesignerData::Register(GameFixture::Data());
+    content::GameplayScene::Register(*GameFixture::Data());
+    ScreenScenes::Register();
+    if (save.weaponTutorial) {
+        game.manager().LINKS.tutorialCompleted = [](vocab::TheTutorialManager::TUTORIAL) {
+            return false;
+        };
+    }
+    game.Start();
+    heardBefore_ = game.sounds.size();
+    game.GoTo(ScreensFixture::SCENE::Weapon);
+    EXPECT_TRUE(MainCode_Weapon::Instance);
+    savesBefore_ = game.world.log().Count(kSaved);
+    heard_ = game.sounds.size();
+}
+
+void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
+    engine::Engine& engine = game.world.engine();
+    const double start = engine.clock().unscaledTime() + kPace;
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += "at " + ScenarioScript::FormatTime(start + kPace * static_cast<double>(i)) + " " +
+                lines[i] + "\n";
+    }
+    auto read = ScenarioScript::Read(text);
+    ASSERT_TRUE(std::holds_alternative<Script>(read)) << text;
+    ScenarioPlan plan;
+    plan.script = std::get<Script>(read);
+    engine::FrameLimits limits;
+    limits.fixedStep = true;
+    limits.seconds = start + kPace * static_cast<double>(lines.size()) + settle;
+    engine::FrameLoop loop(engine, limits);
+    std::string error;
+    auto session = ScenarioSession::Start(engine, loop, std::move(plan), &error);
+    ASSERT_TRUE(session) << error;
+    loop.Run();
+    session->Finish();
+}
+
+GunData& ArmoryFixture::Gun(E::WEAPON gun) {
+    return *game.weapons().GetWeapon(gun);
+}
+
+DefenseData& ArmoryFixture::Defense(E::DEFENSE defense) {
+    return *game.weapons().GetDefense(defense);
+}
+
+SupportData& ArmoryFixture::Support(E::SUPPORT support) {
+    return *game.weapons().GetSupport(support);
+}
+
+std::size_t ArmoryFixture::saves() {
+    return game.world.log().Count(kSaved) - savesBefore_;
+}
+
+std::vector<ArmoryFixture::SOUND> ArmoryFixture::openingSounds() const {
+    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heardBefore_),
+            game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_)};
+}
+
+std::vector<ArmoryFixture::SOUND> ArmoryFixture::sounds() const {
+    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_), game.sounds.end()};
+}
+
+ThePlayerData ArmoryFixture::saved() {
+    std::string error;
+    std::optional<ThePlayerData> data = SaveFile::Read(game.savePath(), &error);
+    EXPECT_TRUE(data) << error;
+    return data ? std::move(*data) : ThePlayerData();
+}
+
+bool ArmoryFixture::noGemNotice() {
+    return game.ui().isShowing(POP_UP::note) && Note::NOTE_CONTENT == "no_gem";
+}
+
+}  // namespace game

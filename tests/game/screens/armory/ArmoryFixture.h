@@ -1,0 +1,76 @@
+#pragma once
+// The real armory, entered from a seeded save, and played through the scenario runner: each
+// line of a visit is a script line ("press buUpgrade", "wheel 0 -3") that the runner plays a
+// quarter of a second after the one before, as a player's presses come.
+
+#include <string>
+#include <vector>
+
+#include "game/catalogue/DefenseData.h"
+#include "game/catalogue/GunData.h"
+#include "game/catalogue/SupportData.h"
+#include "game/screens/armory/MainCode_Weapon.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+
+class ArmoryFixture {
+public:
+    using E = TheEnumManager;
+    using SOUND = vocab::TheSoundManager::SOUND;
+    using POP_UP = TheUiManager::POP_UP;
+
+    // What the save holds when the player walks in; records not listed keep their defaults.
+    struct Save {
+        int gems = 200;
+        int levelsWon = 0;  // one star each
+        int level = 0;      // the level chosen on the map (from 0)
+        E::DIFFICUFT difficulty = E::DIFFICUFT::easy;
+        std::vector<GunData::WeData> guns{};
+        std::vector<DefenseData::DeData> defenses{};
+        std::vector<SupportData::SuData> supports{};
+        // A new player's tutorial is on its armory sequence.
+        bool weaponTutorial = false;
+    };
+
+    static constexpr double kPace = 0.25;
+
+    // A gun the player owns, with its ammunition.
+    [[nodiscard]] static GunData::WeData Owned(E::WEAPON gun, int ammo,
+                                               E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1);
+    [[nodiscard]] static DefenseData::DeData OwnedDefense(
+        E::DEFENSE defense, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1);
+    // The lines that bring the list's lower rows into sight: the pointer over the list, the
+    // wheel turned down `notches`.
+    [[nodiscard]] static std::vector<std::string> ScrollDown(int notches);
+
+    explicit ArmoryFixture(const Save& save);
+
+    // Plays the lines, then lets `settle` seconds more pass.
+    void Play(const std::vector<std::string>& lines, double settle = kPace);
+
+    [[nodiscard]] GunData& Gun(E::WEAPON gun);
+    [[nodiscard]] DefenseData& Defense(E::DEFENSE defense);
+    [[nodiscard]] SupportData& Support(E::SUPPORT support);
+    [[nodiscard]] MainCode_Weapon& armory() { return *MainCode_Weapon::Instance; }
+    [[nodiscard]] int gems() { return game.player().iGem; }
+    // The saves written since the armory opened.
+    [[nodiscard]] std::size_t saves();
+    // The sounds played as the armory opened, and since then (or since ForgetSounds).
+    [[nodiscard]] std::vector<SOUND> openingSounds() const;
+    [[nodiscard]] std::vector<SOUND> sounds() const;
+    void ForgetSounds() { heard_ = game.sounds.size(); }
+    // The saved file as it stands.
+    [[nodiscard]] ThePlayerData saved();
+    // The notice is showing, and says gems are short.
+    [[nodiscard]] bool noGemNotice();
+
+    ScreensFixture game;
+
+private:
+    std::size_t savesBefore_ = 0;
+    std::size_t heardBefore_ = 0;
+    std::size_t heard_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,624 @@
+// The armory as a player uses it, through the scenario runner on the real screen from a seeded
+// save: what each purchase costs and refuses, unlocking by level, the top level, stock limits,
+// the two equip bars, the tutorial's gate, what is saved when, and the battle it starts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/TheLevel.h"
+#include "game/catalogue/LevelData.h"
+#include "game/screens/armory/ArmoryLook.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "tests/game/screens/armory/ArmoryFixture.h"
+
+namespace game {
+namespace {
+
+using E = TheEnumManager;
+using SOUND = ArmoryFixture::SOUND;
+using Save = ArmoryFixture::Save;
+using Lines = std::vector<std::string>;
+
+GunData::WeData Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
+    return ArmoryFixture::Owned(gun, ammo, level);
+}
+
+DefenseData::DeData OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
+    return ArmoryFixture::OwnedDefense(defense, level);
+}
+
+bool Heard(const std::vector<SOUND>& sounds, SOUND sound) {
+    return std::find(sounds.begin(), sounds.end(), sound) != sounds.end();
+}
+
+engine::Button* Button(ArmoryFixture& armory, std::string_view path) {
+    return ui::UiBuilder::Find<engine::Button>(armory.armory().gameObject(), path);
+}
+
+std::string Caption(ArmoryFixture& armory, std::string_view path) {
+    return ArmoryLook::Caption(Button(armory, path));
+}
+
+// The picture a button or image shows.
+std::string Face(const engine::Component* part) {
+    auto* image = part ? part->gameObject().GetComponent<engine::Image>() : nullptr;
+    return image && image->sprite() ? image->sprite()->name() : std::string();
+}
+
+std::string Text(ArmoryFixture& armory, std::string_view path) {
+    auto* text = ui::UiBuilder::Find<engine::Text>(armory.armory().gameObject(), path);
+    return text ? text->text() : std::string("<missing>");
+}
+
+std::vector<E::WEAPON> Equipped(ArmoryFixture& armory) {
+    std::vector<E::WEAPON> guns;
+    for (GunData* gun : armory.game.weapons().LIST_EQUIPED_WEAPON)
+        guns.push_back(gun->DATA().eWeapon);
+    return guns;
+}
+
+TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChangesNothing) {
+    struct Case {
+        const char* what;
+        Save save;
+        Lines lines;
+        int price;
+        std::function<int(ArmoryFixture&)> bought;
+        int change;
+        SOUND sound;
+    };
+    const auto level = [](GunData& gun) { return EnumValue(gun.DATA().eLevel); };
+    const Case cases[] = {
+        {"gun unlocked",
+         {},
+         {"press buThis#4", "press buUnlockNow"},
+         300,
+         [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).bUNLOCKED()}; },
+         1,
+         SOUND::ui_purchase},
+        {"gun upgraded",
+         {},
+         {"press buUpgrade"},
+         60,
+         [&](ArmoryFixture& a) { return level(a.Gun(E::WEAPON::colt_python)); },
+         1,
+         SOUND::ui_upgrade},
+        {"ammunition",
+         {.guns = {Owned(E::WEAPON::fn_p90, 150)}},
+         {"press buThis#4", "press buBuyAmmo"},
+         40,
+         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).DATA().iCurrentAmmo; },
+         100,
+         SOUND::ui_purchase},
+        {"defence unlocked",
+         {},
+         {"press buPanel#2", "press buThis#2", "press buUnlockNow"},
+         600,
+         [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).bUNLOCKED()}; },
+         1,
+         SOUND::ui_purchase},
+        {"defence upgraded",  // half a gem for each of the sandbags' 300 hit points
+         {},
+         {"press buPanel#2", "press buUpgrade"},
+         150,
+         [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).DATA().eLevel); },
+         1,
+         SOUND::ui_upgrade},
+        {"support",
+         {},
+         {"press buPanel#3", "press buBuy"},
+         30,
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue; },
+         1,
+         SOUND::ui_purchase},
+    };
+    for (const Case& c : cases) {
+        for (bool enough : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (enough ? ", enough gems" : ", one gem short"));
+            Save save = c.save;
+            save.gems = enough ? c.price : c.price - 1;
+            ArmoryFixture armory(save);
+            const int before = c.bought(armory);
+            armory.Play(c.lines);
+            if (enough) {
+                EXPECT_EQ(armory.gems(), 0);
+                EXPECT_EQ(c.bought(armory), before + c.change);
+                EXPECT_TRUE(Heard(armory.sounds(), c.sound));
+                EXPECT_FALSE(armory.noGemNotice());
+            } else {
+                EXPECT_EQ(armory.gems(), c.price - 1);
+                EXPECT_EQ(c.bought(armory), before);
+                EXPECT_TRUE(armory.noGemNotice());
+                EXPECT_EQ(armory.sounds().back(), SOUND::ui_click_next);
+                EXPECT_FALSE(Heard(armory.sounds(), c.sound));
+            }
+        }
+    }
+}
+
+TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButton) {
+    ArmoryFixture armory({.gems = 500});
+    TrackWeapon& row = *armory.armory().m_MainPanelWeapon.LIST_TRACK[3];
+    armory.Play({"press buThis#4"});
+    EXPECT_EQ(Face(row.imaIcon.Get()), "icons/gun_fn_p90_gray");
+    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.imaWeaponIcon.Get()), "icons/gun_fn_p90_gray");
+    EXPECT_FLOAT_EQ(row.imaLock->color().a, 1.0f);
+    EXPECT_FALSE(row.buEquip->gameObject().activeSelf());
+    EXPECT_EQ(Text(armory, "txtUnlocked"), "待解锁 1");
+
+    armory.Play({"press buUnlockNow"});
+    EXPECT_EQ(Face(row.imaIcon.Get()), "icons/gun_fn_p90");
+    EXPECT_FLOAT_EQ(row.imaLock->color().a, 0.0f);
+    EXPECT_TRUE(row.buEquip->gameObject().activeSelf());
+    EXPECT_EQ(Text(armory, "txtUnlocked"), "状态:解锁");
+    // The gun's unlock is announced on the reward popup.
+    ASSERT_TRUE(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward));
+    EXPECT_EQ(VictoryReward::Instance->REWARD->eReward, E::REWARD::unlock_gun_ar15);
+}
+
+TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardAndAreSaved) {
+    using W = E::WEAPON;
+    using D = E::DEFENSE;
+    struct Case {
+        int levelsWon;
+        std::vector<W> guns;  // owned afterwards
+        std::vector<D> defenses;
+        std::optional<E::REWARD> shown;  // the last unlock announced
+    };
+    const Case cases[] = {
+        {0, {W::colt_python}, {D::home}, std::nullopt},
+        {1, {W::colt_python, W::fn_p90}, {D::home}, E::REWARD::unlock_gun_ar15},
+        {6,
+         {W::colt_python, W::shotgun, W::fn_p90, W::ak47},
+         {D::home},
+         E::REWARD::unlock_gun_ak47},
+        {16,
+         {W::colt_python, W::shotgun, W::shotgun2barrel, W::fn_p90, W::ak47, W::m16},
+         {D::home, D::metal, D::thorn},
+         E::REWARD::unlock_defense_thorn},
+        // The bazooka is sold for gems only.
+        {45,
+         {W::colt_python, W::shotgun, W::shotgun2barrel, W::fn_p90, W::ak47, W::m16, W::m134,
+          W::firegun, W::stun_gun},
+         {D::home, D::metal, D::thorn},
+         E::REWARD::unlock_defense_thorn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("levels won: " + std::to_string(c.levelsWon));
+        ArmoryFixture armory({.levelsWon = c.levelsWon});
+        ThePlayerData saved = armory.saved();
+        std::vector<W> owned;
+        for (const auto& gun : saved.LIST_WEAPON) {
+            if (gun->bUnlocked) owned.push_back(gun->eWeapon);
+        }
+        std::sort(owned.begin(), owned.end());
+        EXPECT_EQ(owned, c.guns);
+        std::vector<D> defenses;
+        for (const auto& defense : saved.LIST_DEFENSE) {
+            if (defense->bUnlocked) defenses.push_back(defense->eDefense);
+        }
+        EXPECT_EQ(defenses, c.defenses);
+        EXPECT_EQ(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
+        if (c.shown) {
+            ASSERT_TRUE(VictoryReward::Instance->REWARD);
+            EXPECT_EQ(VictoryReward::Instance->REWARD->eReward, *c.shown);
+        }
+    }
+}
+
+TEST(Armory, TheLastLevelIsBoughtOnceAndThenTheUpgradeButtonRefuses) {
+    struct Case {
+        const char* what;
+        Save save;
+        Lines open;
+        int price;  // of the sixth level to the seventh
+        const char* top;
+    };
+    const Case cases[] = {
+        {"gun",
+         {.guns = {Owned(E::WEAPON::fn_p90, 150, E::ITEM_LEVEL::level_6)}},
+         {"press buThis#4"},
+         900,
+         "最高等级"},
+        // The sandbags at their sixth level stand 400 points: 200 gems.
+        {"defence",
+         {.defenses = {OwnedDefense(E::DEFENSE::home, E::ITEM_LEVEL::level_6)}},
+         {"press buPanel#2"},
+         200,
+         "最大"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save save = c.save;
+        save.gems = 5000;
+        ArmoryFixture armory(save);
+        armory.Play(c.open);
+        EXPECT_EQ(ArmoryLook::Caption(Button(armory, "buUpgrade")), "强化");
+        armory.Play({"press buUpgrade"});
+        EXPECT_EQ(armory.gems(), 5000 - c.price);
+        armory.ForgetSounds();
+        armory.Play({"press buUpgrade"});
+        EXPECT_EQ(armory.gems(), 5000 - c.price);
+        EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
+        engine::Button* upgrade = c.what == std::string("gun")
+                                      ? armory.armory().m_MainPanelWeapon.buUpgrade.Get()
+                                      : armory.armory().m_MainPanelDefense.buUpgrade.Get();
+        EXPECT_EQ(ArmoryLook::Caption(upgrade), c.top);
+        EXPECT_EQ(Face(upgrade), "ui/button_gray");
+    }
+}
+
+TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
+    using W = E::WEAPON;
+    struct Case {
+        const char* what;
+        Save save;
+        Lines open;
+        const char* buy;
+        std::function<int(ArmoryFixture&)> stock;
+        int paid;
+        int after;
+        bool full;
+    };
+    const auto ammo = [](W gun) {
+        return [gun](ArmoryFixture& a) { return a.Gun(gun).DATA().iCurrentAmmo; };
+    };
+    const auto held = [](E::SUPPORT support) {
+        return [support](ArmoryFixture& a) { return a.Support(support).DATA().iCurrentValue; };
+    };
+    const Case cases[] = {
+        // 40 gems buy 100 rounds: 7 missing cost 2.8 gems, paid as 3.
+        {"7 rounds short",
+         {.guns = {Owned(W::fn_p90, 593)}},
+         {"press buThis#4"},
+         "buBuyAmmo",
+         ammo(W::fn_p90),
+         3,
+         600,
+         true},
+        {"a whole purchase short",
+         {.guns = {Owned(W::fn_p90, 500)}},
+         {"press buThis#4"},
+         "buBuyAmmo",
+         ammo(W::fn_p90),
+         40,
+         600,
+         true},
+        {"more than a purchase short",
+         {.guns = {Owned(W::fn_p90, 450)}},
+         {"press buThis#4"},
+         "buBuyAmmo",
+         ammo(W::fn_p90),
+         40,
+         550,
+         false},
+        // 50 gems buy 30 shells: 7 missing cost 11.67, paid as 12.
+        {"7 shells short",
+         {.guns = {Owned(W::shotgun, 113)}},
+         {"press buThis#2"},
+         "buBuyAmmo",
+         ammo(W::shotgun),
+         12,
+         120,
+         true},
+        {"a grenade short",
+         {.supports = {{E::SUPPORT::grenade, 9}}},
+         {"press buPanel#3"},
+         "buBuy",
+         held(E::SUPPORT::grenade),
+         30,
+         10,
+         true},
+        {"two big bombs short",
+         {.supports = {{E::SUPPORT::big_bomb, 3}}},
+         {"press buPanel#3", "press buThis#4"},
+         "buBuy",
+         held(E::SUPPORT::big_bomb),
+         80,
+         4,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save save = c.save;
+        save.gems = 1000;
+        ArmoryFixture armory(save);
+        armory.Play(c.open);
+        armory.Play({std::string("press ") + c.buy});
+        EXPECT_EQ(armory.gems(), 1000 - c.paid);
+        EXPECT_EQ(c.stock(armory), c.after);
+        EXPECT_EQ(Caption(armory, c.buy) == "最大", c.full);
+        if (!c.full) continue;
+        EXPECT_EQ(Face(Button(armory, c.buy)), "ui/button_gray");
+        armory.ForgetSounds();
+        armory.Play({std::string("press ") + c.buy});
+        EXPECT_EQ(armory.gems(), 1000 - c.paid);
+        EXPECT_EQ(c.stock(armory), c.after);
+        EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
+    }
+}
+
+TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
+    ArmoryFixture armory({.gems = 1000});
+    EXPECT_EQ(Text(armory, "txtAmmo"), "");
+    EXPECT_EQ(Caption(armory, "buBuyAmmo"), "最大");
+    EXPECT_EQ(armory.armory().m_mainEquitpedWeapon.LIST_BUTTON_WEAPON_EQUITPED[0].txtAmmo->text(),
+              "");
+    armory.Play({"press buBuyAmmo"});
+    EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
+    EXPECT_EQ(armory.gems(), 1000);
+}
+
+TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
+    ArmoryFixture armory({.supports = {{E::SUPPORT::freeze, 2}}});
+    MainPanelSupport& panel = armory.armory().m_MainPanelSupport;
+    armory.Play({"press buPanel#3", "press buThis#2"});
+    EXPECT_EQ(panel.LIST_TRACK[0]->txtName->text(), "grenade");  // the record's own name
+    EXPECT_EQ(panel.LIST_TRACK[1]->txtCurrentValue->text(), "2/10");
+    EXPECT_EQ(panel.txtName->text(), "冰冻弹");
+    EXPECT_EQ(panel.txtValue->text(), "2+1");
+    armory.Play({"press buBuy"});
+    EXPECT_EQ(panel.txtValue->text(), "3+1");
+    EXPECT_EQ(panel.LIST_TRACK[1]->txtCurrentValue->text(), "3/10");
+    // The support's own upgrade button has nothing to do but click.
+    armory.ForgetSounds();
+    panel.Upgrade();
+    EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_click_next});
+    EXPECT_EQ(armory.Support(E::SUPPORT::freeze).DATA().iCurrentValue, 3);
+}
+
+TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTheNext) {
+    using W = E::WEAPON;
+    ArmoryFixture armory({.guns = {Owned(W::shotgun, 30), Owned(W::shotgun2barrel, 20),
+                                   Owned(W::fn_p90, 150), Owned(W::ak47, 90), Owned(W::m16, 90)}});
+    // Opening the armory opens the gun tab, and fills the bar as if each gun were equipped.
+    EXPECT_EQ(armory.openingSounds(),
+              (std::vector<SOUND>{SOUND::ui_click_next, SOUND::ui_equiped}));
+
+    Lines equip{"press buEquip#2", "press buEquip#3"};
+    for (const std::string& line : ArmoryFixture::ScrollDown(5))
+        equip.push_back(line);
+    equip.push_back("press buEquip#4");
+    equip.push_back("press buEquip#5");
+    armory.Play(equip);
+    EXPECT_EQ(Equipped(armory),
+              (std::vector<W>{W::colt_python, W::shotgun, W::shotgun2barrel, W::fn_p90, W::ak47}));
+
+    // The bar is full: the sixth gun is not equipped, though the equip sound plays.
+    armory.ForgetSounds();
+    armory.Play({"press buEquip#6"});
+    EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_equiped}));
+    EXPECT_FALSE(armory.Gun(W::m16).DATA().bEquiped);
+    EXPECT_EQ(Equipped(armory).size(), 5u);
+
+    // The third slot gives its gun back; the starting gun's slot gives nothing.
+    armory.ForgetSounds();
+    armory.Play({"press m_mainEquitpedWeapon/_button#3", "press m_mainEquitpedWeapon/_button#1"});
+    EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
+    EXPECT_FALSE(armory.Gun(W::shotgun2barrel).DATA().bEquiped);
+    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.LIST_TRACK[2]->buEquip.Get()),
+              "ui/button_equip");
+    EXPECT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47}));
+
+    // The next gun takes the freed slot, and the battle takes the guns in the order equipped.
+    armory.Play({"press buEquip#6"});
+    EXPECT_TRUE(armory.Gun(W::m16).DATA().bEquiped);
+    EXPECT_EQ(armory.armory().m_mainEquitpedWeapon.LIST_BUTTON_WEAPON_EQUITPED[2]._gundata,
+              &armory.Gun(W::m16));
+    EXPECT_EQ(Equipped(armory),
+              (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47, W::m16}));
+    EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquiped, false) << "saved when left";
+}
+
+TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
+    using D = E::DEFENSE;
+    ArmoryFixture armory({.defenses = {OwnedDefense(D::metal)}});
+    armory.Play({"press buPanel#2"});
+    armory.ForgetSounds();
+    armory.Play({"press buEquip#2"});
+    EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_equiped});
+    EXPECT_TRUE(armory.Defense(D::metal).DATA().bEquiped);
+    auto& slots = armory.armory().m_mainEquitpedDefense.LIST_BUTTON_DEFENSE_EQUITPED;
+    EXPECT_EQ(Face(slots[1]._button.Get()), "icons/defense_metal");
+    EXPECT_FLOAT_EQ(slots[1].close->color().a, 1.0f);
+    EXPECT_FLOAT_EQ(slots[0].close->color().a, 0.0f) << "the sandbags cannot be taken out";
+
+    armory.ForgetSounds();
+    armory.Play({"press m_mainEquitpedDefense/_button#1", "press m_mainEquitpedDefense/_button#2"});
+    EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_cannot}));
+    EXPECT_TRUE(armory.Defense(D::home).DATA().bEquiped);
+    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
+    EXPECT_EQ(Face(slots[1]._button.Get()), "ui/equip_slot");
+    EXPECT_EQ(Face(armory.armory().m_MainPanelDefense.LIST_TRACK[1]->buEquip.Get()),
+              "ui/button_equip");
+}
+
+TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle) {
+    using W = E::WEAPON;
+    using D = E::DEFENSE;
+    GunData::WeData p90 = Owned(W::fn_p90, 150);
+    p90.bEquiped = true;
+    DefenseData::DeData metal = OwnedDefense(D::metal);
+    metal.bEquiped = true;
+    ArmoryFixture armory({.guns = {p90}, .defenses = {metal}});
+    ASSERT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::fn_p90}));
+    armory.Play({"press buPanel#3", "press m_mainEquitpedWeapon/_button#2",
+                 "press m_mainEquitpedDefense/_button#2", "press buPanel#1"});
+    EXPECT_EQ(Equipped(armory), std::vector<W>{W::colt_python});
+    EXPECT_FALSE(armory.Gun(W::fn_p90).DATA().bEquiped);
+    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
+    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.LIST_TRACK[3]->buEquip.Get()),
+              "ui/button_equip");
+}
+
+TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
+    using W = E::WEAPON;
+    ArmoryFixture armory({.gems = 2000, .guns = {Owned(W::fn_p90, 150)}});
+    Lines changes{"press buUpgrade", "press buThis#4", "press buBuyAmmo"};
+    for (const std::string& line : ArmoryFixture::ScrollDown(5))
+        changes.push_back(line);
+    changes.insert(changes.end(), {"press buEquip#2", "press buPanel#3", "press buBuy"});
+    armory.Play(changes);
+    EXPECT_EQ(armory.saves(), 0u) << "purchases wait for the armory to be left";
+    EXPECT_EQ(armory.gems(), 2000 - 60 - 40 - 30);
+
+    // Buying outright saves at once, with the gems paid and the defence owned together.
+    armory.Play({"press buPanel#2", "press buThis#2", "press buUnlockNow"});
+    EXPECT_EQ(armory.saves(), 1u);
+    ThePlayerData atUnlock = armory.saved();
+    EXPECT_EQ(atUnlock.iGem, 2000 - 60 - 40 - 30 - 600);
+    EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
+
+    // The unlock's reward pays nothing and saves once; leaving saves once.
+    armory.Play({"press buReceive", "press buBack"}, ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+    EXPECT_EQ(armory.saves(), 3u);
+    ThePlayerData saved = armory.saved();
+    EXPECT_EQ(saved.iGem, 2000 - 60 - 40 - 30 - 600);
+    EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
+    EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
+    EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquiped);
+    EXPECT_EQ(saved.GetSupport(E::SUPPORT::grenade)->iCurrentValue, 4);
+    EXPECT_TRUE(saved.GetDefense(E::DEFENSE::metal)->bUnlocked);
+}
+
+TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
+    struct Case {
+        const char* line;
+        const char* scene;
+        std::vector<SOUND> sounds;
+    };
+    const Case cases[] = {
+        {"press buBack", "LevelSelection", {SOUND::ui_click_back}},
+        {"key escape", "LevelSelection", {SOUND::ui_click_back}},
+        {"press buStart", "Gameplay", {SOUND::ui_click_next, SOUND::sfx_zombie_gruzz_boss}},
+        {"key enter", "Gameplay", {SOUND::ui_click_next, SOUND::sfx_zombie_gruzz_boss}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ArmoryFixture armory({.level = 5, .difficulty = E::DIFFICUFT::normal});
+        armory.Play({c.line}, ScreensFixture::kSceneChangeSeconds);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.scene);
+        const std::vector<SOUND> heard = armory.sounds();
+        ASSERT_GE(heard.size(), c.sounds.size());
+        EXPECT_EQ(std::vector<SOUND>(heard.begin(), heard.begin() + c.sounds.size()), c.sounds);
+        EXPECT_EQ(armory.game.player().iCurrentLevel, 5);
+        EXPECT_EQ(armory.game.player().CURRENT_DIFFICUFT, E::DIFFICUFT::normal);
+        if (std::string_view(c.scene) != "Gameplay") continue;
+        ASSERT_TRUE(TheLevel::Instance);
+        EXPECT_EQ(TheLevel::Instance->LEVEL_DATA,
+                  engine::Resources::Load<LevelData>("Levels/Configs/Level_6"));
+    }
+}
+
+TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
+    using W = E::WEAPON;
+    struct Case {
+        Lines lines;
+        bool acts;
+        std::function<bool(ArmoryFixture&)> acted;
+    };
+    const Case cases[] = {
+        {{"press buThis#4"},
+         false,
+         [](ArmoryFixture& a) {
+             return a.armory().m_MainPanelWeapon.CURRENT_TRACK.Get() ==
+                    a.armory().m_MainPanelWeapon.LIST_TRACK[3].Get();
+         }},
+        {{"press buUpgrade"},
+         false,
+         [](ArmoryFixture& a) {
+             return a.Gun(W::colt_python).DATA().eLevel != E::ITEM_LEVEL::level_1;
+         }},
+        {{"press buEquip#2"},
+         false,
+         [](ArmoryFixture& a) { return a.Gun(W::shotgun).DATA().bEquiped; }},
+        {{"press m_mainEquitpedWeapon/_button#2"},
+         false,
+         [](ArmoryFixture& a) { return !a.Gun(W::fn_p90).DATA().bEquiped; }},
+        {{"press buPanel#3", "press buBuy"},
+         false,
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue != 3; }},
+        {{"press buPanel#2", "press buUpgrade"},
+         false,
+         [](ArmoryFixture& a) {
+             return a.Defense(E::DEFENSE::home).DATA().eLevel != E::ITEM_LEVEL::level_1;
+         }},
+        {{"press buStart"}, false, [](ArmoryFixture& a) { return a.game.ui().bLoadingScene; }},
+        // Not guarded: the tabs, buying a gun outright, the defence bar.
+        {{"press buPanel#3"},
+         true,
+         [](ArmoryFixture& a) { return a.armory().LIST_PANEL_MANAGER[2].objPanel->activeSelf(); }},
+        {{"press buUnlockNow"}, true, [](ArmoryFixture& a) { return a.Gun(W::m16).bUNLOCKED(); }},
+        {{"press m_mainEquitpedDefense/_button#2"},
+         true,
+         [](ArmoryFixture& a) { return !a.Defense(E::DEFENSE::metal).DATA().bEquiped; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        GunData::WeData p90 = Owned(W::fn_p90, 150);
+        p90.bEquiped = true;
+        DefenseData::DeData metal = OwnedDefense(E::DEFENSE::metal);
+        metal.bEquiped = true;
+        ArmoryFixture armory(
+            {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
+        // The M16's row is shown, so that the unlock button stands ready.
+        armory.armory().m_MainPanelWeapon.ShowTrack(
+            armory.armory().m_MainPanelWeapon.LIST_TRACK[5].Get());
+        armory.game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        armory.ForgetSounds();
+        armory.Play(c.lines);
+        EXPECT_EQ(c.acted(armory), c.acts);
+    }
+}
+
+TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGunsWithTheListStill) {
+    {
+        ArmoryFixture armory({});
+        EXPECT_TRUE(armory.armory().LIST_PANEL_MANAGER[1].buPanel->interactable());
+        EXPECT_TRUE(armory.armory().m_MainPanelWeapon.m_ScrollRect->vertical());
+    }
+    ArmoryFixture armory({.weaponTutorial = true});
+    MainCode_Weapon& screen = armory.armory();
+    EXPECT_FALSE(screen.LIST_PANEL_MANAGER[1].buPanel->interactable());
+    EXPECT_TRUE(screen.LIST_PANEL_MANAGER[2].buPanel->interactable());
+    EXPECT_FALSE(screen.m_MainPanelWeapon.m_ScrollRect->vertical());
+    Lines lines{"press buPanel#2"};
+    for (const std::string& line : ArmoryFixture::ScrollDown(3))
+        lines.push_back(line);
+    armory.Play(lines);
+    EXPECT_TRUE(screen.LIST_PANEL_MANAGER[0].objPanel->activeSelf());
+    EXPECT_FLOAT_EQ(screen.m_MainPanelWeapon.m_ScrollRect->normalizedPosition().y, 1.0f);
+}
+
+TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
+    using U = E::KIND_OF_UPGRADE;
+    ArmoryFixture armory({});
+    for (U upgrade : {U::weapon_damage5, U::weapon_damage_10, U::home_defense15, U::home_defense25,
+                      U::grenade_damage25, U::grenade_range25, U::freeze_time50})
+        armory.game.SetUpgrade(upgrade, true);
+    // The revolver's 20 and 24 become 23 and 27; its fire rate is one shot in 0.35 s.
+    armory.Play({"press buThis#1"});
+    EXPECT_EQ(Text(armory, "txtDamage"), "伤害  23 → 27");
+    EXPECT_FLOAT_EQ(armory.armory().m_MainPanelWeapon.imaBarOfDamage->fillAmount(), 23.0f / 420.0f);
+    EXPECT_EQ(Text(armory, "txtFireRate"), "射速  2.9 发/秒");
+    EXPECT_EQ(Text(armory, "txtMagazine"), "弹匣  12");
+    EXPECT_EQ(Text(armory, "txtRange"), "范围  0.25");
+    // The sandbags' 300 and 320 become 431 and 460, and the next level costs half of 431.
+    armory.Play({"press buPanel#2", "press buThis#1"});
+    EXPECT_EQ(Text(armory, "txtHitPoints"), "生命值  431 → 460");
+    EXPECT_EQ(Text(armory, "m_MainPanelDefense/txtPriceToUpgrade"), "215");
+    armory.Play({"press buPanel#3", "press buThis#1"});
+    EXPECT_EQ(Text(armory, "txtFigures"), "伤害  150\n范围  1.88\n库存  3 / 10");
+    armory.Play({"press buThis#2"});
+    EXPECT_EQ(Text(armory, "txtFigures"), "伤害  0\n范围  2\n持续  4.5 秒\n库存  2 / 10");
+}
+
+}  // namespace
+}  // namespace game
