@@ -168,6 +168,18 @@ UiNode SupportPanel() {
         .With({List(std::move(rows)), Detail(std::move(detail))});
 }
 
+// A row of a gun or a defence: its icon, its name, its lock and its equip button.
+UiNode EquipRow(Vec2 iconAt, Vec2 iconSize) {
+    return Press("buThis", "ui/row", {}, {ArmoryLayout::kRowWidth, 150.0f})
+        .With({
+            Picture("imaIcon", "", iconAt, iconSize),
+            Left(Label("txtName", "", {110.0f, 32.0f}, {300.0f, 50.0f})),
+            Picture("imaLock", "ui/lock", {190.0f, -30.0f}, {60.0f, 70.0f}),
+            Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
+                .Caption("装备", kSmallSize + 4.0f),
+        });
+}
+
 float SlotX(int index, int count, float centre) {
     return centre + (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kSlotPitch;
 }
@@ -223,25 +235,11 @@ UiNode ArmoryLayout::Screen() {
 }
 
 UiNode ArmoryLayout::GunRow() {
-    return Press("buThis", "ui/row", {}, {kRowWidth, 150.0f})
-        .With({
-            Picture("imaIcon", "", {-150.0f, 0.0f}, {224.0f, 112.0f}),
-            Left(Label("txtName", "", {110.0f, 32.0f}, {300.0f, 50.0f})),
-            Picture("imaLock", "ui/lock", {190.0f, -30.0f}, {60.0f, 70.0f}),
-            Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
-                .Caption("装备", kSmallSize + 4.0f),
-        });
+    return EquipRow({-150.0f, 0.0f}, {224.0f, 112.0f});
 }
 
 UiNode ArmoryLayout::DefenseRow() {
-    return Press("buThis", "ui/row", {}, {kRowWidth, 150.0f})
-        .With({
-            Picture("imaIcon", "", {-180.0f, 0.0f}, {130.0f, 130.0f}),
-            Left(Label("txtName", "", {110.0f, 32.0f}, {300.0f, 50.0f})),
-            Picture("imaLock", "ui/lock", {190.0f, -30.0f}, {60.0f, 70.0f}),
-            Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
-                .Caption("装备", kSmallSize + 4.0f),
-        });
+    return EquipRow({-180.0f, 0.0f}, {130.0f, 130.0f});
 }
 
 std::vector<TheEnumManager::SUPPORT> ArmoryLayout::SupportRows() {

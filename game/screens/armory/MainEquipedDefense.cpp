@@ -3,6 +3,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -45,14 +46,7 @@ void MainEquipedDefense::Bind(engine::GameObject& bar, engine::Component& owner)
         slot.sprEmpty = sprEmpty;
         LIST_BUTTON_DEFENSE_EQUITPED.push_back(slot);
     }
-    for (std::size_t i = 0; i < LIST_BUTTON_DEFENSE_EQUITPED.size(); ++i) {
-        SubDefense& slot = LIST_BUTTON_DEFENSE_EQUITPED[i];
-        slot.Init(nullptr);
-        if (engine::Button* button = slot._button.Get()) {
-            button->onClick.AddListener(&owner,
-                                        [this, i] { LIST_BUTTON_DEFENSE_EQUITPED[i].Remove(); });
-        }
-    }
+    ArmoryList::WireSlots(LIST_BUTTON_DEFENSE_EQUITPED, owner);
 }
 
 void MainEquipedDefense::AddEquipedDefense(DefenseData& defense) {

@@ -6,6 +6,7 @@
 #include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -49,14 +50,7 @@ void MainEquipedWeapon::Bind(engine::GameObject& bar, engine::Component& owner) 
         slot.close = ui::UiBuilder::Find<engine::Image>(*object, "Close");
         LIST_BUTTON_WEAPON_EQUITPED.push_back(slot);
     }
-    for (std::size_t i = 0; i < LIST_BUTTON_WEAPON_EQUITPED.size(); ++i) {
-        SubWeapon& slot = LIST_BUTTON_WEAPON_EQUITPED[i];
-        slot.Init(nullptr);
-        if (engine::Button* button = slot._button.Get()) {
-            button->onClick.AddListener(&owner,
-                                        [this, i] { LIST_BUTTON_WEAPON_EQUITPED[i].Remove(); });
-        }
-    }
+    ArmoryList::WireSlots(LIST_BUTTON_WEAPON_EQUITPED, owner);
 }
 
 void MainEquipedWeapon::AddEquipedWeapon(GunData& gun) {

@@ -6,6 +6,7 @@
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/MainCode_Weapon.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -23,28 +24,24 @@ ITEM_LEVEL Next(ITEM_LEVEL level) {
     return static_cast<ITEM_LEVEL>(EnumValue(level) + 1);
 }
 
-template <class T>
-engine::Ref<T> Part(engine::GameObject& panel, std::string_view name) {
-    return ui::UiBuilder::Find<T>(panel, name);
-}
-
 }  // namespace
 
 void MainPanelDefense::Bind(engine::GameObject& panel, engine::Component& owner) {
     GROUP_CONTAIN = ui::UiBuilder::FindObject(panel, "GROUP_CONTAIN");
     objPrefab = ArmoryLayout::DefenseRow();
-    buUpgrade = Part<engine::Button>(panel, "buUpgrade");
-    buFix = Part<engine::Button>(panel, "buFix");
-    buUnlockNow = Part<engine::Button>(panel, "buUnlockNow");
-    txtWeaponName = Part<engine::Text>(panel, "txtWeaponName");
-    txtPriceToUpgrade = Part<engine::Text>(panel, "txtPriceToUpgrade");
-    txtUnlockState = Part<engine::Text>(panel, "txtUnlockState");
-    txtPriteToUnlock = Part<engine::Text>(panel, "txtPriteToUnlock");
-    imaWeaponIcon = Part<engine::Image>(panel, "imaWeaponIcon");
-    imaBarOfDefense = Part<engine::Image>(panel, "imaBarOfDefense");
-    imaBarOfDefenseNextLevel = Part<engine::Image>(panel, "imaBarOfDefenseNextLevel");
-    imaLevelOfDefense = Part<engine::Image>(panel, "imaLevelOfDefense");
-    txtHitPoints = Part<engine::Text>(panel, "txtHitPoints");
+    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
+    buFix = ui::UiBuilder::Find<engine::Button>(panel, "buFix");
+    buUnlockNow = ui::UiBuilder::Find<engine::Button>(panel, "buUnlockNow");
+    txtWeaponName = ui::UiBuilder::Find<engine::Text>(panel, "txtWeaponName");
+    txtPriceToUpgrade = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUpgrade");
+    txtUnlockState = ui::UiBuilder::Find<engine::Text>(panel, "txtUnlockState");
+    txtPriteToUnlock = ui::UiBuilder::Find<engine::Text>(panel, "txtPriteToUnlock");
+    imaWeaponIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaWeaponIcon");
+    imaBarOfDefense = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDefense");
+    imaBarOfDefenseNextLevel =
+        ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDefenseNextLevel");
+    imaLevelOfDefense = ui::UiBuilder::Find<engine::Image>(panel, "imaLevelOfDefense");
+    txtHitPoints = ui::UiBuilder::Find<engine::Text>(panel, "txtHitPoints");
     if (engine::Button* button = buUpgrade.Get())
         button->onClick.AddListener(&owner, [this] { Upgrade(); });
     if (engine::Button* button = buFix.Get())
@@ -57,30 +54,14 @@ void MainPanelDefense::Init() {
     TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
     engine::GameObject* content = GROUP_CONTAIN.Get();
     if (!catalogue || !content) return;
-    for (DefenseData& defense : catalogue->LIST_DEFENSE) {
-        engine::GameObject& object = ui::UiBuilder::Build(&content->transform(), objPrefab);
-        const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(LIST_TRACK.size()));
-        object.transform().SetLocalPosition({at.x, at.y, 0.0f});
-        object.transform().SetLocalScale({1.0f, 1.0f});
-        auto& row = object.AddComponent<TrackDefense>();
-        row.Wire();
-        LIST_TRACK.emplace_back(&row);
-        row.Init(&defense);
-        object.SetActive(true);
-    }
-    if (auto* area = content->GetComponent<engine::UiElement>()) {
-        area->SetSize({ArmoryLayout::kRowWidth,
-                       ArmoryLayout::ContentHeight(static_cast<int>(LIST_TRACK.size()))});
-    }
+    ArmoryList::Fill(*content, objPrefab, catalogue->LIST_DEFENSE, LIST_TRACK,
+                     [](TrackDefense& row, DefenseData& defense) { row.Init(&defense); });
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
 }
 
 void MainPanelDefense::ShowTrack(TrackDefense* row) {
     if (!row || !row->DEFENSE_DATA) return;
-    for (const engine::Ref<TrackDefense>& each : LIST_TRACK) {
-        if (TrackDefense* track = each.Get())
-            ArmoryLook::TintRow(track->gameObject().GetComponent<engine::Image>(), track == row);
-    }
+    ArmoryList::Tint(LIST_TRACK, row);
     CURRENT_TRACK = row;
     const DefenseData& defense = *row->DEFENSE_DATA;
     const DefenseData::DeData& data = defense.DATA();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/MainCode_Weapon.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -11,11 +12,6 @@ namespace game {
 namespace {
 
 using SOUND = UiPanel::SOUND;
-
-template <class T>
-engine::Ref<T> Part(engine::GameObject& panel, std::string_view name) {
-    return ui::UiBuilder::Find<T>(panel, name);
-}
 
 std::string Figures(const SupportData& support) {
     std::vector<std::string> lines{
@@ -38,14 +34,14 @@ std::string Figures(const SupportData& support) {
 }  // namespace
 
 void MainPanelSupport::Bind(engine::GameObject& panel, engine::Component& owner) {
-    buBuy = Part<engine::Button>(panel, "buBuy");
-    buUpgrade = Part<engine::Button>(panel, "buUpgrade");
-    txtName = Part<engine::Text>(panel, "detail/txtName");
-    txtValue = Part<engine::Text>(panel, "txtValue");
-    txtContent = Part<engine::Text>(panel, "txtContent");
-    txtPriceToBuy = Part<engine::Text>(panel, "txtPriceToBuy");
-    imaMainIcon = Part<engine::Image>(panel, "imaMainIcon");
-    txtFigures = Part<engine::Text>(panel, "txtFigures");
+    buBuy = ui::UiBuilder::Find<engine::Button>(panel, "buBuy");
+    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
+    txtName = ui::UiBuilder::Find<engine::Text>(panel, "detail/txtName");
+    txtValue = ui::UiBuilder::Find<engine::Text>(panel, "txtValue");
+    txtContent = ui::UiBuilder::Find<engine::Text>(panel, "txtContent");
+    txtPriceToBuy = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToBuy");
+    imaMainIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaMainIcon");
+    txtFigures = ui::UiBuilder::Find<engine::Text>(panel, "txtFigures");
     if (engine::Button* button = buBuy.Get())
         button->onClick.AddListener(&owner, [this] { Buy(); });
     if (engine::Button* button = buUpgrade.Get())
@@ -57,10 +53,7 @@ void MainPanelSupport::Init() {
 }
 
 void MainPanelSupport::ShowTrack(TrackSupport* row) {
-    for (const engine::Ref<TrackSupport>& each : LIST_TRACK) {
-        if (TrackSupport* track = each.Get())
-            ArmoryLook::TintRow(track->gameObject().GetComponent<engine::Image>(), track == row);
-    }
+    ArmoryList::Tint(LIST_TRACK, row);
     CURRENT_TRACK = row;
     if (!row || !row->SUPPORT_DATA) return;
     const SupportData& support = *row->SUPPORT_DATA;

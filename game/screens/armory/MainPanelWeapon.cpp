@@ -10,6 +10,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/MainCode_Weapon.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -28,36 +29,32 @@ ITEM_LEVEL Next(ITEM_LEVEL level) {
     return static_cast<ITEM_LEVEL>(EnumValue(level) + 1);
 }
 
-template <class T>
-engine::Ref<T> Part(engine::GameObject& panel, std::string_view name) {
-    return ui::UiBuilder::Find<T>(panel, name);
-}
-
 }  // namespace
 
 void MainPanelWeapon::Bind(engine::GameObject& panel, engine::Component& owner) {
-    m_ScrollRect = Part<engine::ScrollView>(panel, "m_ScrollRect");
+    m_ScrollRect = ui::UiBuilder::Find<engine::ScrollView>(panel, "m_ScrollRect");
     GROUP_CONTAIN = ui::UiBuilder::FindObject(panel, "GROUP_CONTAIN");
     objPrefab = ArmoryLayout::GunRow();
-    buUpgrade = Part<engine::Button>(panel, "buUpgrade");
-    buBuyAmmo = Part<engine::Button>(panel, "buBuyAmmo");
-    buUnlockNow = Part<engine::Button>(panel, "buUnlockNow");
-    txtUnlocked = Part<engine::Text>(panel, "txtUnlocked");
-    txtWeaponName = Part<engine::Text>(panel, "txtWeaponName");
-    txtAmmo = Part<engine::Text>(panel, "txtAmmo");
-    txtPriceToUpgrade = Part<engine::Text>(panel, "txtPriceToUpgrade");
-    txtPriceToBuyAmmo = Part<engine::Text>(panel, "txtPriceToBuyAmmo");
-    txtPriceToUnlock = Part<engine::Text>(panel, "txtPriceToUnlock");
-    imaWeaponIcon = Part<engine::Image>(panel, "imaWeaponIcon");
-    imaBarOfDamage = Part<engine::Image>(panel, "imaBarOfDamage");
-    imaBarOfDamage_NextLevel = Part<engine::Image>(panel, "imaBarOfDamage_NextLevel");
-    imaBarOfFireRate = Part<engine::Image>(panel, "imaBarOfFireRate");
-    imaLevelOfWeapon = Part<engine::Image>(panel, "imaLevelOfWeapon");
-    txtDamage = Part<engine::Text>(panel, "txtDamage");
-    txtFireRate = Part<engine::Text>(panel, "txtFireRate");
-    txtMagazine = Part<engine::Text>(panel, "txtMagazine");
-    txtRange = Part<engine::Text>(panel, "txtRange");
-    txtAmmoLimit = Part<engine::Text>(panel, "txtAmmoLimit");
+    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
+    buBuyAmmo = ui::UiBuilder::Find<engine::Button>(panel, "buBuyAmmo");
+    buUnlockNow = ui::UiBuilder::Find<engine::Button>(panel, "buUnlockNow");
+    txtUnlocked = ui::UiBuilder::Find<engine::Text>(panel, "txtUnlocked");
+    txtWeaponName = ui::UiBuilder::Find<engine::Text>(panel, "txtWeaponName");
+    txtAmmo = ui::UiBuilder::Find<engine::Text>(panel, "txtAmmo");
+    txtPriceToUpgrade = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUpgrade");
+    txtPriceToBuyAmmo = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToBuyAmmo");
+    txtPriceToUnlock = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUnlock");
+    imaWeaponIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaWeaponIcon");
+    imaBarOfDamage = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDamage");
+    imaBarOfDamage_NextLevel =
+        ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDamage_NextLevel");
+    imaBarOfFireRate = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfFireRate");
+    imaLevelOfWeapon = ui::UiBuilder::Find<engine::Image>(panel, "imaLevelOfWeapon");
+    txtDamage = ui::UiBuilder::Find<engine::Text>(panel, "txtDamage");
+    txtFireRate = ui::UiBuilder::Find<engine::Text>(panel, "txtFireRate");
+    txtMagazine = ui::UiBuilder::Find<engine::Text>(panel, "txtMagazine");
+    txtRange = ui::UiBuilder::Find<engine::Text>(panel, "txtRange");
+    txtAmmoLimit = ui::UiBuilder::Find<engine::Text>(panel, "txtAmmoLimit");
     if (engine::Button* button = buUpgrade.Get())
         button->onClick.AddListener(&owner, [this] { Upgrade(); });
     if (engine::Button* button = buBuyAmmo.Get())
@@ -70,21 +67,8 @@ void MainPanelWeapon::Init() {
     TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
     engine::GameObject* content = GROUP_CONTAIN.Get();
     if (!catalogue || !content) return;
-    for (GunData& gun : catalogue->LIST_WEAPON) {
-        engine::GameObject& object = ui::UiBuilder::Build(&content->transform(), objPrefab);
-        const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(LIST_TRACK.size()));
-        object.transform().SetLocalPosition({at.x, at.y, 0.0f});
-        object.transform().SetLocalScale({1.0f, 1.0f});
-        auto& row = object.AddComponent<TrackWeapon>();
-        row.Wire();
-        LIST_TRACK.emplace_back(&row);
-        row.Init(gun);
-        object.SetActive(true);
-    }
-    if (auto* area = content->GetComponent<engine::UiElement>()) {
-        area->SetSize({ArmoryLayout::kRowWidth,
-                       ArmoryLayout::ContentHeight(static_cast<int>(LIST_TRACK.size()))});
-    }
+    ArmoryList::Fill(*content, objPrefab, catalogue->LIST_WEAPON, LIST_TRACK,
+                     [](TrackWeapon& row, GunData& gun) { row.Init(gun); });
     if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
     if (engine::ScrollView* list = m_ScrollRect.Get()) {
         list->SetNormalizedPosition({0.0f, 1.0f});
@@ -95,10 +79,7 @@ void MainPanelWeapon::Init() {
 
 void MainPanelWeapon::ShowTrack(TrackWeapon* row) {
     if (!row || !row->GUN_DATA) return;
-    for (const engine::Ref<TrackWeapon>& each : LIST_TRACK) {
-        if (TrackWeapon* track = each.Get())
-            ArmoryLook::TintRow(track->gameObject().GetComponent<engine::Image>(), track == row);
-    }
+    ArmoryList::Tint(LIST_TRACK, row);
     CURRENT_TRACK = row;
     const GunData& gun = *row->GUN_DATA;
     const GunData::WeData& data = gun.DATA();

@@ -9,34 +9,9 @@ namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-namespace {
-
-void ShowEquipped(engine::Button* equip, const std::shared_ptr<const engine::Sprite>& picture,
-                  bool equipped) {
-    if (!equip) return;
-    if (auto* image = equip->gameObject().GetComponent<engine::Image>()) image->SetSprite(picture);
-    // The grey button says what it does; the equipped one shows its tick.
-    if (engine::GameObject* words = ui::UiBuilder::FindObject(equip->gameObject(), "Caption"))
-        words->SetActive(!equipped);
-}
-
-}  // namespace
-
 void TrackDefense::Wire() {
-    engine::GameObject& row = gameObject();
-    buThis = row.GetComponent<engine::Button>();
-    buEquip = ui::UiBuilder::Find<engine::Button>(row, "buEquip");
-    txtName = ui::UiBuilder::Find<engine::Text>(row, "txtName");
-    imaIcon = ui::UiBuilder::Find<engine::Image>(row, "imaIcon");
-    imaLock = ui::UiBuilder::FindObject(row, "imaLock");
-    sprButtonGray = ArmoryLook::Art("ui/button_equip");
-    sprButtonEquiped = ArmoryLook::Art("ui/button_equiped");
-    for (engine::Button* button : {buThis.Get(), buEquip.Get()}) {
-        if (!button) continue;
-        button->onClick.AddListener(this, [this, pressed = engine::Ref<engine::Button>(button)] {
-            if (pressed) SetButton(*pressed);
-        });
-    }
+    WireRow();
+    imaLock = ui::UiBuilder::FindObject(gameObject(), "imaLock");
 }
 
 void TrackDefense::Init(DefenseData* defense) {
@@ -47,8 +22,8 @@ void TrackDefense::Init(DefenseData* defense) {
     ArmoryLook::SetText(txtName.Get(), defense->strName);
     ArmoryLook::SetSprite(imaIcon.Get(), defense->sprIcon);
     if (engine::GameObject* lock = imaLock.Get()) lock->SetActive(!data.bUnlocked);
-    if (engine::Button* equip = buEquip.Get()) equip->gameObject().SetActive(data.bUnlocked);
-    ShowEquipped(buEquip.Get(), data.bEquiped ? sprButtonEquiped : sprButtonGray, data.bEquiped);
+    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
+    ShowEquipped(data.bEquiped);
 }
 
 void TrackDefense::SetButton(engine::Button& _bu) {
@@ -66,7 +41,7 @@ void TrackDefense::SetButton(engine::Button& _bu) {
         }
         data.bEquiped = true;
         UiPanel::Sound(SOUND::ui_equiped);
-        ShowEquipped(buEquip.Get(), sprButtonEquiped, true);
+        ShowEquipped(true);
         armory->m_mainEquitpedDefense.AddEquipedDefense(*DEFENSE_DATA);
     }
 }

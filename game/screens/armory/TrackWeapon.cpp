@@ -14,20 +14,8 @@ namespace game {
 using SOUND = UiPanel::SOUND;
 
 void TrackWeapon::Wire() {
-    engine::GameObject& row = gameObject();
-    buThis = row.GetComponent<engine::Button>();
-    buEquip = ui::UiBuilder::Find<engine::Button>(row, "buEquip");
-    txtName = ui::UiBuilder::Find<engine::Text>(row, "txtName");
-    imaIcon = ui::UiBuilder::Find<engine::Image>(row, "imaIcon");
-    imaLock = ui::UiBuilder::Find<engine::Image>(row, "imaLock");
-    sprButtonGray = ArmoryLook::Art("ui/button_equip");
-    sprButtonEquiped = ArmoryLook::Art("ui/button_equiped");
-    for (engine::Button* button : {buThis.Get(), buEquip.Get()}) {
-        if (!button) continue;
-        button->onClick.AddListener(this, [this, pressed = engine::Ref<engine::Button>(button)] {
-            if (pressed) SetButton(*pressed);
-        });
-    }
+    WireRow();
+    imaLock = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaLock");
 }
 
 void TrackWeapon::Init(GunData& gun) {
@@ -37,14 +25,8 @@ void TrackWeapon::Init(GunData& gun) {
     ArmoryLook::SetText(txtName.Get(), gun.strNAME);
     ArmoryLook::SetOpaque(imaLock.Get(), !data.bUnlocked);
     ArmoryLook::SetSprite(imaIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
-    if (engine::Button* equip = buEquip.Get()) {
-        equip->gameObject().SetActive(data.bUnlocked);
-        if (auto* picture = equip->gameObject().GetComponent<engine::Image>())
-            picture->SetSprite(data.bEquiped ? sprButtonEquiped : sprButtonGray);
-        // The grey button says what it does; the equipped one shows its tick.
-        if (engine::GameObject* words = ui::UiBuilder::FindObject(equip->gameObject(), "Caption"))
-            words->SetActive(!data.bEquiped);
-    }
+    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
+    ShowEquipped(data.bEquiped);
 }
 
 void TrackWeapon::SetButton(engine::Button& _bu) {
