@@ -578,23 +578,37 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
     }
 }
 
-TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGunsWithTheListStill) {
-    {
-        ArmoryFixture armory({});
-        EXPECT_TRUE(armory.armory().LIST_PANEL_MANAGER[1].buPanel->interactable());
-        EXPECT_TRUE(armory.armory().m_MainPanelWeapon.m_ScrollRect->vertical());
+TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
+    struct Case {
+        const char* what;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"the wheel", ArmoryFixture::ScrollDown(3)},
+        // A press on a row that turns into a drag scrolls the list and shows no row.
+        {"a drag", {"down -5.4 -1.5", "move -5.4 0", "move -5.4 1.5", "up"}},
+    };
+    for (bool tutorial : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
+            ArmoryFixture armory({.weaponTutorial = tutorial});
+            MainPanelWeapon& guns = armory.armory().m_MainPanelWeapon;
+            armory.Play(c.lines);
+            EXPECT_EQ(guns.m_ScrollRect->normalizedPosition().y < 1.0f, !tutorial);
+            EXPECT_EQ(guns.CURRENT_TRACK.Get(), guns.LIST_TRACK[0].Get());
+        }
     }
-    ArmoryFixture armory({.weaponTutorial = true});
-    MainCode_Weapon& screen = armory.armory();
-    EXPECT_FALSE(screen.LIST_PANEL_MANAGER[1].buPanel->interactable());
-    EXPECT_TRUE(screen.LIST_PANEL_MANAGER[2].buPanel->interactable());
-    EXPECT_FALSE(screen.m_MainPanelWeapon.m_ScrollRect->vertical());
-    Lines lines{"press buPanel#2"};
-    for (const std::string& line : ArmoryFixture::ScrollDown(3))
-        lines.push_back(line);
-    armory.Play(lines);
-    EXPECT_TRUE(screen.LIST_PANEL_MANAGER[0].objPanel->activeSelf());
-    EXPECT_FLOAT_EQ(screen.m_MainPanelWeapon.m_ScrollRect->normalizedPosition().y, 1.0f);
+}
+
+TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGuns) {
+    for (bool tutorial : {false, true}) {
+        ArmoryFixture armory({.weaponTutorial = tutorial});
+        MainCode_Weapon& screen = armory.armory();
+        EXPECT_EQ(screen.LIST_PANEL_MANAGER[1].buPanel->interactable(), !tutorial);
+        EXPECT_TRUE(screen.LIST_PANEL_MANAGER[2].buPanel->interactable());
+        armory.Play({"press buPanel#2"});
+        EXPECT_EQ(screen.LIST_PANEL_MANAGER[1].objPanel->activeSelf(), !tutorial);
+    }
 }
 
 TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
