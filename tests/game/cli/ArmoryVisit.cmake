@@ -47,8 +47,10 @@ if(NOT rc EQUAL 0)
 endif()
 file(STRINGS ${WORK}/state.jsonl lines)
 list(GET lines -1 last)
-if(NOT last MATCHES "\"scene\":\"Gameplay\"" OR NOT last MATCHES "\"gems\":505")
-  message(FATAL_ERROR "the run did not end in the battle with 505 gems left:\n${last}\n${err}")
+# Level 6 comes in four waves.
+if(NOT last MATCHES "\"scene\":\"Gameplay\",\"status\":\"playing\"" OR
+   NOT last MATCHES "\"totalWaves\":4" OR NOT last MATCHES "\"gems\":505")
+  message(FATAL_ERROR "the run did not end in level 6 with 505 gems left:\n${last}\n${err}")
 endif()
 execute_process(COMMAND ${PROGRAM} save export --data-dir ${WORK}/player
                 RESULT_VARIABLE rc OUTPUT_VARIABLE saved ERROR_VARIABLE err)
