@@ -24,28 +24,16 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/backend/SdlWindow.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Random.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheLevel.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/TheZombieManager.h"
-#include "game/content/BattleChoice.h"
-#include "game/content/DesignerData.h"
-#include "game/content/GameManagers.h"
-#include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
+#include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
 
@@ -60,100 +48,9 @@ constexpr int kZombies = 1000;
 constexpr int kShots = 300;
 constexpr int kLevel = 20;
 
-// A shot of this program: from the line to where a zombie stands, then its landing.
-struct Shot : engine::Component {
-    void Start() override { Aim(); }
-    void Update() override {
-        engine::Vec2 at = transform().position().xy();
-        engine::Vec2 next =
-            engine::Vec2::MoveTowards(at, target, 18.0f * engine::Time::deltaTime());
-        transform().SetPosition({next.x, next.y, -10.0f});
-        if (next == target) {
-            game::TheEventManager::PostEvent_OnBulletCompleted(E::WEAPON::fn_p90, target, 0.4f, 1);
-            Aim();
-        }
-    }
-    void Aim() {
-        transform().SetPosition({-6.0f, engine::Random::Range(-1.5f, 1.5f), -10.0f});
-        const auto& field = *zombies;
-        game::Zombie* z = field[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(field.size())))];
-        target = z ? z->CenterPosition() : engine::Vec2{3.0f, 0.0f};
-    }
-    engine::Vec2 target{};
-    const std::vector<game::Zombie*>* zombies = nullptr;
-};
-
-struct Battle {
+struct Battle : testing_support::BattleCrowd {
     explicit Battle(TestWorld::Options options, int crowd = kZombies, int shots = kShots)
-        : world(options) {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        data = std::get<std::shared_ptr<game::DesignerData>>(loaded);
-        game::DesignerData::Register(data);
-        engine::GameObject& managers = game::GameManagers::Create(*data);
-        game::BattleChoice choice;
-        choice.level = kLevel;
-        managers.AddComponent<game::ApplyBattleChoice>(choice);
-        game::content::GameplayScene::Register(*data);
-        world.engine().LoadSceneNow(game::content::GameplayScene::kName);
-        world.Step(2);
-        for (game::ZombieData& record : game::TheZombieManager::Instance->LIST_ZOMBIE_IN_GAME)
-            record.iHpBase = 100000000;  // they stay on the field however often they are hit
-        level = game::TheLevel::Instance.Get();
-        // This program's crowd is the battle: no wave of the level comes (the start target
-        // goes before a shot can land on it), and the deaths it causes count down no wave.
-        std::vector<game::StartLevel*> targets;
-        level->gameObject().GetComponentsInChildren(targets, true);
-        for (game::StartLevel* target : targets)
-            target->gameObject().SetActive(false);
-        game::TheZombieManager::Instance->iTotalZombieInWave = 1 << 30;
-        for (int i = 0; i < crowd; ++i)
-            zombies.push_back(Release());
-        auto bullet = engine::Resources::Load<engine::Sprite>("projectiles/bullet");
-        for (int i = 0; i < shots; ++i) {
-            engine::GameObject& go = engine::CreateGameObject("shot");
-            go.AddComponent<engine::SpriteRenderer>(bullet).SetSortingOrder(50);
-            go.AddComponent<Shot>().zombies = &zombies;
-        }
-        game::MainCode_Gameplay::Instance->eGameStatus =
-            game::MainCode_Gameplay::GAME_STATUS::playing;
-    }
-
-    // A zombie of one of the level's kinds, somewhere on the field, with what its kind may wear.
-    game::Zombie* Release() {
-        const auto& kinds = level->LIST_ZOMBIE_IN_LEVEL;
-        game::ZombieData* kind = kinds[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(kinds.size())))];
-        const game::LevelData::Zombie* entry = level->LEVEL_DATA->GetZombie(kind->eZombie);
-        game::Zombie* z = game::TheZombieManager::Instance->GetZombieInPool(kind->eZombie);
-        z->Init({engine::Random::Range(-4.9f, 9.5f), engine::Random::Range(-4.7f, 2.3f)},
-                engine::Random::Range(0, 100) < 5);
-        z->ITEM_SYSTEM.SetItem(entry->eHat);
-        z->ITEM_SYSTEM.SetItem(entry->eWeapon);
-        z->ITEM_SYSTEM.SetItem(entry->eShield);
-        z->HEALTH = game::ZombieHealth(z);
-        z->gameObject().SetActive(true);
-        // They walk on the spot: the walk runs every frame, but the crowd keeps its spread
-        // over the field instead of piling up at the line, so that the warm frames measure a
-        // battle that neither grows nor shrinks.
-        z->SetfCURRENT_SPEED(0.0f);
-        return z;
-    }
-
-    // One zombie falls and another comes in its place.
-    void Churn() {
-        std::size_t i =
-            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(zombies.size())));
-        game::Zombie* z = zombies[i];
-        z->HEALTH.ReduceHp(1e12f);
-        zombies[i] = Release();
-    }
-
-    TestWorld world;
-    std::shared_ptr<game::DesignerData> data;
-    game::TheLevel* level = nullptr;
-    std::vector<game::Zombie*> zombies;
+        : BattleCrowd(options, kLevel, crowd, shots) {}
 };
 
 struct Figures {

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "game/foundation/TheEventManager.h"
+#include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
 
@@ -167,6 +168,18 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
     engine::Log::SetEchoToStderr(true);
     std::filesystem::remove_all(folder);
     std::printf("heap allocations for 2000 log lines in 20 frames: %ld\n", during);
+    EXPECT_EQ(during, 0);
+}
+
+// A battle at its peak: two hundred zombies of mixed kinds with their gear, forty shots landing
+// among them with sparks, numbers and falling gear, once its pools have grown to the load.
+TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
+    testing_support::BattleCrowd battle({}, 20, 200, 40);
+    battle.world.Step(900);
+    long before = testing_support::AllocationCount();
+    battle.world.Step(300);
+    long during = testing_support::AllocationCount() - before;
+    std::printf("heap allocations in 300 warm battle frames: %ld\n", during);
     EXPECT_EQ(during, 0);
 }
 

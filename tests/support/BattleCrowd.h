@@ -1,0 +1,35 @@
+#pragma once
+// A battle kept at a steady load for measuring it: the Gameplay scene of a level with a crowd
+// of zombies of the level's kinds and gear spread over the field, and shots that fly from the
+// line to a zombie and announce their landing on the event hub as the player's bullets do.
+// The crowd walks on the spot and no wave of the level comes, so that the battle neither grows
+// nor shrinks while it is measured; `Churn` kills one zombie and releases another.
+
+#include <memory>
+#include <vector>
+
+#include "game/battle/TheLevel.h"
+#include "game/battle/zombies/Zombie.h"
+#include "game/content/DesignerData.h"
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+class BattleCrowd {
+public:
+    BattleCrowd(TestWorld::Options options, int level, int zombies, int shots);
+
+    // One zombie falls and another comes in its place.
+    void Churn();
+
+    TestWorld world;
+    std::shared_ptr<game::DesignerData> data;
+    std::vector<game::Zombie*> zombies;
+
+private:
+    game::Zombie* Release();
+
+    game::TheLevel* level_ = nullptr;
+};
+
+}  // namespace testing_support
