@@ -9,6 +9,10 @@ void BattleSounds::PlaySound(SOUND _sound) {
     if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->PlaySound(_sound);
 }
 
+void BattleSounds::PlayGunSound(TheEnumManager::WEAPON _weapon) {
+    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->PlayGunSound(_weapon);
+}
+
 void BattleSounds::ZombieGruzz() {
     if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieGruzz();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/ClassEnums.h"
+#include "game/foundation/TheEnumManager.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
     BattleSounds() = delete;
 
     static void PlaySound(SOUND _sound);
+    // The shot of a gun kind.
+    static void PlayGunSound(TheEnumManager::WEAPON _weapon);
     // A zombie is released: one of the five growls.
     static void ZombieGruzz();
     // A zombie strikes the line: one of the five blows.

@@ -11,6 +11,7 @@
 #include "game/battle/effects/RemoveItem.h"
 #include "game/battle/effects/TextValue.h"
 #include "game/battle/effects/TimeLife.h"
+#include "game/battle/player/SmockOfBazoka.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/BattlefieldLayout.h"
 #include "game/foundation/EnumNames.h"
@@ -66,6 +67,7 @@ void RegisterPooled() {
     });
     Register(PoolPath(POOL::smock_of_bazoka), [](GameObject& go) {
         Flip(go, "effects/smock_of_bazoka", 3, 8.0f, kOverZombies - 1, 0.4f);
+        go.AddComponent<SmockOfBazoka>(0.4f);
     });
     Register(PoolPath(POOL::fire_of_enemies), [](GameObject& go) {
         Flip(go, "effects/fire_of_enemies", 4, 12.0f, kFireOnZombie, 0.0f, TYPE::Active, true);

@@ -15,6 +15,7 @@
 #include "game/content/battle/BattlefieldTemplates.h"
 #include "game/content/battle/EffectTemplates.h"
 #include "game/content/battle/ZombieShotTemplates.h"
+#include "game/content/battle/PlayerSide.h"
 #include "game/content/battle/ZombieTemplates.h"
 
 namespace game::content {
@@ -24,6 +25,7 @@ void GameplayScene::Register(const DesignerData& data) {
     RegisterEffectTemplates();
     RegisterZombieShotTemplates();
     RegisterBattlefieldTemplates(data);
+    RegisterPlayerTemplates(data);
     engine::SceneManager::Register(kName, [] { Build(); });
 }
 
@@ -36,17 +38,13 @@ void GameplayScene::Build() {
         engine::CreateGameObject("TheObjectPoolingManager").AddComponent<TheObjectPoolingManager>();
     FillBattlePools(pools);
     FillZombieShotPools(pools);
+    FillPlayerPools(pools);
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     engine::CreateGameObject("TheZombieManager")
         .AddComponent<TheZombieManager>(data ? data->zombies : std::vector<ZombieData>{});
     engine::CreateGameObject("TheEffectManager").AddComponent<TheEffectManager>();
 
-    // The home is part of the battlefield: the defence line counts it without making it.
-    engine::GameObject& home = engine::CreateGameObject("home");
-    home.transform().SetLocalPosition({kHomeFoot.x, kHomeFoot.y, 5.0f});
-    home.AddComponent<engine::SpriteRenderer>(SpriteNamed("defense/home"));
-
-    BuildBattleHud();
+    BuildPlayerSide(BuildBattleHud());
 }
 
 }  // namespace game::content

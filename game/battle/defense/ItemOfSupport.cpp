@@ -1,0 +1,34 @@
+#include "game/battle/defense/ItemOfSupport.h"
+
+#include "engine/time/Time.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+
+void ItemOfSupport::Awake() {
+    m_gameobject = &gameObject();
+}
+
+void ItemOfSupport::SetMove(engine::Vec2 _from, engine::Vec2 _to) {
+    vFrom = _from;
+    vTo = _to;
+    _time = 0.0f;
+    _allowMove = true;
+}
+
+void ItemOfSupport::Update() {
+    if (!_allowMove) return;
+    const float dt = engine::Time::deltaTime();
+    // Nothing spins while the battle stands still.
+    if (dt > 0.0f) vEuler.z -= kSpinPerFrame;
+    _time += dt * fSpeed;
+    vCurrentPos = m_bezier.GetBezier(vFrom, vTo, fHigh, _time);
+    transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
+    transform().SetRotation(vEuler.z);
+    if (_time < 1.0f) return;
+    _allowMove = false;
+    TheEventManager::PostEvent_OnSupportCompleted(eSupport, vCurrentPos);
+    gameObject().SetActive(false);
+}
+
+}  // namespace game

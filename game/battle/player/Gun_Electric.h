@@ -1,0 +1,28 @@
+#pragma once
+// The stun gun: no projectile. A bolt of lightning flashes from the muzzle to the spread aim
+// point and the shot lands there in the same frame.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/battle/player/ElectricLine.h"
+#include "game/battle/player/HandOfWeapon.h"
+
+namespace game {
+
+class Gun_Electric : public HandOfWeapon {
+public:
+    // The bolt is drawn this far in front of the battlefield.
+    static constexpr float kBoltDepth = -40.0f;
+
+    // Makes this gun's own copy of the lightning.
+    void Init() override;
+    void Shot() override;
+
+    std::string objElectricLine;  // template path of the lightning
+    engine::Ref<ElectricLine> line_renderer;
+    engine::Vec3 vPosStart{};
+    engine::Vec3 vTargetOfBullet{};
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The revolver and the rifles: each shot spends one round and sends one bullet of the gun's
+// own kind, picture and scale toward the touch, spread a little, turned along its flight.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/battle/player/HandOfWeapon.h"
+
+namespace game {
+
+class Gun_Normal : public HandOfWeapon {
+public:
+    void Shot() override;
+
+    engine::Ref<engine::GameObject> _bullet;
+    engine::Vec2 vTargetOfBullet{};
+    float fAngelZ = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/content/battle/PlayerHud.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/defense/TheSupportManager.h"
+#include "game/battle/player/ButtonChooseWeapon.h"
+#include "game/battle/player/Soldier.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/content/battle/PlayerLayout.h"
+#include "game/foundation/EnumNames.h"
+
+namespace game::content {
+namespace {
+
+using SUPPORT = TheEnumManager::SUPPORT;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr engine::Color kInk = engine::Color::FromRgb(0x2b1d14);
+constexpr engine::Color kGold = engine::Color::FromRgb(0xffcc33);
+constexpr Vec2 kSlot{150.0f, 150.0f};
+constexpr float kSlotPitch = 165.0f;
+
+GameObject& Node(engine::Transform& parent, std::string name, Vec2 at) {
+    GameObject& go = engine::CreateGameObject(std::move(name), &parent);
+    go.transform().SetLocalPosition({at.x, at.y, 0.0f});
+    return go;
+}
+
+engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, Vec2 size,
+                       const char* sprite) {
+    auto& image = Node(parent, std::move(name), at)
+                      .AddComponent<engine::Image>(sprite ? SpriteNamed(sprite) : nullptr);
+    image.SetSize(size);
+    return image;
+}
+
+engine::Text& Count(engine::Transform& parent, Vec2 at) {
+    auto& text = Node(parent, "txtAmmo", at).AddComponent<engine::Text>("", 30.0f);
+    text.SetSize({110.0f, 40.0f});
+    text.SetColor(kGold);
+    text.SetOutline(3.0f, kInk);
+    return text;
+}
+
+// A slot of the bottom panel: its plate as a button, its icon as its first child, its count
+// as its second (on a badge when the slot always has a count).
+engine::Button& Slot(engine::Transform& panel, std::string name, Vec2 at, Vec2 iconSize,
+                     bool badged) {
+    engine::Image& plate = Picture(panel, std::move(name), at, kSlot, "ui/battle_slot");
+    plate.SetRaycastTarget(true);
+    engine::Image& icon = Picture(plate.transform(), "imaIcon", {0.0f, 12.0f}, iconSize, nullptr);
+    if (badged) {
+        // The badge rides on the icon, so that the count stays the second child.
+        engine::Image& badge =
+            Picture(icon.transform(), "badge", {38.0f, -64.0f}, {84.0f, 40.0f}, "ui/ammo_badge");
+        badge.SetType(engine::ImageType::Sliced);
+    }
+    Count(plate.transform(), {38.0f, -52.0f});
+    return plate.gameObject().AddComponent<engine::Button>();
+}
+
+float SlotX(int index, int count) {
+    return (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kSlotPitch;
+}
+
+void BuildGunSlots(GameObject& panel) {
+    for (int i = 0; i < kGunSlots; ++i) {
+        engine::Button& button = Slot(panel.transform(), "buChoose", {SlotX(i, kGunSlots), 0.0f},
+                                      {136.0f, 68.0f}, false);
+        auto& slot = button.gameObject().AddComponent<ButtonChooseWeapon>();
+        slot.iIndexOfWeapon = i;
+        slot.sprSlot = SpriteNamed("ui/battle_slot");
+        slot.sprSlotSelected = SpriteNamed("ui/battle_slot_selected");
+    }
+}
+
+// The four supports in their panel, each in an object named after its kind.
+void BuildSupportButtons(GameObject& panel, TheSupportManager& manager) {
+    constexpr std::array<SUPPORT, 4> kinds{SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison,
+                                           SUPPORT::big_bomb};
+    using Use = void (TheSupportManager::*)();
+    constexpr std::array<Use, 4> uses{
+        &TheSupportManager::UseSupport_Grenade, &TheSupportManager::UseSupport_Freeze,
+        &TheSupportManager::UseSupport_Poison, &TheSupportManager::UseSupport_Bigbomb};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        std::string name(EnumName(kinds[i]));
+        GameObject& holder =
+            Node(panel.transform(), name, {SlotX(static_cast<int>(i), 4) * 1.15f, 0.0f});
+        engine::Button& button = Slot(holder.transform(), "buUse", {}, {100.0f, 100.0f}, true);
+        auto* icon =
+            button.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
+        icon->SetSprite(SpriteNamed("icons/support_" + name));
+        button.onClick.AddListener(&manager, [&manager, use = uses[i]] { (manager.*use)(); });
+        SupportUI::Unit unit;
+        unit.eSupport = kinds[i];
+        unit.buUse = &button;
+        manager.SUPPORT_UI.LIST_UI_SUPPORT.push_back(unit);
+    }
+}
+
+GameObject& BuildMarker() {
+    GameObject& marker = engine::CreateGameObject("m_tranOfPointOfSupport");
+    auto& picture =
+        marker.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/support_marker"));
+    picture.SetSortingOrder(kMarkerOrder);
+    picture.SetColor(engine::Color::White().WithAlpha(0.85f));
+    return marker;
+}
+
+}  // namespace
+
+void BuildPlayerHud(MainCode_Gameplay& controller, Soldier& soldier) {
+    if (GameObject* guns = controller.PANEL_WEAPON.Get()) BuildGunSlots(*guns);
+    auto& manager = engine::CreateGameObject("TheSupportManager").AddComponent<TheSupportManager>();
+    manager.MAIN_SOLDIER = &soldier;
+    manager.m_tranOfPointOfSupport = &BuildMarker();
+    if (GameObject* supports = controller.PANEL_SUPPORT.Get())
+        BuildSupportButtons(*supports, manager);
+}
+
+}  // namespace game::content

@@ -1,0 +1,26 @@
+#include "game/content/battle/PlayerSide.h"
+
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/content/battle/DefenseTemplates.h"
+#include "game/content/battle/PlayerHud.h"
+#include "game/content/battle/ProjectileTemplates.h"
+#include "game/content/battle/SoldierTemplates.h"
+
+namespace game::content {
+
+void RegisterPlayerTemplates(const DesignerData& data) {
+    RegisterSoldierTemplates(data);
+    RegisterProjectileTemplates();
+    RegisterDefenseTemplates();
+}
+
+void FillPlayerPools(TheObjectPoolingManager& pools) {
+    FillProjectilePools(pools);
+}
+
+void BuildPlayerSide(MainCode_Gameplay& controller) {
+    BuildHome();
+    BuildPlayerHud(controller, BuildSoldier());
+}
+
+}  // namespace game::content

@@ -1,0 +1,101 @@
+#include "game/content/battle/ProjectileTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/defense/ItemOfSupport.h"
+#include "game/battle/effects/Flipbook.h"
+#include "game/battle/player/Bullet.h"
+#include "game/battle/player/BulletBazoka.h"
+#include "game/battle/player/BulletFire.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/content/battle/PlayerLayout.h"
+#include "game/foundation/EnumNames.h"
+
+namespace game::content {
+namespace {
+
+using POOL = TheEnumManager::POOLING_OBJECT;
+using SUPPORT = TheEnumManager::SUPPORT;
+using engine::GameObject;
+
+// Flight speeds, in world units per second (bullets) or arcs per second (supports).
+constexpr float kBulletSpeed = 32.0f;
+constexpr float kPelletSpeed = 26.0f;
+constexpr float kFlameSpeed = 15.0f;
+constexpr float kThrowSpeed = 1.25f;
+constexpr float kBombSpeed = 1.6f;
+
+std::string PoolPath(POOL kind) {
+    return "Projectiles/" + std::string(EnumName(kind));
+}
+
+void Register(POOL kind, std::function<void(GameObject&)> build) {
+    engine::Resources::RegisterPrefab(PoolPath(kind),
+                                      {std::string(EnumName(kind)), std::move(build)});
+}
+
+engine::SpriteRenderer& Picture(GameObject& go, const char* sprite) {
+    auto& renderer = go.AddComponent<engine::SpriteRenderer>(SpriteNamed(sprite));
+    renderer.SetSortingOrder(kProjectileOrder);
+    return renderer;
+}
+
+void Straight(GameObject& go, const char* sprite, float speed) {
+    Picture(go, sprite);
+    go.AddComponent<Bullet>(speed);
+}
+
+void Thrown(GameObject& go, SUPPORT support, const char* sprite, float speed) {
+    Picture(go, sprite);
+    go.AddComponent<ItemOfSupport>(support, speed);
+}
+
+}  // namespace
+
+void RegisterProjectileTemplates() {
+    Register(POOL::bullet,
+             [](GameObject& go) { Straight(go, "projectiles/bullet", kBulletSpeed); });
+    Register(POOL::bullet_of_shotgun,
+             [](GameObject& go) { Straight(go, "projectiles/bullet_of_shotgun", kPelletSpeed); });
+    Register(POOL::bullet_fire, [](GameObject& go) {
+        Straight(go, "projectiles/bullet_fire_0", kFlameSpeed);
+        go.AddComponent<Flipbook>(FramesOf("projectiles/bullet_fire", 4), 16.0f, true);
+        go.AddComponent<BulletFire>();
+    });
+    Register(POOL::bullet_of_bazoka, [](GameObject& go) {
+        Picture(go, "projectiles/bullet_of_bazoka");
+        go.AddComponent<BulletBazoka>();
+    });
+    Register(POOL::support_grenade, [](GameObject& go) {
+        Thrown(go, SUPPORT::grenade, "projectiles/support_grenade", kThrowSpeed);
+    });
+    Register(POOL::support_freeze, [](GameObject& go) {
+        Thrown(go, SUPPORT::freeze, "projectiles/support_freeze", kThrowSpeed);
+    });
+    Register(POOL::support_poison, [](GameObject& go) {
+        Thrown(go, SUPPORT::poison, "projectiles/support_poison", kThrowSpeed);
+    });
+    Register(POOL::support_bigbom, [](GameObject& go) {
+        Thrown(go, SUPPORT::big_bomb, "projectiles/support_bigbom", kBombSpeed);
+    });
+}
+
+void FillProjectilePools(TheObjectPoolingManager& pools) {
+    const std::pair<POOL, int> sizes[] = {
+        {POOL::bullet, 24},          {POOL::bullet_of_shotgun, 8}, {POOL::bullet_fire, 16},
+        {POOL::bullet_of_bazoka, 4}, {POOL::support_grenade, 2},   {POOL::support_freeze, 2},
+        {POOL::support_poison, 2},   {POOL::support_bigbom, 2},
+    };
+    for (const auto& [kind, size] : sizes) {
+        TheObjectPoolingManager::PoolingObject pool;
+        pool.ePoollingObject = kind;
+        pool.objPrefab = PoolPath(kind);
+        pool.LIST_POOL.resize(static_cast<std::size_t>(size));
+        pools.LIST_POOLING_OBECJT.push_back(std::move(pool));
+    }
+}
+
+}  // namespace game::content

@@ -1,0 +1,218 @@
+#include "game/content/battle/SoldierTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/effects/Flipbook.h"
+#include "game/battle/effects/TimeLife.h"
+#include "game/battle/player/ElectricLine.h"
+#include "game/battle/player/Gun_Bazoka.h"
+#include "game/battle/player/Gun_Electric.h"
+#include "game/battle/player/Gun_Fire.h"
+#include "game/battle/player/Gun_Normal.h"
+#include "game/battle/player/Gun_Shotgun.h"
+#include "game/battle/player/Soldier.h"
+#include "game/content/DesignerData.h"
+#include "game/content/battle/BattleArt.h"
+#include "game/content/battle/PlayerLayout.h"
+#include "game/foundation/EnumNames.h"
+
+namespace game::content {
+namespace {
+
+using WEAPON = TheEnumManager::WEAPON;
+using Condition = engine::Animator::Condition;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr const char* kElectricLine = "Effects/ElectricLine";
+constexpr float kFlashTime = 0.06f;
+
+// The muzzle flash of a gun kind: its frames and tint.
+struct FlashLook {
+    const char* stem;
+    int frames;
+    engine::Color tint;
+};
+
+FlashLook FlashOf(WEAPON gun) {
+    switch (gun) {
+        case WEAPON::shotgun:
+        case WEAPON::shotgun2barrel:
+        case WEAPON::m134:
+        case WEAPON::bazoka:
+            return {"guns/muzzle_flash_wide", 1, engine::Color::White()};
+        case WEAPON::stun_gun:
+            return {"guns/muzzle_spark", 2, engine::Color::White()};
+        case WEAPON::firegun:
+            return {"guns/muzzle_flash", 2, engine::Color::FromRgb(0xff9a3a)};
+        default:
+            return {"guns/muzzle_flash", 2, engine::Color::White()};
+    }
+}
+
+// The points of a rocket path, from the muzzle on, in the hand's own units; the last one
+// stands in for the touch.
+const std::vector<Vec2> kFarPath{{1.3f, 0.1f}, {3.0f, 1.2f},  {5.0f, 2.0f},  {7.0f, 2.5f},
+                                 {9.0f, 2.6f}, {11.0f, 2.3f}, {13.0f, 1.6f}, {14.0f, 1.0f}};
+const std::vector<Vec2> kNearPath{{1.3f, 0.1f}, {2.5f, 0.8f}, {4.0f, 1.3f},
+                                  {5.5f, 1.5f}, {7.0f, 1.3f}, {8.0f, 1.0f}};
+const std::vector<Vec2> kCloserPath{{1.3f, 0.1f}, {2.2f, 0.5f}, {3.2f, 0.7f}, {4.0f, 0.6f}};
+
+GameObject& PathGroup(GameObject& hand, const char* name, const std::vector<Vec2>& points) {
+    GameObject& group = engine::CreateGameObject(name, &hand.transform());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        GameObject& point =
+            engine::CreateGameObject("point_" + std::to_string(i), &group.transform());
+        point.transform().SetLocalPosition({points[i].x, points[i].y, 0.0f});
+    }
+    return group;
+}
+
+HandOfWeapon& AddGun(GameObject& go, WEAPON gun) {
+    switch (gun) {
+        case WEAPON::shotgun:
+        case WEAPON::shotgun2barrel:
+            return go.AddComponent<Gun_Shotgun>();
+        case WEAPON::firegun:
+            return go.AddComponent<Gun_Fire>();
+        case WEAPON::stun_gun: {
+            auto& electric = go.AddComponent<Gun_Electric>();
+            electric.objElectricLine = kElectricLine;
+            return electric;
+        }
+        case WEAPON::bazoka: {
+            auto& bazoka = go.AddComponent<Gun_Bazoka>();
+            bazoka.GROUP_PATH_FAR = &PathGroup(go, "GROUP_PATH_FAR", kFarPath);
+            bazoka.GROUP_PATH_NEAR = &PathGroup(go, "GROUP_PATH_NEAR", kNearPath);
+            bazoka.GROUP_PATH_CLOSER = &PathGroup(go, "GROUP_PATH_CLOSER", kCloserPath);
+            return bazoka;
+        }
+        default:
+            return go.AddComponent<Gun_Normal>();
+    }
+}
+
+// The flame gun's first state flickers its nozzle; every gun has the soldier's recoil.
+std::shared_ptr<engine::AnimationClip> Flicker() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "burn";
+    clip->duration = 0.1f;
+    clip->tracks["hand"].y = {{0.0f, 0.0f}, {0.05f, 2.0f}, {0.1f, 0.0f}};
+    clip->tracks["hand"].rotation = {{0.0f, 0.0f}, {0.05f, 1.5f}, {0.1f, 0.0f}};
+    return clip;
+}
+
+std::shared_ptr<engine::AnimationClip> Still() {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "idle";
+    clip->loop = true;
+    return clip;
+}
+
+void BuildHand(GameObject& go, WEAPON gun) {
+    std::string name(EnumName(gun));
+    auto picture = SpriteNamed("guns/" + name + "_hand");
+    auto& hand = AddSprite(go, "hand", picture, {}, kGunOrder);
+
+    FlashLook look = FlashOf(gun);
+    Vec2 muzzle =
+        picture ? picture->PointInUnits("muzzle").value_or(Vec2{1.2f, 0.0f}) : Vec2{1.2f, 0.0f};
+    GameObject& flash = engine::CreateGameObject("objBeam", &hand.transform());
+    flash.transform().SetLocalPosition({muzzle.x, muzzle.y, 0.0f});
+    auto& flashPicture =
+        flash.AddComponent<engine::SpriteRenderer>(SpriteNamed(std::string(look.stem) + "_0"));
+    flashPicture.SetSortingOrder(kFlashOrder);
+    flashPicture.SetColor(look.tint);
+    if (look.frames > 1)
+        flash.AddComponent<Flipbook>(FramesOf(look.stem, look.frames), 40.0f, true);
+    flash.AddComponent<TimeLife>(TYPE::Active, kFlashTime);
+    flash.SetActive(false);
+
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.AddState(gun == WEAPON::firegun ? "burn" : "idle",
+                      gun == WEAPON::firegun ? Flicker() : Still());
+    auto soldier = engine::Resources::Load<engine::Rig>("soldier");
+    if (auto shake = soldier ? soldier->clip("gun_shake") : nullptr) {
+        animator.AddState("gun_shake", std::make_shared<engine::AnimationClip>(*shake));
+    }
+
+    HandOfWeapon& weapon = AddGun(go, gun);
+    weapon.objBeam = &flash;
+    weapon.m_animator = &animator;
+    weapon.aniGunShake = "gun_shake";
+}
+
+void BuildElectricLine(GameObject& go) {
+    auto& line = go.AddComponent<ElectricLine>();
+    line.maThunder1 = SpriteNamed("projectiles/electric_line_0");
+    line.maThunder2 = SpriteNamed("projectiles/electric_line_1");
+    auto& bolt = AddSprite(go, "line", line.maThunder1, {}, kBoltOrder);
+    line.line_renderer = &bolt;
+}
+
+void AddBodyStates(engine::Animator& animator) {
+    auto when = [](int value) {
+        return std::vector<Condition>{{"AnimationState", Condition::Test::Equals, value}};
+    };
+    // Walking and standing follow the state at once; a shot's kick and a throw play out.
+    animator.AddTransition("idie", "walk", when(Soldier::MOVE));
+    animator.AddTransition("idie", "shooting", when(Soldier::SHAKE));
+    animator.AddTransition("walk", "idie", when(Soldier::IDIE));
+    animator.AddTransition("walk", "shooting", when(Soldier::SHAKE));
+    animator.AddTransition("shooting", "idie", when(Soldier::IDIE), true);
+    animator.AddTransition("shooting", "walk", when(Soldier::MOVE), true);
+    animator.AddTransition("throw", "idie", {}, true);
+    animator.SetDefaultState("idie");
+}
+
+Vec2 PartPosition(const engine::Rig& rig, std::string_view name) {
+    for (const engine::RigPart& part : rig.parts()) {
+        if (part.name == name) return part.position / engine::Rig::kPixelsPerUnit;
+    }
+    return {};
+}
+
+}  // namespace
+
+void RegisterSoldierTemplates(const DesignerData& data) {
+    for (const GunData& record : data.guns) {
+        WEAPON gun = record.ORIGINAL_DATA.eWeapon;
+        engine::Resources::RegisterPrefab(
+            record.objPrefabHand,
+            {std::string(EnumName(gun)) + "_hand", [gun](GameObject& go) { BuildHand(go, gun); }});
+    }
+    engine::Resources::RegisterPrefab(kElectricLine, {"ElectricLine", BuildElectricLine});
+}
+
+Soldier& BuildSoldier() {
+    GameObject& go = engine::CreateGameObject("Soldier");
+    go.transform().SetLocalPosition(kSoldierAt);
+    go.AddComponent<engine::SortingGroup>().SetSortingOrder(kSoldierOrder);
+    auto& soldier = go.AddComponent<Soldier>();
+    soldier._tranOfSoldier = &go;
+    auto rig = engine::Resources::Load<engine::Rig>("soldier");
+    if (!rig) return soldier;
+    rig->Build(go);
+    auto& animator = go.AddComponent<engine::Animator>();
+    animator.SetRig(rig);
+    AddBodyStates(animator);
+    soldier.m_Animator = &animator;
+    soldier._tranOfBody = RigPartObject(go, "body");
+    // Each gun brings its own arms: the rig's stand-in hand is not drawn.
+    if (GameObject* standIn = RigPartObject(go, "hand")) standIn->SetActive(false);
+    soldier.vGrip = PartPosition(*rig, "hand");
+    soldier.objHandToThrow = RigPartObject(go, "throw");
+    GameObject& item = MountAt(go, *rig, "item", "item");
+    auto& held = item.AddComponent<engine::SpriteRenderer>();
+    held.SetSortingOrder(kFlashOrder);
+    soldier.sprSpriteOfItemsSupport = &held;
+    return soldier;
+}
+
+}  // namespace game::content

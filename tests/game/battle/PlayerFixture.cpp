@@ -1,0 +1,144 @@
+#include "tests/game/battle/PlayerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "game/battle/player/ButtonChooseWeapon.h"
+#include "game/catalogue/SupportData.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace game {
+namespace {
+
+engine::Vec2 ScreenOf(engine::Vec2 world) {
+    return engine::Camera::main()->WorldToScreen({world.x, world.y, 0.0f});
+}
+
+engine::Vec2 CentreOf(const engine::Button& button) {
+    auto* area = button.gameObject().GetComponent<engine::UiElement>();
+    return area ? area->screenBounds().center() : engine::Vec2{};
+}
+
+bool Inside(const engine::GameObject& object, const char* parent) {
+    if (!parent) return true;
+    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().name() == parent) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Landings::OnEnable() {
+    TheEventManager::OnBulletCompleted.Subscribe(this, &Landings::HandleShot);
+    TheEventManager::OnSupportCompleted.Subscribe(this, &Landings::HandleSupport);
+}
+
+void Landings::OnDisable() {
+    TheEventManager::OnBulletCompleted.Unsubscribe(this, &Landings::HandleShot);
+    TheEventManager::OnSupportCompleted.Unsubscribe(this, &Landings::HandleSupport);
+}
+
+void Landings::HandleShot(TheEnumManager::WEAPON weapon, engine::Vec2 at, float range, int damage) {
+    shots.push_back({weapon, at, range, damage});
+}
+
+void Landings::HandleSupport(TheEnumManager::SUPPORT support, engine::Vec2 at) {
+    supports.push_back({support, at});
+}
+
+PlayerFixture::PlayerFixture(int level, E::DIFFICUFT difficulty,
+                             testing_support::TestWorld::Options options)
+    : BattleFixture(level, difficulty, options) {
+    Start();
+}
+
+void PlayerFixture::Equip(const std::vector<E::WEAPON>& guns) {
+    for (GunData& gun : weapons().LIST_WEAPON) {
+        bool wanted = std::find(guns.begin(), guns.end(), gun.DATA().eWeapon) != guns.end();
+        gun.DATA().bEquiped = wanted;
+        if (wanted) gun.DATA().bUnlocked = true;
+    }
+    weapons().Init();
+}
+
+void PlayerFixture::EquipLine(const std::vector<E::DEFENSE>& defenses, E::ITEM_LEVEL level) {
+    for (DefenseData& defense : weapons().LIST_DEFENSE) {
+        bool wanted =
+            std::find(defenses.begin(), defenses.end(), defense.DATA().eDefense) != defenses.end();
+        defense.DATA().bEquiped = wanted;
+        if (wanted) {
+            defense.DATA().bUnlocked = true;
+            defense.DATA().eLevel = level;
+        }
+    }
+}
+
+void PlayerFixture::BeginWithGun() {
+    Begin();
+    landings = &engine::CreateGameObject("landings").AddComponent<Landings>();
+    world.StepSeconds(0.3);
+    ASSERT_TRUE(Soldier::Instance);
+    ASSERT_TRUE(soldier().WEAPON_MANAGER.CURRENT_WEAPON) << "the first slot chose a gun";
+}
+
+int PlayerFixture::Stock(E::SUPPORT support) {
+    return weapons().GetSupport(support)->DATA().iCurrentValue;
+}
+
+void PlayerFixture::Down(engine::Vec2 at) {
+    fingerAt_ = ScreenOf(at);
+    engine::Input::InjectFingerDown(fingerAt_);
+    world.Step();
+}
+
+void PlayerFixture::Up() {
+    engine::Input::InjectFingerUp(fingerAt_);
+    world.Step();
+}
+
+void PlayerFixture::Tap(engine::Vec2 at) {
+    Down(at);
+    Up();
+}
+
+void PlayerFixture::Press(const char* name, const char* parent, int index) {
+    std::vector<engine::Button*> buttons;
+    std::vector<engine::Button*> all;
+    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
+        canvas->GetComponentsInChildren(all);
+    for (engine::Button* button : all) {
+        if (button->gameObject().name() == name && Inside(button->gameObject(), parent))
+            buttons.push_back(button);
+    }
+    std::sort(buttons.begin(), buttons.end(),
+              [](engine::Button* a, engine::Button* b) { return CentreOf(*a).x < CentreOf(*b).x; });
+    ASSERT_GE(static_cast<int>(buttons.size()), index) << "no button " << name << " #" << index;
+    fingerAt_ = CentreOf(*buttons[static_cast<std::size_t>(index - 1)]);
+    engine::Input::InjectFingerDown(fingerAt_);
+    world.Step();
+    Up();
+}
+
+void PlayerFixture::Choose(E::WEAPON gun) {
+    std::vector<ButtonChooseWeapon*> slots;
+    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
+        canvas->GetComponentsInChildren(slots);
+    for (ButtonChooseWeapon* slot : slots) {
+        if (slot->GUN_DATA && slot->GUN_DATA->DATA().eWeapon == gun) {
+            fingerAt_ = CentreOf(*slot->buChoose);
+            engine::Input::InjectFingerDown(fingerAt_);
+            world.Step();
+            Up();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no slot holds the gun";
+}
+
+}  // namespace game
