@@ -138,6 +138,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
         {"the victory popup, then its reward popup, come on their boards", {"ui_wood_board"}, 3, 3},
         {"the victory", {"ui_victory"}, 1, 1},
         {"the first star", {"sfx_gun_ak"}, 1, 1},
+        {"the first gun is taken in hand", {"ui_click_next"}, 1, 1},
     };
     std::set<std::string> expected;
     for (const Row& row : rows) {

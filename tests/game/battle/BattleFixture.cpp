@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/StartLevel.h"
+#include "game/battle/player/Soldier.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
@@ -63,6 +64,12 @@ Zombie& BattleFixture::Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE
     zombie->HEALTH = ZombieHealth(zombie);
     zombie->gameObject().SetActive(true);
     return *zombie;
+}
+
+void BattleFixture::HoldTheLine() {
+    ASSERT_TRUE(Soldier::Instance);
+    for (DefenseSystems::UnitDefense& unit : Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
+        unit.fDefenseValue = 1.0e9f;
 }
 
 std::vector<Zombie*> BattleFixture::Alive() {

@@ -47,6 +47,9 @@ public:
                     E::WEAPON_OF_ZOMBIE weapon = E::WEAPON_OF_ZOMBIE::NO_WEAPON,
                     E::SHIELD_OF_ZOMBIE shield = E::SHIELD_OF_ZOMBIE::NO_SHIELD,
                     bool special = false);
+    // The defence line stands whatever strikes it, for tests in which zombies may stand at it
+    // as long as they like.
+    void HoldTheLine();
     // The pooled zombies now on the field (shown and alive).
     [[nodiscard]] std::vector<Zombie*> Alive();
 

@@ -149,6 +149,7 @@ TEST(Waves, ZombiesComeOneASecondWithTwoSecondsBetweenGroupsAndTheLastDeathEndsT
 TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {
     BattleFixture battle(5);  // three waves, boss_mug
     battle.Begin();
+    battle.HoldTheLine();  // the boss may stand at it for the rest of the wave
     Births& births = WatchBirths();
     battle.ShootStartTarget();
     Zombie* boss = nullptr;

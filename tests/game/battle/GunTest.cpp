@@ -1,0 +1,289 @@
+// The soldier's guns through a finger on the battlefield: how often each kind fires and
+// reloads, what a shot spends and where it lands, what happens when a gun runs dry, the
+// reload button, and the soldier walking after a long press.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/Audio.h"
+#include "engine/time/Time.h"
+#include "game/battle/player/Gun_Bazoka.h"
+#include "game/battle/player/HandOfWeapon.h"
+#include "game/catalogue/GunData.h"
+#include "game/catalogue/SingleFloat.h"
+#include "game/foundation/EnumNames.h"
+#include "game/foundation/TheEventManager.h"
+#include "tests/game/battle/PlayerFixture.h"
+
+namespace game {
+namespace {
+
+using E = TheEnumManager;
+using engine::Vec2;
+using WEAPON = E::WEAPON;
+
+// Far from the start target, so that no shot starts the level.
+constexpr Vec2 kOpenField{6.5f, 3.0f};
+constexpr double kFrame = testing_support::TestWorld::kStep;
+
+// When each shot was announced, in seconds of game time.
+struct ShotClock : engine::Component {
+    void OnEnable() override { TheEventManager::OnWeaponShot.Subscribe(this, &ShotClock::Shot); }
+    void OnDisable() override {
+        TheEventManager::OnWeaponShot.Unsubscribe(this, &ShotClock::Shot);
+    }
+    void Shot(GunData& /*gun*/) { times.push_back(engine::Time::time()); }
+    std::vector<double> times;
+};
+
+int Heard(std::string_view clip) {
+    int n = 0;
+    for (const engine::PlayRecord& play : engine::Audio::Plays())
+        n += play.clip == clip ? 1 : 0;
+    return n;
+}
+
+struct GunBattle {
+    explicit GunBattle(WEAPON gun, int stock = -1) {
+        battle.Equip({WEAPON::colt_python, gun});
+        if (stock >= 0) battle.weapons().GetWeapon(gun)->DATA().iCurrentAmmo = stock;
+        battle.BeginWithGun();
+        clock = &engine::CreateGameObject("clock").AddComponent<ShotClock>();
+        if (gun != WEAPON::colt_python) battle.Choose(gun);
+        battle.world.Step(2);
+    }
+    GunData& record() { return battle.gun(); }
+
+    PlayerFixture battle;
+    ShotClock* clock = nullptr;
+};
+
+TEST(Guns, EachKindFiresAtItsPaceAndReloadsItsMagazineInTwoSeconds) {
+    // A held finger fires at once, then every two waits of the gun; the shot after the
+    // magazine's last comes once the two-second reload and one more wait are over.
+    const WEAPON guns[] = {WEAPON::colt_python, WEAPON::shotgun, WEAPON::shotgun2barrel,
+                           WEAPON::fn_p90,      WEAPON::ak47,    WEAPON::m16,
+                           WEAPON::m134,        WEAPON::firegun, WEAPON::bazoka,
+                           WEAPON::stun_gun};
+    for (WEAPON gun : guns) {
+        SCOPED_TRACE(EnumName(gun));
+        GunBattle one(gun);
+        const float wait = one.record().fTimeloadOrBullet;
+        const int magazine = one.record().iAmmoInMagazine;
+        double pressed = engine::Time::time();
+        one.battle.Down(kOpenField);
+        // The first magazine, its reload and the first shot of the next.
+        const double span = 2.0 * wait * (magazine - 1) + 2.0 + wait + 0.5;
+        one.battle.world.StepSeconds(std::min(span, 12.0));
+        one.battle.Up();
+        const auto& t = one.clock->times;
+        ASSERT_GE(t.size(), 2u);
+        // The bazooka's rocket leaves a twentieth of a second after the trigger.
+        const double delay = gun == WEAPON::bazoka ? 0.05 : 0.0;
+        EXPECT_NEAR(t[0] - pressed, delay, 2 * kFrame);
+        const std::size_t inMagazine = std::min<std::size_t>(t.size(), magazine);
+        for (std::size_t i = 1; i < inMagazine; ++i)
+            EXPECT_NEAR(t[i] - t[i - 1], 2.0 * wait, 2 * kFrame) << "shot " << i;
+        if (t.size() > static_cast<std::size_t>(magazine)) {
+            EXPECT_NEAR(t[magazine] - t[magazine - 1], 2.0 + wait, 2 * kFrame) << "after reload";
+        } else {
+            EXPECT_GT(span, 12.0) << "the magazine was not emptied";
+        }
+    }
+}
+
+TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
+    GunBattle one(WEAPON::bazoka);  // one rocket in the magazine
+    one.battle.Tap(kOpenField);
+    one.battle.world.StepSeconds(0.2);
+    HandOfWeapon& hand = one.battle.hand();
+    ASSERT_TRUE(hand.bLOADING_MAGAZINE());
+    const int stock = one.record().DATA().iCurrentAmmo;
+    engine::Audio::ClearPlays();
+    one.battle.Down(kOpenField);
+    one.battle.world.StepSeconds(1.0);
+    static_cast<Gun_Bazoka&>(hand).Deshot();  // a shot asked for in the middle of the reload
+    one.battle.world.StepSeconds(0.5);
+    one.battle.Up();
+    EXPECT_EQ(one.clock->times.size(), 1u);
+    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(Heard("sfx_gun_bazoka"), 0);
+    EXPECT_EQ(Heard("ui_cannot"), 0);
+    EXPECT_GE(Heard("sfx_reload"), 4) << "the reload sound repeats every 0.3 s";
+    // During the reload the gun points straight ahead.
+    EXPECT_EQ(hand.transform().rotation(), 0.0f);
+    one.battle.world.StepSeconds(0.6);
+    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
+    EXPECT_EQ(Heard("ui_cannot"), 1) << "the end of a reload";
+}
+
+TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
+    struct Case {
+        WEAPON gun;
+        int stock;
+        int shots;  // before the soldier takes his first gun
+    };
+    // The shotgun does not announce its last round; the next pull finds it empty.
+    const Case cases[] = {{WEAPON::ak47, 3, 3}, {WEAPON::shotgun, 2, 2}, {WEAPON::bazoka, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.gun));
+        GunBattle one(c.gun, c.stock);
+        EXPECT_EQ(one.battle.hand().iAmmoInMagazine, c.stock) << "a short stock fills part";
+        one.battle.Down(kOpenField);
+        one.battle.world.StepSeconds(8.0);
+        one.battle.Up();
+        EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+        EXPECT_EQ(one.battle.weapons().GetWeapon(c.gun)->DATA().iCurrentAmmo, 0);
+        std::size_t own = 0;
+        for (const Landings::Shot& shot : one.battle.landings->shots)
+            own += shot.weapon != WEAPON::colt_python ? 1 : 0;
+        EXPECT_EQ(own, static_cast<std::size_t>(c.shots));
+    }
+}
+
+TEST(Guns, TheStartingGunNeverSpendsItsStock) {
+    GunBattle one(WEAPON::colt_python);
+    const int stock = one.record().DATA().iCurrentAmmo;
+    one.battle.Down(kOpenField);
+    one.battle.world.StepSeconds(12.0);  // past a reload
+    one.battle.Up();
+    EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
+    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+}
+
+TEST(Guns, EachShotLandsOnceWithItsKindRadiusAndDamage) {
+    struct Case {
+        WEAPON gun;
+        WEAPON lands;  // the kind the landing carries
+        bool exact;    // lands on the touch itself, without spread
+    };
+    const Case cases[] = {
+        {WEAPON::colt_python, WEAPON::colt_python, false},
+        {WEAPON::shotgun, WEAPON::shotgun, false},
+        {WEAPON::shotgun2barrel, WEAPON::shotgun, false},
+        {WEAPON::fn_p90, WEAPON::fn_p90, false},
+        {WEAPON::m134, WEAPON::m134, false},
+        {WEAPON::firegun, WEAPON::firegun, false},
+        {WEAPON::bazoka, WEAPON::bazoka, true},
+        {WEAPON::stun_gun, WEAPON::stun_gun, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.gun));
+        PlayerFixture battle;
+        battle.Equip({WEAPON::colt_python, c.gun});
+        battle.weapons().GetWeapon(c.gun)->DATA().eLevel = E::ITEM_LEVEL::level_3;
+        battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage5, true);
+        battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage_10, true);
+        battle.BeginWithGun();
+        if (c.gun != WEAPON::colt_python) battle.Choose(c.gun);
+        battle.world.Step(2);
+        const GunData& gun = *battle.weapons().GetWeapon(c.gun);
+        int base = gun.LIST_DAMAGE[2];
+        int damage = TruncateToInt(Single(TruncateToInt(Single(base) * 1.05f)) * 1.1f);
+
+        // The stun gun's shot lands in the frame of the shot; the others fly.
+        battle.Down(kOpenField);
+        EXPECT_EQ(battle.landings->shots.size(), c.gun == WEAPON::stun_gun ? 1u : 0u);
+        battle.Up();
+        battle.world.StepSeconds(2.0);
+        ASSERT_EQ(battle.landings->shots.size(), 1u);
+        const Landings::Shot& shot = battle.landings->shots.front();
+        EXPECT_EQ(shot.weapon, c.lands);
+        EXPECT_EQ(shot.damage, damage);
+        EXPECT_EQ(shot.range, gun.fRangeOfBullet);
+        float off = Vec2::Distance(shot.at, kOpenField);
+        if (c.exact) {
+            EXPECT_LT(off, 0.02f);
+        } else {
+            EXPECT_LE(off, HandOfWeapon::kSpread + 0.02f);
+        }
+    }
+}
+
+TEST(Guns, TheBazookaFliesTheFarNearOrClosePathByTheTouch) {
+    struct Case {
+        float x;
+        std::size_t points;  // of the path taken
+    };
+    PlayerFixture probe;
+    probe.Equip({WEAPON::colt_python, WEAPON::bazoka});
+    probe.BeginWithGun();
+    probe.Choose(WEAPON::bazoka);
+    probe.world.Step(2);
+    auto& bazoka = static_cast<Gun_Bazoka&>(probe.hand());
+    const Case cases[] = {{6.0f, static_cast<std::size_t>(bazoka.iTotalFar)},
+                          {5.7f, static_cast<std::size_t>(bazoka.iTotalNear)},
+                          {0.5f, static_cast<std::size_t>(bazoka.iTotalNear)},
+                          {0.4f, static_cast<std::size_t>(bazoka.iTotalCloser)}};
+    ASSERT_NE(bazoka.iTotalFar, bazoka.iTotalNear);
+    ASSERT_NE(bazoka.iTotalNear, bazoka.iTotalCloser);
+    for (const Case& c : cases) {
+        bazoka.UpdateRoad({c.x, 1.0f});
+        EXPECT_EQ(bazoka.LIST_PATH.size(), c.points) << c.x;
+        EXPECT_EQ(bazoka.LIST_PATH.back().x, c.x) << "the last point is the touch";
+    }
+}
+
+TEST(Guns, PuttingTheBazookaAwayAtOnceCancelsItsRocket) {
+    GunBattle one(WEAPON::bazoka);
+    const int stock = one.record().DATA().iCurrentAmmo;
+    one.battle.Down(kOpenField);
+    one.battle.Up();  // one frame later the rocket has not left yet
+    one.battle.Choose(WEAPON::colt_python);
+    one.battle.world.StepSeconds(1.0);
+    EXPECT_EQ(one.battle.weapons().GetWeapon(WEAPON::bazoka)->DATA().iCurrentAmmo, stock);
+    EXPECT_TRUE(one.battle.landings->shots.empty());
+}
+
+TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
+    GunBattle one(WEAPON::ak47);
+    HandOfWeapon& hand = one.battle.hand();
+    engine::Audio::ClearPlays();
+    one.battle.Press("buResetGun");
+    EXPECT_FALSE(hand.bLOADING_MAGAZINE()) << "the magazine is full";
+    EXPECT_EQ(Heard("ui_cannot"), 1);
+
+    one.battle.Tap(kOpenField);
+    ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
+    one.battle.Press("buResetGun");
+    EXPECT_TRUE(hand.bLOADING_MAGAZINE());
+    one.battle.world.StepSeconds(2.1);
+    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
+    EXPECT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine);
+    EXPECT_EQ(one.battle.controller().m_WeaponShell.imaBar->fillAmount(), 1.0f);
+}
+
+TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
+    struct Case {
+        float fingerY;
+        float heldFor;
+        bool walks;
+    };
+    // Only a press held a second, and farther than half a unit from his height, moves him;
+    // he never leaves his band of heights.
+    const Case cases[] = {{3.0f, 0.8f, false}, {3.0f, 1.5f, true}, {0.4f, 1.5f, false}};
+    for (const Case& c : cases) {
+        GunBattle one(WEAPON::colt_python);
+        float start = one.battle.soldier().GetCurrentPos().y;
+        one.battle.Down({2.0f, c.fingerY});
+        one.battle.world.StepSeconds(c.heldFor);
+        float now = one.battle.soldier().GetCurrentPos().y;
+        one.battle.Up();
+        EXPECT_EQ(now > start, c.walks) << c.fingerY << " held " << c.heldFor;
+        EXPECT_LE(now, HandOfWeapon::kWalkHigh);
+    }
+}
+
+TEST(Guns, TouchesOnTheHeadUpDisplayOrTheSoldiersStripNeverFire) {
+    GunBattle one(WEAPON::ak47);
+    one.battle.Press("buChoose", "PANEL_WEAPON", 2);  // the ak47's own slot, over the field
+    one.battle.Tap({-7.0f, 0.5f});                    // the soldier's strip
+    one.battle.world.StepSeconds(0.5);
+    EXPECT_TRUE(one.clock->times.empty());
+}
+
+}  // namespace
+}  // namespace game
