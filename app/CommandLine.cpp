@@ -46,6 +46,11 @@ const std::vector<Flag>& Flags() {
              o.headless = true;
              return std::nullopt;
          }},
+        {"--autoplay", false,
+         [](Options& o, std::string_view) {
+             o.autoplay = true;
+             return std::nullopt;
+         }},
         {"--data-dir", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--data-dir needs a folder";
@@ -190,6 +195,8 @@ std::string CommandLine::Usage() {
            "                     (default: $XDG_DATA_HOME/lastline or ~/.local/share/lastline)\n"
            "  --assets-dir DIR   load the game's assets from DIR (default: beside the program)\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
+           "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
+           "                     headless, it prints how the battle ended and quits\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --scene NAME       start in the scene NAME\n"

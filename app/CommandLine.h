@@ -14,6 +14,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    bool autoplay = false;  // the bot plays the battle
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

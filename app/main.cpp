@@ -22,6 +22,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
 #include "game/progress/SaveTool.h"
@@ -122,7 +123,9 @@ int RunGame(Options options, const char* argv0) {
 
     game::RegisterGame(battle);
     sandbox::SandboxScene::Register();
-    std::string scene = options.scene ? *options.scene : game::BootScene();
+    std::string scene = options.scene      ? *options.scene
+                        : options.autoplay ? std::string("Gameplay")
+                                           : game::BootScene();
     if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())
@@ -139,13 +142,25 @@ int RunGame(Options options, const char* argv0) {
     if (std::optional<int> refused = game->scenario.Attach(engine, *game->loop, options, scene))
         return *refused;
     engine.LoadSceneNow(scene);
+    if (options.autoplay) {
+        // Headless, the bot's line is the run's whole report, and the run ends with the battle.
+        game::AutoPlayer::Create(
+            [&engine, headless = options.headless](const std::string& line, bool finished) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+                if (headless) engine.RequestQuit(finished ? 0 : 1);
+            });
+    }
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
+    const bool quiet = options.autoplay && options.headless;
     engine::RunFrames([game] { return game->loop->Tick(); },
-                      [game, screenshot = options.screenshot] {
+                      [game, screenshot = options.screenshot, quiet] {
                           game->scenario.Finish();
-                          std::printf("lastline: ran %lld frames (%.2f s)\n",
-                                      static_cast<long long>(game->loop->framesRun()),
-                                      game->engine.clock().unscaledTime());
+                          if (!quiet) {
+                              std::printf("lastline: ran %lld frames (%.2f s)\n",
+                                          static_cast<long long>(game->loop->framesRun()),
+                                          game->engine.clock().unscaledTime());
+                          }
                           if (screenshot && !Screenshot::Write(game->engine, *screenshot)) {
                               game->engine.RequestQuit(kExitCannotStart);
                           }

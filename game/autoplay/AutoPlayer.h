@@ -1,0 +1,89 @@
+#pragma once
+// The autoplay bot: it plays a battle as a player would, looking at what the screen shows and
+// acting only with a finger (BotFinger), never by calling into the battle. It shoots the start
+// target, aims at the zombie nearest the line (leading it a little) with the gun in hand,
+// reloads when the magazine is empty and nothing is coming, takes its best gun that still has
+// ammunition, and throws supports where zombies crowd. When the battle ends it tells the
+// result in one line.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/autoplay/BotFinger.h"
+#include "game/battle/zombies/Zombie.h"
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+class AutoPlayer : public engine::Component {
+public:
+    // How the battle ended, as the bot tells it.
+    struct Result {
+        int level = 0;  // as the level map numbers it
+        TheEnumManager::DIFFICUFT difficulty = TheEnumManager::DIFFICUFT::easy;
+        bool finished = true;  // false: given up before the battle ended
+        bool victory = false;
+        double seconds = 0.0;  // of battle
+        int line = 0;
+        int lineMax = 0;
+        int stars = 0;
+        // "lastline: autoplay level 1 difficulty easy: victory after 93.4 s, line 300/300, stars 1"
+        [[nodiscard]] std::string Line() const;
+    };
+
+    // A battle that has not ended after this much game time is given up.
+    static constexpr double kGiveUpAfter = 3600.0;
+
+    // A bot kept across scene loads, which tells its result line (and whether the battle
+    // ended) to `tell`.
+    static AutoPlayer& Create(std::function<void(const std::string& line, bool finished)> tell);
+
+    // Told once, when the battle has ended and its popup has stamped the stars.
+    std::function<void(const Result&)> onResult;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void HandleZombieBorn(Zombie& _zombie);
+    void HandleGameWin();
+    void HandleGameover();
+
+private:
+    struct Seen {
+        engine::Vec2 at;  // body centre
+        float speed;      // toward the line
+        bool boss;
+    };
+
+    void Play();
+    void LookAtTheField();
+    [[nodiscard]] std::optional<engine::Vec2> Aim() const;
+    bool ThrowSomething();
+    bool TakeBestGun();
+    bool ReloadIfIdle();
+    void Finish();
+    void Ended(bool victory);
+    // The centre of the densest crowd of zombies within `radius`, and how many it holds.
+    [[nodiscard]] std::pair<engine::Vec2, int> Crowd(float radius) const;
+
+    BotFinger finger_;
+    std::vector<engine::Ref<Zombie>> known_;  // every zombie seen born
+    std::vector<Seen> field_;                 // those on the field now
+    std::optional<engine::Vec2> startTarget_;
+    std::optional<bool> victory_;
+    double startedAt_ = -1.0;
+    double endedAt_ = 0.0;
+    double endedRealAt_ = 0.0;
+    double lastThrow_ = -100.0;
+    double lastGunCheck_ = -100.0;
+    double lastReload_ = -100.0;
+    bool told_ = false;
+};
+
+}  // namespace game
