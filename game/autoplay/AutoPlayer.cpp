@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/StartLevel.h"
@@ -35,6 +36,18 @@ constexpr double kThrowEvery = 2.0;
 constexpr double kReloadEvery = 3.0;
 // The guns' spread, as a player learns it: shots land within this of the aim.
 constexpr float kSpread = 1.3f;
+// A finger meant for the field stays off the soldier's strip and the bottom panel (a touch
+// there belongs to the panel): the lowest zombies are aimed at from just above it.
+constexpr float kFieldLeft = -5.9f;
+constexpr float kPanelLeft = -5.6f;
+constexpr float kPanelRight = 3.2f;
+constexpr float kAbovePanel = -3.3f;
+
+Vec2 OnTheField(Vec2 p) {
+    p.x = std::max(p.x, kFieldLeft);
+    if (p.x > kPanelLeft && p.x < kPanelRight) p.y = std::max(p.y, kAbovePanel);
+    return p;
+}
 
 double GameNow() {
     return engine::Engine::Current().clock().time();
@@ -161,9 +174,16 @@ void AutoPlayer::Play() {
         finger_.Lift();
         return;
     }
+    // Still aiming a support (a throw that did not come off): let it go where it points.
+    if (battle->eInputType == INPUT_TYPE::using_support) {
+        finger_.Lift();
+        return;
+    }
     LookAtTheField();
     if (ThrowSomething() || TakeBestGun()) return;
     if (std::optional<Vec2> aim = Aim()) {
+        // A press that came down on the head-up display does not fire: press again.
+        if (finger_.Down() && engine::Input::IsFingerOverUi()) finger_.Lift();
         finger_.HoldAt(*aim);
     } else {
         finger_.Lift();
@@ -198,7 +218,7 @@ std::optional<Vec2> AutoPlayer::Aim() const {
     const GunData* gun = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA;
     Vec2 from = Soldier::Instance->GetCurrentPos();
     float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->DATA().eWeapon);
-    return Vec2{nearest.at.x - nearest.speed * flight, nearest.at.y};
+    return OnTheField({nearest.at.x - nearest.speed * flight, nearest.at.y});
 }
 
 std::pair<Vec2, int> AutoPlayer::Crowd(float radius) const {
@@ -249,7 +269,7 @@ bool AutoPlayer::ThrowSomething() {
         float speed = 0.0f;
         for (const Seen& seen : field_)
             speed = std::max(speed, seen.speed);
-        Vec2 point{at.x - speed * 0.6f, at.y};
+        Vec2 point = OnTheField({at.x - speed * 0.6f, at.y});
         if (!PanelShows(battle->PANEL_SUPPORT)) finger_.Press(*battle->buCallSupport);
         finger_.Press(*unit->buUse);
         finger_.PressAndHold(point, 2);
@@ -266,19 +286,24 @@ bool AutoPlayer::TakeBestGun() {
     lastGunCheck_ = GameNow();
     Soldier& soldier = *Soldier::Instance;
     const GunData* current = soldier.WEAPON_MANAGER.CURRENT_GUN_DATA;
-    // The rockets are kept for crowds and bosses.
-    bool bigTarget = Crowd(1.6f).second >= 3 ||
-                     std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.boss; });
+    // The rockets are kept for crowds and bosses, and bought ammunition for when the field
+    // fills or the zombies come close: a calm field is the starting gun's.
+    bool boss = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.boss; });
+    bool bigTarget = Crowd(1.6f).second >= 3 || boss;
+    bool close = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.at.x < 1.0f; });
+    bool calm = !boss && !close && field_.size() <= 5;
     GunData* best = nullptr;
     for (const WeaponSystems::Weapon& weapon : soldier.WEAPON_MANAGER.LIST_WEAPON) {
         GunData* gun = weapon.GUN_DATA;
         if (gun->DATA().iCurrentAmmo <= 0) continue;
         if (gun->DATA().eWeapon == WEAPON::bazoka && !bigTarget) continue;
+        if (calm && !gun->DATA().bIsDefaultGun) continue;
         if (!best || Worth(*gun) > Worth(*best)) best = gun;
     }
     if (!best || best == current) return false;
     bool currentUsable = current && current->DATA().iCurrentAmmo > 0 &&
-                         !(current->DATA().eWeapon == WEAPON::bazoka && !bigTarget);
+                         !(current->DATA().eWeapon == WEAPON::bazoka && !bigTarget) &&
+                         !(calm && !current->DATA().bIsDefaultGun);
     if (currentUsable && Worth(*best) < 1.2f * Worth(*current)) return false;
     engine::Button* slot = SlotOf(*best);
     MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();

@@ -75,6 +75,15 @@ engine::Button& HudButton(engine::Transform& parent, std::string name, Vec2 at,
     return image.gameObject().AddComponent<engine::Button>();
 }
 
+// Pictures and words drawn over the battlefield are not in the way of a finger: a touch on
+// them aims and fires (images and texts catch touches unless told not to).
+void LetTouchesThrough(GameObject& root) {
+    std::vector<engine::UiElement*> elements;
+    root.GetComponentsInChildren(elements, true);
+    for (engine::UiElement* element : elements)
+        element->SetRaycastTarget(false);
+}
+
 void BuildButtons(engine::Transform& canvas, MainCode_Gameplay& controller) {
     controller.buPause = &HudButton(canvas, "buPause", {kStripX, 440.0f}, "ui/battle_pause");
     controller.buResetGun =
@@ -113,6 +122,7 @@ void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
     controller.m_BossHpBar.objBarObject = &boss;
     controller.m_BossHpBar.imaBar = &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame",
                                          "ui/bar_boss_fill", 720.0f);
+    LetTouchesThrough(boss);
 }
 
 void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {
@@ -136,6 +146,7 @@ void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {
     full.SetFillOrigin(engine::FillOrigin::Left);
     controller.m_WeaponShell.imaShellBlack = &dark;
     controller.m_WeaponShell.imaBar = &full;
+    LetTouchesThrough(shell);
     // Nothing shows until the first gun is chosen.
     dark.gameObject().SetActive(false);
     full.gameObject().SetActive(false);
@@ -148,6 +159,8 @@ void BuildBanners(engine::Transform& canvas, MainCode_Gameplay& controller) {
     controller.objLastWave = &banner.gameObject();
     controller.txtTestMode = &Words(canvas, "txtTestMode", {0.0f, 320.0f}, {400.0f, 60.0f},
                                     "测试模式", 40.0f, Color::FromRgb(0xe0402a));
+    LetTouchesThrough(banner.gameObject());
+    LetTouchesThrough(controller.txtTestMode->gameObject());
 }
 
 }  // namespace

@@ -170,8 +170,8 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
         float share;
         int paid;
     };
-    // The normal victory is worth 100 gems at a whole line.
-    for (Case c : {Case{1.0f, 100}, Case{0.37f, 37}, Case{0.05f, 10}, Case{0.0f, 10}}) {
+    // The normal victory is worth 170 gems at a whole line.
+    for (Case c : {Case{1.0f, 170}, Case{0.37f, 62}, Case{0.05f, 10}, Case{0.0f, 10}}) {
         SCOPED_TRACE(c.share);
         game.defenseShare = c.share;
         ShowVictoryReward(REWARD::victory_gem_normal);
@@ -203,14 +203,14 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     // The video ends after the battle's line has gone: the gems counted at the victory hold.
     game.defenseShare.reset();
     VictoryReward::GetX2Gem();
-    EXPECT_EQ(RewardText(), "得到 +74 宝石! ");
+    EXPECT_EQ(RewardText(), "得到 +124 宝石! ");
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Tap("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 74);
+    EXPECT_EQ(game.player().iGem, gems + 124);
     VictoryReward::GetX2Gem();  // reported twice
     game.ui().ShowPopup(POP_UP::reward);
     EXPECT_TRUE(game.Tap("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 74);
+    EXPECT_EQ(game.player().iGem, gems + 124);
 
     // Only victories are doubled, and a check-in day shows no offer.
     game.ui().ShowPopup(POP_UP::reward);
