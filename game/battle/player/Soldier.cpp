@@ -9,6 +9,7 @@
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progress/TheDataManager.h"
+#include "game/scenario/TheScenarioManager.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,14 @@ void Soldier::Link() {
             return self->DEFENSE_MANAGER.GetFactorDefense();
         };
     }
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.line = [self](LineState& out) {
+            if (!self) return false;
+            out.hp = self->DEFENSE_MANAGER.fCurrentDefense;
+            out.hpMax = self->DEFENSE_MANAGER.fTotalDefense;
+            return true;
+        };
+    }
 }
 
 void Soldier::Unlink() {
@@ -140,6 +149,9 @@ void Soldier::Unlink() {
     }
     if (TheDataManager* manager = TheDataManager::Instance.Get()) {
         manager->LINKS.defenseShare = nullptr;
+    }
+    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+        scenario->LINKS.line = nullptr;
     }
     Instance = nullptr;
 }

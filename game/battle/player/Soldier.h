@@ -2,8 +2,8 @@
 // The player's figure behind the defence line. It plays the body's animation, owns the guns
 // of this battle and the defence line, throws the supports with its free hand, and falls back
 // to the first equipped gun when a gun runs dry. While it stands, the battle's head-up display
-// reads the magazine of the gun in its hand through it, and the victory reads how much of the
-// line is left.
+// reads the magazine of the gun in its hand through it, the victory reads how much of the line
+// is left, and the state log reads the line's hit points.
 
 #include <memory>
 #include <string>

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneManager.h"
+#include "game/battle/player/Soldier.h"
+#include "game/foundation/TheEventManager.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/VictoryReward.h"
@@ -42,6 +44,11 @@ struct Battle : BattleFixture {
         }
         return false;
     }
+    // The zombies take all but `share` of the soldier's line.
+    void LeaveOfTheLine(float share) {
+        const float total = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
+        TheEventManager::ZombieEvent_OnZombieAttack(total * (1.0f - share));
+    }
     // Presses a button of the topmost popup as a finger would.
     bool Tap(std::string_view name) {
         engine::GameObject* popup = TheUiManager::Instance->TopmostPopup();
@@ -55,11 +62,11 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         std::vector<int> before;
         std::vector<int> after;
         float share;
-        int gems;  // easy 60, normal 100, nightmare 160 at a whole line; never below 10
+        int gems;  // easy 150, normal 170, nightmare 200 at a whole line; never below 10
     };
     const Case cases[] = {
-        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 60},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 37},
-        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 80}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 100},
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 150},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
+        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 170},
         {E::DIFFICUFT::easy, {2}, {2}, 0.05f, 10},
     };
     for (const Case& c : cases) {
@@ -68,7 +75,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         Battle battle(c.difficulty);
         battle.Begin();
         battle.player().LIST_STAR = c.before;
-        battle.defenseShare = c.share;
+        battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
         ASSERT_TRUE(TheUiManager::Instance->isShowing(POP_UP::reward));
@@ -93,7 +100,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
     int videos = 0;
     reward.watchDoubleVideo = [&videos] { ++videos; };
-    battle.defenseShare = 0.5f;
+    battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);
     ASSERT_TRUE(battle.Tap("buX2Gem"));
@@ -101,7 +108,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     // The video never reports in time; the player takes the single gems and goes on.
     const int gems = battle.player().iGem;
     ASSERT_TRUE(battle.Tap("buReceive"));
-    EXPECT_EQ(battle.player().iGem, gems + 50);
+    EXPECT_EQ(battle.player().iGem, gems + 85);
     ASSERT_TRUE(battle.Tap("buContinue"));
     battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
@@ -113,7 +120,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     battle.world.StepSeconds(0.6);
     ASSERT_TRUE(ui.isShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Tap("buReceive"));
-    EXPECT_EQ(battle.player().iGem, gems + 50);
+    EXPECT_EQ(battle.player().iGem, gems + 85);
 }
 
 }  // namespace

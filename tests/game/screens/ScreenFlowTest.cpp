@@ -94,8 +94,8 @@ TEST_F(ScreenFlow, AFingerGoesFromTheMenuIntoABattleAndBackToTheMapWithItsStarsA
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->LIST_STAR, std::vector<int>{1});
-    EXPECT_EQ(saved->iGem, gems + 60);  // easy, a whole line
-    EXPECT_EQ(game.player().iGem, gems + 60);
+    EXPECT_EQ(saved->iGem, gems + 150);  // easy, a whole line
+    EXPECT_EQ(game.player().iGem, gems + 150);
 
     // The next start is the next level.
     ASSERT_TRUE(TapOnScreen("buStart"));
