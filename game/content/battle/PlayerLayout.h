@@ -11,9 +11,9 @@ inline constexpr engine::Vec3 kSoldierAt{-7.85f, 0.0f, 0.0f};
 inline constexpr engine::Vec2 kMetalFoot{-5.55f, -5.0f};
 inline constexpr engine::Vec2 kThornFoot{-4.95f, -5.0f};
 
-// Drawing orders: the soldier over the line, projectiles over the zombies, the aiming
-// marker over everything of the field.
-inline constexpr int kSoldierOrder = 1;
+// Drawing orders: the soldier over the line and the fires of the home, projectiles over the
+// zombies, the aiming marker over everything of the field.
+inline constexpr int kSoldierOrder = 52;
 inline constexpr int kProjectileOrder = 55;
 inline constexpr int kBoltOrder = 58;
 inline constexpr int kMarkerOrder = 70;

@@ -11,6 +11,7 @@
 #include "engine/backend/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/TheEventManager.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
@@ -71,6 +72,44 @@ TEST(PlayerScreenshot, EachGunFiring) {
         EXPECT_GT(Changed(before, firing, 0, 200, 1920, 900), 150) << EnumName(gun);
         battle.Up();
     }
+}
+
+TEST(PlayerScreenshot, EachSupportThrownAndGoingOff) {
+    const E::SUPPORT supports[] = {E::SUPPORT::grenade, E::SUPPORT::freeze, E::SUPPORT::poison,
+                                   E::SUPPORT::big_bomb};
+    for (E::SUPPORT support : supports) {
+        std::string name(EnumName(support));
+        PlayerFixture battle(1, E::DIFFICUFT::easy, Drawn());
+        battle.BeginWithGun();
+        battle.Release(E::ZOMBIE::zombie_1, {2.6f, -1.0f});
+        battle.Release(E::ZOMBIE::zombie_2, {3.4f, -1.6f});
+        battle.Press("buCallSupport");
+        battle.Press("buUse", name.c_str());
+        battle.Down({2.0f, -1.2f});
+        battle.world.Step(3);
+        const Bitmap aiming = Capture(battle, "player-support-" + name + "-aim.png");
+        battle.Up();
+        battle.world.StepSeconds(0.35);
+        const Bitmap flying = Capture(battle, "player-support-" + name + "-flying.png");
+        while (battle.landings->supports.empty())
+            battle.world.Step();
+        battle.world.Step(4);
+        const Bitmap& landed = Capture(battle, "player-support-" + name + "-landed.png");
+        EXPECT_GT(Changed(aiming, flying, 0, 0, 1920, 900), 150) << name << " in the air";
+        EXPECT_GT(Changed(flying, landed, 600, 300, 1400, 900), 2000) << name << " going off";
+    }
+}
+
+TEST(PlayerScreenshot, ABatteredLineWithItsFires) {
+    PlayerFixture battle(12, E::DIFFICUFT::easy, Drawn());
+    battle.EquipLine({E::DEFENSE::home, E::DEFENSE::metal, E::DEFENSE::thorn});
+    battle.BeginWithGun();
+    const Bitmap whole = Capture(battle, "player-line-whole.png");
+    // Three quarters of the line gone: the home and the barricade broken, the wire torn.
+    TheEventManager::ZombieEvent_OnZombieAttack(battle.line().fTotalDefense * 0.75f);
+    battle.world.StepSeconds(0.5);
+    const Bitmap& battered = Capture(battle, "player-line-battered.png");
+    EXPECT_GT(Changed(whole, battered, 150, 150, 750, 1080), 20000);
 }
 
 }  // namespace
