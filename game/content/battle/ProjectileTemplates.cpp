@@ -89,13 +89,8 @@ void FillProjectilePools(TheObjectPoolingManager& pools) {
         {POOL::bullet_of_bazoka, 4}, {POOL::support_grenade, 2},   {POOL::support_freeze, 2},
         {POOL::support_poison, 2},   {POOL::support_bigbom, 2},
     };
-    for (const auto& [kind, size] : sizes) {
-        TheObjectPoolingManager::PoolingObject pool;
-        pool.ePoollingObject = kind;
-        pool.objPrefab = PoolPath(kind);
-        pool.LIST_POOL.resize(static_cast<std::size_t>(size));
-        pools.LIST_POOLING_OBECJT.push_back(std::move(pool));
-    }
+    for (const auto& [kind, size] : sizes)
+        pools.AddPool(kind, PoolPath(kind), size);
 }
 
 }  // namespace game::content

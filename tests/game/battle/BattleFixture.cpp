@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/PngFile.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
 #include "game/battle/StartLevel.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/DesignerData.h"
@@ -70,6 +72,15 @@ void BattleFixture::HoldTheLine() {
     ASSERT_TRUE(Soldier::Instance);
     for (DefenseSystems::UnitDefense& unit : Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
         unit.fDefenseValue = 1.0e9f;
+}
+
+const engine::Bitmap& BattleFixture::Capture(const std::string& file) {
+    engine::RenderSystem::Current()->CaptureWhen([] { return true; });
+    world.Step();
+    const engine::Bitmap& frame = *engine::RenderSystem::Current()->capture();
+    std::string error;
+    EXPECT_TRUE(engine::PngFile::Save(frame, file, &error)) << error;
+    return frame;
 }
 
 std::vector<Zombie*> BattleFixture::Alive() {

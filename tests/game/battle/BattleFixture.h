@@ -5,8 +5,10 @@
 // support landing, a zombie released with chosen gear) so the battle can be tested alone.
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheZombieManager.h"
@@ -50,6 +52,9 @@ public:
     // The defence line stands whatever strikes it, for tests in which zombies may stand at it
     // as long as they like.
     void HoldTheLine();
+    // Runs a frame drawn into memory (the fixture made with keepPicture), keeps it as a PNG
+    // file beside the test program for a person to look at, and answers it.
+    const engine::Bitmap& Capture(const std::string& file);
     // The pooled zombies now on the field (shown and alive).
     [[nodiscard]] std::vector<Zombie*> Alive();
 

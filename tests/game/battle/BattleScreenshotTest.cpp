@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/backend/PngFile.h"
 #include "engine/backend/SdlGraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
@@ -27,15 +26,6 @@ testing_support::TestWorld::Options Drawn() {
     testing_support::TestWorld::Options options;
     options.keepPicture = true;
     return options;
-}
-
-const Bitmap& Capture(BattleFixture& battle, const char* file) {
-    engine::RenderSystem::Current()->CaptureWhen([] { return true; });
-    battle.world.Step();
-    const Bitmap& frame = *engine::RenderSystem::Current()->capture();
-    std::string error;
-    EXPECT_TRUE(engine::PngFile::Save(frame, file, &error)) << error;
-    return frame;
 }
 
 // Pixels in the rectangle whose colour passes the test.
@@ -103,7 +93,7 @@ TEST(BattleScreenshot, ABattleInProgress) {
     BattleFixture::Shot(field[9]->CenterPosition(), 100000);
     battle.world.StepSeconds(0.12);
 
-    const Bitmap& frame = Capture(battle, "battle-in-progress.png");
+    const Bitmap& frame = battle.Capture("battle-in-progress.png");
     EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 3000) << "zombies on the field";
     EXPECT_GT(Count(frame, 240, 20, 560, 120,
                     [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
@@ -124,7 +114,7 @@ TEST(BattleScreenshot, TheLastWaveAndItsBoss) {
     }
     battle.world.StepSeconds(2.0);
     EXPECT_TRUE(battle.controller().objLastWave->activeSelf());
-    const Bitmap& banner = Capture(battle, "battle-last-wave.png");
+    const Bitmap& banner = battle.Capture("battle-last-wave.png");
     EXPECT_GT(Count(banner, 600, 200, 1300, 330, [](Rgba8 p) { return p.r > 200 && p.g < 90; }),
               5000)
         << "the red banner";
@@ -140,7 +130,7 @@ TEST(BattleScreenshot, TheLastWaveAndItsBoss) {
     battle.world.StepSeconds(0.2);
     EXPECT_FALSE(battle.controller().objLastWave->activeSelf()) << "the banner made way";
     EXPECT_TRUE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
-    const Bitmap& frame = Capture(battle, "battle-boss.png");
+    const Bitmap& frame = battle.Capture("battle-boss.png");
     EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 1000) << "zombies on the field";
 }
 

@@ -31,9 +31,7 @@ constexpr double kFrame = testing_support::TestWorld::kStep;
 // When each shot was announced, in seconds of game time.
 struct ShotClock : engine::Component {
     void OnEnable() override { TheEventManager::OnWeaponShot.Subscribe(this, &ShotClock::Shot); }
-    void OnDisable() override {
-        TheEventManager::OnWeaponShot.Unsubscribe(this, &ShotClock::Shot);
-    }
+    void OnDisable() override { TheEventManager::OnWeaponShot.Unsubscribe(this, &ShotClock::Shot); }
     void Shot(GunData& /*gun*/) { times.push_back(engine::Time::time()); }
     std::vector<double> times;
 };

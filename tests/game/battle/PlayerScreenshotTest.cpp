@@ -8,8 +8,6 @@
 
 #include <string>
 
-#include "engine/backend/PngFile.h"
-#include "engine/render/RenderSystem.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/game/battle/PlayerFixture.h"
@@ -26,15 +24,6 @@ testing_support::TestWorld::Options Drawn() {
     testing_support::TestWorld::Options options;
     options.keepPicture = true;
     return options;
-}
-
-const Bitmap& Capture(PlayerFixture& battle, const std::string& file) {
-    engine::RenderSystem::Current()->CaptureWhen([] { return true; });
-    battle.world.Step();
-    const Bitmap& frame = *engine::RenderSystem::Current()->capture();
-    std::string error;
-    EXPECT_TRUE(engine::PngFile::Save(frame, file, &error)) << error;
-    return frame;
 }
 
 // Pixels of the rectangle (in the 1920 x 1080 picture) that differ between two frames.
@@ -63,11 +52,11 @@ TEST(PlayerScreenshot, EachGunFiring) {
         battle.Release(E::ZOMBIE::zombie_1, {4.0f, 0.5f});
         battle.Release(E::ZOMBIE::zombie_2, {5.0f, -1.5f});
         battle.world.StepSeconds(0.3);
-        Bitmap before = Capture(battle, "player-gun-" + std::string(EnumName(gun)) + "-before.png");
+        Bitmap before = battle.Capture("player-gun-" + std::string(EnumName(gun)) + "-before.png");
         battle.Down({4.0f, 0.5f});
         // The rocket leaves a moment after the trigger; the bolt shows for three frames.
         battle.world.Step(gun == E::WEAPON::bazoka ? 9 : gun == E::WEAPON::stun_gun ? 1 : 2);
-        const Bitmap& firing = Capture(battle, "player-gun-" + std::string(EnumName(gun)) + ".png");
+        const Bitmap& firing = battle.Capture("player-gun-" + std::string(EnumName(gun)) + ".png");
         // The flash and the shot are drawn in front of the soldier's gun.
         EXPECT_GT(Changed(before, firing, 0, 200, 1920, 900), 150) << EnumName(gun);
         battle.Up();
@@ -87,14 +76,14 @@ TEST(PlayerScreenshot, EachSupportThrownAndGoingOff) {
         battle.Press("buUse", name.c_str());
         battle.Down({2.0f, -1.2f});
         battle.world.Step(3);
-        const Bitmap aiming = Capture(battle, "player-support-" + name + "-aim.png");
+        const Bitmap aiming = battle.Capture("player-support-" + name + "-aim.png");
         battle.Up();
         battle.world.StepSeconds(0.35);
-        const Bitmap flying = Capture(battle, "player-support-" + name + "-flying.png");
+        const Bitmap flying = battle.Capture("player-support-" + name + "-flying.png");
         while (battle.landings->supports.empty())
             battle.world.Step();
         battle.world.Step(4);
-        const Bitmap& landed = Capture(battle, "player-support-" + name + "-landed.png");
+        const Bitmap& landed = battle.Capture("player-support-" + name + "-landed.png");
         EXPECT_GT(Changed(aiming, flying, 0, 0, 1920, 900), 150) << name << " in the air";
         EXPECT_GT(Changed(flying, landed, 600, 300, 1400, 900), 2000) << name << " going off";
     }
@@ -104,11 +93,11 @@ TEST(PlayerScreenshot, ABatteredLineWithItsFires) {
     PlayerFixture battle(12, E::DIFFICUFT::easy, Drawn());
     battle.EquipLine({E::DEFENSE::home, E::DEFENSE::metal, E::DEFENSE::thorn});
     battle.BeginWithGun();
-    const Bitmap whole = Capture(battle, "player-line-whole.png");
+    const Bitmap whole = battle.Capture("player-line-whole.png");
     // Three quarters of the line gone: the home and the barricade broken, the wire torn.
     TheEventManager::ZombieEvent_OnZombieAttack(battle.line().fTotalDefense * 0.75f);
     battle.world.StepSeconds(0.5);
-    const Bitmap& battered = Capture(battle, "player-line-battered.png");
+    const Bitmap& battered = battle.Capture("player-line-battered.png");
     EXPECT_GT(Changed(whole, battered, 150, 150, 750, 1080), 20000);
 }
 

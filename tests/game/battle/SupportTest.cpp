@@ -41,8 +41,8 @@ engine::GameObject* InFlight(SUPPORT support) {
     static constexpr E::POOLING_OBJECT kPools[] = {
         E::POOLING_OBJECT::support_grenade, E::POOLING_OBJECT::support_freeze,
         E::POOLING_OBJECT::support_poison, E::POOLING_OBJECT::support_bigbom};
-    auto* pool = TheObjectPoolingManager::Instance->GetObjectPooling(
-        kPools[static_cast<int>(support)]);
+    auto* pool =
+        TheObjectPoolingManager::Instance->GetObjectPooling(kPools[static_cast<int>(support)]);
     for (const auto& item : pool->LIST_POOL) {
         if (item && item->activeSelf()) return item.Get();
     }
@@ -169,9 +169,7 @@ TEST(Supports, TheGunHoldsFireDuringTheThrow) {
     int shots = 0;
     struct Count : engine::Component {
         void OnEnable() override { TheEventManager::OnWeaponShot.Subscribe(this, &Count::Shot); }
-        void OnDisable() override {
-            TheEventManager::OnWeaponShot.Unsubscribe(this, &Count::Shot);
-        }
+        void OnDisable() override { TheEventManager::OnWeaponShot.Unsubscribe(this, &Count::Shot); }
         void Shot(GunData&) { ++*shots; }
         int* shots = nullptr;
     };
@@ -187,7 +185,8 @@ TEST(Supports, TheGunHoldsFireDuringTheThrow) {
 }
 
 TEST(Supports, EachActsOnTheZombiesWithinItsReachAndNoOthers) {
-    for (SUPPORT support : {SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison, SUPPORT::big_bomb}) {
+    for (SUPPORT support :
+         {SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison, SUPPORT::big_bomb}) {
         SCOPED_TRACE(Name(support));
         PlayerFixture battle;
         battle.BeginWithGun();
