@@ -124,6 +124,7 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
         // A boss's fall splashes blood that bursts again.
         {"a zombie dies", deaths, 7, 7 + 3 * 6},
         {"a boss falls", {"sfx_zombie_gruzz_boss"}, 3, 3},
+        {"the first gun is taken in hand", {"ui_click_next"}, 1, 1},
     };
     std::set<std::string> expected;
     for (const Row& row : rows) {
