@@ -193,11 +193,11 @@ void AutoPlayer::Play() {
 
 void AutoPlayer::LookAtTheField() {
     startTarget_.reset();
-    if (TheLevel* level = TheLevel::Instance.Get()) {
-        std::vector<StartLevel*> targets;
-        level->gameObject().GetComponentsInChildren(targets);
-        if (!targets.empty()) startTarget_ = targets.front()->transform().position().xy();
-    }
+    TheLevel* level = TheLevel::Instance.Get();
+    if (level && !target_) target_ = level->gameObject().GetComponentInChildren<StartLevel>();
+    if (const StartLevel* target = target_.Get();
+        target && target->gameObject().activeInHierarchy())
+        startTarget_ = target->transform().position().xy();
     field_.clear();
     for (const auto& known : known_) {
         const Zombie* zombie = known.Get();

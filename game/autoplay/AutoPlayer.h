@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/autoplay/BotFinger.h"
+#include "game/battle/StartLevel.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/foundation/TheEnumManager.h"
 
@@ -75,6 +76,7 @@ private:
     BotFinger finger_;
     std::vector<engine::Ref<Zombie>> known_;  // every zombie seen born
     std::vector<Seen> field_;                 // those on the field now
+    engine::Ref<StartLevel> target_;          // the start target, once seen
     std::optional<engine::Vec2> startTarget_;
     std::optional<bool> victory_;
     double startedAt_ = -1.0;
