@@ -7,6 +7,7 @@
 #include "game/battle/defense/ItemOfSupport.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/SupportData.h"
+#include "game/catalogue/TheWeaponManager.h"
 
 namespace game {
 namespace {
@@ -144,11 +145,14 @@ void TheSupportManager::ScaleMarker(float scale) {
 
 void TheSupportManager::GiveBack() {
     if (!taken_) return;
-    SupportUI::Unit* unit = SUPPORT_UI.GetSupportUI(*taken_);
+    SUPPORT support = *taken_;
     taken_.reset();
-    if (!unit || !unit->DATA) return;
-    ++unit->DATA->DATA().iCurrentValue;
-    unit->SetStatusUI();
+    // The stock is the catalogue's; when the game closes the catalogue may already be gone.
+    TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
+    SupportData* record = catalogue ? catalogue->GetSupport(support) : nullptr;
+    if (!record) return;
+    ++record->DATA().iCurrentValue;
+    if (SupportUI::Unit* unit = SUPPORT_UI.GetSupportUI(support)) unit->SetStatusUI();
 }
 
 }  // namespace game
