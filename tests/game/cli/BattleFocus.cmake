@@ -1,6 +1,7 @@
 # A battle that loses the player pauses as its pause button pauses it, shows the pause popup,
 # and stays paused when the player comes back until they resume it themselves; the state log
-# shows the battle's own fields throughout (no wave yet, the start target standing).
+# shows the battle's own fields throughout (no wave yet, the start target standing, the line
+# whole).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/script.txt
@@ -20,7 +21,7 @@ list(LENGTH lines count)
 if(NOT count EQUAL 8)
   message(FATAL_ERROR "expected eight state lines, got ${count}")
 endif()
-set(battle "\"wave\":-1,\"totalWaves\":2,\"alive\":0,\"lineHp\":null,\"lineHpMax\":null,")
+set(battle "\"wave\":-1,\"totalWaves\":2,\"alive\":0,\"lineHp\":[0-9]+,\"lineHpMax\":[0-9]+,")
 set(target "\"startTarget\":\\[3.4,-0.4\\],\"zombies\":\\[\\]")
 foreach(check "1:1:playing:\\[\\]" "2:0:pause:\\[\"pause\"\\]" "5:0:pause:\\[\"pause\"\\]"
               "6:1:playing:\\[\\]")
