@@ -62,10 +62,10 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         std::vector<int> before;
         std::vector<int> after;
         float share;
-        int gems;  // easy 150, normal 170, nightmare 200 at a whole line; never below 10
+        int gems;  // easy 180, normal 170, nightmare 200 at a whole line; never below 10
     };
     const Case cases[] = {
-        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 150},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
         {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 170},
         {E::DIFFICUFT::easy, {2}, {2}, 0.05f, 10},
     };

@@ -94,8 +94,8 @@ TEST_F(ScreenFlow, AFingerGoesFromTheMenuIntoABattleAndBackToTheMapWithItsStarsA
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->LIST_STAR, std::vector<int>{1});
-    EXPECT_EQ(saved->iGem, gems + 150);  // easy, a whole line
-    EXPECT_EQ(game.player().iGem, gems + 150);
+    EXPECT_EQ(saved->iGem, gems + 180);  // easy, a whole line
+    EXPECT_EQ(game.player().iGem, gems + 180);
 
     // The next start is the next level.
     ASSERT_TRUE(TapOnScreen("buStart"));
