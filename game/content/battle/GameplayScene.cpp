@@ -14,8 +14,8 @@
 #include "game/content/battle/BattlefieldLayout.h"
 #include "game/content/battle/BattlefieldTemplates.h"
 #include "game/content/battle/EffectTemplates.h"
-#include "game/content/battle/ZombieShotTemplates.h"
 #include "game/content/battle/PlayerSide.h"
+#include "game/content/battle/ZombieShotTemplates.h"
 #include "game/content/battle/ZombieTemplates.h"
 
 namespace game::content {
