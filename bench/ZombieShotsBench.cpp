@@ -1,0 +1,108 @@
+// The zombies' shots under load: a swarm of insects flying and spitting at the line and the
+// three bosses walking, stopping and firing their volleys, headless at fixed 1/60 s steps.
+// Prints the update time of a frame (median, p99, mean), the heap allocations of the warm
+// frames, how many shots were in the air at once and how many sounds played at once, for
+// swarms of several sizes. Run: build/bench/ZombieShotsBench
+//
+// The battle is level 30's (both insects and the frog king) with no wave of its own: the start
+// target is taken away, nothing dies, and the shots land on a line that does not fall.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/TheZombieManager.h"
+#include "game/battle/zombies/ZombieBoss.h"
+#include "game/foundation/EnumNames.h"
+#include "tests/support/BattleCrowd.h"
+#include "tests/support/CountingNew.h"
+
+namespace {
+
+using E = game::TheEnumManager;
+using Clock = std::chrono::steady_clock;
+using testing_support::TestWorld;
+
+struct Swarm : testing_support::BattleCrowd {
+    explicit Swarm(int insects) : BattleCrowd(TestWorld::Options{}, 30, 0, 0) {
+        for (game::ZombieData& record : game::TheZombieManager::Instance->LIST_ZOMBIE_IN_GAME)
+            record.iHpBase = 100000000;
+        auto* spawner = game::TheZombieManager::Instance.Get();
+        for (int i = 0; i < insects; ++i) {
+            E::ZOMBIE kind = i % 2 ? E::ZOMBIE::muoi : E::ZOMBIE::ruoi;
+            game::Zombie* z = spawner->GetZombieInPool(kind);
+            z->Init({engine::Random::Range(-0.9f, 8.0f), engine::Random::Range(-5.0f, 2.7f)},
+                    false);
+            z->HEALTH = game::ZombieHealth(z);
+            z->gameObject().SetActive(true);
+        }
+        for (E::ZOMBIE kind :
+             {E::ZOMBIE::boss_mug, E::ZOMBIE::boss_soldier, E::ZOMBIE::boss_frog}) {
+            std::string path = "Zombies/" + std::string(game::EnumName(kind));
+            engine::Vec2 at{engine::Random::Range(3.0f, 8.0f), engine::Random::Range(-4.0f, 0.0f)};
+            engine::GameObject& boss =
+                engine::Instantiate(*engine::Resources::LoadPrefab(path), engine::Vec3(at), 0.0f);
+            auto* zombie = boss.GetComponent<game::ZombieBoss>();
+            zombie->Init(at, false);
+            zombie->HEALTH = game::ZombieHealth(zombie);
+        }
+    }
+};
+
+int InsectShotsInFlight() {
+    auto* pool = game::TheObjectPoolingManager::Instance->GetObjectPooling(
+        E::POOLING_OBJECT::bullet_of_zombie);
+    int n = 0;
+    for (const auto& shot : pool->LIST_POOL)
+        n += shot && shot->activeSelf() ? 1 : 0;
+    return n;
+}
+
+void Measure(int insects) {
+    Swarm swarm(insects);
+    for (int i = 0; i < 60 * 30; ++i)  // warm: every pool at its size, every boss at its stops
+        swarm.world.engine().Step(TestWorld::kStep);
+    engine::Audio::ClearPlays();
+    const int frames = 60 * 60;
+    std::vector<double> ms;
+    ms.reserve(frames);
+    int mostShots = 0;
+    long before = testing_support::AllocationCount();
+    for (int i = 0; i < frames; ++i) {
+        auto start = Clock::now();
+        swarm.world.engine().Step(TestWorld::kStep);
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        mostShots = std::max(mostShots, InsectShotsInFlight());
+    }
+    long allocations = testing_support::AllocationCount() - before;
+    std::sort(ms.begin(), ms.end());
+    double mean = 0;
+    for (double m : ms)
+        mean += m;
+    mean /= frames;
+    std::size_t effects = 0;
+    for (const engine::PlayRecord& play : engine::Audio::Plays())
+        effects += play.music ? 0 : 1;
+    std::printf(
+        "%4d insects and 3 bosses: update median %.3f ms, p99 %.3f ms, mean %.3f ms; "
+        "%.2f allocations a frame; up to %d insect shots in the air; %zu effects in 60 s, "
+        "at most %zu sounds at once\n",
+        insects, ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], mean,
+        static_cast<double>(allocations) / frames, mostShots, effects, engine::Audio::PeakVoices());
+}
+
+}  // namespace
+
+int main() {
+    for (int insects : {10, 50, 200})
+        Measure(insects);
+    return 0;
+}
