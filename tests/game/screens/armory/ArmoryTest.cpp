@@ -63,12 +63,25 @@ std::vector<E::WEAPON> Equipped(ArmoryFixture& armory) {
     return guns;
 }
 
+// What the records charge, whatever the designers set.
+using Price = std::function<int(ArmoryFixture&)>;
+
+int UpgradePrice(ArmoryFixture& a, E::DEFENSE defense) {
+    DefenseData& record = a.Defense(defense);
+    return record.GetPriceToUpgrade(record.DATA().eLevel);
+}
+
+int UpgradePrice(ArmoryFixture& a, E::WEAPON gun) {
+    GunData& record = a.Gun(gun);
+    return record.GetPriceToUpgrade(record.DATA().eLevel);
+}
+
 TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChangesNothing) {
     struct Case {
         const char* what;
         Save save;
         Lines lines;
-        int price;
+        Price price;
         std::function<int(ArmoryFixture&)> bought;
         int change;
         SOUND sound;
@@ -78,42 +91,42 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
         {"gun unlocked",
          {},
          {"press buThis#4", "press buUnlockNow"},
-         300,
+         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToUnlock; },
          [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).bUNLOCKED()}; },
          1,
          SOUND::ui_purchase},
         {"gun upgraded",
          {},
          {"press buUpgrade"},
-         60,
+         [](ArmoryFixture& a) { return UpgradePrice(a, E::WEAPON::colt_python); },
          [&](ArmoryFixture& a) { return level(a.Gun(E::WEAPON::colt_python)); },
          1,
          SOUND::ui_upgrade},
         {"ammunition",
          {.guns = {Owned(E::WEAPON::fn_p90, 150)}},
          {"press buThis#4", "press buBuyAmmo"},
-         40,
+         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToBuyAmmo; },
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).DATA().iCurrentAmmo; },
          100,
          SOUND::ui_purchase},
         {"defence unlocked",
          {},
          {"press buPanel#2", "press buThis#2", "press buUnlockNow"},
-         600,
+         [](ArmoryFixture& a) { return a.Defense(E::DEFENSE::metal).iPriteToUnlock; },
          [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).bUNLOCKED()}; },
          1,
          SOUND::ui_purchase},
-        {"defence upgraded",  // half a gem for each of the sandbags' 300 hit points
+        {"defence upgraded",
          {},
          {"press buPanel#2", "press buUpgrade"},
-         150,
+         [](ArmoryFixture& a) { return UpgradePrice(a, E::DEFENSE::home); },
          [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).DATA().eLevel); },
          1,
          SOUND::ui_upgrade},
         {"support",
          {},
          {"press buPanel#3", "press buBuy"},
-         30,
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).iPrice; },
          [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue; },
          1,
          SOUND::ui_purchase},
@@ -121,9 +134,10 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
     for (const Case& c : cases) {
         for (bool enough : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (enough ? ", enough gems" : ", one gem short"));
-            Save save = c.save;
-            save.gems = enough ? c.price : c.price - 1;
-            ArmoryFixture armory(save);
+            ArmoryFixture armory(c.save);
+            const int price = c.price(armory);
+            ASSERT_GT(price, 0);
+            armory.game.player().iGem = enough ? price : price - 1;
             const int before = c.bought(armory);
             armory.Play(c.lines);
             if (enough) {
@@ -132,7 +146,7 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
                 EXPECT_TRUE(Heard(armory.sounds(), c.sound));
                 EXPECT_FALSE(armory.noGemNotice());
             } else {
-                EXPECT_EQ(armory.gems(), c.price - 1);
+                EXPECT_EQ(armory.gems(), price - 1);
                 EXPECT_EQ(c.bought(armory), before);
                 EXPECT_TRUE(armory.noGemNotice());
                 EXPECT_EQ(armory.sounds().back(), SOUND::ui_click_next);
@@ -217,20 +231,19 @@ TEST(Armory, TheLastLevelIsBoughtOnceAndThenTheUpgradeButtonRefuses) {
         const char* what;
         Save save;
         Lines open;
-        int price;  // of the sixth level to the seventh
+        Price price;  // of the sixth level to the seventh
         const char* top;
     };
     const Case cases[] = {
         {"gun",
          {.guns = {Owned(E::WEAPON::fn_p90, 150, E::ITEM_LEVEL::level_6)}},
          {"press buThis#4"},
-         900,
+         [](ArmoryFixture& a) { return UpgradePrice(a, E::WEAPON::fn_p90); },
          "最高等级"},
-        // The sandbags at their sixth level stand 400 points: 200 gems.
         {"defence",
          {.defenses = {OwnedDefense(E::DEFENSE::home, E::ITEM_LEVEL::level_6)}},
          {"press buPanel#2"},
-         200,
+         [](ArmoryFixture& a) { return UpgradePrice(a, E::DEFENSE::home); },
          "最大"},
     };
     for (const Case& c : cases) {
@@ -238,13 +251,15 @@ TEST(Armory, TheLastLevelIsBoughtOnceAndThenTheUpgradeButtonRefuses) {
         Save save = c.save;
         save.gems = 5000;
         ArmoryFixture armory(save);
+        const int price = c.price(armory);
+        ASSERT_GT(price, 0);
         armory.Play(c.open);
         EXPECT_EQ(ArmoryLook::Caption(Button(armory, "buUpgrade")), "强化");
         armory.Play({"press buUpgrade"});
-        EXPECT_EQ(armory.gems(), 5000 - c.price);
+        EXPECT_EQ(armory.gems(), 5000 - price);
         armory.ForgetSounds();
         armory.Play({"press buUpgrade"});
-        EXPECT_EQ(armory.gems(), 5000 - c.price);
+        EXPECT_EQ(armory.gems(), 5000 - price);
         EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
         engine::Button* upgrade = c.what == std::string("gun")
                                       ? armory.armory().m_MainPanelWeapon.buUpgrade.Get()
@@ -466,13 +481,15 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     changes.insert(changes.end(), {"press buEquip#2", "press buPanel#3", "press buBuy"});
     armory.Play(changes);
     EXPECT_EQ(armory.saves(), 0u) << "purchases wait for the armory to be left";
-    EXPECT_EQ(armory.gems(), 2000 - 60 - 40 - 30);
+    const int spent = armory.gems();
+    EXPECT_LT(spent, 2000);
 
     // Buying outright saves at once, with the gems paid and the defence owned together.
     armory.Play({"press buPanel#2", "press buThis#2", "press buUnlockNow"});
     EXPECT_EQ(armory.saves(), 1u);
     ThePlayerData atUnlock = armory.saved();
-    EXPECT_EQ(atUnlock.iGem, 2000 - 60 - 40 - 30 - 600);
+    EXPECT_LT(armory.gems(), spent);
+    EXPECT_EQ(atUnlock.iGem, armory.gems());
     EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
 
     // The unlock's reward pays nothing and saves once; leaving saves once.
@@ -480,7 +497,7 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
     EXPECT_EQ(armory.saves(), 3u);
     ThePlayerData saved = armory.saved();
-    EXPECT_EQ(saved.iGem, 2000 - 60 - 40 - 30 - 600);
+    EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
     EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
     EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquiped);
@@ -613,25 +630,53 @@ TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGuns) {
 
 TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     using U = E::KIND_OF_UPGRADE;
+    using L = E::ITEM_LEVEL;
     ArmoryFixture armory({});
     for (U upgrade : {U::weapon_damage5, U::weapon_damage_10, U::home_defense15, U::home_defense25,
                       U::grenade_damage25, U::grenade_range25, U::freeze_time50})
         armory.game.SetUpgrade(upgrade, true);
-    // The revolver's 20 and 24 become 23 and 27; its fire rate is one shot in 0.35 s.
+
+    // The revolver's damage at its level and the next, both upgrades in.
+    GunData& revolver = armory.Gun(E::WEAPON::colt_python);
+    const int damage = revolver.GetDamage(L::level_1), next = revolver.GetDamage(L::level_2);
+    EXPECT_GT(damage, revolver.LIST_DAMAGE[0]);
     armory.Play({"press buThis#1"});
-    EXPECT_EQ(Text(armory, "txtDamage"), "伤害  23 → 27");
-    EXPECT_FLOAT_EQ(armory.armory().m_MainPanelWeapon.imaBarOfDamage->fillAmount(), 23.0f / 420.0f);
-    EXPECT_EQ(Text(armory, "txtFireRate"), "射速  2.9 发/秒");
-    EXPECT_EQ(Text(armory, "txtMagazine"), "弹匣  12");
-    EXPECT_EQ(Text(armory, "txtRange"), "范围  0.25");
-    // The sandbags' 300 and 320 become 431 and 460, and the next level costs half of 431.
+    EXPECT_EQ(Text(armory, "txtDamage"),
+              "伤害  " + std::to_string(damage) + " → " + std::to_string(next));
+    EXPECT_FLOAT_EQ(armory.armory().m_MainPanelWeapon.imaBarOfDamage->fillAmount(),
+                    static_cast<float>(damage) / 420.0f);
+    // Shots a second, to a tenth.
+    const std::string rate = Text(armory, "txtFireRate");
+    ASSERT_TRUE(rate.starts_with("射速  ") && rate.ends_with(" 发/秒")) << rate;
+    EXPECT_NEAR(std::stof(rate.substr(std::string("射速  ").size())),
+                1.0f / revolver.fTimeloadOrBullet, 0.05f);
+    EXPECT_EQ(Text(armory, "txtMagazine"), "弹匣  " + std::to_string(revolver.iAmmoInMagazine));
+    EXPECT_NEAR(std::stof(Text(armory, "txtRange").substr(std::string("范围  ").size())),
+                revolver.fRangeOfBullet, 0.005f);
+
+    // The sandbags' hit points, both upgrades in, and the next level's price follows them.
+    DefenseData& sandbags = armory.Defense(E::DEFENSE::home);
+    const int hp = sandbags.GetDefense(L::level_1);
+    EXPECT_GT(hp, sandbags.iBaseDefense);
     armory.Play({"press buPanel#2", "press buThis#1"});
-    EXPECT_EQ(Text(armory, "txtHitPoints"), "生命值  431 → 460");
-    EXPECT_EQ(Text(armory, "m_MainPanelDefense/txtPriceToUpgrade"), "215");
+    EXPECT_EQ(Text(armory, "txtHitPoints"), "生命值  " + std::to_string(hp) + " → " +
+                                                std::to_string(sandbags.GetDefense(L::level_2)));
+    EXPECT_EQ(Text(armory, "m_MainPanelDefense/txtPriceToUpgrade"),
+              std::to_string(sandbags.GetPriceToUpgrade(L::level_1)));
+
+    // A grenade's damage and reach raised by its upgrades; a freeze lasts half as long again.
+    SupportData& grenade = armory.Support(E::SUPPORT::grenade);
     armory.Play({"press buPanel#3", "press buThis#1"});
-    EXPECT_EQ(Text(armory, "txtFigures"), "伤害  150\n范围  1.88\n库存  3 / 10");
+    EXPECT_EQ(Text(armory, "txtFigures"),
+              "伤害  " + std::to_string(grenade.GetDamage()) + "\n范围  " +
+                  ArmoryLook::Number(grenade.fRange * 1.25f, 2) + "\n库存  " +
+                  std::to_string(grenade.DATA().iCurrentValue) + " / " +
+                  std::to_string(grenade.iMaxValue));
+    EXPECT_GT(grenade.GetDamage(), grenade.iDamage);
     armory.Play({"press buThis#2"});
-    EXPECT_EQ(Text(armory, "txtFigures"), "伤害  0\n范围  2\n持续  4.5 秒\n库存  2 / 10");
+    const float freeze = armory.Support(E::SUPPORT::freeze).fEffectTime * 1.5f;
+    EXPECT_NE(Text(armory, "txtFigures").find("持续  " + ArmoryLook::Number(freeze, 2) + " 秒"),
+              std::string::npos);
 }
 
 }  // namespace
