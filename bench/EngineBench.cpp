@@ -1,8 +1,12 @@
-// What the engine's frame costs as the world grows. Run: build/bench/EngineBench
+// What the engine's frame costs as the world grows, and finding a frame system (every sound,
+// touch and draw asks for one). Run: build/bench/EngineBench
 
 #include <benchmark/benchmark.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "tests/support/TestWorld.h"
 
@@ -110,6 +114,26 @@ void BM_ReturnAndTakeTenComponentPrefab(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReturnAndTakeTenComponentPrefab)->Arg(0)->Arg(1000);
+
+// The drawing is the first system of a headless presentation, the sound the last.
+template <class System>
+void FindSystem(benchmark::State& state) {
+    TestWorld world;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(System::Current());
+}
+void BM_FindRenderSystem(benchmark::State& s) {
+    FindSystem<engine::RenderSystem>(s);
+}
+void BM_FindInputSystem(benchmark::State& s) {
+    FindSystem<engine::InputSystem>(s);
+}
+void BM_FindAudioSystem(benchmark::State& s) {
+    FindSystem<engine::AudioSystem>(s);
+}
+BENCHMARK(BM_FindRenderSystem);
+BENCHMARK(BM_FindInputSystem);
+BENCHMARK(BM_FindAudioSystem);
 
 }  // namespace
 

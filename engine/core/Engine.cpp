@@ -1,5 +1,6 @@
 #include "engine/core/Engine.h"
 
+#include <atomic>
 #include <cassert>
 #include <exception>
 
@@ -21,10 +22,19 @@ Engine::Engine() : previous_(gCurrent) {
 
 Engine::~Engine() {
     Shutdown();
-    for (std::unique_ptr<EngineSystem>& system : systems_)
+    // A system torn down may ask for the others: it finds those still there, never itself.
+    for (std::unique_ptr<EngineSystem>& system : systems_) {
+        found_.clear();
         system.reset();
+    }
     systems_.clear();
+    found_.clear();
     if (gCurrent == this) gCurrent = previous_;
+}
+
+std::size_t Engine::NextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

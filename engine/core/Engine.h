@@ -7,6 +7,7 @@
 //
 // Everything runs on this one thread; other threads hand work over with MainThread::Post.
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -44,14 +45,22 @@ public:
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back(std::move(system));
+        found_.clear();
         return ref;
     }
+    // Every sound, touch and drawn frame asks for a system, so the answer for each kind is
+    // kept once found (or found missing) until the systems change.
     template <class T>
     [[nodiscard]] T* GetSystem() const {
+        const std::size_t slot = SystemSlot<T>();
+        if (slot < found_.size() && found_[slot].known) return static_cast<T*>(found_[slot].system);
+        T* system = nullptr;
         for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if ((system = dynamic_cast<T*>(s.get()))) break;
         }
-        return nullptr;
+        if (slot >= found_.size()) found_.resize(slot + 1);
+        found_[slot] = {true, system};
+        return system;
     }
 
     // Runs one frame that lasted `realSeconds`.
@@ -67,6 +76,19 @@ public:
     void Shutdown();
 
 private:
+    struct FoundSystem {
+        bool known = false;
+        void* system = nullptr;  // the T* that GetSystem<T> answers, or null
+    };
+
+    // A number of its own for every kind of system GetSystem is asked for.
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
     void LoadPendingScene();
     void BuildScene(std::string name);
 
@@ -75,6 +97,7 @@ private:
     RoutineScheduler routines_{clock_};
     InvokeScheduler invokes_{clock_};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<FoundSystem> found_;  // by SystemSlot
     SceneRegistry scenes_;
     World world_{routines_, invokes_};
     Engine* previous_ = nullptr;
