@@ -33,7 +33,8 @@ struct AtomicFileTest : ::testing::Test {
     }
 
     // Runs `keepAside` with `occupy` having taken the first name a file kept aside with
-    // `suffix` would get; tried again should the clock pass a second meanwhile.
+    // `suffix` would get; tried again should the clock pass a second meanwhile, so
+    // `keepAside` makes what it keeps aside itself each time.
     std::optional<fs::path> WithFirstNameTaken(
         const std::string& suffix, const std::function<void(const fs::path&)>& occupy,
         const std::function<std::optional<fs::path>()>& keepAside) {
@@ -63,11 +64,13 @@ TEST_F(AtomicFileTest, AFileKeptAsideNeverTakesTheNameOfWhatIsThere) {
         SCOPED_TRACE(c.what);
         fs::remove_all(world.dataFolder());
         fs::create_directories(world.dataFolder());
-        ASSERT_TRUE(engine::WriteFileAtomically(file, "unreadable"));
         fs::path first;
         std::optional<fs::path> moved = WithFirstNameTaken(
             ".bad", [&](const fs::path& p) { c.occupy(first = p); },
-            [&] { return engine::MoveAside(file, ".bad"); });
+            [&]() -> std::optional<fs::path> {
+                if (!engine::WriteFileAtomically(file, "unreadable")) return std::nullopt;
+                return engine::MoveAside(file, ".bad");
+            });
         ASSERT_TRUE(moved);
         EXPECT_EQ(moved->string(), first.string() + "-2");
         EXPECT_EQ(engine::ReadWholeFile(*moved), "unreadable");
