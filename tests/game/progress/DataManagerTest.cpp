@@ -2,6 +2,7 @@
 // killed half-way.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -250,31 +251,47 @@ TEST(DataManager, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
     record.iGem = 0;
     ASSERT_TRUE(SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), nullptr));
 
+    // Each child says when its first save is on disk (a loaded disk takes tens of
+    // milliseconds for one) and is killed a moment into the saves that follow.
     int lastGems = 0;
     for (int round = 0; round < 12; ++round) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // Saves forever, each with more gems, until it is killed.
+            close(saved[0]);
             for (int gems = lastGems + 1;; ++gems) {
                 record.iGem = gems;
-                SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), nullptr);
+                if (SaveFile::WriteDocument(save, PlayerDataXml::Serialize(record), nullptr) &&
+                    saved[1] >= 0) {
+                    (void)!write(saved[1], "s", 1);
+                    close(saved[1]);
+                    saved[1] = -1;
+                }
             }
         }
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(500 + engine::Random::Range(0, 8000)));
+        close(saved[1]);
+        pollfd first{saved[0], POLLIN, 0};
+        const bool reported = poll(&first, 1, 60'000) == 1;
+        close(saved[0]);
+        if (reported) {
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(500 + engine::Random::Range(0, 8000)));
+        }
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
+        ASSERT_TRUE(reported) << "round " << round << ": the child finished no save in a minute";
 
         std::string error;
         auto read = SaveFile::Read(save, &error);
         ASSERT_TRUE(read) << "round " << round << ": " << error;
-        EXPECT_GE(read->iGem, lastGems);
+        EXPECT_GT(read->iGem, lastGems) << "round " << round << ": a finished save was lost";
         EXPECT_EQ(read->LIST_STAR.size(), 45u);
         lastGems = read->iGem;
     }
-    EXPECT_GT(lastGems, 0) << "the children never finished a save";
     engine::AtomicFileWriter::RemoveLeftovers(save);
     EXPECT_TRUE(FilesStarting(world.dataFolder(), "PlayerData.xml.tmp-").empty());
 }
