@@ -16,7 +16,9 @@ for _ in $(seq 100); do [ -s "$data/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$data/display")"
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-"$program" --data-dir "$data" --seconds 60 >"$data/out.txt" 2>&1 &
+# On X whatever the caller's shell says: a video driver left in it (the offscreen one a
+# screenshot wants) would open the window where no X client can see it.
+SDL_VIDEODRIVER=x11 "$program" --data-dir "$data" --seconds 60 >"$data/out.txt" 2>&1 &
 game=$!
 window=""
 for _ in $(seq 300); do  # up to 30 s: a loaded 2-core machine starts slowly
