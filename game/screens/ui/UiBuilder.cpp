@@ -37,7 +37,8 @@ void AddButton(engine::GameObject& go, const UiNode& node, engine::Image& image)
     auto& button = go.AddComponent<engine::Button>();
     std::string pressedName =
         node.pressedSprite.empty() ? node.sprite + "_pressed" : node.pressedSprite;
-    if (auto pressed = engine::Resources::Load<engine::Sprite>(pressedName)) {
+    if (auto pressed =
+            node.pressedArt ? engine::Resources::Load<engine::Sprite>(pressedName) : nullptr) {
         // The pressed art shows the press; a darker tint on top would show it twice.
         engine::Button::Colors colors = button.colors();
         colors.pressed = engine::Color::White();

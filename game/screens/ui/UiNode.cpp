@@ -79,6 +79,11 @@ UiNode UiNode::Pressed(std::string picture) && {
     return std::move(*this);
 }
 
+UiNode UiNode::NoPressedArt() && {
+    pressedArt = false;
+    return std::move(*this);
+}
+
 UiNode Group(std::string name, engine::Vec2 at, engine::Vec2 size) {
     UiNode node;
     node.kind = UiNode::Kind::Group;

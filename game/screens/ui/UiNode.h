@@ -43,6 +43,7 @@ struct UiNode {
     // Picture and button.
     std::string sprite;
     std::string pressedSprite;  // a button's picture while held; empty: its "_pressed" art
+    bool pressedArt = true;     // false: the button has none, and darkens while held
     engine::ImageType type = engine::ImageType::Simple;
     engine::FillMethod fillMethod = engine::FillMethod::Horizontal;
     engine::FillOrigin fillOrigin = engine::FillOrigin::Left;
@@ -76,6 +77,8 @@ struct UiNode {
                  engine::VerticalAlign v = engine::VerticalAlign::Middle) &&;
     UiNode Wrapped() &&;
     UiNode Pressed(std::string picture) &&;
+    // A button drawn without a pressed picture (a level node, a calendar day).
+    UiNode NoPressedArt() &&;
 };
 
 // Constructors of the table's rows.
