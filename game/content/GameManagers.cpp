@@ -12,8 +12,26 @@
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/TheUiManager.h"
+#include "game/screens/popups/CheckIn.h"
 
 namespace game {
+namespace {
+
+// The check-in calendar holds its own reward record for each of its days, in day order.
+void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
+    const auto& entry = popups.popups[static_cast<std::size_t>(TheUiManager::POP_UP::check_in)];
+    CheckIn* calendar = entry.objPopup ? entry.objPopup->GetComponent<CheckIn>() : nullptr;
+    if (!calendar) return;
+    for (TheEnumManager::REWARD day : data.checkInCalendar) {
+        for (const RewardData& reward : data.manager.LIST_REWARD) {
+            if (reward.eReward != day) continue;
+            calendar->LIST_REWARD.push_back(reward);
+            break;
+        }
+    }
+}
+
+}  // namespace
 
 engine::GameObject& GameManagers::Create(const DesignerData& data) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
@@ -35,6 +53,7 @@ engine::GameObject& GameManagers::Create(const DesignerData& data) {
     music.AddComponent<MusicManager>(data.musicTracks);
 
     PopupCanvas::Built popups = PopupCanvas::Build(object);
+    SetCalendar(data, popups);
     object.AddComponent<TheUiManager>(popups.canvas, std::move(popups.popups));
     return object;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/screens/popups/AboutUs.h"
+#include "game/screens/popups/CheckIn.h"
 #include "game/screens/popups/FramePopup.h"
 #include "game/screens/popups/Gameover.h"
 #include "game/screens/popups/Loading.h"
@@ -42,9 +43,7 @@ constexpr std::array<Maker, 12> kMakers = {
     },
     [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return VictoryReward::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& {
-        return Frame(c, POP_UP::check_in, "每日签到", "每日签到还没有开放, 敬请期待!");
-    },
+    [](engine::Transform& c) -> engine::GameObject& { return CheckIn::Create(c); },
 };
 static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
               "one popup per POP_UP member");

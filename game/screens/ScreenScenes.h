@@ -1,6 +1,6 @@
 #pragma once
-// Registers the scenes of the screens: the menu, the armory, and the level map and the upgrade
-// screen as ways through the flow (Menu -> LevelSelection -> Weapon -> Gameplay, and
+// Registers the scenes of the screens: the menu, the level map, the armory and the upgrade
+// screen (Menu -> LevelSelection -> Weapon -> Gameplay, and
 // LevelSelection -> Upgrade -> LevelSelection). The battle registers its own scene.
 
 namespace game {

@@ -1,19 +1,22 @@
 # The way through the screens as a script plays it on the real program, headless: the menu's
-# play button once its bar is full, the level map, the armory, a battle paused with Esc and
-# left for the level map from its pause popup, the settings on the map and back to the menu.
-# The state log shows each screen and popup in turn, and the run ends on the menu.
+# play button once its bar is full, the level map with the day's check-in put away, level 1
+# into the armory, a battle paused with Esc and left for the level map from its pause popup,
+# the settings on the map and back to the menu. The state log shows each screen and popup in
+# turn, and the run ends on the menu.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/script.txt
   "at 5.5 press buPlay\n"
-  "at 7 press buStart\n"              # the level map: into the armory
-  "at 8.5 press buStart\n"            # the armory: into the battle
-  "at 10.5 key escape\n"              # the battle pauses
-  "at 11 press pause/buLevelSelection\n"
-  "at 12.5 press buSetting\n"
-  "at 13 key escape\n"                # the settings close
-  "at 13.5 press buBack\n"            # the level map's way back to the menu
-  "at 15 quit\n")
+  "at 7 press buClose\n"              # the day's check-in, put away
+  "at 7.5 press buButtonLevel#1\n"
+  "at 8 press buStart\n"              # the level map: into the armory
+  "at 9.5 press buStart\n"            # the armory: into the battle
+  "at 11.5 key escape\n"              # the battle pauses
+  "at 12 press pause/buLevelSelection\n"
+  "at 13.5 press buSetting\n"
+  "at 14 key escape\n"                # the settings close
+  "at 14.5 key escape\n"              # the level map's way back to the menu
+  "at 16 quit\n")
 execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORK}/player --script ${WORK}/script.txt
                         --state-log ${WORK}/state.jsonl --state-every 0.5
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
@@ -39,6 +42,7 @@ endforeach()
 string(REPLACE ";" "\n" seen_text "${seen}")
 foreach(expected
     "\"scene\":\"Menu\" \"popups\":\\[\\]"
+    "\"scene\":\"LevelSelection\" \"popups\":\\[\"check_in\"\\]"
     "\"scene\":\"LevelSelection\" \"popups\":\\[\\]"
     "\"scene\":\"Weapon\" \"popups\":\\[\\]"
     "\"scene\":\"Gameplay\" \"popups\":\\[\"pause\"\\]"

@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/StartLevel.h"
 #include "game/battle/TheLevel.h"
@@ -19,7 +21,9 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
+#include "game/screens/levelselection/MainCode_LevelSelection.h"
 #include "game/screens/menu/MainCode_Menu.h"
+#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
@@ -43,6 +47,9 @@ struct ScreenFlow : ::testing::Test {
     [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
     // Presses a button of the screen now showing.
     bool TapOnScreen(std::string_view name) { return game.Tap(name, &Screen()); }
+    [[nodiscard]] std::string TextOnScreen(std::string_view name) {
+        return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
+    }
     void Settle() { game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds); }
     [[nodiscard]] std::string_view Scene() const { return engine::SceneManager::ActiveSceneName(); }
     // Blows up the start target, then every zombie as it comes, until the victory's gems show.
@@ -70,7 +77,7 @@ struct ScreenFlow : ::testing::Test {
     }
 };
 
-TEST_F(ScreenFlow, AFingerGoesFromTheMenuIntoABattleAndBackToTheMapWithItsStarsAndGemsSaved) {
+TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(Screen().name(), MainCode_Menu::kName);
     EXPECT_FALSE(TapOnScreen("buPlay"));  // still loading
     game.world.StepSeconds(5.0);
@@ -78,28 +85,63 @@ TEST_F(ScreenFlow, AFingerGoesFromTheMenuIntoABattleAndBackToTheMapWithItsStarsA
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     EXPECT_EQ(Screen().name(), "MainCode_LevelSelection");
+    const int gems = game.player().iGem;
+
+    // The day's check-in, paid through the reward popup.
+    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.Tap("buGetReward"));
+    ASSERT_TRUE(game.Tap("buReceive"));
+    const int dayOne =
+        gems + game.manager().GetReward(TheEnumManager::REWARD::check_in_d1_gem)->iValue;
+    EXPECT_EQ(game.player().iGem, dayOne);
+
+    // Level 1 on easy, the only way open.
+    ASSERT_TRUE(TapOnScreen("buButtonLevel"));
+    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, TheEnumManager::DIFFICUFT::easy);
     ASSERT_TRUE(TapOnScreen("buStart"));
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
     ASSERT_TRUE(TapOnScreen("buStart"));
     Settle();
     WinTheBattle();
-    const int gems = game.player().iGem;
     ASSERT_TRUE(game.Tap("buReceive"));
     ASSERT_TRUE(game.Tap("buContinue"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().isShowing());  // no second check-in on the same day
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->LIST_STAR, std::vector<int>{1});
-    EXPECT_EQ(saved->iGem, gems + 180);  // easy, a whole line
-    EXPECT_EQ(game.player().iGem, gems + 180);
+    EXPECT_EQ(saved->iGem, dayOne + 180);  // easy, a whole line
+    EXPECT_EQ(game.player().iGem, dayOne + 180);
+    EXPECT_EQ(saved->iCurrentDay, 0);
 
-    // The next start is the next level.
-    ASSERT_TRUE(TapOnScreen("buStart"));
-    EXPECT_EQ(game.player().iCurrentLevel, 1);
+    // Its star on the map, the next level open, and the star spent on the upgrade screen.
+    auto* map = MainCode_LevelSelection::Instance.Get();
+    ASSERT_NE(map, nullptr);
+    auto faceOf = [&](int k) {
+        return map->GROUP_LEVEL_BUTTONS->transform()
+            .GetChild(k)
+            ->gameObject()
+            .GetComponent<engine::Image>()
+            ->sprite();
+    };
+    EXPECT_EQ(faceOf(0), map->SPRITE_OF_LEVEL[0]);
+    EXPECT_EQ(faceOf(1), map->sprCurrentLevelSprite);
+    EXPECT_EQ(TextOnScreen("txtTotalStar"), "1");
+    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    Settle();
+    ASSERT_EQ(Scene(), "Upgrade");
+    ASSERT_TRUE(TapOnScreen("weapon_damage5/buThis"));
+    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    EXPECT_EQ(TextOnScreen("txtStar_Yellow"), "1/1");
+    ASSERT_TRUE(TapOnScreen("buBack"));
+    Settle();
+    ASSERT_EQ(Scene(), "LevelSelection");
+    saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->GetUpgarde(TheEnumManager::KIND_OF_UPGRADE::weapon_damage5)->bEquiped);
 }
 
 TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
@@ -107,12 +149,19 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     game.PressKey(engine::Key::Return);  // play
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
+    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    game.PressKey(engine::Key::Return);  // the day's reward
+    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    game.PressKey(engine::Key::Return);  // taken
+    EXPECT_FALSE(game.ui().isShowing());
+    game.PressKey(engine::Key::Return);  // the next level's difficulties
     game.PressKey(engine::Key::Return);  // start
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
     game.PressKey(engine::Key::Escape);  // back to the map
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
+    game.PressKey(engine::Key::Return);
     game.PressKey(engine::Key::Return);
     Settle();
     game.PressKey(engine::Key::Return);  // into the battle
@@ -133,6 +182,8 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     game.world.StepSeconds(5.0);
     ASSERT_TRUE(TapOnScreen("buPlay"));
     Settle();
+    game.PressKey(engine::Key::Escape);  // the day's check-in, put away
+    EXPECT_FALSE(game.ui().isShowing());
     struct Case {
         const char* button;
         POP_UP popup;
@@ -155,7 +206,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(TapOnScreen("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    ASSERT_TRUE(TapOnScreen("buBack"));
+    game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
     EXPECT_EQ(Scene(), "Menu");
 }

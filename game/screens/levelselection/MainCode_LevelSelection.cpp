@@ -1,0 +1,351 @@
+#include "game/screens/levelselection/MainCode_LevelSelection.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/resources/Resources.h"
+#include "game/progress/TheDataManager.h"
+#include "game/screens/levelselection/ButtonLevel.h"
+#include "game/screens/popups/CheckIn.h"
+#include "game/screens/ui/SwipePages.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "game/screens/widgets/Board.h"
+
+namespace game {
+namespace {
+
+using namespace ui;
+
+// The nodes of a page in level order, three rows of five read like a book, each row
+// rising and falling a little along the path.
+constexpr engine::Vec2 kMapAt{70, -20};
+constexpr std::array<float, 5> kColumnX{-560, -280, 0, 280, 560};
+constexpr std::array<float, 3> kRowY{270, 0, -270};
+constexpr std::array<float, 5> kBob{-20, 18, -8, 22, -14};
+constexpr engine::Vec2 kNodeSize{162, 180};
+// The path's dashes between two nodes, and how far from a node's centre they stop.
+constexpr float kDashEvery = 42.0f;
+constexpr float kDashClear = 88.0f;
+constexpr engine::Vec2 kDashSize{24, 9};
+constexpr engine::Color kDashColor = engine::Color::FromRgb(0x9b4a2e, 0.85f);
+constexpr float kRaySize = 340.0f;
+// Far out of sight, where the ray waits while a page is laid out.
+constexpr engine::Vec3 kRayAway{1000, 1000, 1000};
+
+engine::Vec2 NodeAt(int slot) {
+    const auto column = static_cast<std::size_t>(slot % 5);
+    const auto row = static_cast<std::size_t>(slot / 5);
+    return {kColumnX[column], kRowY[row] + kBob[column]};
+}
+
+// Dashes from one node to the next, so the levels read as one road.
+void AddPath(std::vector<UiNode>& out) {
+    for (int slot = 0; slot + 1 < MainCode_LevelSelection::kLevelsPerPage; ++slot) {
+        const engine::Vec2 from = NodeAt(slot), to = NodeAt(slot + 1);
+        const engine::Vec2 along = to - from;
+        const float length = along.Length();
+        const float degrees = std::atan2(along.y, along.x) * engine::kRadToDeg;
+        for (float d = kDashClear; d <= length - kDashClear; d += kDashEvery) {
+            const engine::Vec2 at = from + along * (d / length);
+            out.push_back(Picture("dash", "", at, kDashSize).Tint(kDashColor).Rotated(degrees));
+        }
+    }
+}
+
+UiNode Node() {
+    return Press("buButtonLevel", "ui/level_node_locked", {}, kNodeSize)
+        .NoPressedArt()
+        .With({
+            Label("txtLevel", "", {0, 18}, {130, 80}, 56.0f),
+        });
+}
+
+UiNode SideButton(const char* name, const char* icon, float y) {
+    return Press(name, "ui/button_round", {-830, y})
+        .With({Picture("icon", icon, {0, 4}, {92, 92})});
+}
+
+UiNode Map() {
+    std::vector<UiNode> path;
+    AddPath(path);
+    std::vector<UiNode> nodes;
+    for (int slot = 0; slot < MainCode_LevelSelection::kLevelsPerPage; ++slot) {
+        UiNode node = Node();
+        node.at = NodeAt(slot);
+        nodes.push_back(std::move(node));
+    }
+    // The map catches presses between the nodes, so that a drag anywhere on it turns pages.
+    return Group("map", kMapAt, {1500, 880})
+        .Blocks()
+        .With({
+            Group("path").With(std::move(path)),
+            Picture("tranRay", "ui/level_ray", {}, {kRaySize, kRaySize})
+                .Tint(kGold.WithAlpha(0.8f)),
+            Group("GROUP_LEVEL_BUTTONS").With(std::move(nodes)),
+        });
+}
+
+UiNode Difficulties() {
+    const engine::Color white = engine::Color::White();
+    return Group(DifficuftPopup::kName, {},
+                 {engine::Letterbox::kReferenceWidth, engine::Letterbox::kReferenceHeight})
+        .Hidden()
+        .With({
+            Dim(),
+            ui::Board("board", "ui/board_large", {1240, 760}),
+            Picture("ribbon", "ui/board_title", {0, 370}, {640, 150})
+                .Sliced()
+                .With({Label("txtLevel", "", {0, 8}, {420, 90}, kButtonSize)}),
+            Press("buClose", "ui/button_close", {570, 320}),
+            Group("preview", {-250, 50})
+                .With({
+                    Picture("frame", "ui/board_inset", {}, {624, 366}).Sliced(),
+                    Picture("sprBackgroundLevel", "", {}, {576, 324}),
+                    Picture("sprFrameBackground", "", {}, {576, 324}),
+                }),
+            Picture("imaStarOfLevel", "ui/stars_0", {-250, -240}),
+            Group("choices", {330, 0})
+                .With({
+                    Picture("m_tranOfButtonChoose", "ui/choose_marker", {0, 200}),
+                    Press("buEasy", "ui/difficulty_easy", {0, 200})
+                        .NoPressedArt()
+                        .Caption("简单", kButtonSize, white),
+                    Press("buNormal", "ui/difficulty_normal_lock", {0, 45})
+                        .NoPressedArt()
+                        .Caption("普通", kButtonSize, white),
+                    Press("buNightmare", "ui/difficulty_nightmare_lock", {0, -110})
+                        .NoPressedArt()
+                        .Caption("噩梦", kButtonSize, white),
+                }),
+            IconPress("buStart", "ui/button_gold", {330, -270}, "icons/play", "开始"),
+        });
+}
+
+std::shared_ptr<const engine::Sprite> Face(const char* name) {
+    return UiBuilder::Art(name, kNodeSize);
+}
+
+}  // namespace
+
+engine::Ref<MainCode_LevelSelection> MainCode_LevelSelection::Instance;
+
+void MainCode_LevelSelection::BuildScene() {
+    const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
+                              engine::Letterbox::kReferenceHeight};
+    engine::GameObject& root = UiScreen::BuildCanvas(
+        Group(kName, {}, screen)
+            .With({
+                Picture("background", "title/map_bg", {}, screen),
+                Map(),
+                Press("buMapBack", "ui/button_arrow_back", {-690, -20}),
+                Press("buMapNext", "ui/button_arrow_next", {840, -20}),
+                SideButton("buShop", "icons/shop", 330),
+                SideButton("buVideoReward", "icons/video", 170),
+                SideButton("buSetting", "icons/settings", 10),
+                SideButton("buUpgrade", "icons/upgrade", -150),
+                SideButton("buBugReport", "icons/report", -310),
+                game::Board::Layout("buGem", {690, 430}),
+                Picture("starCounter", "ui/counter_star", {290, 430})
+                    .With({
+                        Label("txtTotalStar", "", {40, 0}, {220, 70}, kBodySize + 4.0f)
+                            .Ink(kGold)
+                            .Align(engine::HorizontalAlign::Left),
+                    }),
+                Picture("pagePlate", "ui/board_title", {70, -470}, {300, 90})
+                    .Sliced()
+                    .With({Label("txtCountMap", "", {0, 4}, {240, 60}, kBodySize)}),
+                Difficulties(),
+            }),
+        engine::Color::FromRgb(0x3b2a4d));
+    UiBuilder::FindObject(root, "buGem")->AddComponent<game::Board>();
+    UiBuilder::FindObject(root, DifficuftPopup::kName)->AddComponent<DifficuftPopup>();
+    engine::GameObject* map = UiBuilder::FindObject(root, "map");
+    map->AddComponent<PagePop>();
+    map->AddComponent<SwipePages>([](int step) {
+        if (MainCode_LevelSelection* self = Instance.Get()) self->TurnPage(step);
+    });
+    if (engine::GameObject* group = UiBuilder::FindObject(root, "GROUP_LEVEL_BUTTONS")) {
+        for (engine::Transform* node : group->transform().children())
+            node->gameObject().AddComponent<ButtonLevel>();
+    }
+    root.AddComponent<MainCode_LevelSelection>();
+}
+
+int MainCode_LevelSelection::PagesFor(int totalLevels) {
+    return std::max(1, (totalLevels + kLevelsPerPage - 1) / kLevelsPerPage);
+}
+
+int MainCode_LevelSelection::PageOfNextLevel(int levelsCompleted, int totalPages) {
+    return std::clamp(levelsCompleted / kLevelsPerPage, 0, std::max(0, totalPages - 1));
+}
+
+void MainCode_LevelSelection::Awake() {
+    if (!Instance) Instance = this;
+    POPUP_DIFFICUFT = UiBuilder::FindObject(gameObject(), DifficuftPopup::kName);
+    if (POPUP_DIFFICUFT) m_DifficuftPopup = POPUP_DIFFICUFT->GetComponent<DifficuftPopup>();
+    GROUP_LEVEL_BUTTONS = UiBuilder::FindObject(gameObject(), "GROUP_LEVEL_BUTTONS");
+    tranRay = UiBuilder::FindObject(gameObject(), "tranRay");
+    if (engine::GameObject* map = UiBuilder::FindObject(gameObject(), "map"))
+        m_animatorOfLevelBoard = map->GetComponent<PagePop>();
+    txtCountMap = UiBuilder::Find<engine::Text>(gameObject(), "txtCountMap");
+    txtTotalStar = UiBuilder::Find<engine::Text>(gameObject(), "txtTotalStar");
+    sprCurrentLevelSprite = Face("ui/level_node");
+    sprLockedLevelSprite = Face("ui/level_node_locked");
+    SPRITE_OF_LEVEL = {Face("ui/level_node_star1"), Face("ui/level_node_star2"),
+                       Face("ui/level_node_star3")};
+}
+
+void MainCode_LevelSelection::Start() {
+    // The progress is read once the player-data manager has run, which it has by the time
+    // any screen first runs; so the page of the next level is taken here.
+    TheDataManager* data = TheDataManager::Instance.Get();
+    iTotalMap = PagesFor(data ? data->TOTAL_LEVEL_IN_GAME : 0);
+    iIndexOfMap =
+        PageOfNextLevel(data ? data->THE_DATA_PLAYER().GetTotalPlayerLevel() : 0, iTotalMap);
+
+    buMapNext = BindButton("buMapNext");
+    buMapBack = BindButton("buMapBack");
+    buShop = BindButton("buShop");
+    buVideoReward = BindButton("buVideoReward");
+    buSetting = BindButton("buSetting");
+    buUpgrade = BindButton("buUpgrade");
+    buBugReport = BindButton("buBugReport");
+    iTotalLevelButton =
+        GROUP_LEVEL_BUTTONS ? static_cast<int>(GROUP_LEVEL_BUTTONS->transform().childCount()) : 0;
+    FillPage(iIndexOfMap);
+    if (txtTotalStar && data)
+        txtTotalStar->SetText(std::to_string(data->THE_DATA_PLAYER().GetTotalStar()));
+    StartRoutine(IeCheckIn());
+}
+
+void MainCode_LevelSelection::Update() {
+    if (!tranRay) return;
+    vEuler.z -= kRayDegreesPerFrame;
+    tranRay->transform().SetLocalRotation(vEuler.z);
+}
+
+void MainCode_LevelSelection::OnDestroy() {
+    if (Instance.Get() == this) Instance.Reset();
+}
+
+void MainCode_LevelSelection::SetButton(engine::Button& button) {
+    TheUiManager* manager = TheUiManager::Instance.Get();
+    if (!manager) return;
+    if (&button == buMapNext.Get()) {
+        TurnPage(+1);
+    } else if (&button == buMapBack.Get()) {
+        TurnPage(-1);
+    } else if (&button == buShop.Get()) {
+        Sound(SOUND::ui_click_next);
+        manager->ShowPopup(POP_UP::shop);
+    } else if (&button == buVideoReward.Get()) {
+        Sound(SOUND::ui_click_next);
+        manager->ShowPopup(POP_UP::video_reward);
+    } else if (&button == buSetting.Get()) {
+        Sound(SOUND::ui_click_next);
+        manager->ShowPopup(POP_UP::setting);
+    } else if (&button == buUpgrade.Get()) {
+        Sound(SOUND::ui_click_next);
+        manager->LoadScene(SCENE::Upgrade);
+    } else if (&button == buBugReport.Get()) {
+        Sound(SOUND::ui_click_next);
+        manager->ReportEmail();
+    }
+}
+
+bool MainCode_LevelSelection::Back() {
+    if (DifficuftPopupShows()) return m_DifficuftPopup->Back();
+    TheUiManager* manager = TheUiManager::Instance.Get();
+    if (!manager) return false;
+    Sound(SOUND::ui_click_back);
+    manager->LoadScene(SCENE::Menu);
+    return true;
+}
+
+bool MainCode_LevelSelection::Confirm() {
+    if (DifficuftPopupShows()) return m_DifficuftPopup->Confirm();
+    ButtonLevel* next = MarkedNode();
+    if (!next || !next->buButtonLevel) return false;
+    next->buButtonLevel->Click();
+    return true;
+}
+
+ButtonLevel* MainCode_LevelSelection::MarkedNode() const {
+    if (!GROUP_LEVEL_BUTTONS || !tranRay) return nullptr;
+    ButtonLevel* marked = nullptr;
+    for (engine::Transform* child : GROUP_LEVEL_BUTTONS->transform().children()) {
+        ButtonLevel* node = child->gameObject().GetComponent<ButtonLevel>();
+        if (node && node->Unlock && node->iStar <= 0) marked = node;
+    }
+    return marked;
+}
+
+bool MainCode_LevelSelection::DifficuftPopupShows() const {
+    return POPUP_DIFFICUFT && POPUP_DIFFICUFT->activeSelf() && m_DifficuftPopup;
+}
+
+void MainCode_LevelSelection::SetActiveDifficuftPopup(bool _active) {
+    if (!POPUP_DIFFICUFT) return;
+    POPUP_DIFFICUFT->SetActive(_active);
+    if (_active && m_DifficuftPopup) m_DifficuftPopup->ShowInfo();
+}
+
+void MainCode_LevelSelection::TurnPage(int step) {
+    if (step == 0) return;
+    Sound(step > 0 ? SOUND::ui_click_next : SOUND::ui_click_back);
+    iIndexOfMap = ((iIndexOfMap + step) % iTotalMap + iTotalMap) % iTotalMap;
+    FillPage(iIndexOfMap);
+}
+
+void MainCode_LevelSelection::FillPage(int page) {
+    // A page asked for while the last one is still being laid out replaces it.
+    if (!filling_.IsNull()) StopRoutine(filling_);
+    filling_ = StartRoutine(IeFillPage(page));
+}
+
+engine::Routine MainCode_LevelSelection::IeFillPage(int page) {
+    if (tranRay) tranRay->transform().SetLocalPosition(kRayAway);
+    co_await engine::WaitForSecondsRealtime{kRayAwaySeconds};
+    if (GROUP_LEVEL_BUTTONS) {
+        int j = 0;
+        for (engine::Transform* child : GROUP_LEVEL_BUTTONS->transform().children()) {
+            ButtonLevel* node = child->gameObject().GetComponent<ButtonLevel>();
+            if (!node) continue;
+            node->Init(page * iTotalLevelButton + j++);
+            // The ray marks the level to play next: open and not yet won (the last such
+            // node, should there be several).
+            if (tranRay && node->Unlock && node->iStar <= 0)
+                tranRay->transform().SetLocalPosition(child->localPosition());
+        }
+    }
+    if (txtCountMap)
+        txtCountMap->SetText(std::to_string(page + 1) + "/" + std::to_string(iTotalMap));
+    if (m_animatorOfLevelBoard) m_animatorOfLevelBoard->Play();
+    filling_ = {};
+}
+
+engine::Routine MainCode_LevelSelection::IeCheckIn() {
+    co_await engine::WaitForSecondsRealtime{kCheckInDelay};
+    TheDataManager* data = TheDataManager::Instance.Get();
+    TheUiManager* manager = TheUiManager::Instance.Get();
+    // Leaving the map already: a claim now would show its calendar behind the fade, and the
+    // day would be gone unseen. The next visit offers it.
+    if (!data || !manager || manager->bLoadingScene) co_return;
+    ThePlayerData& player = data->THE_DATA_PLAYER();
+    if (!player.IsReadyToGetCheckIn()) co_return;
+    engine::GameObject* popup = manager->PopupObject(POP_UP::check_in);
+    CheckIn* calendar = popup ? popup->GetComponent<CheckIn>() : nullptr;
+    if (!calendar || !calendar->HoldsDay(player.iCurrentDay)) {
+        // Every day of the calendar has been claimed.
+        engine::Log::Info("CHECK IN: day ", player.iCurrentDay + 1, " lies past the calendar");
+        co_return;
+    }
+    Sound(SOUND::ui_wood_board);
+    manager->ShowPopup(POP_UP::check_in);
+}
+
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/screens/popups/CheckInTrack.h"
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/screens/TheUiManager.h"
+#include "game/screens/popups/CheckIn.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/ui/UiBuilder.h"
+
+namespace game {
+
+void CheckInTrack::Awake() {
+    using ui::UiBuilder;
+    objNote = UiBuilder::FindObject(gameObject(), "objNote");
+    objRay = UiBuilder::FindObject(gameObject(), "objRay");
+    imaIcon = UiBuilder::Find<engine::Image>(gameObject(), "imaIcon");
+    txtValue = UiBuilder::Find<engine::Text>(gameObject(), "txtValue");
+    txtDay = UiBuilder::Find<engine::Text>(gameObject(), "txtDay");
+    buGetReward = UiBuilder::Find<engine::Button>(gameObject(), "buGetReward");
+    tick_ = UiBuilder::FindObject(gameObject(), "tick");
+    if (buGetReward) {
+        face_ = buGetReward->gameObject().GetComponent<engine::Image>();
+        buGetReward->onClick.AddListener(this, [this] { GetReward(); });
+    }
+}
+
+void CheckInTrack::Init(int _day) {
+    iDay = _day;
+    const CheckIn* calendar = Calendar();
+    if (!calendar || !calendar->HoldsDay(_day)) {
+        ShowNothing();
+        return;
+    }
+    m_reward = &calendar->LIST_REWARD[static_cast<std::size_t>(_day)];
+    const bool claimable = _day == calendar->iCurrentDay;
+    const bool claimed = _day < calendar->iCurrentDay;
+    if (objNote) objNote->SetActive(claimable);
+    if (objRay) objRay->SetActive(claimable);
+    if (tick_) tick_->SetActive(claimed);
+    if (buGetReward) {
+        const float scale = claimable ? kClaimableScale : kOtherScale;
+        buGetReward->transform().SetLocalScale({scale, scale});
+    }
+    if (face_) {
+        face_->SetSprite(claimable ? calendar->sprTileToday
+                         : claimed ? calendar->sprTileClaimed
+                                   : calendar->sprTile);
+        face_->SetColor(engine::Color::White());
+    }
+    if (txtDay) txtDay->SetText(std::to_string(_day + 1) + "天");
+    if (txtValue) {
+        // Built in two steps: gcc 12 takes "+" + to_string(...) for an overlapping copy.
+        std::string value = "+";
+        value += std::to_string(m_reward->iValue);
+        txtValue->SetText(std::move(value));
+    }
+    if (imaIcon) {
+        imaIcon->SetSprite(engine::Resources::Load<engine::Sprite>(m_reward->sprIcon));
+        imaIcon->SetColor(claimable ? engine::Color::White() : kGreyIcon);
+    }
+}
+
+void CheckInTrack::GetReward() {
+    const CheckIn* calendar = Calendar();
+    TheUiManager* manager = TheUiManager::Instance.Get();
+    if (!calendar || !manager || !m_reward || iDay != calendar->iCurrentDay) return;
+    manager->ShowPopup(TheUiManager::POP_UP::reward);
+    VictoryReward::SetReward(m_reward);
+    Calendar()->gameObject().SetActive(false);
+    engine::Log::Info("Get reward me!");
+}
+
+CheckIn* CheckInTrack::Calendar() const {
+    return gameObject().GetComponentInParent<CheckIn>();
+}
+
+void CheckInTrack::ShowNothing() {
+    m_reward = nullptr;
+    for (engine::GameObject* part : {objNote.Get(), objRay.Get(), tick_.Get()}) {
+        if (part) part->SetActive(false);
+    }
+    if (face_) face_->SetColor(engine::Color::Clear());
+    if (imaIcon) imaIcon->SetColor(engine::Color::Clear());
+    if (txtDay) txtDay->SetText("");
+    if (txtValue) txtValue->SetText("");
+    if (buGetReward) buGetReward->transform().SetLocalScale({kOtherScale, kOtherScale});
+}
+
+}  // namespace game

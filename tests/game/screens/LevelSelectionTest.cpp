@@ -1,0 +1,312 @@
+// The level map: pages of fifteen nodes with their stars and locks, the page it opens on,
+// paging by arrows, drag and wheel, the difficulty popup with what the stars have opened and
+// its preview, the side buttons, the keys, and when the day's check-in is offered.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "game/catalogue/LevelData.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/screens/levelselection/ButtonLevel.h"
+#include "game/screens/levelselection/MainCode_LevelSelection.h"
+#include "game/screens/popups/Note.h"
+#include "tests/game/screens/MetaScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using SOUND = vocab::TheSoundManager::SOUND;
+using DIFFICUFT = TheEnumManager::DIFFICUFT;
+using Face = std::shared_ptr<const engine::Sprite>;
+
+struct LevelMap : ::testing::Test {
+    MetaScreens game;
+
+    // Opens the map for a player who has won these stars, level by level.
+    void OpenFor(std::vector<int> stars) {
+        game.Seed(std::move(stars));
+        game.Open(SCENE::LevelSelection);
+    }
+    [[nodiscard]] MainCode_LevelSelection& map() { return *MainCode_LevelSelection::Instance; }
+    // Node `k` of the page shown, from 1 in level order.
+    [[nodiscard]] ButtonLevel& Node(int k) {
+        engine::Transform* child =
+            map().GROUP_LEVEL_BUTTONS->transform().GetChild(static_cast<std::size_t>(k - 1));
+        return *child->gameObject().GetComponent<ButtonLevel>();
+    }
+    [[nodiscard]] Face FaceOf(int k) {
+        return Node(k).gameObject().GetComponent<engine::Image>()->sprite();
+    }
+    [[nodiscard]] std::string Page() { return game.TextOnScreen("txtCountMap"); }
+    // The node the ray marks, from 1; 0 when it marks none on this page.
+    [[nodiscard]] int Marked() {
+        engine::Vec3 ray = map().tranRay->transform().localPosition();
+        for (int k = 1; k <= MainCode_LevelSelection::kLevelsPerPage; ++k) {
+            engine::Vec3 at = Node(k).transform().localPosition();
+            if (at.x == ray.x && at.y == ray.y) return k;
+        }
+        return 0;
+    }
+    [[nodiscard]] bool DifficultiesShow() { return game.Shows(map().POPUP_DIFFICUFT.Get()); }
+    [[nodiscard]] DifficuftPopup& difficulties() { return *map().m_DifficuftPopup; }
+    void Settle() { game.world.StepSeconds(0.1); }
+};
+
+TEST_F(LevelMap, ANewPlayerSeesPageOneWithOnlyLevelOneOpenAndMarked) {
+    OpenFor({});
+    EXPECT_EQ(Page(), "1/3");
+    EXPECT_EQ(FaceOf(1), map().sprCurrentLevelSprite);
+    EXPECT_TRUE(Node(1).Unlock);
+    for (int k = 2; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(FaceOf(k), map().sprLockedLevelSprite);
+        EXPECT_FALSE(Node(k).Unlock);
+        EXPECT_EQ(Node(k).txtLevel->text(), std::to_string(k));
+        EXPECT_EQ(Node(k).txtLevel->color(), (engine::Color{0.75f, 0.75f, 0.75f, 0.75f}));
+    }
+    EXPECT_EQ(Marked(), 1);
+    EXPECT_EQ(game.TextOnScreen("txtTotalStar"), "0");
+}
+
+TEST_F(LevelMap, WonLevelsShowTheirStarsAndOpenTheNextOne) {
+    OpenFor({1, 3, 2});
+    EXPECT_EQ(FaceOf(1), map().SPRITE_OF_LEVEL[0]);
+    EXPECT_EQ(FaceOf(2), map().SPRITE_OF_LEVEL[2]);
+    EXPECT_EQ(FaceOf(3), map().SPRITE_OF_LEVEL[1]);
+    EXPECT_EQ(FaceOf(4), map().sprCurrentLevelSprite);
+    EXPECT_EQ(FaceOf(5), map().sprLockedLevelSprite);
+    EXPECT_EQ(Marked(), 4);
+    EXPECT_EQ(game.TextOnScreen("txtTotalStar"), "6");
+}
+
+TEST_F(LevelMap, ItOpensOnThePageOfTheNextLevelAndOnTheLastOnceAllAreWon) {
+    struct Case {
+        int won;
+        const char* page;
+        int marked;  // the next level's node on that page, 0 for none
+    };
+    for (Case c : {Case{0, "1/3", 1}, Case{14, "1/3", 15}, Case{15, "2/3", 1}, Case{44, "3/3", 15},
+                   Case{45, "3/3", 0}}) {
+        SCOPED_TRACE(c.won);
+        OpenFor(std::vector<int>(static_cast<std::size_t>(c.won), 1));
+        EXPECT_EQ(Page(), c.page);
+        EXPECT_EQ(Marked(), c.marked);
+        EXPECT_TRUE(Node(1).Unlock);
+    }
+}
+
+TEST_F(LevelMap, PagesTurnRoundByArrowsByADragAndByTheWheel) {
+    OpenFor({});
+    struct Step {
+        const char* how;
+        const char* page;
+        SOUND sound;
+    };
+    const Step steps[] = {
+        {"back", "3/3", SOUND::ui_click_back},       {"next", "1/3", SOUND::ui_click_next},
+        {"drag left", "2/3", SOUND::ui_click_next},  {"drag right", "1/3", SOUND::ui_click_back},
+        {"wheel down", "2/3", SOUND::ui_click_next}, {"wheel up", "1/3", SOUND::ui_click_back},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        const std::string how = step.how;
+        if (how == "back") {
+            ASSERT_TRUE(game.Press("buMapBack"));
+        }
+        if (how == "next") {
+            ASSERT_TRUE(game.Press("buMapNext"));
+        }
+        // A drag that starts on a node turns the page and does not open the node.
+        if (how == "drag left") game.Drag({-420, 250}, {-700, 250});
+        if (how == "drag right") game.Drag({-420, 250}, {-100, 250});
+        if (how == "wheel down") game.Wheel(-1.0f);
+        if (how == "wheel up") game.Wheel(1.0f);
+        Settle();
+        EXPECT_EQ(Page(), step.page);
+        EXPECT_EQ(game.Heard(), std::vector<SOUND>{step.sound});
+        EXPECT_FALSE(DifficultiesShow());
+    }
+    // A drag too short to turn the page turns nothing, and presses nothing either.
+    game.Drag({-420, 250}, {-500, 250});
+    Settle();
+    EXPECT_EQ(Page(), "1/3");
+    EXPECT_TRUE(game.Heard().empty());
+    EXPECT_FALSE(DifficultiesShow());
+}
+
+TEST_F(LevelMap, ALastPageThatIsNotFullShowsBlanksThatDoNothing) {
+    game.manager().TOTAL_LEVEL_IN_GAME = 40;
+    OpenFor(std::vector<int>(30, 1));
+    EXPECT_EQ(Page(), "3/3");
+    for (int k = 1; k <= 15; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Node(k).txtLevel->text(), k <= 10 ? std::to_string(30 + k) : "");
+        EXPECT_EQ(Node(k).IsBlank(), k > 10);
+    }
+    ASSERT_TRUE(game.Press("buButtonLevel#13"));
+    EXPECT_TRUE(game.Heard().empty());
+    EXPECT_FALSE(DifficultiesShow());
+    EXPECT_EQ(game.player().iCurrentLevel, 0);
+}
+
+TEST_F(LevelMap, ALockedLevelAnswersCannotAndChangesNothing) {
+    OpenFor({1});
+    ASSERT_TRUE(game.Press("buButtonLevel#3"));
+    EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
+    EXPECT_TRUE(game.world.log().Contains("LOCKED!"));
+    EXPECT_FALSE(DifficultiesShow());
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.player().iCurrentLevel, 0);
+}
+
+TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
+    struct Case {
+        int stars;  // of level 1; -1: never won
+        DIFFICUFT preselected;
+        bool normalOpen;
+        bool nightmareOpen;
+    };
+    for (Case c :
+         {Case{-1, DIFFICUFT::easy, false, false}, Case{1, DIFFICUFT::normal, true, false},
+          Case{2, DIFFICUFT::nightmare, true, true}, Case{3, DIFFICUFT::nightmare, true, true}}) {
+        SCOPED_TRACE(c.stars);
+        OpenFor(c.stars < 0 ? std::vector<int>{} : std::vector<int>{c.stars});
+        ASSERT_TRUE(game.Press("buButtonLevel#1"));
+        ASSERT_TRUE(DifficultiesShow());
+        EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
+        DifficuftPopup& popup = difficulties();
+        EXPECT_EQ(popup.txtLevel->text(), "LEVEL 1");
+        EXPECT_EQ(popup.iCurrentStar, c.stars);
+        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, c.preselected);
+        EXPECT_EQ(popup.imaStarOfLevel->sprite(),
+                  c.stars <= 0 ? popup.SPRITE_OF_ZERO_STAR : popup.LIST_STAR_SPRITE[c.stars - 1]);
+        auto face = [](engine::Button* b) {
+            return b->gameObject().GetComponent<engine::Image>()->sprite();
+        };
+        EXPECT_EQ(face(popup.buNormal.Get()),
+                  c.normalOpen ? popup.sprButton_Normal : popup.sprButton_Normal_lock);
+        EXPECT_EQ(face(popup.buNightmare.Get()),
+                  c.nightmareOpen ? popup.sprButton_Nightmare : popup.sprButton_Nightmare_lock);
+
+        struct Choice {
+            const char* button;
+            DIFFICUFT difficulty;
+            bool open;
+        };
+        for (Choice choice : {Choice{"buNightmare", DIFFICUFT::nightmare, c.nightmareOpen},
+                              Choice{"buNormal", DIFFICUFT::normal, c.normalOpen},
+                              Choice{"buEasy", DIFFICUFT::easy, true}}) {
+            SCOPED_TRACE(choice.button);
+            const DIFFICUFT before = game.player().CURRENT_DIFFICUFT;
+            ASSERT_TRUE(game.Press(choice.button));
+            if (choice.open) {
+                EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
+                EXPECT_EQ(game.player().CURRENT_DIFFICUFT, choice.difficulty);
+                EXPECT_EQ(
+                    popup.m_tranOfButtonChoose->transform().localPosition().y,
+                    game.OnScreen<engine::Button>(choice.button)->transform().localPosition().y);
+                continue;
+            }
+            EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
+            EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
+            ASSERT_TRUE(game.ui().isShowing(POP_UP::note));
+            EXPECT_EQ(Note::NOTE_CONTENT, "no_enought_star");
+            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
+            ASSERT_TRUE(game.Press("buDone"));  // only closes it
+            EXPECT_FALSE(game.ui().isShowing());
+            game.Heard();
+        }
+        ASSERT_TRUE(game.Press("buClose"));
+        EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
+        EXPECT_FALSE(DifficultiesShow());
+    }
+}
+
+TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
+    OpenFor({3, 1});
+    ASSERT_TRUE(game.Press("buButtonLevel#2"));
+    ASSERT_TRUE(game.Press("buEasy"));
+    ASSERT_TRUE(game.Press("buStart"));
+    EXPECT_EQ(game.player().iCurrentLevel, 1);
+    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::easy);
+    EXPECT_TRUE(game.world.log().Contains("START"));
+    std::vector<SOUND> heard = game.Heard();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), SOUND::sfx_gun_shotgun);
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Weapon");
+}
+
+TEST_F(LevelMap, ThePreviewShowsTheLevelsBattlefieldOrTheDefaultOneWithoutARecord) {
+    // More levels on the map than the designers have made records for.
+    game.manager().TOTAL_LEVEL_IN_GAME = 50;
+    OpenFor(std::vector<int>(45, 1));
+    auto preview = [this] {
+        return std::pair{difficulties().sprBackgroundLevel->sprite(),
+                         difficulties().sprFrameBackground->sprite()};
+    };
+    auto expected = [](const char* record) {
+        auto level = engine::Resources::Load<LevelData>(record);
+        return std::pair<Face, Face>{
+            engine::Resources::Load<engine::Sprite>(level->sprBackground),
+            engine::Resources::Load<engine::Sprite>(level->sprBackgroundFrame)};
+    };
+    ASSERT_TRUE(game.Press("buButtonLevel#1"));  // level 46
+    EXPECT_EQ(difficulties().txtLevel->text(), "LEVEL 46");
+    EXPECT_EQ(preview(), expected("Levels/Configs/Level_default"));
+    EXPECT_NE(preview().first, nullptr);
+    ASSERT_TRUE(game.Press("buClose"));
+    ASSERT_TRUE(game.Press("buMapBack"));
+    Settle();
+    ASSERT_TRUE(game.Press("buButtonLevel#15"));  // level 45 has its own
+    EXPECT_EQ(preview(), expected("Levels/Configs/Level_45"));
+}
+
+TEST_F(LevelMap, TheSideButtonsOpenTheirPopupsTheUpgradeScreenAndTheMail) {
+    OpenFor({});
+    struct Case {
+        const char* button;
+        POP_UP popup;
+    };
+    for (Case c : {Case{"buShop", POP_UP::shop}, Case{"buVideoReward", POP_UP::video_reward},
+                   Case{"buSetting", POP_UP::setting}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(game.Press(c.button));
+        EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{c.popup});
+        EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
+        game.PressKey(engine::Key::Escape);
+        EXPECT_FALSE(game.ui().isShowing());
+        game.Heard();
+    }
+    ASSERT_TRUE(game.Press("buBugReport"));
+    ASSERT_EQ(game.world.openedUrls().size(), 1u);
+    EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:"));
+    ASSERT_TRUE(game.Press("buUpgrade"));
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
+}
+
+TEST_F(LevelMap, EnterOpensTheNextLevelAndStartsItEscClosesThePopupThenGoesToTheMenu) {
+    OpenFor({1, 1});
+    game.PressKey(engine::Key::Return);
+    ASSERT_TRUE(DifficultiesShow());
+    EXPECT_EQ(game.player().iCurrentLevel, 2);
+    game.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(DifficultiesShow());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+    game.PressKey(engine::Key::Return);
+    game.PressKey(engine::Key::Return);
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Weapon");
+
+    game.Open(SCENE::LevelSelection);
+    game.PressKey(engine::Key::Escape);
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,172 @@
+// The upgrade screen: stars are a budget that switched-on upgrades hold and give back, the
+// refusals with their sound and notice, the board and buttons showing each switch, the
+// selection the screen opens on, and the progress saved at each switch and when it is left.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "game/catalogue/TheUpgradeManager.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/popups/Note.h"
+#include "game/screens/upgrade/ButtonUpgrade.h"
+#include "game/screens/upgrade/MainCode_Upgrade.h"
+#include "tests/game/screens/MetaScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using SOUND = vocab::TheSoundManager::SOUND;
+using KIND = TheEnumManager::KIND_OF_UPGRADE;
+
+struct UpgradeScreen : ::testing::Test {
+    MetaScreens game;
+
+    // Opens the screen for a player with `stars` in all (won on four levels).
+    void OpenWith(int stars) {
+        std::vector<int> won;
+        for (; stars > 0; stars -= 3)
+            won.push_back(std::min(stars, 3));
+        game.Seed(won);
+        game.Open(SCENE::Upgrade);
+    }
+    // Selects an upgrade's button, then presses a board button.
+    void Switch(KIND upgrade, const char* board) {
+        ASSERT_TRUE(game.Press(std::string(EnumName(upgrade)) + "/buThis"));
+        ASSERT_TRUE(game.Press(board));
+    }
+    [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
+    [[nodiscard]] bool On(KIND upgrade) {
+        return TheUpgradeManager::Instance->GetUpgrade(upgrade)->bEQUIPED();
+    }
+    [[nodiscard]] MainCode_Upgrade& screen() { return *MainCode_Upgrade::Instance; }
+    [[nodiscard]] std::shared_ptr<const engine::Sprite> FaceOf(KIND upgrade) {
+        return game.OnScreen<engine::Image>(std::string(EnumName(upgrade)) + "/buThis")->sprite();
+    }
+    [[nodiscard]] static std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
+        return engine::Resources::Load<engine::Sprite>(name);
+    }
+    [[nodiscard]] std::optional<ThePlayerData> Saved() {
+        return SaveFile::Read(game.savePath(), nullptr);
+    }
+};
+
+TEST_F(UpgradeScreen, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
+    OpenWith(10);
+    EXPECT_EQ(Counter(), "0/10");
+    const UpgradeData& grenade = *TheUpgradeManager::Instance->GetUpgrade(KIND::grenade_damage25);
+    ASSERT_EQ(grenade.iStar, 5);
+    struct Step {
+        KIND upgrade;
+        const char* board;
+        const char* counter;
+        std::vector<SOUND> heard;  // the selection's click, then the switch's answer
+        bool refusedWithNotice = false;
+    };
+    const Step steps[] = {
+        {KIND::freeze_range25, "buUpgrade", "4/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        {KIND::grenade_damage25, "buUpgrade", "9/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        // Two stars are wanted and one is free.
+        {KIND::home_defense15, "buUpgrade", "9/10", {SOUND::ui_click_next, SOUND::ui_cannot}, true},
+        {KIND::grenade_damage25, "buReset", "4/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        {KIND::home_defense15, "buUpgrade", "6/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(EnumName(step.upgrade)) + " " + step.board);
+        game.Heard();
+        Switch(step.upgrade, step.board);
+        EXPECT_EQ(Counter(), step.counter);
+        EXPECT_EQ(game.Heard(), step.heard);
+        EXPECT_EQ(game.ui().isShowing(POP_UP::note), step.refusedWithNotice);
+        if (step.refusedWithNotice) {
+            EXPECT_EQ(Note::NOTE_CONTENT, "no_enought_star_to_upgrade");
+            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来升级!");
+            ASSERT_TRUE(game.Press("buBack"));
+        }
+        // Each switch is saved at once.
+        auto saved = Saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->GetUpgarde(step.upgrade)->bEquiped, On(step.upgrade));
+    }
+    EXPECT_TRUE(On(KIND::freeze_range25));
+    EXPECT_FALSE(On(KIND::grenade_damage25));
+    EXPECT_TRUE(On(KIND::home_defense15));
+    EXPECT_EQ(TheUpgradeManager::Instance->GetTotalStarEquied(), 6);
+}
+
+TEST_F(UpgradeScreen, TheButtonsAndTheBoardShowEachSwitch) {
+    OpenWith(3);
+    const UpgradeData& record = *TheUpgradeManager::Instance->GetUpgrade(KIND::weapon_damage5);
+    BoardInfo& board = *screen().m_BoardInfo;
+    auto tint = [](engine::Button* b) {
+        return b->gameObject().GetComponent<engine::Image>()->color();
+    };
+    ASSERT_TRUE(game.Press("weapon_damage5/buThis"));
+    EXPECT_EQ(board.txtName->text(), record.strName);
+    EXPECT_EQ(board.txtContent->text(), record.strContent);
+    EXPECT_EQ(board.txtValueStar->text(), std::to_string(record.iStar));
+    EXPECT_EQ(game.TextOnScreen("weapon_damage5/txtValue"), std::to_string(record.iStar));
+    EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon_gray));
+    EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
+    EXPECT_EQ(tint(board.buUpgrade.Get()), engine::Color::White());
+    EXPECT_EQ(tint(board.buReset.Get()), BoardInfo::kGrey);
+
+    ASSERT_TRUE(game.Press("buUpgrade"));
+    EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon));
+    EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon));
+    EXPECT_EQ(tint(board.buUpgrade.Get()), BoardInfo::kGrey);
+    EXPECT_EQ(tint(board.buReset.Get()), engine::Color::White());
+
+    // What is already so is refused with a sound alone.
+    game.Heard();
+    ASSERT_TRUE(game.Press("buUpgrade"));
+    EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
+    ASSERT_TRUE(game.Press("buReset"));
+    ASSERT_TRUE(game.Press("buReset"));
+    EXPECT_EQ(game.Heard(), (std::vector<SOUND>{SOUND::ui_click_next, SOUND::ui_cannot}));
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
+}
+
+TEST_F(UpgradeScreen, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
+    game.ui().LoadScene(SCENE::Upgrade);
+    while (engine::SceneManager::ActiveSceneName() != "Upgrade")
+        game.world.Step();
+    game.world.Step();  // the screen's first run
+    EXPECT_EQ(screen().m_BoardInfo->DATA, nullptr);
+    game.world.StepSeconds(0.1);
+    ASSERT_NE(screen().m_BoardInfo->DATA, nullptr);
+    EXPECT_EQ(screen().m_BoardInfo->DATA->DATA().eUpgrade, KIND::zombie_all_speed10);
+    auto* slot = game.OnScreen<ButtonUpgrade>("zombie_all_speed10");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(screen().tranOfYellowCirle->transform().localPosition(),
+              slot->transform().localPosition());
+}
+
+TEST_F(UpgradeScreen, LeavingSavesTheProgressAndGoesBackToTheMap) {
+    OpenWith(4);
+    Switch(KIND::freeze_range25, "buUpgrade");
+    game.player().iGem = 321;  // changed since the last switch
+    game.Heard();
+    ASSERT_TRUE(game.Press("buBack"));
+    EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+    auto saved = Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iGem, 321);
+    EXPECT_TRUE(saved->GetUpgarde(KIND::freeze_range25)->bEquiped);
+}
+
+TEST_F(UpgradeScreen, InDebugModeUpgradesNeedNoStars) {
+    game.manager().eMode = TheDataManager::MODE::Debug;
+    OpenWith(0);
+    Switch(KIND::weapon_damage_10, "buUpgrade");
+    EXPECT_TRUE(On(KIND::weapon_damage_10));
+    EXPECT_EQ(Counter(), "12/0");
+}
+
+}  // namespace
+}  // namespace game
