@@ -1,0 +1,99 @@
+// What the level map, the upgrade screen and the check-in calendar cost: building each scene,
+// turning a page of the map (its fifteen nodes set up again), a frame of the map laid out only
+// and drawn into memory at 1920 x 1080, and showing the calendar (its four days filled).
+// Run: build/bench/MapScreensBench
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <variant>
+
+#include "engine/core/World.h"
+#include "game/content/DesignerData.h"
+#include "game/content/GameManagers.h"
+#include "game/screens/ScreenScenes.h"
+#include "game/screens/TheUiManager.h"
+#include "game/screens/levelselection/MainCode_LevelSelection.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using testing_support::TestWorld;
+
+std::shared_ptr<game::DesignerData> Data() {
+    static std::shared_ptr<game::DesignerData> data = [] {
+        auto loaded =
+            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
+        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
+        if (!ok) return std::make_shared<game::DesignerData>();
+        game::DesignerData::Register(*ok);
+        return *ok;
+    }();
+    return data;
+}
+
+// A world with the managers, the scenes and a player who has won twenty levels and has
+// claimed today's check-in (so the map shows alone).
+struct Game {
+    explicit Game(TestWorld::Options options = {}) : world(options) {
+        game::GameManagers::Create(*Data());
+        game::ScreenScenes::Register();
+        world.Step();
+        game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
+        player.LIST_STAR.assign(20, 2);
+        const engine::Date today = options.today;
+        player.iCheckInYear = today.year;
+        player.iCheckInMonth = today.month;
+        player.iCheckInDay = today.day;
+    }
+    TestWorld world;
+};
+
+void BM_SceneBuild(benchmark::State& state, const char* scene) {
+    Game game;
+    for (auto _ : state)
+        game.world.engine().LoadSceneNow(scene);
+}
+BENCHMARK_CAPTURE(BM_SceneBuild, LevelSelection, "LevelSelection")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SceneBuild, Upgrade, "Upgrade")->Unit(benchmark::kMicrosecond);
+
+// A page turned and laid out (the ray's short absence included in the frames stepped).
+void BM_MapPageTurn(benchmark::State& state) {
+    Game game;
+    game.world.engine().LoadSceneNow("LevelSelection");
+    game.world.Step(2);
+    auto& map = *game::MainCode_LevelSelection::Instance;
+    for (auto _ : state) {
+        map.TurnPage(+1);
+        game.world.Step(3);
+    }
+}
+BENCHMARK(BM_MapPageTurn)->Unit(benchmark::kMicrosecond);
+
+// One frame of the map with its ray turning: range(0) = 1 draws it into memory.
+void BM_MapFrame(benchmark::State& state) {
+    TestWorld::Options options;
+    options.keepPicture = state.range(0) != 0;
+    Game game(options);
+    game.world.engine().LoadSceneNow("LevelSelection");
+    game.world.Step(2);
+    game.world.StepSeconds(1.0);  // past the check-in's moment
+    for (auto _ : state)
+        game.world.Step();
+}
+BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The calendar shown (its page found and its days filled) and put away again.
+void BM_CheckInShowAndHide(benchmark::State& state) {
+    Game game;
+    game::TheUiManager& ui = *game::TheUiManager::Instance;
+    for (auto _ : state) {
+        ui.ShowPopup(game::TheUiManager::POP_UP::check_in);
+        ui.HidePopup(game::TheUiManager::POP_UP::check_in);
+    }
+}
+BENCHMARK(BM_CheckInShowAndHide)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
