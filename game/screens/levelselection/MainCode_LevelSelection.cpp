@@ -42,17 +42,20 @@ engine::Vec2 NodeAt(int slot) {
     return {kColumnX[column], kRowY[row] + kBob[column]};
 }
 
-// Dashes from one node to the next, so the levels read as one road.
+// Dashes from one node to the next, so the levels read as one road: one leg a node, the leg
+// that leads to it (the first node has none).
 void AddPath(std::vector<UiNode>& out) {
-    for (int slot = 0; slot + 1 < MainCode_LevelSelection::kLevelsPerPage; ++slot) {
-        const engine::Vec2 from = NodeAt(slot), to = NodeAt(slot + 1);
+    for (int slot = 1; slot < MainCode_LevelSelection::kLevelsPerPage; ++slot) {
+        const engine::Vec2 from = NodeAt(slot - 1), to = NodeAt(slot);
         const engine::Vec2 along = to - from;
         const float length = along.Length();
         const float degrees = std::atan2(along.y, along.x) * engine::kRadToDeg;
+        std::vector<UiNode> dashes;
         for (float d = kDashClear; d <= length - kDashClear; d += kDashEvery) {
             const engine::Vec2 at = from + along * (d / length);
-            out.push_back(Picture("dash", "", at, kDashSize).Tint(kDashColor).Rotated(degrees));
+            dashes.push_back(Picture("dash", "", at, kDashSize).Tint(kDashColor).Rotated(degrees));
         }
+        out.push_back(Group("leg" + std::to_string(slot + 1)).With(std::move(dashes)));
     }
 }
 
@@ -316,6 +319,10 @@ engine::Routine MainCode_LevelSelection::IeFillPage(int page) {
             ButtonLevel* node = child->gameObject().GetComponent<ButtonLevel>();
             if (!node) continue;
             node->Init(page * iTotalLevelButton + j++);
+            // The road ends where the levels do.
+            if (engine::GameObject* leg =
+                    UiBuilder::FindObject(gameObject(), "path/leg" + std::to_string(j)))
+                leg->SetActive(!node->IsBlank());
             // The ray marks the level to play next: open and not yet won (the last such
             // node, should there be several).
             if (tranRay && node->Unlock && node->iStar <= 0)

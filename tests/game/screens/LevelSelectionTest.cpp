@@ -145,6 +145,10 @@ TEST_F(LevelMap, ALastPageThatIsNotFullShowsBlanksThatDoNothing) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Node(k).txtLevel->text(), k <= 10 ? std::to_string(30 + k) : "");
         EXPECT_EQ(Node(k).IsBlank(), k > 10);
+        // The road leads to the last level and no further.
+        if (k > 1) {
+            EXPECT_EQ(game.Shows(game.ObjectOnScreen("path/leg" + std::to_string(k))), k <= 10);
+        }
     }
     ASSERT_TRUE(game.Press("buButtonLevel#13"));
     EXPECT_TRUE(game.Heard().empty());

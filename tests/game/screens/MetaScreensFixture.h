@@ -41,6 +41,9 @@ public:
     [[nodiscard]] T* OnScreen(std::string_view path) {
         return ui::UiBuilder::Find<T>(Screen(), path);
     }
+    [[nodiscard]] engine::GameObject* ObjectOnScreen(std::string_view path) {
+        return ui::UiBuilder::FindObject(Screen(), path);
+    }
     [[nodiscard]] std::string TextOnScreen(std::string_view path);
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *ui().PopupObject(popup); }
     [[nodiscard]] std::string TextOnPopup(POP_UP popup, std::string_view path);
