@@ -38,9 +38,10 @@ const REFERENCE = { width: 1920, height: 1080 };
 // The Sandbox's button and the label it changes, in reference pixels from the top left.
 const BUTTON = { x: 260, y: 170 };
 const LABEL = { x: 50, y: 260, width: 420, height: 60 };
-// The menu's play button and the level map's title ribbon.
+// The menu's play button, and the gold ribbon of the check-in calendar that the level map
+// offers a new player.
 const PLAY = { x: 960, y: 840 };
-const MAP_TITLE = { x: 600, y: 120, width: 120, height: 40 };
+const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
 
 let failures = 0;
@@ -218,7 +219,7 @@ function goldShare(values) {
 }
 
 // The page opens on the menu: the play button shows once the loading bar is full, and a touch
-// on it goes to the level map (its gold title ribbon).
+// on it goes to the level map (for a new player, under the check-in's gold ribbon).
 async function checkMenu(browser, page, url) {
   await page.goto(url);
   await firstFrame(page);
@@ -236,7 +237,7 @@ async function checkMenu(browser, page, url) {
   const map = await page.screenshot({ path: path.join(options.out, "level-map.png") });
   const after = goldShare(await pixels(browser, map, referenceRect(MAP_TITLE)));
   check(before < 0.2 && after > 0.5, "a touch on play opens the level map",
-        `gold of the map's title before ${before.toFixed(2)}, after ${after.toFixed(2)}`);
+        `gold of the check-in's ribbon before ${before.toFixed(2)}, after ${after.toFixed(2)}`);
 }
 
 // Counts the passes that reached the browser's storage, from the page's first script on.
