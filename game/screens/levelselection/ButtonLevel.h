@@ -26,6 +26,7 @@ public:
     // A blank: the page runs past the game's last level.
     [[nodiscard]] bool IsBlank() const { return bBlank_; }
 
+public:
     engine::Ref<engine::Button> buButtonLevel;
     engine::Ref<engine::Text> txtLevel;
     bool Unlock = false;
@@ -36,6 +37,7 @@ private:
     void HandlePressed();
     void SetFace(std::shared_ptr<const engine::Sprite> face, engine::Color tint);
 
+private:
     engine::Ref<engine::Image> face_;
     bool bBlank_ = false;
 };

@@ -37,6 +37,7 @@ public:
     // Fills the popup for the level stored in the player data.
     void ShowInfo();
 
+public:
     engine::Ref<engine::Button> buClose;
     engine::Ref<engine::Button> buEasy;
     engine::Ref<engine::Button> buNormal;

@@ -67,6 +67,7 @@ public:
     // Turns the map by `step` pages, round from the last page to the first and back.
     void TurnPage(int step);
 
+public:
     static engine::Ref<MainCode_LevelSelection> Instance;
 
     engine::Ref<engine::GameObject> POPUP_DIFFICUFT;
@@ -99,6 +100,7 @@ private:
     engine::Routine IeFillPage(int page);
     engine::Routine IeCheckIn();
 
+private:
     engine::RoutineHandle filling_{};
 };
 

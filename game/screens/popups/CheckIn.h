@@ -48,6 +48,7 @@ public:
     // The tile of the day to claim, when it is on the page shown.
     [[nodiscard]] Track* ClaimableTrack() const;
 
+public:
     static engine::Ref<CheckIn> Instance;
 
     int iCurrentDay = -1;

@@ -29,6 +29,7 @@ public:
     // The tile was touched.
     void GetReward();
 
+public:
     int iDay = 0;
     const RewardData* m_reward = nullptr;  // the calendar's record of that day
     engine::Ref<engine::GameObject> objNote;
@@ -42,6 +43,7 @@ private:
     void ShowNothing();
     [[nodiscard]] CheckIn* Calendar() const;
 
+private:
     engine::Ref<engine::GameObject> tick_;
     engine::Ref<engine::Image> face_;
 };

@@ -21,6 +21,7 @@ public:
 private:
     void SetScale(float scale);
 
+private:
     float left_ = 0.0f;
 };
 

@@ -25,6 +25,7 @@ public:
     // The stars earned that no switched-on upgrade holds.
     [[nodiscard]] static int FreeStars();
 
+public:
     UpgradeData* DATA = nullptr;
     engine::Ref<ButtonUpgrade> m_ButtonUpgrade;
     engine::Ref<engine::Image> imaIcon;

@@ -29,6 +29,7 @@ public:
     // The button was touched (or selects itself).
     void Select();
 
+public:
     KIND_OF_UPGRADE eUpgrade;
     engine::Ref<engine::Button> buThis;
     engine::Ref<engine::Image> imaStar;

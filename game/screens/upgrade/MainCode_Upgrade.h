@@ -35,6 +35,7 @@ public:
     // "<stars committed>/<stars earned>".
     void UpdateTextStar();
 
+public:
     static engine::Ref<MainCode_Upgrade> Instance;
 
     engine::Ref<BoardInfo> m_BoardInfo;
