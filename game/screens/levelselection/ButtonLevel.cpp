@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/levelselection/MainCode_LevelSelection.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -57,7 +58,7 @@ void ButtonLevel::Init(int _level) {
 void ButtonLevel::HandlePressed() {
     TheDataManager* data = TheDataManager::Instance.Get();
     MainCode_LevelSelection* map = MainCode_LevelSelection::Instance.Get();
-    if (!data || !map) return;
+    if (!data || !map || !TutorialGate::Allows()) return;
     if (!Unlock && data->eMode != TheDataManager::MODE::Debug) {
         if (bBlank_) return;
         UiPanel::Sound(UiPanel::SOUND::ui_cannot);

@@ -9,6 +9,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/TheDataManager.h"
 #include "game/screens/TheUiManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/popups/Note.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -79,7 +80,7 @@ void DifficuftPopup::ShowInfo() {
 
 void DifficuftPopup::SetButton(engine::Button& button) {
     TheDataManager* data = TheDataManager::Instance.Get();
-    if (!data) return;
+    if (!data || !TutorialGate::Allows()) return;
     const bool debug = data->eMode == TheDataManager::MODE::Debug;
     if (&button == buClose.Get()) {
         Sound(SOUND::ui_click_back);

@@ -9,6 +9,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/levelselection/ButtonLevel.h"
 #include "game/screens/popups/CheckIn.h"
 #include "game/screens/ui/SwipePages.h"
@@ -169,7 +170,8 @@ void MainCode_LevelSelection::BuildScene() {
     engine::GameObject* map = UiBuilder::FindObject(root, "map");
     map->AddComponent<PagePop>();
     map->AddComponent<SwipePages>([](int step) {
-        if (MainCode_LevelSelection* self = Instance.Get()) self->TurnPage(step);
+        MainCode_LevelSelection* self = Instance.Get();
+        if (self && TutorialGate::Allows()) self->TurnPage(step);
     });
     if (engine::GameObject* group = UiBuilder::FindObject(root, "GROUP_LEVEL_BUTTONS")) {
         for (engine::Transform* node : group->transform().children())
@@ -237,7 +239,7 @@ void MainCode_LevelSelection::OnDestroy() {
 
 void MainCode_LevelSelection::SetButton(engine::Button& button) {
     TheUiManager* manager = TheUiManager::Instance.Get();
-    if (!manager) return;
+    if (!manager || !TutorialGate::Allows()) return;
     if (&button == buMapNext.Get()) {
         TurnPage(+1);
     } else if (&button == buMapBack.Get()) {
@@ -263,7 +265,7 @@ void MainCode_LevelSelection::SetButton(engine::Button& button) {
 bool MainCode_LevelSelection::Back() {
     if (DifficuftPopupShows()) return m_DifficuftPopup->Back();
     TheUiManager* manager = TheUiManager::Instance.Get();
-    if (!manager) return false;
+    if (!manager || !TutorialGate::Allows()) return false;
     Sound(SOUND::ui_click_back);
     manager->LoadScene(SCENE::Menu);
     return true;

@@ -8,7 +8,7 @@
 // the day's check-in when a new calendar day has come.
 //
 // The map opens on the page of the next level to play (the last page once every level is
-// won).
+// won). While a new player's tutorial shows a step, only the press the step asks for acts.
 
 #include <memory>
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/progress/TheDataManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -109,6 +110,7 @@ void CheckIn::OnDestroy() {
 }
 
 void CheckIn::SetButton(engine::Button& button) {
+    if (!TutorialGate::Allows()) return;
     if (&button == buNextPage.Get()) {
         iCurrentPage = (iCurrentPage + 1) % iMaxPage;
         ShowTrack(iCurrentPage);

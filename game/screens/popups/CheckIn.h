@@ -5,7 +5,8 @@
 // player takes it. Days already claimed are ticked off. A day closed without taking its
 // reward is not offered again.
 //
-// The calendar pays its own records: the tile shows the value of the record it pays.
+// The calendar pays its own records: the tile shows the value of the record it pays. While a
+// new player's tutorial shows a step, only the press the step asks for acts.
 
 #include <memory>
 #include <vector>

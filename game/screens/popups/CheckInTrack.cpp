@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/TheUiManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/popups/CheckIn.h"
 #include "game/screens/popups/VictoryReward.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -65,7 +66,8 @@ void CheckInTrack::Init(int _day) {
 void CheckInTrack::GetReward() {
     const CheckIn* calendar = Calendar();
     TheUiManager* manager = TheUiManager::Instance.Get();
-    if (!calendar || !manager || !m_reward || iDay != calendar->iCurrentDay) return;
+    if (!calendar || !manager || !TutorialGate::Allows()) return;
+    if (!m_reward || iDay != calendar->iCurrentDay) return;
     manager->ShowPopup(TheUiManager::POP_UP::reward);
     VictoryReward::SetReward(m_reward);
     Calendar()->gameObject().SetActive(false);

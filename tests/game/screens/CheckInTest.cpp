@@ -216,5 +216,19 @@ TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
     EXPECT_EQ(game.player().iGem, gems + calendar().LIST_REWARD[0].iValue);
 }
 
+TEST_F(DailyCheckIn, WhileTheTutorialRefusesAPressTheCalendarDoesNothing) {
+    ASSERT_TRUE(Offered());
+    game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+    game.Heard();
+    for (const char* button : {"buGetReward#1", "buNextPage", "buBackPage", "buClose"})
+        ASSERT_TRUE(game.Press(button));
+    EXPECT_TRUE(game.Heard().empty());
+    EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::check_in});
+    EXPECT_EQ(Page(), "1/9");
+    game.manager().LINKS.tutorialAllowsPress = [] { return true; };
+    ASSERT_TRUE(game.Press("buGetReward#1"));
+    EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::reward});
+}
+
 }  // namespace
 }  // namespace game

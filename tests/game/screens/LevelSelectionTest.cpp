@@ -312,5 +312,42 @@ TEST_F(LevelMap, EnterOpensTheNextLevelAndStartsItEscClosesThePopupThenGoesToThe
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
 }
 
+TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> before;  // pressed while the tutorial allows it
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"a node", {}, "buButtonLevel#1"},
+        {"a page arrow", {}, "buMapNext"},
+        {"a side button", {}, "buSetting"},
+        {"a difficulty", {"buButtonLevel#1"}, "buEasy"},
+        {"the start", {"buButtonLevel#1"}, "buStart"},
+        {"the popup's close", {"buButtonLevel#1"}, "buClose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenFor({1});
+        game.manager().LINKS.tutorialAllowsPress = nullptr;
+        for (const char* button : c.before)
+            ASSERT_TRUE(game.Press(button));
+        const bool popup = DifficultiesShow();
+        game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
+        game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        game.Heard();
+        ASSERT_TRUE(game.Press(c.refused));
+        game.Drag({-420, 250}, {-700, 250});
+        game.Wheel(-1.0f);
+        Settle();
+        EXPECT_TRUE(game.Heard().empty());
+        EXPECT_EQ(Page(), "1/3");
+        EXPECT_EQ(DifficultiesShow(), popup);
+        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::nightmare);
+        EXPECT_FALSE(game.ui().bLoadingScene);
+    }
+}
+
 }  // namespace
 }  // namespace game
