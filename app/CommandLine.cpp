@@ -111,6 +111,22 @@ const std::vector<Flag>& Flags() {
              o.difficulty = std::string(v);
              return std::nullopt;
          }},
+        {"--ads", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "player" && v != "finish" && v != "skip" && v != "fail" && v != "none")
+                 return "--ads needs player, finish, skip, fail or none, not '" + std::string(v) +
+                        "'";
+             o.ads = std::string(v);
+             return std::nullopt;
+         }},
+        {"--store", true,
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "player" && v != "approve" && v != "decline" && v != "fail")
+                 return "--store needs player, approve, decline or fail, not '" + std::string(v) +
+                        "'";
+             o.store = std::string(v);
+             return std::nullopt;
+         }},
         {"--screenshot", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
@@ -133,13 +149,16 @@ const std::vector<Flag>& Flags() {
         FileFlag("--record", &Options::record),
         FileFlag("--replay", &Options::replay),
         {"--today", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto date = engine::Date::Parse(v);
-             if (!date)
-                 return "--today needs a date written YYYY-MM-DD, not '" + std::string(v) + "'";
-             o.today = *date;
-             return std::nullopt;
-         }},
+         [](Options& o, std::string_view
+                            v) -> std::
+                                   optional<std::string> {
+                                       auto date = engine::Date::Parse(v);
+                                       if (!date)
+                                           return "--today needs a date written YYYY-MM-DD, not '" +
+                                                  std::string(v) + "'";
+                                       o.today = *date;
+                                       return std::nullopt;
+                                   }},
     };
     return flags;
 }
@@ -204,6 +223,9 @@ std::string CommandLine::Usage() {
            "  --level N          play level N (as the level map numbers it) in the battle\n"
            "  --difficulty D     play the battle at easy, normal or nightmare\n"
            "                     (without them: the save's current level and difficulty)\n"
+           "  --ads A            the test videos: player (you finish, skip or fail each),\n"
+           "                     finish, skip or fail (every one by itself), none (no video)\n"
+           "  --store S          the test store: player (you answer), approve, decline or fail\n"
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --today YYYY-MM-DD play as if today were that date\n"

@@ -24,6 +24,10 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<int> level;               // a battle's level as a player sees it (1 and up)
     std::optional<std::string> difficulty;  // easy, normal or nightmare
+    // How the desktop's test services answer: player (the default), finish, skip, fail or
+    // none for the videos; player, approve, decline or fail for the store.
+    std::optional<std::string> ads;
+    std::optional<std::string> store;
     // The scenario runner: timed inputs, a state log, a recording, a replay, a fixed date.
     std::optional<std::string> script;
     std::optional<std::string> stateLog;

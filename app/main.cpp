@@ -108,6 +108,12 @@ int RunGame(Options options, const char* argv0) {
         return UsageError(*problem);
     }
 
+    game::StandInChoice services;
+    if (options.ads)
+        services.ads = *game::EnumFromName<game::StandInChoice::AdsOutcome>(*options.ads);
+    if (options.store)
+        services.store = *game::EnumFromName<game::StandInChoice::StoreAnswer>(*options.store);
+
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
@@ -121,7 +127,7 @@ int RunGame(Options options, const char* argv0) {
     // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
     engine::Log::FlushOnFatalSignals();
 
-    game::RegisterGame(battle);
+    game::RegisterGame(battle, services);
     sandbox::SandboxScene::Register();
     std::string scene = options.scene      ? *options.scene
                         : options.autoplay ? std::string("Gameplay")

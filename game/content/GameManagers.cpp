@@ -8,6 +8,10 @@
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/content/DesignerData.h"
+#include "game/monetization/CallAndroidUtil.h"
+#include "game/monetization/InAppPurchaseManager.h"
+#include "game/monetization/TheAdsManager.h"
+#include "game/monetization/standins/TestServices.h"
 #include "game/progress/TheDataManager.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/PopupCanvas.h"
@@ -33,7 +37,34 @@ void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
 
 }  // namespace
 
-engine::GameObject& GameManagers::Create(const DesignerData& data) {
+namespace {
+
+// The privacy notice the desktop host opens.
+constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
+
+// What the test store sells and the test host opens, from the designer's packs and links.
+TestServices::Catalogue TestCatalogue(const TheDataManager::Design& design) {
+    TestServices::Catalogue catalogue;
+    for (const ShopData& pack : design.LIST_IAP_CONFIG_FILE) {
+        catalogue.listings.push_back(
+            {pack.strIdOfStore,
+             pack.strProductName + " (+" + std::to_string(pack.iValueToAdd) + " 宝石)",
+             pack.fPriceDollar});
+    }
+    for (const InfoGame& info : design.LIST_INFO_GAME) {
+        if (info.ePlatform != TheEnumManager::PLATFROM::android) continue;
+        catalogue.pages.moreGames = info.strLinkMoreGame;
+        catalogue.pages.customerService = "mailto:" + info.strEmailReport;
+        break;
+    }
+    catalogue.pages.privacy = kPrivacyPage;
+    return catalogue;
+}
+
+}  // namespace
+
+engine::GameObject& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
+                                         PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
     object.AddComponent<TheDataManager>(data.manager);
@@ -55,6 +86,15 @@ engine::GameObject& GameManagers::Create(const DesignerData& data) {
     PopupCanvas::Built popups = PopupCanvas::Build(object);
     SetCalendar(data, popups);
     object.AddComponent<TheUiManager>(popups.canvas, std::move(popups.popups));
+
+    kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
+    object.AddComponent<TheAdsManager>(TheAdsManager::Design{}, kits.adNetwork1, kits.adNetwork2);
+    object.AddComponent<InAppPurchaseManager>(kits.store);
+    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+        manager->LINKS.callHost = [](std::string_view operation) {
+            CallAndroidUtil::GetInstance().CallAndroid(operation);
+        };
+    }
     return object;
 }
 

@@ -7,8 +7,14 @@
 // a battle started with --scene, a test scene) finds them through their Instance. The
 // player-data manager's first run, at the first frame, reads or writes the save file and
 // binds the catalogues. Managers of later parts join the same object.
+//
+// The ad manager, the in-app store and the bridge to the host application talk to the
+// platform's kits: those given in `kits`, and the desktop's test services (answering as
+// `choice` says) for the rest.
 
 #include "engine/core/GameObject.h"
+#include "game/monetization/PlatformKits.h"
+#include "game/monetization/standins/StandInChoice.h"
 
 namespace game {
 
@@ -18,7 +24,8 @@ class GameManagers {
 public:
     static constexpr const char* kObjectName = "GameManagers";
 
-    static engine::GameObject& Create(const DesignerData& data);
+    static engine::GameObject& Create(const DesignerData& data, const StandInChoice& choice = {},
+                                      PlatformKits kits = {});
 };
 
 }  // namespace game

@@ -21,13 +21,13 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-void RegisterGame(const BattleChoice& battle) {
+void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return;
     }
-    engine::GameObject& managers = GameManagers::Create(*data);
+    engine::GameObject& managers = GameManagers::Create(*data, services);
     if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
     content::GameplayScene::Register(*data);
     ScreenScenes::Register();

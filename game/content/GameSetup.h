@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/content/BattleChoice.h"
+#include "game/monetization/standins/StandInChoice.h"
 
 namespace game {
 
@@ -15,9 +16,9 @@ namespace game {
 // start then), or nothing.
 [[nodiscard]] std::optional<std::string> LoadGameData();
 // Registers the game and creates the persistent managers (see GameManagers), with the battle
-// chosen on the command line if any; call it after LoadGameData and before the first scene is
-// built.
-void RegisterGame(const BattleChoice& battle = {});
+// chosen on the command line if any and the test services answering as chosen there; call it
+// after LoadGameData and before the first scene is built.
+void RegisterGame(const BattleChoice& battle = {}, const StandInChoice& services = {});
 // The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
 // call it after LoadGameData.
 [[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);

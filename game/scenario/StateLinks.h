@@ -66,7 +66,7 @@ struct LineState {
 };
 
 struct PopupState {
-    std::string_view name;       // POP_UP name
+    std::string_view name;       // POP_UP name, or the service window's object name
     engine::GameObject* root{};  // the popup's own object, good for the length of the call
 };
 
@@ -76,7 +76,9 @@ struct StateLinks {
     // The defence line, while it stands in a battle.
     std::function<bool(LineState& out)> line;
     // The screen manager: every popup showing, the loading cover too, in drawing order (the
-    // topmost last). The runner empties the list before the call.
+    // topmost last), and last a window of a platform's service over them all (a test video,
+    // the test store's question) while one shows. The runner empties the list before the
+    // call.
     std::function<bool(std::vector<PopupState>& out)> popups;
 };
 

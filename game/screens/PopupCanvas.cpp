@@ -12,8 +12,10 @@
 #include "game/screens/popups/Pause.h"
 #include "game/screens/popups/Rate.h"
 #include "game/screens/popups/Setting.h"
+#include "game/screens/popups/Shop.h"
 #include "game/screens/popups/Victory.h"
 #include "game/screens/popups/VictoryReward.h"
+#include "game/screens/popups/VideoReward.h"
 
 namespace game {
 namespace {
@@ -32,15 +34,11 @@ constexpr std::array<Maker, 12> kMakers = {
     [](engine::Transform& c) -> engine::GameObject& { return Pause::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Note::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return AboutUs::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& {
-        return Frame(c, POP_UP::shop, "宝石商店", "商店还没有开张, 敬请期待!");
-    },
+    [](engine::Transform& c) -> engine::GameObject& { return Shop::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Victory::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Gameover::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Rate::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& {
-        return Frame(c, POP_UP::video_reward, "视频礼包", "视频礼包还没有开放, 敬请期待!");
-    },
+    [](engine::Transform& c) -> engine::GameObject& { return VideoReward::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return VictoryReward::Create(c); },
     [](engine::Transform& c) -> engine::GameObject& { return CheckIn::Create(c); },

@@ -254,14 +254,30 @@ void TheUiManager::FillLinks() {
 }
 
 void TheUiManager::ShowState(std::vector<PopupState>& out) const {
-    if (!m_CanvasOfPopup) return;
-    for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
-        engine::GameObject& object = child->gameObject();
-        if (!object.activeInHierarchy()) continue;
-        for (const PopUp& entry : LIST_POP_UP) {
-            if (entry.objPopup.Get() == &object) out.push_back({EnumName(entry.ePopup), &object});
+    if (m_CanvasOfPopup) {
+        for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
+            engine::GameObject& object = child->gameObject();
+            if (!object.activeInHierarchy()) continue;
+            for (const PopUp& entry : LIST_POP_UP) {
+                if (entry.objPopup.Get() == &object)
+                    out.push_back({EnumName(entry.ePopup), &object});
+            }
         }
     }
+    if (UiPanel* cover = ShowingCover()) {
+        out.push_back({cover->gameObject().name(), &cover->gameObject()});
+    }
+}
+
+void TheUiManager::AddCover(UiPanel& cover) {
+    covers_.emplace_back(&cover);
+}
+
+UiPanel* TheUiManager::ShowingCover() const {
+    for (const engine::Ref<UiPanel>& cover : covers_) {
+        if (cover && cover->gameObject().activeInHierarchy()) return cover.Get();
+    }
+    return nullptr;
 }
 
 void TheUiManager::EmptyLinks() {
@@ -286,7 +302,9 @@ void TheUiManager::LeaveScreen(UiScreen* screen) {
 }
 
 UiPanel* TheUiManager::KeyTarget() const {
-    // A popup showing takes the keys, even one without such a button: the screen below waits.
+    // A service's window over everything answers first; then a popup showing takes the keys,
+    // even one without such a button: the screen below waits.
+    if (UiPanel* cover = ShowingCover()) return cover;
     if (engine::GameObject* popup = TopmostPopup()) return popup->GetComponent<UiPanel>();
     return screen_.Get();
 }

@@ -82,6 +82,13 @@ public:
     [[nodiscard]] static std::string ReportEmailLink(const InfoGame& info,
                                                      std::string_view version);
 
+    // Windows of the platform's services drawn over every popup (a video, a store's question):
+    // while one shows, it takes the keys, and the scenario runner sees it as the topmost
+    // popup, by its object's name. They live as long as the manager.
+    void AddCover(UiPanel& cover);
+    // The cover showing, or nullptr.
+    [[nodiscard]] UiPanel* ShowingCover() const;
+
     // The screen controller of the scene now showing (set by the screen itself).
     [[nodiscard]] UiScreen* CurrentScreen() const { return screen_.Get(); }
     void SetCurrentScreen(UiScreen* screen);
@@ -111,6 +118,7 @@ private:
     engine::Routine IeLoadScene(SCENE scene);
 
     engine::Ref<UiScreen> screen_;
+    std::vector<engine::Ref<UiPanel>> covers_;
 };
 
 }  // namespace game

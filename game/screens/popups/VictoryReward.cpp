@@ -99,7 +99,7 @@ void VictoryReward::Show(const RewardData& reward) {
     if (reward.IsVictoryReward()) {
         iVictoryGem_ = reward.GetVictoryGem();
         content = GemLine(iVictoryGem_);
-        offer = static_cast<bool>(watchDoubleVideo);
+        offer = watchDoubleVideo && (!doubleVideoReady || doubleVideoReady());
     } else {
         iVictoryGem_ = 0;
     }

@@ -47,9 +47,10 @@ public:
     engine::Ref<engine::Text> txtContent;
     bool bX2Gem = false;
     const RewardData* REWARD = nullptr;  // the reward shown and not yet paid
-    // Starts the double-gems video; the advertising service links it. While nothing is linked
-    // the offer is not made.
+    // Starts the double-gems video, and says whether one can be watched now; the advertising
+    // service links both. The offer is made only while a video can be watched.
     std::function<void()> watchDoubleVideo;
+    std::function<bool()> doubleVideoReady;
 
 private:
     void Show(const RewardData& reward);

@@ -100,6 +100,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
     int videos = 0;
     reward.watchDoubleVideo = [&videos] { ++videos; };
+    reward.doubleVideoReady = [] { return true; };
     battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);

@@ -194,6 +194,7 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     game.defenseShare = 0.37f;
     VictoryReward& popup = *game.ui().PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
     popup.watchDoubleVideo = [&videos] { ++videos; };
+    popup.doubleVideoReady = [] { return true; };
     ShowVictoryReward(REWARD::victory_gem_normal);
     EXPECT_TRUE(Shows(POP_UP::reward, "buX2Gem"));
     EXPECT_TRUE(game.Tap("buX2Gem"));

@@ -1,0 +1,64 @@
+#pragma once
+// Sells the gem packs through the platform's purchasing kit: it registers every gem-pack
+// record as a consumable product, starts a purchase when a shop row asks for one, and adds the
+// pack's gems to the player's save when the store reports the purchase.
+//
+// The gems are credited once for each of the store's transactions, however often the store
+// reports it, and with the purchase sound, when they are credited. A purchase whose product
+// is none of the gem packs is not confirmed: it stays pending with the store, which reports
+// it again later, instead of being closed with nothing credited.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/monetization/PurchasingSdk.h"
+
+namespace game {
+
+class InAppPurchaseManager final : public engine::Component {
+public:
+    using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
+
+    explicit InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk);
+
+    // The first manager becomes Instance and is kept across scene loads, and starts the
+    // store; a later one destroys its own object and leaves the live one as it is.
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void BuyProduct(KIND_OF_IAP _id);
+    void BuyProductID(std::string_view productId);
+    void RestorePurchases();
+    [[nodiscard]] bool IsInitialized() const;
+
+    // The kit's reports, on the frame loop.
+    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller,
+                       std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions);
+    void OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason);
+    PurchasingSdk::ProcessingResult ProcessPurchase(const PurchasingSdk::PurchaseEventArgs& args);
+    void OnPurchaseFailed(const PurchasingSdk::Product& product,
+                          PurchasingSdk::PurchaseFailureReason reason);
+
+    static engine::Ref<InAppPurchaseManager> Instance;
+
+    std::shared_ptr<PurchasingSdk::StoreController> m_StoreController;
+    std::shared_ptr<PurchasingSdk::ExtensionProvider> m_StoreExtensionProvider;
+
+private:
+    engine::Routine InitializePurchasing();
+    [[nodiscard]] PurchasingSdk::Listener Listening();
+
+    std::shared_ptr<PurchasingSdk> sdk_;
+    bool initializing_ = false;
+    // The store's transactions whose gems have been credited in this run.
+    std::set<std::string> credited_;
+};
+
+}  // namespace game
