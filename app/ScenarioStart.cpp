@@ -83,6 +83,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
                                std::pair{options.scene.has_value(), "--scene"},
                                std::pair{options.level.has_value(), "--level"},
                                std::pair{options.difficulty.has_value(), "--difficulty"},
+                               std::pair{options.ads.has_value(), "--ads"},
+                               std::pair{options.store.has_value(), "--store"},
                                std::pair{options.today.has_value(), "--today"}}) {
         if (given)
             return Refuse(std::string(flag) +
@@ -124,6 +126,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
     options.scene = recording.scene;
     options.level = recording.level;
     options.difficulty = recording.difficulty;
+    options.ads = recording.ads;
+    options.store = recording.store;
     if (!options.stateEvery && recording.stateEvery) options.stateEvery = recording.stateEvery;
     plan_.script = std::move(recording.script);
     plan_.frames = std::move(recording.frames);
@@ -138,6 +142,8 @@ std::optional<int> ScenarioStart::Attach(engine::Engine& engine, engine::FrameLo
         asked.scene = scene;
         asked.level = options.level;
         asked.difficulty = options.difficulty;
+        asked.ads = options.ads;
+        asked.store = options.store;
         if (options.stateLog) asked.stateEvery = options.stateEvery;
         plan_.recordStart = game::RunStart::Capture(std::move(asked), options.seed.value_or(0));
     }

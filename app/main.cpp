@@ -109,10 +109,17 @@ int RunGame(Options options, const char* argv0) {
     }
 
     game::StandInChoice services;
-    if (options.ads)
-        services.ads = *game::EnumFromName<game::StandInChoice::AdsOutcome>(*options.ads);
-    if (options.store)
-        services.store = *game::EnumFromName<game::StandInChoice::StoreAnswer>(*options.store);
+    if (options.ads) {
+        auto ads = game::EnumFromName<game::StandInChoice::AdsOutcome>(*options.ads);
+        if (!ads) return UsageError("--ads: no test video answers '" + *options.ads + "'");
+        services.ads = *ads;
+    }
+    if (options.store) {
+        auto store = game::EnumFromName<game::StandInChoice::StoreAnswer>(*options.store);
+        if (!store)
+            return UsageError("--store: the test store has no answer '" + *options.store + "'");
+        services.store = *store;
+    }
 
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;

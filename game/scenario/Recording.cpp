@@ -6,6 +6,7 @@
 
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Quoted.h"
+#include "game/monetization/standins/StandInChoice.h"
 
 namespace game {
 namespace {
@@ -67,6 +68,18 @@ public:
             if (value.empty()) return std::string("the difficulty has no name");
             recording_.difficulty = value;
             return Once("difficulty");
+        }
+        if (key == "ads") {
+            if (!EnumFromName<StandInChoice::AdsOutcome>(value))
+                return "the ads " + engine::Quoted(value) + " are not a test video's answer";
+            recording_.ads = value;
+            return Once("ads");
+        }
+        if (key == "store") {
+            if (!EnumFromName<StandInChoice::StoreAnswer>(value))
+                return "the store " + engine::Quoted(value) + " is not a test store's answer";
+            recording_.store = value;
+            return Once("store");
         }
         if (key == "state-every") {
             auto every = engine::ParseNumber<double>(value);
@@ -150,6 +163,8 @@ std::string Recording::FormatHeader(const Recording& recording) {
     line("scene", recording.scene);
     if (recording.level) line("level", std::to_string(*recording.level));
     if (recording.difficulty) line("difficulty", *recording.difficulty);
+    if (recording.ads) line("ads", *recording.ads);
+    if (recording.store) line("store", *recording.store);
     if (recording.stateEvery) line("state-every", ExactSeconds(*recording.stateEvery));
     AppendLines(out, "settings", recording.settings);
     if (recording.save) AppendLines(out, "save", *recording.save);

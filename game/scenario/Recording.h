@@ -9,6 +9,8 @@
 //   #: scene Gameplay           the scene the run started in
 //   #: level 3                  the battle asked for at start-up (--level, --difficulty),
 //   #: difficulty easy          when it was
+//   #: ads skip                 how the test services answered (--ads, --store), when they
+//   #: store approve            were told
 //   #: state-every 0.5          the state log's cadence, when the run kept one
 //   #: settings LINE            the settings store as it was, a line of its file each
 //   #: save LINE                the save document it started from, a line each (none: a
@@ -58,6 +60,8 @@ public:
     std::string scene;
     std::optional<int> level;
     std::optional<std::string> difficulty;
+    std::optional<std::string> ads;
+    std::optional<std::string> store;
     std::optional<double> stateEvery;
     std::string settings;             // the settings file's text
     std::optional<std::string> save;  // the save document (deciphered XML)

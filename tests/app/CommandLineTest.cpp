@@ -13,7 +13,8 @@ std::variant<Options, CommandLineError> Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     auto parsed = Parse({"--headless", "--frames", "600", "--seconds=2.5", "--scene", "Sandbox",
-                         "--seed=7", "--data-dir", "/tmp/d", "--screenshot", "s.png"});
+                         "--seed=7", "--data-dir", "/tmp/d", "--screenshot", "s.png", "--ads",
+                         "skip", "--store=decline"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -23,6 +24,8 @@ TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.screenshot, "s.png");
+    EXPECT_EQ(o.ads, "skip");
+    EXPECT_EQ(o.store, "decline");
     EXPECT_TRUE(o.command.empty());
 }
 
@@ -61,7 +64,8 @@ TEST(CommandLineTest, BadInputNamesTheFlagOrTheValue) {
           Case{{"--scene="}, "--scene needs a scene name"}, Case{{"--state-every", "0"}, "'0'"},
           Case{{"--state-every", "inf"}, "'inf'"}, Case{{"--today", "2031-2-3"}, "'2031-2-3'"},
           Case{{"--script="}, "--script needs a file"},
-          Case{{"--replay"}, "--replay needs a value"}}) {
+          Case{{"--replay"}, "--replay needs a value"}, Case{{"--ads", "later"}, "'later'"},
+          Case{{"--store", "free"}, "'free'"}}) {
         auto parsed = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.args[0];
         const std::string& message = std::get<CommandLineError>(parsed).message;

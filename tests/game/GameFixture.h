@@ -12,6 +12,8 @@
 #include "game/catalogue/TheUpgradeManager.h"
 #include "game/catalogue/TheWeaponManager.h"
 #include "game/content/DesignerData.h"
+#include "game/monetization/PlatformKits.h"
+#include "game/monetization/standins/StandInChoice.h"
 #include "game/progress/TheDataManager.h"
 #include "tests/support/TestWorld.h"
 
@@ -22,7 +24,10 @@ public:
     // The designer data of the build, read and checked once per test program.
     static std::shared_ptr<DesignerData> Data();
 
-    explicit GameFixture(testing_support::TestWorld::Options options = {});
+    // The platform's kits not given in `kits` are the desktop's test services, answering as
+    // `services` says.
+    explicit GameFixture(testing_support::TestWorld::Options options = {},
+                         const StandInChoice& services = {}, PlatformKits kits = {});
 
     // Runs the first frame: the data manager's first run reads or writes the save.
     void Start() { world.Step(); }

@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
+#include "game/monetization/SAHNGXAIN.h"
 #include "game/screens/TheUiManager.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -35,6 +36,16 @@ void MainCode_Menu::BuildScene() {
                     }),
                 Press("buSetting", "ui/button_round", {810, 400})
                     .With({Picture("icon", "icons/settings", {0, 4}, {96, 96})}),
+                // The host application's pages.
+                Group("SAHNGXAIN", {-730, 400})
+                    .With({
+                        Press("buGnegDuo", "ui/button_round", {-80, 0})
+                            .With({Picture("icon", "icons/more_games", {0, 4}, {96, 96})}),
+                        Label("txtGnegDuo", "更多游戏", {-80, -92}, {200, 40}, kSmallSize),
+                        Press("buYINSI", "ui/button_round", {80, 0})
+                            .With({Picture("icon", "icons/about", {0, 4}, {96, 96})}),
+                        Label("txtYINSI", "隐私政策", {80, -92}, {200, 40}, kSmallSize),
+                    }),
                 Label("txtVersion", std::move(version), {760, -480}, {240, 40}, kSmallSize)
                     .Align(engine::HorizontalAlign::Right),
                 Group("objQuit", {}, screen)
@@ -50,6 +61,7 @@ void MainCode_Menu::BuildScene() {
                     }),
             }),
         engine::Color::FromRgb(0x3b2a4d));
+    UiBuilder::FindObject(root, "SAHNGXAIN")->AddComponent<SAHNGXAIN>();
     root.AddComponent<MainCode_Menu>();
 }
 
@@ -64,6 +76,9 @@ void MainCode_Menu::Awake() {
 void MainCode_Menu::Start() {
     buPlay = BindButton("buPlay");
     buSetting = BindButton("buSetting");
+    buGnegDuo = BindButton("buGnegDuo");
+    buYINSI = BindButton("buYINSI");
+    objHost = ui::UiBuilder::Find<SAHNGXAIN>(gameObject(), "SAHNGXAIN");
     buQuitYes = BindButton("buQuitYes");
     buQuitNo = BindButton("buQuitNo");
     SetKeys(nullptr, buPlay.Get());
@@ -116,6 +131,11 @@ void MainCode_Menu::SetButton(engine::Button& _button) {
     } else if (&_button == buSetting.Get()) {
         Sound(SOUND::ui_click_next);
         if (manager) manager->ShowPopup(TheUiManager::POP_UP::setting);
+    } else if (&_button == buGnegDuo.Get() || &_button == buYINSI.Get()) {
+        Sound(SOUND::ui_click_next);
+        if (SAHNGXAIN* host = objHost.Get()) {
+            &_button == buGnegDuo.Get() ? host->GnegDuo() : host->YINSI();
+        }
     } else if (&_button == buQuitNo.Get()) {
         Sound(SOUND::ui_click_back);
         engine::Log::Info("MENU: the player plays on");

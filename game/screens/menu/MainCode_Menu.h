@@ -1,10 +1,12 @@
 #pragma once
 // The menu: the dusk backdrop, a loading bar that fills over fTimeToloading seconds, then the
-// title and the play button. Esc asks before the game ends (where a program may end itself);
+// title and the play button; the settings, and the host application's pages of more games
+// and of the privacy notice. Esc asks before the game ends (where a program may end itself);
 // a second Esc, or No, keeps playing.
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/monetization/SAHNGXAIN.h"
 #include "game/screens/UiScreen.h"
 
 namespace game {
@@ -34,6 +36,10 @@ public:
     engine::Ref<engine::GameObject> objLoadingPopup;
     engine::Ref<engine::Button> buPlay;
     engine::Ref<engine::Button> buSetting;
+    // The host application's pages of more games and of the privacy notice.
+    engine::Ref<engine::Button> buGnegDuo;
+    engine::Ref<engine::Button> buYINSI;
+    engine::Ref<SAHNGXAIN> objHost;
     // The question before quitting, with its two answers.
     engine::Ref<engine::GameObject> objQuit;
     engine::Ref<engine::Button> buQuitYes;

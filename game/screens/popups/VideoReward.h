@@ -22,7 +22,7 @@ public:
     using REWARED_VIDEO = vocab::TheAdsManager::REWARED_VIDEO;
 
     static constexpr int kGifts = 4;
-    static constexpr engine::Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
+    static constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
     static engine::GameObject& Create(engine::Transform& canvas);
 

@@ -7,6 +7,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/catalogue/TheSpriteManager.h"
 #include "game/content/GameManagers.h"
+#include "game/monetization/InAppPurchaseManager.h"
+#include "game/monetization/TheAdsManager.h"
 #include "game/progress/SaveFile.h"
 #include "tests/game/GameFixture.h"
 
@@ -31,6 +33,11 @@ TEST(Boot, TheManagersOutliveSceneLoadsAndADuplicateRemovesItself) {
     EXPECT_TRUE(TheUpgradeManager::Instance);
     EXPECT_TRUE(TheSpriteManager::Instance);
     EXPECT_EQ(TheWeaponManager::Instance->gameObject().name(), GameManagers::kObjectName);
+    // The copy's ad manager and store went with it and left the live ones in place.
+    ASSERT_TRUE(TheAdsManager::Instance);
+    ASSERT_TRUE(InAppPurchaseManager::Instance);
+    EXPECT_EQ(TheAdsManager::Instance->gameObject().name(), GameManagers::kObjectName);
+    EXPECT_EQ(InAppPurchaseManager::Instance->gameObject().name(), GameManagers::kObjectName);
     EXPECT_EQ(game.manager().GAME_INFO()->ePlatform, TheEnumManager::PLATFROM::android);
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);

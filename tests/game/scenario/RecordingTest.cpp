@@ -18,6 +18,8 @@ Recording Start() {
     r.scene = "Gameplay";
     r.level = 12;
     r.difficulty = "nightmare";
+    r.ads = "skip";
+    r.store = "decline";
     r.stateEvery = 0.1;
     r.settings = "# lastline settings 1\ni firsttime 1\ns Sound off\n";
     // Indented lines, an empty line and a '#' inside the document all survive.
@@ -44,6 +46,8 @@ TEST(RecordingTest, WhatARunWritesReadsBackTheSame) {
     EXPECT_EQ(r.scene, start.scene);
     EXPECT_EQ(r.level, start.level);
     EXPECT_EQ(r.difficulty, start.difficulty);
+    EXPECT_EQ(r.ads, start.ads);
+    EXPECT_EQ(r.store, start.store);
     EXPECT_EQ(r.stateEvery, start.stateEvery);
     EXPECT_EQ(r.settings, start.settings);
     EXPECT_EQ(r.save, start.save);
@@ -79,6 +83,8 @@ TEST(RecordingTest, ADamagedRecordingIsRefusedAtItsLine) {
         {"#: today 2031-02-30\n", 1, "\"2031-02-30\""},
         {"#: state-every 0\n", 1, "\"0\""},
         {"#: level 0\n", 1, "\"0\""},
+        {"#: ads sometimes\n", 1, "\"sometimes\""},
+        {"#: store maybe\n", 1, "\"maybe\""},
         {"#: version 1\n#: today 2031-01-01\n#: scene Menu\n", 0, "no '#: seed' line"},
         {header + "at 1 hop\n", next, "\"hop\""},
     };

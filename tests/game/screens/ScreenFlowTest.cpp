@@ -276,6 +276,7 @@ TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
     EXPECT_TRUE(links.playSound);
     EXPECT_TRUE(links.victoryGemDoubled);
     EXPECT_TRUE(links.loadScene);
+    EXPECT_TRUE(links.callHost);
     // No battle runs on the menu, so no defence line answers.
     EXPECT_FALSE(links.defenseShare);
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})

@@ -12,7 +12,9 @@
 
 namespace game {
 
-ScreensFixture::ScreensFixture(testing_support::TestWorld::Options options) : GameFixture(options) {
+ScreensFixture::ScreensFixture(testing_support::TestWorld::Options options,
+                               const StandInChoice& services, PlatformKits kits)
+    : GameFixture(options, services, std::move(kits)) {
     manager().LINKS.showReward = nullptr;
     manager().LINKS.victoryGemDoubled = nullptr;
     ui().FillLinks();

@@ -24,7 +24,8 @@ public:
         bool operator==(const PopupEvent&) const = default;
     };
 
-    explicit ScreensFixture(testing_support::TestWorld::Options options = {});
+    explicit ScreensFixture(testing_support::TestWorld::Options options = {},
+                            const StandInChoice& services = {}, PlatformKits kits = {});
     ~ScreensFixture();
     ScreensFixture(const ScreensFixture&) = delete;
     ScreensFixture& operator=(const ScreensFixture&) = delete;

@@ -1,0 +1,210 @@
+// The ad manager over two networks the test drives: which network shows, what each ending
+// pays, that reports from any thread act only on the frame loop and pay once, and what the
+// video gifts count.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/time/Time.h"
+#include "game/screens/popups/VictoryReward.h"
+#include "tests/game/monetization/OffersFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using REWARD = TheEnumManager::REWARD;
+using REWARED_VIDEO = TheAdsManager::REWARED_VIDEO;
+using ShowResult = SecondAdNetwork::ShowResult;
+
+struct DrivenAds : ::testing::Test {
+    std::shared_ptr<FakeFirstAdNetwork> net1 = std::make_shared<FakeFirstAdNetwork>();
+    std::shared_ptr<FakeSecondAdNetwork> net2 = std::make_shared<FakeSecondAdNetwork>();
+    OffersFixture game{{}, {.adNetwork1 = net1, .adNetwork2 = net2, .store = {}, .host = {}}};
+
+    void SetUp() override {
+        game.Start();
+        game.world.StepSeconds(TheAdsManager::kInitDelaySeconds + 0.1);
+        ASSERT_TRUE(game.ads().bIsInit);
+    }
+
+    // Opens the video gifts and takes the first one.
+    void TakeFirstGift() {
+        game.ui().ShowPopup(POP_UP::video_reward);
+        game.world.Step();
+        ASSERT_TRUE(game.Tap("buWacthAds1"));
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::video_reward));
+    }
+
+    // The reward the reward popup shows, if it shows.
+    [[nodiscard]] const RewardData* RewardShown() {
+        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
+        return VictoryReward::Instance ? VictoryReward::Instance->REWARD : nullptr;
+    }
+
+    [[nodiscard]] const RewardData* Gift1() {
+        return game.manager().GetReward(REWARD::ads_gift_pack_1);
+    }
+};
+
+TEST_F(DrivenAds, TheFirstNetworkShowsWhenItCanAndTheSecondStandsIn) {
+    struct Case {
+        bool net1Ready, net2Ready;
+        int net1Shows, net2Shows;
+        bool shown;
+    };
+    for (Case c : {Case{true, true, 1, 0, true}, Case{false, true, 0, 1, true},
+                   Case{true, false, 1, 0, true}, Case{false, false, 0, 0, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.net1Ready << c.net2Ready);
+        net1->video = {};
+        net1->video.loaded = c.net1Ready;
+        net2->ready = c.net2Ready;
+        net2->shows = 0;
+        game.adsOpened = 0;
+        EXPECT_EQ(game.ads().WatchRewardedVideo(REWARED_VIDEO::gift_2), c.shown);
+        EXPECT_EQ(net1->video.shows, c.net1Shows);
+        EXPECT_EQ(net2->shows, c.net2Shows);
+        // A first network without a video loads one for next time.
+        EXPECT_EQ(net1->video.loads, c.net1Ready ? 0 : 1);
+        if (c.net2Shows) {
+            EXPECT_EQ(net2->placement, "rewardedVideo");
+            EXPECT_EQ(game.adsOpened, 1) << "announced as it is asked for";
+        }
+    }
+    EXPECT_EQ(net1->video.lastRequest.testDevices,
+              std::vector<std::string>{game.manager().GAME_INFO()->strTestDevicesId});
+}
+
+TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
+    using Reports = std::function<void(FakeFirstAdNetwork&, FakeSecondAdNetwork&)>;
+    struct Case {
+        const char* name;
+        bool onNet1;
+        Reports reports;
+        bool paid;
+        int nextGift;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"first network, watched", true,
+         [](auto& n1, auto&) {
+             n1.video.reports.opening();
+             n1.video.reports.rewarded();
+             n1.video.reports.closed();
+         },
+         true, 2, nullptr},
+        {"first network, closed early", true,
+         [](auto& n1, auto&) {
+             n1.video.reports.opening();
+             n1.video.reports.closed();
+         },
+         false, 2, nullptr},
+        {"first network, never shown", true, [](auto&, auto&) {}, false, 1, nullptr},
+        {"second network, finished", false,
+         [](auto&, auto& n2) { n2.answer(ShowResult::Finished); }, true, 2, nullptr},
+        {"second network, skipped", false, [](auto&, auto& n2) { n2.answer(ShowResult::Skipped); },
+         false, 2, "Video was skipped - Do NOT reward the player"},
+        {"second network, failed", false, [](auto&, auto& n2) { n2.answer(ShowResult::Failed); },
+         false, 1, "Video failed to show"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.ui().HideAll();
+        game.world.log().Clear();
+        VideoReward::iIndex = 1;
+        game.adsOpened = game.adsClosed = 0;
+        net1->video.loaded = c.onNet1;
+        net2->ready = !c.onNet1;
+        TakeFirstGift();
+        // Paid in real time: a paused battle does not hold the gift back.
+        engine::Time::SetTimeScale(0.0f);
+        c.reports(*net1, *net2);
+        game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+        EXPECT_EQ(RewardShown(), c.paid ? Gift1() : nullptr);
+        EXPECT_EQ(VideoReward::iIndex, c.nextGift);
+        EXPECT_EQ(game.adsOpened, game.adsClosed) << "the sound comes back";
+        if (c.log) {
+            EXPECT_TRUE(game.Logged(c.log));
+        }
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+TEST_F(DrivenAds, ReportsFromAnotherThreadActOnlyOnTheFrameLoop) {
+    net1->video.loaded = true;
+    TakeFirstGift();
+    std::thread network([this] {
+        net1->video.reports.opening();
+        net1->video.reports.rewarded();
+        net1->video.reports.closed();
+    });
+    network.join();
+    EXPECT_EQ(game.adsOpened, 0);
+    EXPECT_EQ(VideoReward::iIndex, 1);
+
+    game.world.Step();
+    EXPECT_EQ(game.adsOpened, 1);
+    EXPECT_EQ(game.adsClosed, 1);
+    EXPECT_EQ(game.adsOpenedOn, std::this_thread::get_id());
+    EXPECT_EQ(VideoReward::iIndex, 2);
+    game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+    EXPECT_EQ(RewardShown(), Gift1());
+}
+
+TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
+    auto grenades = [this] {
+        return game.player().GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue;
+    };
+    for (bool onNet1 : {true, false}) {
+        SCOPED_TRACE(onNet1 ? "first network" : "second network");
+        VideoReward::iIndex = 1;
+        net1->video.loaded = onNet1;
+        net2->ready = !onNet1;
+        TakeFirstGift();
+        auto reportTheEnd = [&] {
+            if (onNet1) {
+                net1->video.reports.rewarded();
+            } else {
+                net2->answer(ShowResult::Finished);
+            }
+            game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+        };
+        if (onNet1) net1->video.reports.opening();
+        reportTheEnd();
+        const int before = grenades();
+        ASSERT_TRUE(game.Tap("buReceive"));
+        EXPECT_EQ(grenades(), before + 1);
+        // The same end reported again, after the gift was taken.
+        reportTheEnd();
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << "no second reward";
+        EXPECT_EQ(grenades(), before + 1);
+        EXPECT_EQ(VideoReward::iIndex, 2);
+        if (onNet1) net1->video.reports.closed();
+        game.world.Step();
+    }
+}
+
+TEST_F(DrivenAds, FullScreenAdsShowOnceARunAndEveryNewOneIsHeard) {
+    ASSERT_EQ(net1->interstitials.size(), 1u);
+    net1->interstitials[0]->loaded = true;
+    game.ads().ShowFullAdsOneTimeInGame();
+    game.ads().ShowFullAdsOneTimeInGame();
+    EXPECT_EQ(net1->interstitials[0]->shows, 1);
+
+    net1->interstitials[0]->reports.opening();
+    net1->interstitials[0]->reports.closed();
+    game.world.Step();
+    EXPECT_EQ(game.adsOpened, 1);
+    EXPECT_EQ(game.adsClosed, 1);
+    // A new one is loaded after each close, and listened to like the first.
+    ASSERT_EQ(net1->interstitials.size(), 2u);
+    EXPECT_EQ(net1->interstitials[1]->loads, 1);
+    net1->interstitials[1]->reports.opening();
+    net1->interstitials[1]->reports.closed();
+    game.world.Step();
+    EXPECT_EQ(game.adsClosed, 2);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,197 @@
+// The bridge to the host application: the host's video reports, each paying once and any odd
+// one logged; a host that fails never stops a save; the desktop host's pages, quitting and
+// its video; the victory panel's way to the level map.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/monetization/AndroidTool.h"
+#include "game/monetization/CallAndroidUtil.h"
+#include "game/monetization/HostPlayer.h"
+#include "game/monetization/SAHNGXAIN.h"
+#include "game/monetization/test.h"
+#include "game/screens/ScreenScenes.h"
+#include "tests/game/monetization/OffersFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+using AdsOutcome = StandInChoice::AdsOutcome;
+
+// A host that writes down its calls, and fails the ones it is told to.
+class FakeHost final : public HostApplication {
+public:
+    struct Made {
+        std::string method;
+        std::vector<std::string> args;
+        bool operator==(const Made&) const = default;
+    };
+    void Call(std::string_view method, const std::vector<std::string>& args) override {
+        calls.push_back({std::string(method), args});
+        if (method == failing) throw HostCallError("the host fell over");
+    }
+    std::vector<Made> calls;
+    std::string failing;
+};
+
+struct DrivenHost : ::testing::Test {
+    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+    OffersFixture game{{}, {.adNetwork1 = {}, .adNetwork2 = {}, .store = {}, .host = host}};
+
+    void SetUp() override { game.Start(); }
+};
+
+TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
+    int paid = 0;
+    int replaced = 0;
+    AndroidTool& bridge = AndroidTool::single();
+    EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
+    bridge.CallAdEvent(AndroidToolEnum::DeLock1, {&replaced, [&replaced] { ++replaced; }});
+    bridge.CallAdEvent(AndroidToolEnum::DeLock1, {&paid, [&paid] { ++paid; }});
+    EXPECT_EQ(host->calls.back(), (FakeHost::Made{"GameVideo1", {"1"}}));
+    EXPECT_TRUE(game.Logged("视频广告DeLock1"));
+
+    struct Case {
+        const char* report;
+        int paid;
+        const char* log;
+    };
+    for (Case c : {Case{"1", 1, nullptr}, Case{"1", 1, "此委托没有数据DeLock1"},
+                   Case{"0", 1, "此委托没有数据None"}, Case{"9", 1, "此委托没有数据9"},
+                   Case{"one", 1, "此委托没有数据one"}}) {
+        SCOPED_TRACE(c.report);
+        game.world.log().Clear();
+        HostPlayer::SendMessage(AndroidTool::objName, "AdSuccessCallBack", c.report);
+        game.world.Step();
+        EXPECT_EQ(paid, c.paid);
+        if (c.log) {
+            EXPECT_TRUE(game.Logged(c.log));
+        }
+    }
+    EXPECT_EQ(replaced, 0) << "the second request took the first one's place";
+    HostPlayer::SendMessage("NoSuchObject", "AdSuccessCallBack", "1");
+    HostPlayer::SendMessage(AndroidTool::objName, "NoSuchHandler", "1");
+    game.world.Step();
+    EXPECT_TRUE(game.Logged("HOST: no object NoSuchObject hears AdSuccessCallBack(1)"));
+    EXPECT_TRUE(game.Logged("HOST: AndroidObj has no handler NoSuchHandler(1)"));
+}
+
+TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
+    host->failing = "chaping";
+    game.player().iGem = 777;
+    game.manager().SaveDataPlayer();
+    EXPECT_EQ(host->calls.back().method, "chaping");
+    EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
+    EXPECT_EQ(game.SavedGems(), 777);
+
+    HostPlayer::SetCurrentActivity(nullptr);
+    EXPECT_FALSE(CallAndroidUtil::GetInstance().CallAndroid("moreGame"));
+    EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
+    HostPlayer::SetCurrentActivity(host);
+}
+
+TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
+    auto& actions = engine::CreateGameObject("buttons").AddComponent<SAHNGXAIN>();
+    actions.GnegDuo();
+    actions.YINSI();
+    actions.Quit1();
+    AndroidTool& bridge = AndroidTool::single();
+    bridge.Ad2Func();
+    bridge.KeFu();
+    bridge.MoreGame();
+    bridge.Hide();
+    bridge.QuitGame();
+    std::vector<std::string> methods;
+    for (const FakeHost::Made& call : host->calls) {
+        if (call.method != "chaping") methods.push_back(call.method);
+    }
+    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame", "ChaPing", "KeFu",
+                                                 "MoreGame", "Hide", "QuitGame"}));
+}
+
+TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
+    OffersFixture game;
+    game.Start();
+    const InfoGame& info = *game.manager().GAME_INFO();
+    CallAndroidUtil& host = CallAndroidUtil::GetInstance();
+    EXPECT_TRUE(host.CallAndroid("moreGame"));
+    EXPECT_TRUE(host.CallAndroid("yinsi"));
+    EXPECT_TRUE(host.CallAndroid("KeFu"));
+    EXPECT_TRUE(host.CallAndroid("chaping")) << "no full-screen ads here, and no error";
+    EXPECT_EQ(
+        game.world.openedUrls(),
+        (std::vector<std::string>{info.strLinkMoreGame, "https://lastline.example.org/privacy",
+                                  "mailto:" + info.strEmailReport}));
+    EXPECT_FALSE(host.CallAndroid("fly"));
+    EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
+    EXPECT_FALSE(host.CallAndroid("GameVideo1", {}));
+    EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
+    EXPECT_TRUE(host.CallAndroid("quitGame"));
+    game.world.Step();
+    EXPECT_TRUE(game.world.engine().quitRequested());
+}
+
+TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
+    struct Case {
+        AdsOutcome ads;
+        int gems;
+    };
+    for (Case c : {Case{AdsOutcome::finish, SAHNGXAIN::kVideoGems}, Case{AdsOutcome::skip, 0}}) {
+        SCOPED_TRACE(std::string(EnumName(c.ads)));
+        OffersFixture game({.ads = c.ads, .store = {}});
+        game.Start();
+        engine::GameObject& panel = engine::CreateGameObject("panel");
+        auto& actions = panel.AddComponent<SAHNGXAIN>();
+        actions.txtValue1 = &engine::CreateGameObject("txtValue1", &panel.transform())
+                                 .AddComponent<engine::Text>("", 20.0f);
+        const int gems = game.player().iGem;
+        actions.jiliGG();
+        game.world.Step();
+        EXPECT_TRUE(game.services().video->playing());
+        EXPECT_EQ(game.adsOpened, 1);
+        game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + 0.1);
+        EXPECT_EQ(game.adsClosed, 1);
+        EXPECT_EQ(game.player().iGem, gems + c.gems);
+        EXPECT_EQ(game.SavedGems(), gems + c.gems);
+        EXPECT_EQ(actions.txtValue1->text(), c.gems ? std::to_string(gems + c.gems) : "");
+        if (c.gems) {
+            EXPECT_TRUE(game.Logged("金币有乌拉500后面" + std::to_string(gems + c.gems)));
+        }
+    }
+}
+
+TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
+    OffersFixture game;
+    ScreenScenes::Register();
+    game.Start();
+    game.GoTo(SCENE::Menu);
+    engine::GameObject& menu = game.ui().CurrentScreen()->gameObject();
+    ASSERT_TRUE(game.Tap("buGnegDuo", &menu));
+    ASSERT_TRUE(game.Tap("buYINSI", &menu));
+    EXPECT_EQ(game.world.openedUrls(),
+              (std::vector<std::string>{game.manager().GAME_INFO()->strLinkMoreGame,
+                                        "https://lastline.example.org/privacy"}));
+}
+
+TEST(VictoryPanel, LeavingItForTheMapGoesThroughTheScreenManager) {
+    OffersFixture game;
+    ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
+    game.Start();
+    game.GoTo(SCENE::Gameplay);
+    auto& leave = engine::CreateGameObject("leave").AddComponent<test>();
+    leave.shenglPlane = game.ui().PopupObject(POP_UP::victory);
+    game.ui().ShowPopup(POP_UP::victory);
+    const int scenes = game.newScenes;
+    leave.shegnli();
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::victory));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::loading)) << "behind the fade";
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+    EXPECT_EQ(game.newScenes, scenes + 1) << "announced";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "tests/game/monetization/OffersFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "game/content/GameManagers.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/monetization/CallAndroidUtil.h"
+#include "game/progress/SaveFile.h"
+
+namespace game {
+
+OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
+                             testing_support::TestWorld::Options options)
+    : ScreensFixture(options, services, std::move(kits)) {
+    VideoReward::iIndex = 1;
+    manager().LINKS.callHost = [](std::string_view operation) {
+        CallAndroidUtil::GetInstance().CallAndroid(operation);
+    };
+    TheEventManager::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
+    TheEventManager::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
+}
+
+OffersFixture::~OffersFixture() {
+    TheEventManager::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
+    TheEventManager::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
+    VideoReward::iIndex = 1;
+}
+
+TestServices& OffersFixture::services() {
+    engine::GameObject* object = engine::GameObject::Find(TestServices::kObjectName);
+    return *object->GetComponent<TestServices>();
+}
+
+void OffersFixture::StartAndWaitForVideos() {
+    Start();
+    world.StepSeconds(kVideosReadySeconds);
+}
+
+int OffersFixture::SavedGems() const {
+    auto saved = SaveFile::Read(savePath(), nullptr);
+    EXPECT_TRUE(saved);
+    return saved ? saved->iGem : -1;
+}
+
+bool OffersFixture::Logged(std::string_view text) {
+    for (const engine::LogLine& line : world.log().lines()) {
+        if (line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace game

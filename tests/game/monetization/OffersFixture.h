@@ -1,0 +1,53 @@
+#pragma once
+// The game's managers with the real screens, the ad manager, the in-app store and the host
+// bridge, on the desktop's test services (answering as chosen) or on kits the test drives. It
+// writes down the advertisements' announcements and gives the host back its real link, so
+// that a save reaches the host as in the running game.
+
+#include <memory>
+#include <thread>
+
+#include "game/monetization/InAppPurchaseManager.h"
+#include "game/monetization/TheAdsManager.h"
+#include "game/monetization/standins/TestServices.h"
+#include "game/screens/popups/VideoReward.h"
+#include "tests/game/monetization/FakeKits.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace game {
+
+class OffersFixture : public ScreensFixture {
+public:
+    // Long enough for the ad manager to start and the test networks to load a video.
+    static constexpr double kVideosReadySeconds = 2.2;
+
+    explicit OffersFixture(const StandInChoice& services = {}, PlatformKits kits = {},
+                           testing_support::TestWorld::Options options = {});
+    ~OffersFixture();
+    OffersFixture(const OffersFixture&) = delete;
+    OffersFixture& operator=(const OffersFixture&) = delete;
+
+    [[nodiscard]] TheAdsManager& ads() { return *TheAdsManager::Instance; }
+    [[nodiscard]] InAppPurchaseManager& store() { return *InAppPurchaseManager::Instance; }
+    [[nodiscard]] TestServices& services();
+    // Runs the first frame and waits until the test networks have a video ready and the
+    // store has started.
+    void StartAndWaitForVideos();
+    // The gems in the save file on disk.
+    [[nodiscard]] int SavedGems() const;
+    // Whether some log line contains `text`.
+    [[nodiscard]] bool Logged(std::string_view text);
+
+    int adsOpened = 0;
+    int adsClosed = 0;
+    std::thread::id adsOpenedOn;  // the thread that heard the last opening
+
+private:
+    void HandleAdsOpening() {
+        ++adsOpened;
+        adsOpenedOn = std::this_thread::get_id();
+    }
+    void HandleAdsClosed() { ++adsClosed; }
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+// The test services' windows drawn over a popup and read back: each covers the whole screen
+// (nothing of the game shows through to be pressed), keeps its buttons out of the corners a
+// phone's rounded screen cuts, and is kept beside the test program (overlay-<name>.png) for a
+// person to look at, as are the shop and the gifts with their rows filled in.
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/PngFile.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "tests/game/monetization/OffersFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = TheUiManager::POP_UP;
+using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
+
+void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
+    const engine::Rect area = engine::Screen::gameArea();
+    const float margin = 60.0f * engine::Letterbox::Scale(area);
+    std::vector<engine::Button*> buttons;
+    root.GetComponentsInChildren(buttons);
+    EXPECT_FALSE(buttons.empty());
+    for (engine::Button* button : buttons) {
+        if (!button->gameObject().activeInHierarchy()) continue;
+        engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
+        const std::string& name = button->gameObject().name();
+        EXPECT_GE(r.x, area.x + margin) << name;
+        EXPECT_LE(r.right(), area.right() - margin) << name;
+        EXPECT_GE(r.y, area.y + margin) << name;
+        EXPECT_LE(r.bottom(), area.bottom() - margin) << name;
+    }
+}
+
+// The share of the picture that differs from what the screen showed before the window came.
+double ChangedShare(const engine::Bitmap& before, const engine::Bitmap& after) {
+    long changed = 0;
+    for (int y = 0; y < after.height; ++y) {
+        for (int x = 0; x < after.width; ++x) {
+            engine::Rgba8 a = before.At(x, y), b = after.At(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) ++changed;
+        }
+    }
+    return static_cast<double>(changed) / (static_cast<double>(after.width) * after.height);
+}
+
+void Save(const engine::Bitmap& picture, const std::string& file) {
+    std::string error;
+    EXPECT_TRUE(engine::PngFile::Save(picture, file, &error)) << error;
+}
+
+TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
+    testing_support::TestWorld::Options options;
+    options.keepPicture = true;
+    options.window = std::getenv("LASTLINE_POPUP_WINDOW") != nullptr;
+    options.screen = {960, 540};
+    OffersFixture game({}, {}, options);
+    game.StartAndWaitForVideos();
+    auto* render = engine::RenderSystem::Current();
+    render->CaptureWhen([] { return true; });
+
+    VideoReward::iIndex = 2;
+    game.ui().ShowPopup(POP_UP::video_reward);
+    game.world.StepSeconds(0.2);
+    Save(*render->capture(), "popup-video_reward-open.png");
+    game.ui().HideAll();
+    game.ui().ShowPopup(POP_UP::shop);
+    game.world.StepSeconds(0.2);
+    const engine::Bitmap shop = *render->capture();
+    Save(shop, "popup-shop-priced.png");
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        engine::GameObject* window;
+    };
+    const Case cases[] = {
+        {"video", [&] { game.ads().WatchRewardedVideo(TheAdsManager::REWARED_VIDEO::gift_1); },
+         &game.services().video->gameObject()},
+        {"store", [&] { game.store().BuyProduct(KIND_OF_IAP::pack_3); },
+         &game.services().store->gameObject()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        game.world.StepSeconds(0.5);
+        ASSERT_TRUE(c.window->activeSelf());
+        const engine::Bitmap& picture = *render->capture();
+        Save(picture, "overlay-" + std::string(c.name) + ".png");
+        EXPECT_GT(ChangedShare(shop, picture), 0.9);
+        ExpectButtonsClearOfTheCorners(*c.window);
+        ASSERT_TRUE(game.Tap(c.name == std::string("video") ? "buSkip" : "buDecline", c.window));
+        game.world.StepSeconds(1.0);
+    }
+}
+
+}  // namespace
+}  // namespace game
