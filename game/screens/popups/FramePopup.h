@@ -1,7 +1,7 @@
 #pragma once
 // A popup that is its board, its title, a line of words and its close button (buBack): the
-// gem shop, the check-in calendar and the video gifts, whose contents belong to their own
-// screens. Closing it is always possible, by its button or by Esc.
+// check-in calendar, whose contents belong to its own screen. Closing it is always possible,
+// by its button or by Esc.
 
 #include <string>
 
