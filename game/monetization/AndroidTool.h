@@ -54,6 +54,7 @@ public:
     // The host's report that the video advertisement of request `iStr` was watched.
     void AdSuccessCallBack(const std::string& iStr);
 
+public:
     std::shared_ptr<HostApplication> jo;
     std::map<int, std::optional<AdCallBack>> actions;
 

@@ -46,6 +46,7 @@ public:
     void OnPurchaseFailed(const PurchasingSdk::Product& product,
                           PurchasingSdk::PurchaseFailureReason reason);
 
+public:
     static engine::Ref<InAppPurchaseManager> Instance;
 
     std::shared_ptr<PurchasingSdk::StoreController> m_StoreController;
@@ -55,6 +56,7 @@ private:
     engine::Routine InitializePurchasing();
     [[nodiscard]] PurchasingSdk::Listener Listening();
 
+private:
     std::shared_ptr<PurchasingSdk> sdk_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.

@@ -17,12 +17,13 @@
 
 namespace game {
 
+// clang-format off
 #define LASTLINE_INITIALIZATION_FAILURE(X) \
     X(PurchasingUnavailable) X(NoProductsAvailable) X(AppNotKnown)
-#define LASTLINE_PURCHASE_FAILURE(X)                                                      \
-    X(PurchasingUnavailable)                                                              \
-    X(ExistingPurchasePending) X(ProductUnavailable) X(SignatureInvalid) X(UserCancelled) \
-        X(PaymentDeclined) X(DuplicateTransaction) X(Unknown)
+#define LASTLINE_PURCHASE_FAILURE(X) \
+    X(PurchasingUnavailable) X(ExistingPurchasePending) X(ProductUnavailable) \
+    X(SignatureInvalid) X(UserCancelled) X(PaymentDeclined) X(DuplicateTransaction) X(Unknown)
+// clang-format on
 
 class PurchasingSdk {
 public:

@@ -18,6 +18,7 @@ public:
     void YINSI();
     void jiliGG();
 
+public:
     int iwula = 500;
     engine::Ref<engine::Text> txtValue1;
 

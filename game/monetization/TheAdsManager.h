@@ -85,6 +85,7 @@ public:
     void HandleRewardBasedVideoClosed();
     void HandleShowResult(ShowResult result);
 
+public:
     static engine::Ref<TheAdsManager> Instance;
 
     bool bShowAdsNet1 = true;
@@ -118,6 +119,7 @@ private:
     engine::Routine IeVideoAdsSeccefull(REWARED_VIDEO _video);
     engine::Routine IeShowInterstitial(float _timeDelay);
 
+private:
     std::shared_ptr<FirstAdNetwork> net1_;
     std::shared_ptr<SecondAdNetwork> net2_;
     std::function<void()> onShown_;

@@ -12,6 +12,7 @@ class test final : public engine::Component {
 public:
     void shegnli();
 
+public:
     engine::Ref<engine::GameObject> shenglPlane;
 };
 

@@ -38,6 +38,7 @@ private:
     void Quit() const;
     void PlayVideo(const std::vector<std::string>& args);
 
+private:
     Pages pages_;
     engine::Ref<TestVideoOverlay> overlay_;
 };

@@ -10,44 +10,6 @@ namespace {
 
 using Ending = TestVideoOverlay::Ending;
 
-// An ad that takes a while to load once asked for, and is used up by showing it.
-class Loading {
-public:
-    void Load(bool canFill) {
-        if (!canFill || requested_) return;
-        requested_ = true;
-        readyAt_ = engine::Time::unscaledTime() + TestFirstAdNetwork::kLoadSeconds;
-    }
-    [[nodiscard]] bool IsLoaded() const {
-        return requested_ && engine::Time::unscaledTime() >= readyAt_;
-    }
-    void Use() { requested_ = false; }
-
-private:
-    bool requested_ = false;
-    float readyAt_ = 0.0f;
-};
-
-// Plays one ad in the test window and tells `reports` how it went.
-void PlayAd(TestVideoOverlay* overlay, bool rewarded, const AdReports& reports) {
-    if (!overlay) return;
-    auto opened = std::make_shared<bool>(false);
-    TestVideoOverlay::Play play;
-    play.source = TestFirstAdNetwork::kSource;
-    play.rewarded = rewarded;
-    play.opened = [opened, reports] {
-        *opened = true;
-        if (reports.opening) reports.opening();
-    };
-    play.ended = [opened, reports, rewarded](Ending ending) {
-        // An ad that never showed reports nothing; one that showed always closes.
-        if (!*opened) return;
-        if (rewarded && ending == Ending::Finished && reports.rewarded) reports.rewarded();
-        if (reports.closed) reports.closed();
-    };
-    if (!overlay->Show(std::move(play))) engine::Log::Warning("TEST ADS: a video is already on");
-}
-
 bool CanFill(const engine::Ref<TestVideoOverlay>& overlay) {
     return overlay && overlay->outcome() != StandInChoice::AdsOutcome::none;
 }
@@ -68,45 +30,56 @@ private:
     bool loaded_ = false;
 };
 
-class TestFullScreenAd final : public FirstAdNetwork::FullScreenAd {
-public:
-    explicit TestFullScreenAd(engine::Ref<TestVideoOverlay> overlay)
-        : overlay_(std::move(overlay)) {}
-    void Load(const AdRequest&) override { loading_.Load(CanFill(overlay_)); }
-    [[nodiscard]] bool IsLoaded() const override { return loading_.IsLoaded(); }
-    void Show() override {
-        if (!loading_.IsLoaded()) return;
-        loading_.Use();
-        PlayAd(overlay_.Get(), false, reports_);
-    }
-    void Subscribe(AdReports reports) override { reports_ = std::move(reports); }
-
-private:
-    engine::Ref<TestVideoOverlay> overlay_;
-    Loading loading_;
-    AdReports reports_;
-};
-
 }  // namespace
 
-class TestFirstAdNetwork::TestVideo final : public FirstAdNetwork::RewardedVideo {
+// A full-screen ad or the rewarded video: it takes a while to load once asked for, is used up
+// by showing it, and plays in the test window, telling its subscriber how it went.
+class TestFirstAdNetwork::TestAd final : public FirstAdNetwork::FullScreenAd,
+                                         public FirstAdNetwork::RewardedVideo {
 public:
-    explicit TestVideo(engine::Ref<TestVideoOverlay> overlay) : overlay_(std::move(overlay)) {}
-    void Load(const AdRequest&, std::string_view) override { loading_.Load(CanFill(overlay_)); }
-    [[nodiscard]] bool IsLoaded() const override { return loading_.IsLoaded(); }
-    void Show() override {
-        if (!loading_.IsLoaded()) {
-            engine::Log::Warning("TEST ADS: no rewarded video is loaded");
-            return;
-        }
-        loading_.Use();
-        PlayAd(overlay_.Get(), true, reports_);
+    TestAd(engine::Ref<TestVideoOverlay> overlay, bool rewarded)
+        : overlay_(std::move(overlay)), rewarded_(rewarded) {}
+
+    void Load(const AdRequest& request) override { Load(request, {}); }
+    void Load(const AdRequest&, std::string_view) override {
+        if (!CanFill(overlay_) || requested_) return;
+        requested_ = true;
+        readyAt_ = engine::Time::unscaledTime() + kLoadSeconds;
+    }
+    [[nodiscard]] bool IsLoaded() const override {
+        return requested_ && engine::Time::unscaledTime() >= readyAt_;
     }
     void Subscribe(AdReports reports) override { reports_ = std::move(reports); }
+    void Show() override {
+        TestVideoOverlay* overlay = overlay_.Get();
+        if (!IsLoaded() || !overlay) {
+            engine::Log::Warning("TEST ADS: no ad is loaded");
+            return;
+        }
+        requested_ = false;
+        auto opened = std::make_shared<bool>(false);
+        TestVideoOverlay::Play play;
+        play.source = kSource;
+        play.rewarded = rewarded_;
+        play.opened = [opened, reports = reports_] {
+            *opened = true;
+            if (reports.opening) reports.opening();
+        };
+        play.ended = [opened, reports = reports_, rewarded = rewarded_](Ending ending) {
+            // An ad that never showed reports nothing; one that showed always closes.
+            if (!*opened) return;
+            if (rewarded && ending == Ending::Finished && reports.rewarded) reports.rewarded();
+            if (reports.closed) reports.closed();
+        };
+        if (!overlay->Show(std::move(play)))
+            engine::Log::Warning("TEST ADS: a video is already on");
+    }
 
 private:
     engine::Ref<TestVideoOverlay> overlay_;
-    Loading loading_;
+    bool rewarded_;
+    bool requested_ = false;
+    float readyAt_ = 0.0f;
     AdReports reports_;
 };
 
@@ -114,7 +87,7 @@ TestFirstAdNetwork::TestFirstAdNetwork(engine::Ref<TestVideoOverlay> overlay,
                                        engine::Ref<engine::GameObject> banner)
     : overlay_(std::move(overlay)),
       banner_(std::move(banner)),
-      video_(std::make_unique<TestVideo>(overlay_)) {}
+      video_(std::make_unique<TestAd>(overlay_, true)) {}
 
 TestFirstAdNetwork::~TestFirstAdNetwork() = default;
 
@@ -130,7 +103,7 @@ std::shared_ptr<FirstAdNetwork::Banner> TestFirstAdNetwork::CreateBanner(std::st
 
 std::shared_ptr<FirstAdNetwork::FullScreenAd> TestFirstAdNetwork::CreateInterstitial(
     std::string_view) {
-    return std::make_shared<TestFullScreenAd>(overlay_);
+    return std::make_shared<TestAd>(overlay_, false);
 }
 
 FirstAdNetwork::RewardedVideo& TestFirstAdNetwork::SharedRewardedVideo() {

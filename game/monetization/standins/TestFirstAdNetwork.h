@@ -28,11 +28,11 @@ public:
     [[nodiscard]] RewardedVideo& SharedRewardedVideo() override;
 
 private:
-    class TestVideo;
+    class TestAd;
 
     engine::Ref<TestVideoOverlay> overlay_;
     engine::Ref<engine::GameObject> banner_;
-    std::unique_ptr<TestVideo> video_;
+    std::unique_ptr<TestAd> video_;
 };
 
 }  // namespace game

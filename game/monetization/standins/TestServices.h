@@ -49,6 +49,7 @@ public:
 
     void OnDestroy() override;
 
+public:
     engine::Ref<TestVideoOverlay> video;
     engine::Ref<TestStoreOverlay> store;
     engine::Ref<engine::GameObject> banner;
@@ -56,6 +57,7 @@ public:
 private:
     engine::Routine IeAfter(float seconds, std::function<void()> work);
 
+private:
     std::shared_ptr<HostApplication> host_;
 };
 

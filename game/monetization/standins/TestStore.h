@@ -89,6 +89,7 @@ private:
     void Deliver(const Report& report);
     void JoinWorker();
 
+private:
     std::vector<Listing> listings_;
     After after_;
     engine::Ref<TestStoreOverlay> overlay_;

@@ -44,6 +44,7 @@ public:
     void Update() override;
     void SetButton(engine::Button& button) override;
 
+public:
     engine::Ref<engine::Button> buApprove;
     engine::Ref<engine::Button> buDecline;
     engine::Ref<engine::Button> buFail;
@@ -55,6 +56,7 @@ public:
 private:
     void Answer(StoreAnswer answer);
 
+private:
     StoreAnswer answer_;
     std::function<void(StoreAnswer)> answered_;
     bool open_ = false;

@@ -51,6 +51,7 @@ public:
     void Update() override;
     void SetButton(engine::Button& button) override;
 
+public:
     engine::Ref<engine::Button> buSkip;
     engine::Ref<engine::Button> buFail;
     engine::Ref<engine::Text> txtSource;
@@ -63,6 +64,7 @@ private:
     void ShowProgress();
     void End(Ending ending);
 
+private:
     AdsOutcome outcome_;
     Play play_;
     bool playing_ = false;

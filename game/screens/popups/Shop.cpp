@@ -11,6 +11,7 @@
 #include "game/screens/TheUiManager.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/widgets/Board.h"
 #include "game/screens/widgets/FreeGem.h"
 
 namespace game {
@@ -46,7 +47,7 @@ engine::GameObject& Shop::Create(engine::Transform& canvas) {
     using namespace ui;
     std::vector<UiNode> nodes{
         Dim(),
-        Board("board", "ui/board_large", {1300, 900}),
+        ui::Board("board", "ui/board_large", {1300, 900}),
         Ribbon("title", "ui/board_title", {0, 430}, "宝石商店"),
         Press("buBack", "ui/button_close", {590, 380}),
         // The player's gems stay in sight while the shop covers the screen's counter.
@@ -91,10 +92,7 @@ void Shop::Start() {
 }
 
 void Shop::Update() {
-    TheDataManager* data = TheDataManager::Instance.Get();
-    if (!data || !txtGem) return;
-    std::string gems = std::to_string(data->THE_DATA_PLAYER().iGem);
-    if (txtGem->text() != gems) txtGem->SetText(std::move(gems));
+    Board::ShowGems(txtGem.Get());
 }
 
 void Shop::Init_ListIapGem() {

@@ -28,6 +28,7 @@ public:
         void Init();
         void Buy();
 
+    public:
         const ShopData* DATA = nullptr;
         engine::Ref<engine::Text> txtName;
         engine::Ref<engine::Text> txtValue;
@@ -54,6 +55,7 @@ public:
 
     void Init_ListIapGem();
 
+public:
     engine::Ref<engine::Button> buBack;
     std::vector<IAP_GEM> LIST_IAP_GEM;
     engine::Ref<engine::Text> txtGem;

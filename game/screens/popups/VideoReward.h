@@ -36,6 +36,7 @@ public:
     void SetUp();
     void ButtonWatchAds(int _index);
 
+public:
     // The number of the next gift (1 to 4; 5 once all four are taken).
     static int iIndex;
 

@@ -43,11 +43,15 @@ void Board::Update() {
     ShowValue();
 }
 
-void Board::ShowValue() {
+void Board::ShowGems(engine::Text* text) {
     TheDataManager* data = TheDataManager::Instance.Get();
-    if (!data || !txtValue) return;
+    if (!data || !text) return;
     std::string value = std::to_string(data->THE_DATA_PLAYER().iGem);
-    if (txtValue->text() != value) txtValue->SetText(std::move(value));
+    if (text->text() != value) text->SetText(std::move(value));
+}
+
+void Board::ShowValue() {
+    ShowGems(txtValue.Get());
 }
 
 void Board::SetButton() {

@@ -20,6 +20,8 @@ public:
 
     // The counter's button, its gem and its number (a child named txtValue).
     [[nodiscard]] static ui::UiNode Layout(std::string name, engine::Vec2 at);
+    // Writes the player's gems into `text`, touching it only when the number changed.
+    static void ShowGems(engine::Text* text);
 
     explicit Board(TYPE type = TYPE::gem) : eType(type) {}
 

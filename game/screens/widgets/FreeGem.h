@@ -22,6 +22,7 @@ public:
 
     void SetButton(engine::Button& _bu);
 
+public:
     engine::Ref<engine::Button> buThis;
     engine::Ref<engine::Text> txtValue;
 };

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/screens/popups/VictoryReward.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/Platform.h"
 
 namespace game {
 namespace {
@@ -132,6 +133,7 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
 }
 
 TEST_F(DrivenAds, ReportsFromAnotherThreadActOnlyOnTheFrameLoop) {
+    if (!testing_support::kPlatformHasThreads) GTEST_SKIP() << "no other threads here";
     net1->video.loaded = true;
     TakeFirstGift();
     std::thread network([this] {

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "game/monetization/AndroidTool.h"
 #include "game/monetization/CallAndroidUtil.h"
 #include "game/monetization/HostPlayer.h"
@@ -129,9 +130,14 @@ TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
     EXPECT_FALSE(host.CallAndroid("GameVideo1", {}));
     EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
-    EXPECT_TRUE(host.CallAndroid("quitGame"));
+    // A page in a browser cannot close itself, and says so.
+    const bool quits = engine::App::CanQuit();
+    EXPECT_EQ(host.CallAndroid("quitGame"), quits);
     game.world.Step();
-    EXPECT_TRUE(game.world.engine().quitRequested());
+    EXPECT_EQ(game.world.engine().quitRequested(), quits);
+    if (!quits) {
+        EXPECT_TRUE(game.Logged("HOST: quitGame failed: a page in a browser cannot close itself"));
+    }
 }
 
 TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {

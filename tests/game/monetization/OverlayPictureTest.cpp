@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/PngFile.h"
-#include "engine/render/Letterbox.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Button.h"
 #include "tests/game/monetization/OffersFixture.h"
 
 namespace game {
@@ -17,23 +14,6 @@ namespace {
 
 using POP_UP = TheUiManager::POP_UP;
 using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
-
-void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
-    const engine::Rect area = engine::Screen::gameArea();
-    const float margin = 60.0f * engine::Letterbox::Scale(area);
-    std::vector<engine::Button*> buttons;
-    root.GetComponentsInChildren(buttons);
-    EXPECT_FALSE(buttons.empty());
-    for (engine::Button* button : buttons) {
-        if (!button->gameObject().activeInHierarchy()) continue;
-        engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
-        const std::string& name = button->gameObject().name();
-        EXPECT_GE(r.x, area.x + margin) << name;
-        EXPECT_LE(r.right(), area.right() - margin) << name;
-        EXPECT_GE(r.y, area.y + margin) << name;
-        EXPECT_LE(r.bottom(), area.bottom() - margin) << name;
-    }
-}
 
 // The share of the picture that differs from what the screen showed before the window came.
 double ChangedShare(const engine::Bitmap& before, const engine::Bitmap& after) {
@@ -91,7 +71,7 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
         const engine::Bitmap& picture = *render->capture();
         Save(picture, "overlay-" + std::string(c.name) + ".png");
         EXPECT_GT(ChangedShare(shop, picture), 0.9);
-        ExpectButtonsClearOfTheCorners(*c.window);
+        ScreensFixture::ExpectButtonsClearOfTheCorners(*c.window);
         ASSERT_TRUE(game.Tap(c.name == std::string("video") ? "buSkip" : "buDecline", c.window));
         game.world.StepSeconds(1.0);
     }

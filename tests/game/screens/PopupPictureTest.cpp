@@ -30,8 +30,6 @@ namespace {
 using POP_UP = TheUiManager::POP_UP;
 using SCENE = TheUiManager::SCENE;
 
-// How far from the screen's edges a button must stay.
-constexpr float kSafeMargin = 60.0f;
 constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x3fa9f5);
 
 testing_support::TestWorld::Options Pictured() {
@@ -59,34 +57,6 @@ double CoveredShare(const engine::Bitmap& picture) {
         }
     }
     return static_cast<double>(covered) / (static_cast<double>(picture.width) * picture.height);
-}
-
-// A button in a list that is scrolled out of the list's view is not on the screen.
-bool ScrolledAway(const engine::Button& button, engine::Rect bounds) {
-    for (engine::Transform* t = button.transform().parent(); t; t = t->parent()) {
-        if (!t->gameObject().GetComponent<engine::ScrollView>()) continue;
-        auto* view = t->gameObject().GetComponent<engine::UiElement>();
-        if (view && !view->screenBounds().Contains(bounds.center())) return true;
-    }
-    return false;
-}
-
-// Every button of `root` that shows lies kSafeMargin inside the screen's edges.
-void ExpectButtonsClearOfTheCorners(engine::GameObject& root) {
-    const engine::Rect area = engine::Screen::gameArea();
-    const float margin = kSafeMargin * engine::Letterbox::Scale(area);
-    std::vector<engine::Button*> buttons;
-    root.GetComponentsInChildren(buttons);
-    EXPECT_FALSE(buttons.empty());
-    for (engine::Button* button : buttons) {
-        engine::Rect r = button->gameObject().GetComponent<engine::UiElement>()->screenBounds();
-        if (ScrolledAway(*button, r)) continue;
-        const std::string& name = button->gameObject().name();
-        EXPECT_GE(r.x, area.x + margin) << name;
-        EXPECT_LE(r.right(), area.right() - margin) << name;
-        EXPECT_GE(r.y, area.y + margin) << name;
-        EXPECT_LE(r.bottom(), area.bottom() - margin) << name;
-    }
 }
 
 void Save(const engine::Bitmap& picture, const std::string& file) {
@@ -118,7 +88,7 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
         Save(picture, "popup-" + std::string(EnumName(popup)) + ".png");
         EXPECT_GT(CoveredShare(picture), 0.97);
 
-        ExpectButtonsClearOfTheCorners(*game.ui().PopupObject(popup));
+        ScreensFixture::ExpectButtonsClearOfTheCorners(*game.ui().PopupObject(popup));
     }
 }
 
@@ -136,7 +106,7 @@ TEST(PopupPictures, EveryScreenKeepsItsButtonsClearOfTheCorners) {
         }
         game.world.StepSeconds(0.2);
         Save(*render->capture(), "screen-" + std::string(SceneName(scene)) + ".png");
-        ExpectButtonsClearOfTheCorners(game.ui().CurrentScreen()->gameObject());
+        ScreensFixture::ExpectButtonsClearOfTheCorners(game.ui().CurrentScreen()->gameObject());
     }
 }
 

@@ -47,6 +47,9 @@ public:
                       std::string_view name);
     // Presses a key for one frame.
     void PressKey(engine::Key key);
+    // Every button below `root` lies far enough inside the screen's edges that a phone's
+    // rounded corners leave it whole.
+    static void ExpectButtonsClearOfTheCorners(engine::GameObject& root);
 
     std::vector<PopupEvent> popupEvents;
     int newScenes = 0;
