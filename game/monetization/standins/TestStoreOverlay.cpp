@@ -12,29 +12,28 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
     engine::GameObject& root = UiBuilder::Build(
-        &canvas,
-        Group(kName, {}, screen)
-            .Hidden()
-            .With({
-                Dim(),
-                Board("board", "ui/board_small", {1000, 700}),
-                Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
-                Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
-                Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
-                Label("txtNotice", "这是桌面版的测试商店: 不扣钱, 不连网络, 只有宝石是真的。",
-                      {0, 30}, {860, 100}, kBodySize)
-                    .Wrapped(),
-                Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
-                Group("objButtons", {0, -110})
-                    .With({
-                        Press("buDecline", "ui/button_wood", {-200, 0})
-                            .Caption("取消", kButtonSize, white),
-                        Press("buApprove", "ui/button_gold", {200, 0}).Caption("确认购买"),
-                        Press("buFail", "ui/button_red", {0, -140}, {280, 90})
-                            .Sliced()
-                            .Caption("模拟失败", kBodySize, white),
-                    }),
-            }));
+        &canvas, Group(kName, {}, screen)
+                     .Hidden()
+                     .With({
+                         Dim(),
+                         Board("board", "ui/board_small", {1000, 700}),
+                         Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
+                         Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
+                         Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
+                         Label("txtNotice", "这是测试商店: 不扣钱, 不连网络, 只有宝石是真的。",
+                               {0, 30}, {860, 100}, kBodySize)
+                             .Wrapped(),
+                         Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
+                         Group("objButtons", {0, -110})
+                             .With({
+                                 Press("buDecline", "ui/button_wood", {-200, 0})
+                                     .Caption("取消", kButtonSize, white),
+                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption("确认购买"),
+                                 Press("buFail", "ui/button_red", {0, -140}, {280, 90})
+                                     .Sliced()
+                                     .Caption("模拟失败", kBodySize, white),
+                             }),
+                     }));
     root.AddComponent<TestStoreOverlay>(answer);
     return root;
 }

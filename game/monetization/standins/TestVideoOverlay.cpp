@@ -37,8 +37,8 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
                     }),
-                Label("txtNotice", "这是桌面版的测试视频, 不是真正的广告: 不连网络, 不花钱。",
-                      {0, -40}, {1180, 60}, kBodySize),
+                Label("txtNotice", "这是测试视频, 不是真正的广告: 不连网络, 不花钱。", {0, -40},
+                      {1180, 60}, kBodySize),
                 Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})

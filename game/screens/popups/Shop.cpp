@@ -62,7 +62,7 @@ engine::GameObject& Shop::Create(engine::Transform& canvas) {
         nodes.push_back(PackRow(i, at, i > 0));
     }
     nodes.push_back(FreeGem::Layout({0, -330}));
-    nodes.push_back(Label("txtNotice", "桌面版的商店和视频都是测试服务: 不扣钱, 不连网络。",
+    nodes.push_back(Label("txtNotice", "这里的商店和视频都是测试服务: 不扣钱, 不连网络。",
                           {0, -415}, {1100, 40}, kSmallSize));
     engine::GameObject& root = UiBuilder::Build(&canvas, Group("shop").Hidden().With(nodes));
     UiBuilder::FindObject(root, "buThis")->AddComponent<FreeGem>();
