@@ -54,7 +54,8 @@ if [ "$quick" -eq 0 ]; then
   # A short fixed number of runs of each fuzz target over its seed corpus; new inputs go to
   # build-asan/, never into the source tree.
   stage "Fuzz runs"
-  for target in save_loader:save:20000 designer_data:data:40000; do
+  for target in save_loader:save:20000 designer_data:data:40000 scenario_script:script:20000 \
+    recording:recording:20000 settings:settings:20000; do
     IFS=: read -r name corpus runs <<<"$target"
     mkdir -p "build-asan/corpus-$corpus"
     log="build-asan/$name.log"

@@ -1,23 +1,16 @@
 #include "engine/platform/Settings.h"
 
-#include <map>
 #include <optional>
-#include <sstream>
-#include <variant>
 
-#include "engine/core/ParseNumber.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SettingsText.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kHeader = "# lastline settings 1";
-
-using Value = std::variant<int, std::string>;
-
 struct Store {
-    std::map<std::string, Value, std::less<>> values;
+    SettingsText::Values values;
     std::filesystem::path file;
     bool dirty = false;
     bool unreadable = false;
@@ -27,105 +20,6 @@ struct Store {
 Store& TheStore() {
     static Store store;
     return store;
-}
-
-// Keys and values sit on one line separated by a space: escape what would break that.
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char ch : text) {
-        switch (ch) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case ' ':
-                out += "\\s";
-                break;
-            default:
-                out += ch;
-        }
-    }
-    return out;
-}
-
-std::optional<std::string> Unescape(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 's':
-                out += ' ';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
-}
-
-// Parses the whole file or nothing; `problem` says where it went wrong.
-std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string& text,
-                                                               std::string& problem) {
-    std::map<std::string, Value, std::less<>> values;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (number == 1) {
-            if (line != kHeader) {
-                problem = "line 1 is not a settings header";
-                return std::nullopt;
-            }
-            continue;
-        }
-        if (line.empty()) continue;
-        std::size_t a = line.find(' ');
-        std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
-        if (a != 1 || b == std::string::npos || (line[0] != 'i' && line[0] != 's')) {
-            problem = "line " + std::to_string(number) + " is malformed";
-            return std::nullopt;
-        }
-        auto key = Unescape(std::string_view(line).substr(2, b - 2));
-        auto value = Unescape(std::string_view(line).substr(b + 1));
-        if (!key || !value || key->empty()) {
-            problem = "line " + std::to_string(number) + " has a bad escape";
-            return std::nullopt;
-        }
-        if (line[0] == 'i') {
-            std::optional<int> v = ParseNumber<int>(*value);
-            if (!v) {
-                problem = "line " + std::to_string(number) + " has a bad number";
-                return std::nullopt;
-            }
-            values[*key] = *v;
-        } else {
-            values[*key] = *value;
-        }
-    }
-    if (number == 0) {
-        problem = "the file is empty";
-        return std::nullopt;
-    }
-    return values;
 }
 
 void MarkDirty() {
@@ -140,13 +34,16 @@ void Settings::Open(const std::filesystem::path& file) {
     s.file = file;
     s.dirty = false;
     s.unreadable = false;
+    // A write cut short by a crash leaves its temporary file; the store it meant is here or
+    // was never made.
+    AtomicFileWriter::RemoveLeftovers(file);
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec) return;
 
     std::string readError, problem;
     std::optional<std::string> text = ReadWholeFile(file, &readError);
-    std::optional<std::map<std::string, Value, std::less<>>> parsed;
-    if (text) parsed = Parse(*text, problem);
+    std::optional<SettingsText::Values> parsed;
+    if (text) parsed = SettingsText::Parse(*text, problem);
     if (parsed) {
         s.values = std::move(*parsed);
         return;
@@ -212,19 +109,10 @@ void Settings::DeleteAll() {
 }
 
 std::string Settings::Serialize() {
-    std::string out(kHeader);
-    out += '\n';
-    for (const auto& [key, value] : TheStore().values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            out += "i " + Escape(key) + ' ' + std::to_string(*i) + '\n';
-        } else {
-            out += "s " + Escape(key) + ' ' + Escape(std::get<std::string>(value)) + '\n';
-        }
-    }
-    return out;
+    return SettingsText::Format(TheStore().values);
 }
 
-bool Settings::Save() {
+bool Settings::Save(std::string* reason) {
     Store& s = TheStore();
     if (s.file.empty()) {
         s.dirty = false;
@@ -232,7 +120,11 @@ bool Settings::Save() {
     }
     std::string error;
     if (!WriteFileAtomically(s.file, Serialize(), &error)) {
-        if (s.lastError.empty()) Log::Warning("settings not saved: ", error);
+        if (reason) {
+            *reason = error;
+        } else if (s.lastError.empty()) {
+            Log::Warning("settings not saved: ", error);
+        }
         s.lastError = error;
         return false;
     }

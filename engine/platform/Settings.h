@@ -25,8 +25,9 @@ public:
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes pending changes now; false when the file could not be written.
-    static bool Save();
+    // Writes pending changes now; false when the file could not be written, with the reason
+    // in `reason` when it is given (else in the log, once until a write works again).
+    static bool Save(std::string* reason = nullptr);
     static void FlushIfDirty();
 
     [[nodiscard]] static const std::filesystem::path& file();

@@ -1,5 +1,6 @@
 #include "game/scenario/NumberText.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,9 @@ void NumberText::AppendFixed(std::string& out, double value, int decimals) {
     double scale = kPowersOfTen[decimals];
     double scaled = std::round(std::fabs(value) * scale);
     if (scaled >= 9.0e15) {
-        // Beyond the integers a double holds exactly; the game never gets there.
-        char text[48];
+        // Beyond the integers a double holds exactly; the game never gets there, but a script
+        // may say so. Room for the largest double's every digit, so none is cut off.
+        char text[DBL_MAX_10_EXP + kMostDecimals + 4];
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
         out += text;
         return;

@@ -14,6 +14,9 @@ namespace {
 using Action = ScriptStep::Action;
 
 constexpr int kTimeDecimals = 6;
+// What parts the words of a line. A carriage return is one: a word never ends in one that a
+// written script would lose at the line's end.
+constexpr std::string_view kBlanks = " \t\r";
 
 struct Command {
     std::string_view word;
@@ -163,7 +166,9 @@ std::vector<std::string_view> ScenarioScript::Lines(std::string_view text) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A carriage return before the break belongs to the break, however many there are.
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         lines.push_back(line);
         start = end + 1;
     }
@@ -174,12 +179,12 @@ std::vector<std::string_view> ScenarioScript::Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t') {
+        if (kBlanks.find(line[i]) != std::string_view::npos) {
             ++i;
             continue;
         }
         if (line[i] == '#') break;
-        std::size_t end = line.find_first_of(" \t", i);
+        std::size_t end = line.find_first_of(kBlanks, i);
         if (end == std::string_view::npos) end = line.size();
         words.push_back(line.substr(i, end - i));
         i = end;
@@ -251,7 +256,9 @@ std::string ScenarioScript::Format(const ScriptStep& step) {
             for (const std::string& parent : step.button.parents)
                 line += parent + '/';
             line += step.button.name;
-            if (step.button.index != 1) line += '#' + std::to_string(step.button.index);
+            // A name that holds a '#' itself keeps its count, or it would read as NAME#K.
+            if (step.button.index != 1 || step.button.name.find('#') != std::string::npos)
+                line += '#' + std::to_string(step.button.index);
             break;
         case Action::Key:
             for (const KeyWord& k : kKeys) {

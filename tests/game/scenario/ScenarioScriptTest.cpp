@@ -30,13 +30,15 @@ TEST(ScenarioScriptTest, ReadsEveryInputAndWritesItBackTheSame) {
         "at 0.75 up\n"
         "at 1 press buPause\n"
         "at 1 press LevelMap/buLevel#12\n"
+        "at 1 press odd##1\n"
         "at 1.25 key space\n"
         "at 1.25 key enter\n"
         "at 1.5 wheel 0 -3\n"
         "at 2 focus lost\n"
         "at 2.000001 focus gained\n"
-        "at 30 quit");
-    ASSERT_EQ(script.size(), 12u);
+        "at 30 quit\n"
+        "at 1e60 quit");
+    ASSERT_EQ(script.size(), 14u);
     EXPECT_EQ(script[0].action, Action::Tap);
     EXPECT_EQ(script[0].point, (engine::Vec2{3.2f, -1.5f}));
     EXPECT_EQ(script[0].line, 3);
@@ -44,12 +46,15 @@ TEST(ScenarioScriptTest, ReadsEveryInputAndWritesItBackTheSame) {
     EXPECT_EQ(script[4].button, (ButtonPath{{}, "buPause", 1}));
     EXPECT_EQ(script[5].button, (ButtonPath{{"LevelMap"}, "buLevel", 12}))
         << "a '#' inside a word is part of the name";
-    EXPECT_EQ(script[7].key, engine::Key::Return);
-    EXPECT_EQ(script[8].point, (engine::Vec2{0.0f, -3.0f}));
-    EXPECT_FALSE(script[9].focus);
-    EXPECT_TRUE(script[10].focus);
-    EXPECT_EQ(script[10].at, 2.000001);
-    EXPECT_EQ(script[11].action, Action::Quit);
+    EXPECT_EQ(script[6].button, (ButtonPath{{}, "odd#", 1}))
+        << "the last '#' counts; written back, the name keeps its count";
+    EXPECT_EQ(script[8].key, engine::Key::Return);
+    EXPECT_EQ(script[9].point, (engine::Vec2{0.0f, -3.0f}));
+    EXPECT_FALSE(script[10].focus);
+    EXPECT_TRUE(script[11].focus);
+    EXPECT_EQ(script[11].at, 2.000001);
+    EXPECT_EQ(script[12].action, Action::Quit);
+    EXPECT_EQ(script[13].at, 1e60) << "written back with every digit";
 
     std::string written;
     for (const ScriptStep& step : script)
@@ -86,6 +91,7 @@ TEST(ScenarioScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"at 1 quit please", 1, "\"please\""},
         {"at 1 press", 1, "press takes the name of a button"},
         {"at 1 press a b", 1, "\"b\""},
+        {"at 1 press \r ", 1, "press takes the name of a button"},  // no name survives a write
         {"at 1 press a//b", 1, "empty name"},
         {"at 1 press /b", 1, "empty name"},
         {"at 1 press bu#0", 1, "K a count from 1"},
