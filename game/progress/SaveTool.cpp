@@ -80,6 +80,12 @@ int Import(const fs::path& folder, const std::string& file, std::ostream& out, s
     if (lock.busy()) return Refuse(err, lock.problem() + "; close it before importing");
     if (!lock.held()) return Refuse(err, lock.problem());
 
+    // An installation that never ran must not set the imported save aside at its first start:
+    // so this is said first, and an import cut short at any later moment is never taken for
+    // an earlier installation's save.
+    engine::Settings::Open(folder / "settings");
+    engine::Settings::SetInt("firsttime", 1);
+    if (!engine::Settings::Save(&reason)) return Refuse(err, reason + "; nothing was imported");
     const fs::path save = folder / SaveFile::kFileName;
     std::error_code ec;
     std::optional<fs::path> kept;
@@ -90,10 +96,6 @@ int Import(const fs::path& folder, const std::string& file, std::ostream& out, s
     if (!SaveFile::WriteDocument(save, PlayerDataXml::Serialize(*data), &reason)) {
         return Refuse(err, "cannot write " + save.string() + ": " + reason);
     }
-    // An installation that never ran must not set the imported save aside at its first start.
-    engine::Settings::Open(folder / "settings");
-    engine::Settings::SetInt("firsttime", 1);
-    engine::Settings::Save();
     out << "lastline: imported " << file << " as " << save.string();
     if (kept) out << " (the previous save is kept as " << kept->string() << ")";
     out << "\n";

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/Platform.h"
 #include "tests/support/TestWorld.h"
 
 using engine::Settings;
@@ -107,6 +109,18 @@ TEST_F(SettingsTest, AnInterruptedReplacementLeavesTheOldFile) {
         EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos)
             << "no temporary file is left behind";
     }
+}
+
+TEST_F(SettingsTest, AWriteAGameCrashedInIsTidiedAwayWhenTheStoreOpens) {
+    if (!testing_support::kPlatformStartsPrograms) GTEST_SKIP() << "one process only here";
+    Settings::SetString("Sound", "off");
+    ASSERT_TRUE(Settings::Save());
+    const std::string gone = std::to_string(INT_MAX);  // no process has that number
+    const std::filesystem::path cutShort = world.dataFolder() / ("settings.tmp-" + gone + "-4");
+    ASSERT_TRUE(engine::WriteFileAtomically(cutShort, "# lastline settings 1\ns Sou"));
+    Settings::Open(file);
+    EXPECT_FALSE(std::filesystem::exists(cutShort));
+    EXPECT_EQ(Settings::GetString("Sound"), "off");
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndRetried) {

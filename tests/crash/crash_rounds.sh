@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Crash safety: rounds that start the game, or `save import`, on a player's data folder and kill
+# it with SIGKILL at a random moment while it plays and saves. After each kill:
+#   - the save on disk is the last one the game completed, or the one it was putting in place
+#     when it died (the journal preloaded into the game says which those are), byte for byte;
+#   - it reads (`save check`), and the next start reads it and keeps it as it is;
+#   - once the next start has run, the folder holds no stray file: no temporary file of a write
+#     cut short, no save or settings file set aside as unreadable.
+# The rounds take turns: a walk through the screens that saves at every screen it leaves (and
+# switches the sound in the settings), a battle left and started again from its pause popup,
+# and a save import. Each kind keeps its folder from round to round, as a player's folder lives
+# through crash after crash; every tenth round of a kind starts from a fresh installation.
+#
+#   tests/crash/crash_rounds.sh PROGRAM JOURNAL_LIBRARY ROUNDS [SEED]
+#
+# Prints one line of figures and exits 0 when every round held, 1 otherwise (the folders of
+# the failed rounds are kept under the work folder, $CRASH_WORK or a temporary one).
+set -u
+program=$1
+journal_library=$2
+rounds=$3
+seed=${4:-1}
+here=$(cd "$(dirname "$0")" && pwd)
+work=${CRASH_WORK:-$(mktemp -d)}
+rm -rf "$work"
+mkdir -p "$work"
+RANDOM=$seed
+
+kinds=(flow battle import)
+declare -A limit_ms saves_seen
+kills=0 cut_short=0 unreadable=0 lost=0 stray=0 failures=0 finished_first=0
+
+fail() {  # ROUND WHY
+  failures=$((failures + 1))
+  echo "round $1: $2"
+  if [ "$failures" -le 5 ]; then
+    cp -a "$work/$kind" "$work/failed-$1" 2>/dev/null
+    echo "  (its folders are kept in $work/failed-$1)"
+  fi
+}
+
+# Starts a round's program in the background on DATA with the journal in JOURNAL.
+start() {  # KIND DATA JOURNAL ROUND
+  local -a command
+  case $1 in
+    flow) command=(--headless --scene LevelSelection --today 2031-05-06 --script "$here/flow.txt") ;;
+    battle) command=(--headless --scene Gameplay --level $(($4 % 5 + 1)) --script "$here/battle.txt") ;;
+    import)
+      sed "s|<iGem>[0-9]*</iGem>|<iGem>$((1000 + $4))</iGem>|" "$work/document.xml" >"$3/import.xml"
+      command=(save import "$3/import.xml") ;;
+  esac
+  LD_PRELOAD=$journal_library LASTLINE_SAVE_JOURNAL=$3 \
+    "$program" "${command[@]}" --data-dir "$2" >"$3/out.txt" 2>&1 &
+  pid=$!
+}
+
+# The saves the journal saw completed, and the one put in place when the game died, if any.
+allowed_saves() {  # JOURNAL
+  local last_begin last_done
+  last_begin=$(awk '$1 == "begin" { n = $2 } END { print n }' "$1/journal" 2>/dev/null)
+  last_done=$(awk '$1 == "done" { n = $2 } END { print n }' "$1/journal" 2>/dev/null)
+  if [ -n "$last_done" ]; then echo "$1/save-$last_done"; else echo "$1/previous"; fi
+  if [ -n "$last_begin" ] && [ "$last_begin" != "$last_done" ]; then echo "$1/save-$last_begin"; fi
+}
+
+same_file() {  # A B: both missing counts as the same
+  if [ ! -e "$1" ] && [ ! -e "$2" ]; then return 0; fi
+  cmp -s "$1" "$2"
+}
+
+# A new player's first saves come before the catalogues have added every gun, defence,
+# upgrade and support (the catalogue of upgrades adds its own without a save of its own). A
+# kill in between leaves a save with such a list empty, which the next start fills in with
+# the same new entries; everything else stays as it was.
+catalogue_filled_in() {  # SAVE_AFTER_KILL DATA
+  local first="$work/first-save" list
+  rm -rf "$first"
+  mkdir -p "$first"
+  cp "$1" "$first/PlayerData.xml"
+  "$program" save export "$first/before.xml" --data-dir "$first" >/dev/null &&
+    "$program" save export "$first/after.xml" --data-dir "$2" >/dev/null || return 1
+  for list in $(grep -oE '<LIST_(WEAPON|DEFENSE|UPGRADE|SUPPORT) />' "$first/before.xml" | tr -d '<>/ '); do
+    awk -v list="$list" '$0 ~ "<" list ">" { print "  <" list " />"; skip = 1; next }
+                         skip && $0 ~ "</" list ">" { skip = 0; next }
+                         !skip' "$first/after.xml" >"$first/collapsed.xml"
+    mv "$first/collapsed.xml" "$first/after.xml"
+  done
+  cmp -s "$first/before.xml" "$first/after.xml"
+}
+
+# Everything a player's folder may hold once a game has started on it.
+stray_files() {  # DATA
+  (cd "$1" && ls -A) | grep -vxE 'PlayerData\.xml|settings|lastline\.log(\.1)?|lastline\.lock|PlayerData\.xml\.before-import-[0-9-]+'
+}
+
+round() {  # ROUND KIND
+  local i=$1 data="$work/$2/data" journal="$work/$2/journal"
+  rm -rf "$journal"
+  mkdir -p "$journal" "$work/$2"
+  if [ $((i / ${#kinds[@]} % 10)) -eq 9 ]; then rm -rf "$data"; fi
+  [ -f "$data/PlayerData.xml" ] && cp "$data/PlayerData.xml" "$journal/previous"
+  local previous_copies
+  previous_copies=$(ls "$data" 2>/dev/null | grep -c before-import)
+
+  local delay=$(((RANDOM * 32768 + RANDOM) % (limit_ms[$2] + 1)))
+  start "$2" "$data" "$journal" "$i"
+  sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
+  if kill -9 "$pid" 2>/dev/null; then kills=$((kills + 1)); fi
+  { wait "$pid"; } 2>/dev/null
+  local rc=$?
+  if [ "$rc" -ne 137 ]; then
+    finished_first=$((finished_first + 1))
+    [ "$rc" -eq 0 ] || fail "$i" "$2 ended with exit code $rc before the kill: $(head -c 300 "$journal/out.txt")"
+  fi
+  if ls "$data" 2>/dev/null | grep -q '\.tmp-'; then cut_short=$((cut_short + 1)); fi
+
+  # The save on disk is one the game completed, or the one it was putting in place.
+  local matched=0 candidate
+  for candidate in $(allowed_saves "$journal"); do
+    if same_file "$data/PlayerData.xml" "$candidate"; then matched=1; fi
+  done
+  if [ "$matched" -eq 0 ]; then
+    lost=$((lost + 1))
+    fail "$i" "$2: the save on disk is none of $(allowed_saves "$journal" | xargs -n1 basename | tr '\n' ' ')"
+  fi
+  if [ -f "$data/PlayerData.xml" ] &&
+     ! "$program" save check --data-dir "$data" >"$journal/check.txt" 2>&1; then
+    unreadable=$((unreadable + 1))
+    fail "$i" "$2: the save does not read: $(cat "$journal/check.txt")"
+  fi
+  # A copy kept before an import is the whole save it replaced.
+  if [ "$2" = import ] && [ "$(ls "$data" 2>/dev/null | grep -c before-import)" -gt "$previous_copies" ] &&
+     ! cmp -s "$journal/previous" "$data/$(ls -t "$data" | grep before-import | head -n 1)"; then
+    lost=$((lost + 1))
+    fail "$i" "import: the copy kept before the import is not the save it replaced"
+  fi
+
+  # The next start reads that save, keeps it as it is, and tidies what the kill left.
+  [ -f "$data/PlayerData.xml" ] && cp "$data/PlayerData.xml" "$journal/after-kill"
+  if ! "$program" --headless --frames 30 --data-dir "$data" >"$journal/next.txt" 2>&1; then
+    fail "$i" "$2: the next start failed: $(tail -n 3 "$journal/next.txt")"
+  elif grep -E "SERIALZER: .*(cannot|unreadable|FAILED)|settings file .* unreadable" "$journal/next.txt"; then
+    fail "$i" "$2: the next start did not read the folder as it was left"
+  elif [ -f "$journal/after-kill" ] && ! cmp -s "$journal/after-kill" "$data/PlayerData.xml" &&
+       ! catalogue_filled_in "$journal/after-kill" "$data"; then
+    lost=$((lost + 1))
+    fail "$i" "$2: the next start changed the save it read"
+  fi
+  local left
+  left=$(stray_files "$data")
+  if [ -n "$left" ]; then
+    stray=$((stray + 1))
+    fail "$i" "$2: stray files after the next start: $(echo "$left" | tr '\n' ' ')"
+    (cd "$data" && rm -f $left)
+  fi
+}
+
+# A save document to import: a new player's, whose gems each import changes.
+"$program" --headless --frames 5 --data-dir "$work/document" >/dev/null 2>&1
+"$program" save export "$work/document.xml" --data-dir "$work/document" >/dev/null ||
+  { echo "crash rounds: cannot make a save document to import"; exit 1; }
+
+# Each kind three times without a kill: it must run through, and save, and its shortest time
+# bounds the moments of the kills.
+for kind in "${kinds[@]}"; do
+  journal="$work/$kind/journal"
+  rm -rf "$work/$kind"
+  limit_ms[$kind]=1000000
+  for _ in 1 2 3; do
+    rm -rf "$journal"
+    mkdir -p "$journal"
+    began=$(date +%s%N)
+    start "$kind" "$work/$kind/data" "$journal" 0
+    wait "$pid" || { echo "crash rounds: $kind fails without a kill: $(head -c 500 "$journal/out.txt")"; exit 1; }
+    ms=$((($(date +%s%N) - began) / 1000000))
+    [ "$ms" -lt "${limit_ms[$kind]}" ] && limit_ms[$kind]=$ms
+  done
+  saves_seen[$kind]=$(grep -c '^done' "$journal/journal")
+  wanted=3
+  [ "$kind" = import ] && wanted=1
+  if [ "${saves_seen[$kind]}" -lt "$wanted" ]; then
+    echo "crash rounds: $kind saved ${saves_seen[$kind]} times, not $wanted or more; does" \
+         "tests/crash/$kind.txt still walk the screens as they are?"
+    exit 1
+  fi
+done
+
+for ((i = 0; i < rounds; i++)); do
+  kind=${kinds[$((i % ${#kinds[@]}))]}
+  round "$i" "$kind"
+done
+
+summary=""
+for kind in "${kinds[@]}"; do summary+=" $kind ${saves_seen[$kind]} saves in ${limit_ms[$kind]} ms;"; done
+echo "crash rounds: $rounds rounds, $kills kills ($finished_first ended first), $cut_short cut a" \
+     "write short; unreadable saves $unreadable, lost progress $lost, stray files $stray;" \
+     "failures $failures (a round without a kill:$summary)"
+[ "$failures" -eq 0 ]
