@@ -5,13 +5,15 @@
 #else
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -112,6 +114,13 @@ bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error)
     if (ec || !std::filesystem::is_directory(folder, ec)) {
         if (error)
             *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    // A folder the game cannot write in would lose every bit of progress made in it.
+    if (::access(folder.c_str(), W_OK) != 0) {
+        if (error)
+            *error =
+                "cannot write in the data folder " + folder.string() + ": " + std::strerror(errno);
         return false;
     }
     State().dataFolder = folder;

@@ -18,7 +18,8 @@ public:
 
     // $XDG_DATA_HOME/lastline, or ~/.local/share/lastline.
     [[nodiscard]] static std::filesystem::path DefaultDataFolder();
-    // Creates the folder if needed; false (with the reason in `error`) when it cannot.
+    // Creates the folder if needed; false (with the reason in `error`) when it cannot, or when
+    // the game could not write in it.
     static bool SetDataFolder(const std::filesystem::path& folder, std::string* error = nullptr);
     [[nodiscard]] static const std::filesystem::path& DataFolder();
     // Makes the data folder's latest changes last where the platform keeps files in memory

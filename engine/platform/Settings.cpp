@@ -72,8 +72,12 @@ int Settings::GetInt(std::string_view key, int fallback) {
     return v ? *v : fallback;
 }
 
+// A value set to what it already is changes nothing, and writes nothing.
 void Settings::SetInt(std::string_view key, int value) {
-    TheStore().values[std::string(key)] = value;
+    SettingsText::Values& values = TheStore().values;
+    if (auto it = values.find(key); it != values.end() && it->second == SettingsText::Value(value))
+        return;
+    values[std::string(key)] = value;
     MarkDirty();
 }
 
@@ -86,7 +90,12 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
 }
 
 void Settings::SetString(std::string_view key, std::string_view value) {
-    TheStore().values[std::string(key)] = std::string(value);
+    SettingsText::Values& values = TheStore().values;
+    if (auto it = values.find(key); it != values.end()) {
+        const std::string* now = std::get_if<std::string>(&it->second);
+        if (now && *now == value) return;
+    }
+    values[std::string(key)] = std::string(value);
     MarkDirty();
 }
 
@@ -114,7 +123,7 @@ std::string Settings::Serialize() {
 
 bool Settings::Save(std::string* reason) {
     Store& s = TheStore();
-    if (s.file.empty()) {
+    if (s.file.empty() || !s.dirty) {
         s.dirty = false;
         return true;
     }

@@ -25,7 +25,8 @@ public:
     [[nodiscard]] static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes pending changes now; false when the file could not be written, with the reason
+    // Writes pending changes now (none: nothing is written, the file is as it should be);
+    // false when the file could not be written, with the reason
     // in `reason` when it is given (else in the log, once until a write works again).
     static bool Save(std::string* reason = nullptr);
     static void FlushIfDirty();

@@ -1,5 +1,7 @@
 #include "engine/resources/Resources.h"
 
+#include <set>
+
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 struct Cache {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> loaded;
+    // What could not be loaded is not tried again: its loader has said why, once.
+    std::set<std::pair<std::type_index, std::string>, std::less<>> failed;
     std::map<std::string, Prefab, std::less<>> prefabs;
 };
 
@@ -57,9 +61,13 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     auto key = std::make_pair(type, std::string(path));
     if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
     auto loader = Loaders().find(type);
-    if (loader == Loaders().end()) return nullptr;
+    if (loader == Loaders().end() || cache.failed.contains(key)) return nullptr;
     std::shared_ptr<void> resource = loader->second(path);
-    if (resource) cache.loaded.emplace(std::move(key), resource);
+    if (resource) {
+        cache.loaded.emplace(std::move(key), resource);
+    } else {
+        cache.failed.insert(std::move(key));
+    }
     return resource;
 }
 
@@ -91,6 +99,7 @@ void Resources::ReleaseUnused() {
 
 void Resources::Clear(bool everything) {
     TheCache().loaded.clear();
+    TheCache().failed.clear();
     if (everything) {
         TheCache().prefabs.clear();
         Loaders().clear();

@@ -2,7 +2,8 @@
 // Loads game resources by path ("Levels/Configs/Level_3", "Sounds/sfx_reload") from the
 // asset folder. Each kind of resource has a loader that knows its folder and file endings;
 // a loaded resource is kept and shared. A missing resource answers "none" (nullptr or an
-// empty optional) and the caller falls back.
+// empty optional) and the caller falls back; a resource that could not be loaded is not
+// tried again until the cache is cleared, so its loader says why once, not at every use.
 
 #include <filesystem>
 #include <functional>

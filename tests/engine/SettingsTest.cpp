@@ -5,6 +5,7 @@
 #include <climits>
 #include <fstream>
 
+#include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Settings.h"
 #include "tests/support/Platform.h"
@@ -58,6 +59,23 @@ TEST_F(SettingsTest, NothingIsWrittenUntilTheFrameEndsOrSaveIsCalled) {
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(Settings::Save());
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST_F(SettingsTest, AValueSetToWhatItIsWritesNothing) {
+    int writes = 0;
+    engine::App::SetDataPersister([&writes] { ++writes; });
+    Settings::SetString("Sound", "on");
+    Settings::SetInt("firsttime", 1);
+    EXPECT_TRUE(Settings::Save());
+    Settings::SetString("Sound", "on");
+    Settings::SetInt("firsttime", 1);
+    EXPECT_TRUE(Settings::Save()) << "nothing to write is no failure";
+    world.Step();
+    EXPECT_EQ(writes, 1) << "a full disk is not asked again for what it holds";
+    Settings::SetInt("Sound", 1);  // the same key with another type is a change
+    EXPECT_TRUE(Settings::Save());
+    EXPECT_EQ(writes, 2);
+    engine::App::SetDataPersister(nullptr);
 }
 
 TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {

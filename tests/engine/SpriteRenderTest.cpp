@@ -192,7 +192,9 @@ TEST_F(SpriteRenderTest, AMissingSpriteIsNoneAndSaidOnce) {
     EXPECT_EQ(engine::Resources::Load<engine::Sprite>("test/nothing"), nullptr);
     EXPECT_EQ(world.log().Count("has no sprite \"test/nothing\""), 1u);
     EXPECT_EQ(engine::Resources::Load<engine::Sprite>("nosheet/x"), nullptr);
-    EXPECT_TRUE(world.log().Contains("atlases/nosheet.json is missing"));
+    EXPECT_EQ(engine::Resources::Load<engine::Sprite>("nosheet/y"), nullptr);
+    EXPECT_EQ(world.log().Count("atlases/nosheet.json is missing"), 1u)
+        << "a sheet that cannot be loaded is said once, not at every sprite asked of it";
 }
 
 TEST(SpriteAtlasTest, ABrokenSheetIsRefusedWithTheFieldNamed) {
