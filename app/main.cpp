@@ -15,6 +15,7 @@
 #include "app/Screenshot.h"
 #include "app/sandbox/SandboxScene.h"
 #include "engine/backend/FrameLoop.h"
+#include "engine/backend/InstalledAssets.h"
 #include "engine/backend/Presentation.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
@@ -92,9 +93,12 @@ int RunGame(Options options, const char* argv0) {
     if (std::optional<int> refused = game->scenario.Prepare(options)) return *refused;
     std::unique_ptr<engine::DataFolderLock> lock = PreparePlatform(options, argv0);
     if (!lock) return kExitCannotStart;
-    // A broken designer file stops the game here, not later in a battle.
-    if (std::optional<std::string> problem = game::LoadGameData()) {
-        std::fprintf(stderr, "lastline: %s\n", problem->c_str());
+    // A broken designer file, or a picture, rig or the font missing, stops the game here, not
+    // later in a battle.
+    std::optional<std::string> badFile = game::LoadGameData();
+    if (!badFile) badFile = engine::InstalledAssets::FirstProblem();
+    if (badFile) {
+        std::fprintf(stderr, "lastline: %s\n", badFile->c_str());
         return kExitBadData;
     }
 

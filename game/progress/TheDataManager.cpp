@@ -43,7 +43,10 @@ void TheDataManager::Start() {
 }
 
 void TheDataManager::OnDestroy() {
-    if (Instance.Get() == this) SaveDataPlayer();
+    if (Instance.Get() != this) return;
+    SaveDataPlayer();
+    // The run ends with the player's progress not on disk: that is no success.
+    if (saveFailing_) engine::App::Quit(kExitProgressNotKept);
 }
 
 const InfoGame* TheDataManager::GetInfoGame(TheEnumManager::PLATFROM _platform) const {
@@ -109,9 +112,16 @@ void TheDataManager::SaveDataPlayer() {
     if (!SetAsideUnreadableSave()) return;
     std::string error;
     if (!SaveFile::WriteDocument(PATH_OF_PLAYER_DATA_XML, document, &error)) {
-        engine::Log::Error("SERIALZER: SAVE FAILED: ", error);
+        // Said once while it goes on failing (a full disk fails every save until it is not).
+        if (!saveFailing_) {
+            engine::Log::Error("SERIALZER: SAVE FAILED: ", error,
+                               "; the last save that worked stays, and the game tries again at "
+                               "every save");
+        }
+        saveFailing_ = true;
         return;
     }
+    saveFailing_ = false;
     engine::Log::Info("SERIALZER: SAVE DONE!!!!");
 }
 
@@ -181,8 +191,9 @@ bool TheDataManager::SetAsideUnreadableSave() {
                            "); progress is not saved");
         return false;
     }
-    engine::Log::Warning("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",
-                         moved->string());
+    // What was promised when it was read: one warning says it, this says where it went.
+    engine::Log::Info("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",
+                      moved->string());
     unreadableReason_.clear();
     return true;
 }

@@ -31,6 +31,9 @@ class TheDataManager : public engine::Component {
 public:
     using MODE = vocab::TheDataManager::MODE;
 
+    // The exit code of a run whose last save failed (the program's "a file not written").
+    static constexpr int kExitProgressNotKept = 1;
+
     // The designer's settings of the manager.
     struct Design {
         MODE eMode = MODE::Release;
@@ -49,7 +52,8 @@ public:
     void Awake() override;
     // First run: Init.
     void Start() override;
-    // The end of the process: the progress is written one last time.
+    // The end of the process: the progress is written one last time; when it cannot be, the
+    // run ends with kExitProgressNotKept.
     void OnDestroy() override;
 
     [[nodiscard]] const InfoGame* GAME_INFO() const { return _mainGameInfo; }
@@ -99,6 +103,8 @@ private:
     engine::Ref<engine::GameObject> tutorial_;
     // Why the save file that exists could not be read; empty while it reads (or is gone).
     std::string unreadableReason_;
+    // The last save could not be written.
+    bool saveFailing_ = false;
 };
 
 }  // namespace game

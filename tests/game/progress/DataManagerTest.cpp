@@ -131,6 +131,10 @@ TEST(DataManager, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(engine::ReadWholeFile(kept[0]), bytes);
         EXPECT_EQ(game.world.log().Count(kept[0].string()), 1u);
+        std::size_t warnings = 0;
+        for (const engine::LogLine& line : game.world.log().lines())
+            warnings += line.level != engine::LogLevel::Info;
+        EXPECT_EQ(warnings, 1u) << "one line says the save cannot be read";
         EXPECT_TRUE(SaveFile::Read(game.savePath(), nullptr));
 
         manager.SaveDataPlayer();  // moved once only
@@ -209,10 +213,20 @@ TEST(DataManager, SavesAreReportedAsDoneOnlyWhenWritten) {
     GameFixture game;
     game.Start();
     game.world.log().Clear();
+    const fs::path saved = game.manager().PATH_OF_PLAYER_DATA_XML;
     game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
     game.manager().SaveDataPlayer();
-    EXPECT_TRUE(game.world.log().Contains("SERIALZER: SAVE FAILED"));
+    game.manager().SaveDataPlayer();
+    EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 1u)
+        << "said once while it goes on failing";
     EXPECT_FALSE(game.world.log().Contains("SAVE DONE"));
+    game.manager().PATH_OF_PLAYER_DATA_XML = saved;
+    game.manager().SaveDataPlayer();
+    EXPECT_TRUE(game.world.log().Contains("SAVE DONE"));
+    game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
+    game.manager().SaveDataPlayer();
+    EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 2u)
+        << "and again once it failed anew";
 
     game.manager().PATH_OF_PLAYER_DATA_XML.clear();  // an empty path does nothing at all
     int calls = game.hostCalls;
@@ -229,6 +243,16 @@ TEST(DataManager, TheLastSaveHappensWhenTheManagerGoes) {
     engine::Destroy(&game.manager().gameObject());
     game.world.Step();
     EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 4321);
+    EXPECT_EQ(game.world.engine().exitCode(), 0);
+}
+
+TEST(DataManager, ARunWhoseLastSaveFailsDoesNotEndAsASuccess) {
+    GameFixture game;
+    game.Start();
+    game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
+    engine::Destroy(&game.manager().gameObject());
+    game.world.Step();
+    EXPECT_EQ(game.world.engine().exitCode(), TheDataManager::kExitProgressNotKept);
 }
 
 TEST(DataManager, StarsOfAVictoryFollowTheDifficulty) {

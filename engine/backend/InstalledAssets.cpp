@@ -1,0 +1,84 @@
+#include "engine/backend/InstalledAssets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/animation/Rig.h"
+#include "engine/backend/SdlTextRasterizer.h"
+#include "engine/platform/App.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/resources/Json.h"
+#include "engine/resources/JsonFile.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::optional<std::string> Font() {
+    fs::path font = App::AssetFolder() / SdlTextRasterizer::kFontFile;
+    std::error_code ec;
+    if (fs::is_regular_file(font, ec) && fs::file_size(font, ec) > 0 && !ec) return std::nullopt;
+    return font.string() + " is missing: no text can be drawn";
+}
+
+// The sheets the index lists, or the reason it cannot be read.
+std::optional<std::string> Sheets(std::vector<std::string>& sheets) {
+    fs::path file = App::AssetFolder() / InstalledAssets::kSheetIndex;
+    std::string error;
+    std::optional<std::string> text = ReadWholeFile(file, &error);
+    if (!text) return error;
+    bool ok = JsonFile::Guard(file.string(), "list of sprite sheets", &error, [&] {
+        Json index = Json::parse(*text);
+        if (!index.is_object() || !index.contains("sheets") || !index["sheets"].is_array())
+            throw JsonFault{"\"sheets\" must list the sprite sheets"};
+        for (const Json& sheet : index["sheets"]) {
+            if (!sheet.is_string()) throw JsonFault{"\"sheets\" must hold sheet names"};
+            sheets.push_back(sheet.get<std::string>());
+        }
+    });
+    if (!ok) return error;
+    return std::nullopt;
+}
+
+std::optional<std::string> Sheet(const std::string& sheet) {
+    fs::path file;
+    std::string error;
+    std::optional<std::string> text = JsonFile::Read(sheet, "atlases", "sprite sheet", file, error);
+    if (text && SpriteAtlas::Parse(*text, file.parent_path(), file.string(), &error))
+        return std::nullopt;
+    return error;
+}
+
+std::optional<std::string> Rigs() {
+    std::vector<fs::path> rigs;
+    std::error_code ec;
+    for (fs::directory_iterator it(App::AssetFolder() / "rigs", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() == ".json") rigs.push_back(it->path());
+    }
+    std::sort(rigs.begin(), rigs.end());
+    for (const fs::path& rig : rigs) {
+        std::string error;
+        std::optional<std::string> text = ReadWholeFile(rig, &error);
+        if (!text || !Rig::Parse(*text, rig.string(), &error)) return error;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> InstalledAssets::FirstProblem() {
+    if (auto problem = Font()) return problem;
+    std::vector<std::string> sheets;
+    if (auto problem = Sheets(sheets)) return problem;
+    for (const std::string& sheet : sheets) {
+        if (auto problem = Sheet(sheet)) return problem;
+    }
+    return Rigs();
+}
+
+}  // namespace engine
