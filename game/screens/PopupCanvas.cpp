@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "game/screens/popups/AboutUs.h"
 #include "game/screens/popups/CheckIn.h"
-#include "game/screens/popups/FramePopup.h"
 #include "game/screens/popups/Gameover.h"
 #include "game/screens/popups/Loading.h"
 #include "game/screens/popups/Note.h"
@@ -22,11 +21,6 @@ namespace {
 
 using POP_UP = TheUiManager::POP_UP;
 using Maker = engine::GameObject& (*)(engine::Transform& canvas);
-
-engine::GameObject& Frame(engine::Transform& canvas, POP_UP popup, const char* title,
-                          const char* words) {
-    return FramePopup::Create(canvas, popup, title, words);
-}
 
 // One maker per POP_UP member, in value order.
 constexpr std::array<Maker, 12> kMakers = {
