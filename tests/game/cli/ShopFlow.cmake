@@ -32,6 +32,7 @@ function(steps log out)
 endfunction()
 
 file(WRITE ${WORK}/script.txt
+  "at 2 press check_in/buClose\n"    # a new player's map offers the day's check-in first
   "at 2.5 press buGem\n"
   "at 3 press pack_2/buBuy\n"        # the test store asks, and approves a second later
   "at 5.5 press buThis\n"            # the free-gem video: five seconds

@@ -11,6 +11,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ScreenScenes.h"
+#include "game/screens/levelselection/MainCode_LevelSelection.h"
 #include "game/screens/popups/Shop.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -59,6 +60,9 @@ TEST(Shop, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     ScreenScenes::Register();
     game.Start();
     game.GoTo(SCENE::LevelSelection);
+    // A new player's map offers the day's check-in first; he puts it aside.
+    game.world.StepSeconds(MainCode_LevelSelection::kCheckInDelay + 0.5);
+    game.ui().HidePopup(POP_UP::check_in);
     engine::Destroy(&game.store());
     game.world.Step();
     ASSERT_FALSE(InAppPurchaseManager::Instance);

@@ -219,7 +219,7 @@ TEST(UiManager, TheBugReportMailIsPercentEncoded) {
 TEST(UiManager, EscAndEnterPressTheTopmostPopupsButtons) {
     ScreensFixture game;
     game.Start();
-    game.ui().ShowPopup(POP_UP::video_reward);
+    game.ui().ShowPopup(POP_UP::setting);
     game.ui().ShowPopup(POP_UP::shop);
     game.popupEvents.clear();
     game.PressKey(engine::Key::Escape);
