@@ -1,5 +1,6 @@
 #include "game/content/DataReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Quoted.h"
@@ -277,10 +278,16 @@ std::vector<DataReader> DataReader::Objects(std::string_view key, std::size_t mi
 
 void DataReader::Done() {
     for (auto it = object_->begin(); it != object_->end(); ++it) {
-        if (!read_.contains(it.key())) {
-            Fail(it.key(), "this record has no such field");
-            return;
-        }
+        const std::string& key = it.key();
+        if (read_.contains(key)) continue;
+        // A name as fields are spelt stands as it is; one with an escaped line break or stray
+        // bytes in it is shown quoted, so the message stays one line.
+        bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '_';
+        });
+        Fail(plain ? key : engine::Quoted(key), "this record has no such field");
+        return;
     }
 }
 

@@ -115,6 +115,13 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
          },
          "assets/data/Catalogue/Supports.json: LIST_SUPPORT[1].fRagne: this record has no such "
          "field"},
+        {"misspelt field with a line break in its name",
+         [](DataCopy& d) {
+             d.Edit("Catalogue/Supports.json",
+                    [](json& j) { j["LIST_SUPPORT"][1]["fRa\ngne"] = 2; });
+         },
+         "assets/data/Catalogue/Supports.json: LIST_SUPPORT[1].\"fRa\\ngne\": this record has no "
+         "such field"},
         {"not JSON", [](DataCopy& d) { d.Write("Rewards/Rewards.json", "{\"LIST_REWARD\": ["); },
          "assets/data/Rewards/Rewards.json: not valid JSON (byte"},
         {"number beyond any range",
