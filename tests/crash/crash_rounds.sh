@@ -8,7 +8,8 @@
 #     cut short, no save or settings file set aside as unreadable.
 # The rounds take turns: a walk through the screens that saves at every screen it leaves (and
 # switches the sound in the settings), a battle left and started again from its pause popup,
-# and a save import. Each kind keeps its folder from round to round, as a player's folder lives
+# a battle the bot plays to its end (which saves as it starts and as it ends), and a save
+# import. Each kind keeps its folder from round to round, as a player's folder lives
 # through crash after crash; every tenth round of a kind starts from a fresh installation.
 #
 #   tests/crash/crash_rounds.sh PROGRAM JOURNAL_LIBRARY ROUNDS [SEED]
@@ -26,8 +27,8 @@ rm -rf "$work"
 mkdir -p "$work"
 RANDOM=$seed
 
-kinds=(flow battle import)
-declare -A limit_ms saves_seen
+kinds=(flow battle autoplay import)
+declare -A limit_ms saves_seen ended_first
 kills=0 cut_short=0 unreadable=0 lost=0 stray=0 failures=0 finished_first=0
 
 fail() {  # ROUND WHY
@@ -45,6 +46,10 @@ start() {  # KIND DATA JOURNAL ROUND
   case $1 in
     flow) command=(--headless --scene LevelSelection --today 2031-05-06 --script "$here/flow.txt") ;;
     battle) command=(--headless --scene Gameplay --level $(($4 % 5 + 1)) --script "$here/battle.txt") ;;
+    autoplay)
+      local difficulties=(easy normal nightmare)
+      command=(--autoplay --headless --level $(($4 % 7 + 1)) --difficulty "${difficulties[$(($4 % 3))]}"
+               --seed "$4") ;;
     import)
       sed "s|<iGem>[0-9]*</iGem>|<iGem>$((1000 + $4))</iGem>|" "$work/document.xml" >"$3/import.xml"
       command=(save import "$3/import.xml") ;;
@@ -110,6 +115,7 @@ round() {  # ROUND KIND
   local rc=$?
   if [ "$rc" -ne 137 ]; then
     finished_first=$((finished_first + 1))
+    ended_first[$2]=$((${ended_first[$2]:-0} + 1))
     [ "$rc" -eq 0 ] || fail "$i" "$2 ended with exit code $rc before the kill: $(head -c 300 "$journal/out.txt")"
   fi
   if ls "$data" 2>/dev/null | grep -q '\.tmp-'; then cut_short=$((cut_short + 1)); fi
@@ -178,9 +184,11 @@ for kind in "${kinds[@]}"; do
   saves_seen[$kind]=$(grep -c '^done' "$journal/journal")
   wanted=3
   [ "$kind" = import ] && wanted=1
+  [ "$kind" = autoplay ] && wanted=2
   if [ "${saves_seen[$kind]}" -lt "$wanted" ]; then
-    echo "crash rounds: $kind saved ${saves_seen[$kind]} times, not $wanted or more; does" \
-         "tests/crash/$kind.txt still walk the screens as they are?"
+    hint=""
+    [ -f "$here/$kind.txt" ] && hint="; does tests/crash/$kind.txt still walk the screens as they are?"
+    echo "crash rounds: $kind saved ${saves_seen[$kind]} times, not $wanted or more$hint"
     exit 1
   fi
 done
@@ -191,8 +199,10 @@ for ((i = 0; i < rounds; i++)); do
 done
 
 summary=""
-for kind in "${kinds[@]}"; do summary+=" $kind ${saves_seen[$kind]} saves in ${limit_ms[$kind]} ms;"; done
-echo "crash rounds: $rounds rounds, $kills kills ($finished_first ended first), $cut_short cut a" \
-     "write short; unreadable saves $unreadable, lost progress $lost, stray files $stray;" \
-     "failures $failures (a round without a kill:$summary)"
+for kind in "${kinds[@]}"; do
+  summary+=" $kind: ${saves_seen[$kind]} saves in a run of ${limit_ms[$kind]} ms, ${ended_first[$kind]:-0} rounds ended first;"
+done
+echo "crash rounds: $rounds rounds, $kills kills ($finished_first rounds ended before their kill)," \
+     "$cut_short cut a write short; unreadable saves $unreadable, lost progress $lost, stray" \
+     "files $stray; failures $failures (by kind, without a kill:$summary)"
 [ "$failures" -eq 0 ]
