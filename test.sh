@@ -32,18 +32,9 @@ stage "Release tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "$quick" -eq 0 ]; then
-  # The second tree is clang's, so that both compilers check the code. It is built lightly
-  # (-O1, line tables only: a third of the time of -O2 -g on the big test tables) and also
-  # carries the fuzz targets, whose coverage hooks the sanitizer runtime answers elsewhere.
-  # It takes the Release tree's assets rather than drawing and synthesising them again.
+  # The second tree is clang's, so that both compilers check the code (see the script).
   stage "Sanitizer build (clang)"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DLASTLINE_WERROR=ON -DLASTLINE_SANITIZE=ON -DLASTLINE_FUZZ=ON -DLASTLINE_BENCH=OFF \
-    -DLASTLINE_PREBUILT_ASSETS="$PWD/build/assets" >/dev/null
-  cmake --build build-asan -j "$jobs"
+  tools/sanitizer-tree.sh
   stage "Sanitizer tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
