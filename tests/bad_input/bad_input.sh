@@ -34,6 +34,8 @@ save that is a folder     | save_folder                           | plain    | $
 save that is a folder, checked | save_folder                      | plain    | save check                    | 2 | PlayerData.xml is a folder, not a file | unchanged
 import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | save import import.xml        | 2 | import.xml is not a save document | unchanged
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
+broken settings           | settings_text 'music = loud'         | plain    | $game                         | 0 | data/settings is unreadable (line 1 is not a settings header) | unchanged
+settings that is a folder | rm -f data/settings; mkdir -p data/settings/inside | plain | $game          | 0 | data/settings is a folder, not a file | unchanged
 unwritable data folder    | :                                     | readonly | $game                         | 1 | cannot write in the data folder | unchanged
 unwritable folder, import | document "$(cat "$doc")"              | readonly | save import import.xml        | 2 | cannot write in the data folder | unchanged
 full disk                 | :                                     | fulldisk | $game                         | 1 | SAVE FAILED: cannot write | unchanged
@@ -85,6 +87,7 @@ doc="$work/veteran.xml"
 
 save_text() { rm -rf data/PlayerData.xml; printf '%s' "$1" >data/PlayerData.xml; }
 cut_save() { local kept; kept=$(head -c "$1" data/PlayerData.xml); save_text "$kept"; }
+settings_text() { rm -rf data/settings; printf '%s\n' "$1" >data/settings; }
 save_folder() { rm -f data/PlayerData.xml; mkdir -p data/PlayerData.xml/inside; }
 document() { printf '%s' "$1" >import.xml; }
 script() { printf "$1\n" >script.txt; }
