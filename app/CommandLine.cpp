@@ -24,6 +24,14 @@ Flag FileFlag(std::string_view name, std::optional<std::string> Options::*field)
             }};
 }
 
+// The date the game takes for today, as the check-in reads it.
+std::optional<std::string> SetToday(Options& o, std::string_view v) {
+    std::optional<engine::Date> date = engine::Date::Parse(v);
+    if (!date) return "--today needs a date written YYYY-MM-DD, not '" + std::string(v) + "'";
+    o.today = *date;
+    return std::nullopt;
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
         {"--help", false,
@@ -148,17 +156,7 @@ const std::vector<Flag>& Flags() {
          }},
         FileFlag("--record", &Options::record),
         FileFlag("--replay", &Options::replay),
-        {"--today", true,
-         [](Options& o, std::string_view
-                            v) -> std::
-                                   optional<std::string> {
-                                       auto date = engine::Date::Parse(v);
-                                       if (!date)
-                                           return "--today needs a date written YYYY-MM-DD, not '" +
-                                                  std::string(v) + "'";
-                                       o.today = *date;
-                                       return std::nullopt;
-                                   }},
+        {"--today", true, SetToday},
     };
     return flags;
 }
