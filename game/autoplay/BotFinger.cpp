@@ -51,11 +51,6 @@ void BotFinger::Press(engine::Button& button) {
     steps_.push_back({Step::Kind::Up, {}, &button});
 }
 
-void BotFinger::Tap(engine::Vec2 world) {
-    PressAndHold(world, 1);
-    Lift();
-}
-
 void BotFinger::PressAndHold(engine::Vec2 world, int frames) {
     Lift();
     engine::Vec2 screen = ScreenOf(world);

@@ -26,8 +26,6 @@ public:
     // A press and release at the middle of a button (where it is drawn when the press comes),
     // lifting the finger off the field first.
     void Press(engine::Button& button);
-    // A tap at a world point: down, then up.
-    void Tap(engine::Vec2 world);
     // Down at a world point and held there; the next step lifts it.
     void PressAndHold(engine::Vec2 world, int frames);
 
