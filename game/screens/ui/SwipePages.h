@@ -4,6 +4,7 @@
 // each notch of the wheel turns one (down or right: the next page). A press on a button in
 // the area that turns into a drag turns the page instead of pressing the button.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/ui/PointerTarget.h"
