@@ -20,8 +20,8 @@ std::shared_ptr<DesignerData> GameFixture::Data() {
     return data;
 }
 
-GameFixture::GameFixture(testing_support::TestWorld::Options options,
-                         const StandInChoice& services, PlatformKits kits)
+GameFixture::GameFixture(testing_support::TestWorld::Options options, const StandInChoice& services,
+                         PlatformKits kits)
     : world(options) {
     GameManagers::Create(*Data(), services, std::move(kits));
     GameLinks& links = manager().LINKS;
