@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <variant>
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -15,25 +14,17 @@
 #include "game/content/GameManagers.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/MainCode_Weapon.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using testing_support::InstalledData;
 using testing_support::TestWorld;
-
-std::shared_ptr<game::DesignerData> Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
-        return ok ? *ok : std::make_shared<game::DesignerData>();
-    }();
-    return data;
-}
 
 // The game's managers, past their first run, and the armory's scene registered.
 void StartGame(TestWorld& world) {
-    game::GameManagers::Create(*Data());
+    game::GameManagers::Create(*InstalledData::Records());
     game::ScreenScenes::Register();
     world.Step();
 }

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <variant>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +19,7 @@
 #include "game/audio/TheSoundManager.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -52,24 +52,15 @@ namespace {
 
 using game::TheSoundManager;
 using SOUND = TheSoundManager::SOUND;
+using testing_support::InstalledData;
 using testing_support::TestWorld;
-
-const game::DesignerData& Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
-        return ok ? *ok : std::make_shared<game::DesignerData>();
-    }();
-    return *data;
-}
 
 // A started game whose players have already played every clip once, so that what a call
 // costs is measured warm.
 struct Game {
     TestWorld world;
     Game() {
-        game::GameManagers::Create(Data());
+        game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         for (int i = 0; i < game::EnumCount<SOUND>(); ++i)
             sound().PlaySound(static_cast<SOUND>(i));
@@ -127,9 +118,9 @@ BENCHMARK(BM_MusicFrameCheck);
 // Both players made, their clips found and their headers read (start-up).
 void BM_CreatePlayers(benchmark::State& state) {
     TestWorld world;
-    Data();
+    (void)InstalledData::Records();
     for (auto _ : state) {
-        engine::GameObject& object = game::GameManagers::Create(Data());
+        engine::GameObject& object = game::GameManagers::Create(*InstalledData::Records());
         state.PauseTiming();
         engine::Destroy(&object);
         world.Step();

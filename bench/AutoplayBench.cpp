@@ -11,11 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/backend/PngFile.h"
@@ -30,29 +28,18 @@
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
 #include "game/progress/TheDataManager.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using game::TheEnumManager;
+using testing_support::InstalledData;
 using DIFFICUFT = TheEnumManager::DIFFICUFT;
 using WEAPON = TheEnumManager::WEAPON;
 using DEFENSE = TheEnumManager::DEFENSE;
 using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
 using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
-
-std::shared_ptr<game::DesignerData> Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        if (auto* problem = std::get_if<std::string>(&loaded)) {
-            std::fprintf(stderr, "AutoplayBench: %s\n", problem->c_str());
-            std::exit(3);
-        }
-        return std::get<std::shared_ptr<game::DesignerData>>(loaded);
-    }();
-    return data;
-}
 
 // What a player owns on reaching `level` at `difficulty`: he has won every earlier level at
 // this difficulty and at each easier one, kept the victories' gems (at four fifths of the
@@ -229,14 +216,14 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     options.seed = seed;
     options.keepPicture = picture.has_value();
     testing_support::TestWorld world(options);
-    game::DesignerData::Register(Data());
-    game::GameManagers::Create(*Data());
+    game::DesignerData::Register(InstalledData::Records());
+    game::GameManagers::Create(*InstalledData::Records());
     world.Step();
     game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
     if (!newPlayer) Progress(level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
     player.CURRENT_DIFFICUFT = difficulty;
-    game::content::GameplayScene::Register(*Data());
+    game::content::GameplayScene::Register(*InstalledData::Records());
 
     Outcome outcome;
     bool told = false;

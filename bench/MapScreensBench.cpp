@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <variant>
 
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
@@ -14,20 +13,20 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/TheUiManager.h"
 #include "game/screens/levelselection/MainCode_LevelSelection.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using testing_support::InstalledData;
 using testing_support::TestWorld;
 
+// The records, registered once so that the difficulty popup finds each level's preview.
 std::shared_ptr<game::DesignerData> Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
-        if (!ok) return std::make_shared<game::DesignerData>();
-        game::DesignerData::Register(*ok);
-        return *ok;
+    static const std::shared_ptr<game::DesignerData> data = [] {
+        std::shared_ptr<game::DesignerData> records = InstalledData::Records();
+        game::DesignerData::Register(records);
+        return records;
     }();
     return data;
 }

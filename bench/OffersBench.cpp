@@ -9,7 +9,6 @@
 #include <chrono>
 #include <memory>
 #include <thread>
-#include <variant>
 
 #include "engine/platform/MainThread.h"
 #include "game/content/DesignerData.h"
@@ -18,29 +17,21 @@
 #include "game/monetization/TheAdsManager.h"
 #include "game/progress/TheDataManager.h"
 #include "game/screens/TheUiManager.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using testing_support::InstalledData;
 using testing_support::TestWorld;
 using POP_UP = game::TheUiManager::POP_UP;
-
-std::shared_ptr<game::DesignerData> Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
-        return ok ? *ok : std::make_shared<game::DesignerData>();
-    }();
-    return data;
-}
 
 // The shop's first showing: its objects wake, and the next frame fills its six rows.
 void BM_ShopFirstShown(benchmark::State& state) {
     TestWorld world;
     for (auto _ : state) {
         state.PauseTiming();
-        game::GameManagers::Create(*Data());
+        game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         state.ResumeTiming();
         game::TheUiManager::Instance->ShowPopup(POP_UP::shop);
@@ -56,7 +47,7 @@ BENCHMARK(BM_ShopFirstShown)->Unit(benchmark::kMicrosecond);
 // started again outside the timing.
 void BM_TestVideoFrame(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*Data());
+    game::GameManagers::Create(*InstalledData::Records());
     world.StepSeconds(2.5);
     game::TheUiManager::Instance->ShowPopup(POP_UP::shop);
     game::TheAdsManager& ads = *game::TheAdsManager::Instance;
@@ -106,7 +97,7 @@ void BM_PurchaseThroughTheTestStore(benchmark::State& state) {
     TestWorld world;
     game::StandInChoice choice;
     choice.store = game::StandInChoice::StoreAnswer::approve;
-    game::GameManagers::Create(*Data(), choice);
+    game::GameManagers::Create(*InstalledData::Records(), choice);
     world.StepSeconds(1.0);
     game::InAppPurchaseManager& store = *game::InAppPurchaseManager::Instance;
     int& gems = game::TheDataManager::Instance->THE_DATA_PLAYER().iGem;

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <variant>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -14,27 +13,19 @@
 #include "game/content/GameManagers.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/TheUiManager.h"
+#include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
+using testing_support::InstalledData;
 using testing_support::TestWorld;
-
-std::shared_ptr<game::DesignerData> Data() {
-    static std::shared_ptr<game::DesignerData> data = [] {
-        auto loaded =
-            game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-        auto* ok = std::get_if<std::shared_ptr<game::DesignerData>>(&loaded);
-        return ok ? *ok : std::make_shared<game::DesignerData>();
-    }();
-    return data;
-}
 
 // The managers object with its popup canvas and the twelve popups, made and destroyed.
 void BM_ManagersWithEveryPopup(benchmark::State& state) {
     TestWorld world;
     for (auto _ : state) {
-        engine::GameObject& managers = game::GameManagers::Create(*Data());
+        engine::GameObject& managers = game::GameManagers::Create(*InstalledData::Records());
         benchmark::DoNotOptimize(&managers);
         state.PauseTiming();
         world.engine().Shutdown();
@@ -46,7 +37,7 @@ BENCHMARK(BM_ManagersWithEveryPopup)->Unit(benchmark::kMillisecond);
 // The menu scene built (camera, canvas, layout) and torn down again.
 void BM_MenuSceneBuild(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*Data());
+    game::GameManagers::Create(*InstalledData::Records());
     game::ScreenScenes::Register();
     world.Step();
     for (auto _ : state) {
@@ -58,7 +49,7 @@ BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMicrosecond);
 // The first showing of a popup wakes it; later ones only switch it on and off.
 void BM_ShowAndHideSettings(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*Data());
+    game::GameManagers::Create(*InstalledData::Records());
     world.Step();
     game::TheUiManager& ui = *game::TheUiManager::Instance;
     for (auto _ : state) {
@@ -73,7 +64,7 @@ void BM_MenuFrame(benchmark::State& state) {
     TestWorld::Options options;
     options.keepPicture = state.range(0) != 0;
     TestWorld world(options);
-    game::GameManagers::Create(*Data());
+    game::GameManagers::Create(*InstalledData::Records());
     game::ScreenScenes::Register();
     world.engine().LoadSceneNow("Menu");
     world.Step(2);

@@ -1,7 +1,5 @@
 #include "tests/support/BattleCrowd.h"
 
-#include <variant>
-
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +12,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/TheEventManager.h"
+#include "tests/support/InstalledData.h"
 
 namespace testing_support {
 namespace {
@@ -48,9 +47,7 @@ struct Shot : engine::Component {
 
 BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int shots)
     : world(options) {
-    auto loaded =
-        game::DesignerData::Load(std::filesystem::path(LASTLINE_TEST_ASSETS_DIR) / "data");
-    data = std::get<std::shared_ptr<game::DesignerData>>(loaded);
+    data = InstalledData::Records();
     game::DesignerData::Register(data);
     engine::GameObject& managers = game::GameManagers::Create(*data);
     game::BattleChoice choice;
