@@ -16,6 +16,7 @@
 #include "game/audio/TheSoundManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/HeardClips.h"
 
 namespace game {
 namespace {
@@ -48,16 +49,6 @@ struct Occasions : engine::Component {
     int strikes = 0;
     engine::Ref<Zombie> boss;  // the spawner keeps it apart from the pools
 };
-
-// The clips of a set heard in the battle.
-int CountOf(const std::map<std::string, int>& heard, const std::set<std::string>& clips) {
-    int count = 0;
-    for (const std::string& clip : clips) {
-        auto it = heard.find(clip);
-        count += it == heard.end() ? 0 : it->second;
-    }
-    return count;
-}
 
 TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     BattleFixture battle(5, E::DIFFICUFT::easy);
@@ -110,20 +101,13 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     ASSERT_GT(seen.released, 0);
     ASSERT_EQ(seen.bosses, 1);
 
-    struct Row {
-        const char* occasion;
-        std::set<std::string> clips;
-        int least;
-        int most;
-    };
-    const std::set<std::string> groans = {"sfx_zombie_gruzz_1", "sfx_zombie_gruzz_2",
-                                          "sfx_zombie_gruzz_3", "sfx_zombie_gruzz_4",
-                                          "sfx_zombie_gruzz_5"};
+    using Row = HeardClips::Row;
+    const std::set<std::string> groans = HeardClips::Groans();
     const std::set<std::string> blows = {"sfx_zom_attack_1", "sfx_zom_attack_2", "sfx_zom_attack_3",
                                          "sfx_zom_attack_4", "sfx_zom_attack_5"};
-    const std::set<std::string> deaths = {"sfx_zombie_die1", "sfx_zombie_die2", "sfx_zombie_die3"};
+    const std::set<std::string> deaths = HeardClips::Deaths();
     const int zombies = seen.released + seen.bosses;
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         // About half the zombies groan as they come.
         {"a zombie is released", groans, 1, zombies},
         {"a zombie strikes the line", blows, seen.strikes, seen.strikes},
@@ -140,15 +124,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
         {"the first star", {"sfx_gun_ak"}, 1, 1},
         {"the first gun is taken in hand", {"ui_click_next"}, 1, 1},
     };
-    std::set<std::string> expected;
-    for (const Row& row : rows) {
-        int count = CountOf(heard, row.clips);
-        EXPECT_GE(count, row.least) << row.occasion;
-        EXPECT_LE(count, row.most) << row.occasion;
-        expected.insert(row.clips.begin(), row.clips.end());
-    }
-    for (const auto& [clip, count] : heard)
-        EXPECT_TRUE(expected.contains(clip)) << clip << " was heard " << count << " times";
+    HeardClips::ExpectOnly(heard, rows);
     // Every groan, blow and death of its set comes up over a whole battle.
     for (const std::set<std::string>* set : {&blows, &deaths}) {
         for (const std::string& clip : *set)

@@ -13,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "game/battle/zombies/FlyingZombie.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/HeardClips.h"
 #include "tests/game/battle/LineBlows.h"
 
 namespace game {
@@ -20,15 +21,6 @@ namespace {
 
 using E = TheEnumManager;
 using Status = ZombieBoss::Status;
-
-int CountOf(const std::map<std::string, int>& heard, const std::set<std::string>& clips) {
-    int count = 0;
-    for (const std::string& clip : clips) {
-        auto it = heard.find(clip);
-        count += it == heard.end() ? 0 : it->second;
-    }
-    return count;
-}
 
 TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
     BattleFixture battle(30, E::DIFFICUFT::easy);
@@ -93,18 +85,11 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
     EXPECT_EQ(shells, 2 * volleys[E::ZOMBIE::boss_mug] + volleys[E::ZOMBIE::boss_soldier] +
                           3 * volleys[E::ZOMBIE::boss_frog]);
 
-    struct Row {
-        const char* occasion;
-        std::set<std::string> clips;
-        int least;
-        int most;
-    };
-    const std::set<std::string> groans = {"sfx_zombie_gruzz_1", "sfx_zombie_gruzz_2",
-                                          "sfx_zombie_gruzz_3", "sfx_zombie_gruzz_4",
-                                          "sfx_zombie_gruzz_5"};
-    const std::set<std::string> deaths = {"sfx_zombie_die1", "sfx_zombie_die2", "sfx_zombie_die3"};
+    using Row = HeardClips::Row;
+    const std::set<std::string> groans = HeardClips::Groans();
+    const std::set<std::string> deaths = HeardClips::Deaths();
     const int butcher = volleys[E::ZOMBIE::boss_mug];
-    const Row rows[] = {
+    const std::vector<Row> rows = {
         {"an insect shoots", {"sfx_zombie_ruoi_shot"}, insectShots, insectShots},
         // The fly's shot bursts with a pop, and so does the butcher's volley leave.
         {"a fly's shot bursts, the butcher throws",
@@ -126,15 +111,7 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
         {"a boss falls", {"sfx_zombie_gruzz_boss"}, 3, 3},
         {"the first gun is taken in hand", {"ui_click_next"}, 1, 1},
     };
-    std::set<std::string> expected;
-    for (const Row& row : rows) {
-        int count = CountOf(heard, row.clips);
-        EXPECT_GE(count, row.least) << row.occasion;
-        EXPECT_LE(count, row.most) << row.occasion;
-        expected.insert(row.clips.begin(), row.clips.end());
-    }
-    for (const auto& [clip, count] : heard)
-        EXPECT_TRUE(expected.contains(clip)) << clip << " was heard " << count << " times";
+    HeardClips::ExpectOnly(heard, rows);
     std::printf(
         "insects and three bosses: %d insect shots, %d shells, at most %zu sounds at once\n",
         insectShots, shells, engine::Audio::PeakVoices());
