@@ -1,5 +1,7 @@
 #include "game/battle/defense/ItemOfSupport.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 #include "game/foundation/TheEventManager.h"
 
@@ -21,7 +23,8 @@ void ItemOfSupport::Update() {
     const float dt = engine::Time::deltaTime();
     // Nothing spins while the battle stands still.
     if (dt > 0.0f) vEuler.z -= kSpinPerFrame;
-    _time += dt * fSpeed;
+    // The arc ends at the finger: a long frame must not carry the item on past it.
+    _time = std::min(_time + dt * fSpeed, 1.0f);
     vCurrentPos = m_bezier.GetBezier(vFrom, vTo, fHigh, _time);
     transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
     transform().SetRotation(vEuler.z);

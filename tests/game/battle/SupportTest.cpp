@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/defense/ItemOfSupport.h"
 #include "game/catalogue/SupportData.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
@@ -144,8 +145,7 @@ TEST(Supports, AThrowArcsToTheFingerAndTheBigBombFallsOnIt) {
         ASSERT_GT(path.size(), 10u);
         EXPECT_NEAR(Vec2::Distance(path.front(), c.from), 0.0f, 0.2f) << "leaves from its start";
         Vec2 landed = battle.landings->supports[0].at;
-        // It goes off in the first frame its arc is run through: at the finger or a frame's
-        // flight past it.
+        // It goes off in the first frame its arc is run through, at the finger.
         EXPECT_LT(Vec2::Distance(landed, target), 0.3f);
         if (c.support == SUPPORT::big_bomb) {
             for (Vec2 p : path)
@@ -159,6 +159,34 @@ TEST(Supports, AThrowArcsToTheFingerAndTheBigBombFallsOnIt) {
             highest = std::max(highest, p.y - (c.from.y + t * (target.y - c.from.y)));
         }
         EXPECT_NEAR(highest, 1.0f, 0.05f);
+    }
+}
+
+// A frame that lasts long (a slow machine, the window held still) ends the flight at the
+// finger, not somewhere along the arc carried on past it.
+TEST(Supports, AThrowGoesOffAtTheFingerHoweverLongItsLastFrame) {
+    const Vec2 target{3.0f, -1.0f};
+    for (double lastFrame : {0.1, 0.2, 1.0 / 3.0}) {
+        SCOPED_TRACE(lastFrame);
+        PlayerFixture battle;
+        battle.BeginWithGun();
+        OpenSupports(battle);
+        PressSupport(battle, SUPPORT::grenade);
+        battle.Down(target);
+        battle.Up();
+        while (!InFlight(SUPPORT::grenade) && battle.landings->supports.empty())
+            battle.world.Step();
+        engine::GameObject* item = InFlight(SUPPORT::grenade);
+        ASSERT_TRUE(item);
+        const ItemOfSupport& flight = *item->GetComponent<ItemOfSupport>();
+        // Flown until what is left of the arc is half of what the long frame covers.
+        const float longStep = flight.fSpeed * static_cast<float>(lastFrame);
+        while (flight._time < 1.0f - 0.5f * longStep && battle.landings->supports.empty())
+            battle.world.Step();
+        ASSERT_TRUE(battle.landings->supports.empty());
+        battle.world.engine().Step(lastFrame);
+        ASSERT_EQ(battle.landings->supports.size(), 1u);
+        EXPECT_LT(Vec2::Distance(battle.landings->supports[0].at, target), 0.01f);
     }
 }
 
