@@ -44,9 +44,6 @@ public:
     // ended) to `tell`.
     static AutoPlayer& Create(std::function<void(const std::string& line, bool finished)> tell);
 
-    // Told once, when the battle has ended and its popup has stamped the stars.
-    std::function<void(const Result&)> onResult;
-
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -54,6 +51,10 @@ public:
     void HandleZombieBorn(Zombie& _zombie);
     void HandleGameWin();
     void HandleGameover();
+
+public:
+    // Told once, when the battle has ended and its popup has stamped the stars.
+    std::function<void(const Result&)> onResult;
 
 private:
     struct Seen {
@@ -73,6 +74,7 @@ private:
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.
     [[nodiscard]] std::pair<engine::Vec2, int> Crowd(float radius) const;
 
+private:
     BotFinger finger_;
     std::vector<engine::Ref<Zombie>> known_;  // every zombie seen born
     std::vector<Seen> field_;                 // those on the field now

@@ -20,6 +20,7 @@ public:
     // Shows the look for `_share` (0..1) of the piece's hit points.
     void ShowShare(float _share);
 
+public:
     TheEnumManager::DEFENSE eDefense = TheEnumManager::DEFENSE::home;
     engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
     std::shared_ptr<const engine::Sprite> sprWhole;

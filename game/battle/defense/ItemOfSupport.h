@@ -25,6 +25,7 @@ public:
 
     void SetMove(engine::Vec2 _from, engine::Vec2 _to);
 
+public:
     SUPPORT eSupport;
     engine::Ref<engine::GameObject> m_gameobject;
     Bezier m_bezier;

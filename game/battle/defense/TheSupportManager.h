@@ -49,6 +49,7 @@ public:
     void BeginAim(SUPPORT _support);
     engine::Routine IeStartSupport(SUPPORT _support);
 
+public:
     static engine::Ref<TheSupportManager> Instance;
 
     engine::Ref<engine::Camera> m_MainCamera;
@@ -67,6 +68,7 @@ private:
     // The support being aimed goes back to the stock.
     void GiveBack();
 
+private:
     std::optional<SUPPORT> taken_;  // taken from the stock, not thrown yet
 };
 

@@ -35,6 +35,7 @@ public:
                    float _range, int _damage);
     virtual void BulletComplete();
 
+public:
     WEAPON eWeapon = WEAPON::colt_python;
     engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
     engine::Vec2 vTargetPos{};

@@ -25,6 +25,7 @@ public:
     void Smock();
     void Rotation(engine::Vec2 _targetpos);
 
+public:
     std::vector<engine::Vec2> PATH;
     int iTotalPoinOnPath = 0;
     int iIndexOfPath = 0;

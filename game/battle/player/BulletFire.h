@@ -12,6 +12,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
+public:
     engine::Vec3 _scale{0.05f, 0.05f, 0.05f};  // growth per frame
     float _angle = -8.0f;                      // turn per frame, in degrees
     engine::Vec3 _euler{};

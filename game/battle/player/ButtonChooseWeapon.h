@@ -31,6 +31,7 @@ public:
     void HandleWeaponShot(GunData& _gundata);
     void HandleChangedWeapon(GunData& _gundata);
 
+public:
     GunData* GUN_DATA = nullptr;
     engine::Ref<engine::Button> buChoose;
     engine::Ref<engine::Text> txtAmmo;

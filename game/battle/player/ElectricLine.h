@@ -22,6 +22,7 @@ public:
     void ShowThunder();
     void HideThunder();
 
+public:
     // The two-point drawing: a picture whose pivot is its left end, stretched to the length.
     engine::Ref<engine::SpriteRenderer> line_renderer;
     std::shared_ptr<const engine::Sprite> maThunder1;

@@ -26,6 +26,7 @@ public:
     void UpdateRoad(engine::Vec2 _target);
     void Deshot();
 
+public:
     engine::Ref<engine::GameObject> objBullet;
     engine::Ref<engine::GameObject> GROUP_PATH_FAR;
     engine::Ref<engine::GameObject> GROUP_PATH_NEAR;

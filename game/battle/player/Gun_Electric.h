@@ -19,6 +19,7 @@ public:
     void Init() override;
     void Shot() override;
 
+public:
     std::string objElectricLine;  // template path of the lightning
     engine::Ref<ElectricLine> line_renderer;
     engine::Vec3 vPosStart{};

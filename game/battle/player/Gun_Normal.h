@@ -12,6 +12,7 @@ class Gun_Normal : public HandOfWeapon {
 public:
     void Shot() override;
 
+public:
     engine::Ref<engine::GameObject> _bullet;
     engine::Vec2 vTargetOfBullet{};
     float fAngelZ = 0.0f;

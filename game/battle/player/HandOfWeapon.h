@@ -84,6 +84,7 @@ public:
     void ResetMagazineBulletFromPlayer();
     void PlaySoundReload();
 
+public:
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<engine::GameObject> objBeam;  // the muzzle flash; shots leave from it
     engine::Ref<engine::Animator> m_animator;

@@ -19,6 +19,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
+public:
     engine::Ref<engine::GameObject> m_gameobject;
     engine::Ref<engine::SpriteRenderer> m_SpriteRenderder;
     engine::Vec3 vCurrentPos{};

@@ -52,6 +52,7 @@ public:
     void HandleNoBullet(GunData& _gundata);
     void HandleZombieAttack(float _damage);
 
+public:
     static engine::Ref<Soldier> Instance;
 
     engine::Ref<engine::GameObject> objHandToThrow;

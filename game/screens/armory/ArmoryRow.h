@@ -21,6 +21,7 @@ public:
     // The equip button's picture.
     void ShowEquipped(bool equipped);
 
+public:
     engine::Ref<engine::Button> buThis;
     engine::Ref<engine::Button> buEquip;
     std::shared_ptr<const engine::Sprite> sprButtonGray;

@@ -23,6 +23,7 @@ public:
     // The defence was taken out of the equip bar.
     void HandleRemoveToEquipedDefense(DefenseData& _defense);
 
+public:
     DefenseData* DEFENSE_DATA = nullptr;
     engine::Ref<engine::GameObject> imaLock;  // a scene object, shown while locked
 };

@@ -23,6 +23,7 @@ public:
     void HandleAddToEquipedWeaponList(GunData& _gun);
     void HandleRemoveFromListEquipedList(GunData& _gun);
 
+public:
     GunData* GUN_DATA = nullptr;
     engine::Ref<engine::Image> imaLock;
 };
