@@ -1,6 +1,5 @@
 #include "game/battle/player/Gun_Normal.h"
 
-#include "game/battle/player/Bullet.h"
 #include "game/catalogue/GunData.h"
 
 namespace game {
@@ -10,14 +9,8 @@ void Gun_Normal::Shot() {
     if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->DATA().eWeapon)) return;
     vTargetOfBullet = SpreadAim();
     fAngelZ = GetRoatateZ(MuzzlePosition(), vTargetOfBullet);
-    _bullet = TakeProjectile(TheEnumManager::POOLING_OBJECT::bullet);
-    if (engine::GameObject* bullet = _bullet.Get()) {
-        if (auto* flight = bullet->GetComponent<Bullet>()) {
-            flight->SetBullet(gun->DATA().eWeapon, MuzzlePosition(), vTargetOfBullet, fAngelZ,
-                              fRangeOfGBullet, iDamageOfGun, sprBullet, vScaleOfBullet);
-        }
-        bullet->SetActive(true);
-    }
+    _bullet = SendBullet(TheEnumManager::POOLING_OBJECT::bullet, gun->DATA().eWeapon,
+                         vTargetOfBullet, fAngelZ);
     AnnounceIfEmpty();
 }
 

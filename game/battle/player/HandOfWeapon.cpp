@@ -10,6 +10,7 @@
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjectPoolingManager.h"
 #include "game/battle/defense/TheSupportManager.h"
+#include "game/battle/player/Bullet.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/TheEventManager.h"
@@ -289,6 +290,18 @@ void HandOfWeapon::AnnounceIfEmpty() {
 
 engine::GameObject* HandOfWeapon::TakeProjectile(TheEnumManager::POOLING_OBJECT kind) {
     return TheObjectPoolingManager::Take(kind);
+}
+
+engine::GameObject* HandOfWeapon::SendBullet(TheEnumManager::POOLING_OBJECT pool, WEAPON weapon,
+                                             engine::Vec2 target, float angle) {
+    engine::GameObject* bullet = TakeProjectile(pool);
+    if (!bullet) return nullptr;
+    if (auto* flight = bullet->GetComponent<Bullet>()) {
+        flight->SetBullet(weapon, MuzzlePosition(), target, angle, fRangeOfGBullet, iDamageOfGun,
+                          sprBullet, vScaleOfBullet);
+    }
+    bullet->SetActive(true);
+    return bullet;
 }
 
 }  // namespace game

@@ -132,6 +132,10 @@ protected:
     void AnnounceIfEmpty();
     // Takes a projectile of `kind` from the pools (nullptr when there is none).
     [[nodiscard]] static engine::GameObject* TakeProjectile(TheEnumManager::POOLING_OBJECT kind);
+    // Sends a bullet from `pool` out of the muzzle toward `target`, turned to `angle`, as a
+    // shot of `weapon` with the gun's picture and scale; the bullet sent, or nullptr.
+    engine::GameObject* SendBullet(TheEnumManager::POOLING_OBJECT pool, WEAPON weapon,
+                                   engine::Vec2 target, float angle);
 
 private:
     static constexpr const char* kReloadSoundInvoke = "PlaySoundReload";
