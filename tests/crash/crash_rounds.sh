@@ -110,10 +110,13 @@ round() {  # ROUND KIND
   local delay=$(((RANDOM * 32768 + RANDOM) % (limit_ms[$2] + 1)))
   start "$2" "$data" "$journal" "$i"
   sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
-  if kill -9 "$pid" 2>/dev/null; then kills=$((kills + 1)); fi
+  # The kill counts when it is what ended the game (a game that has just ended takes one too).
+  kill -9 "$pid" 2>/dev/null
   { wait "$pid"; } 2>/dev/null
   local rc=$?
-  if [ "$rc" -ne 137 ]; then
+  if [ "$rc" -eq 137 ]; then
+    kills=$((kills + 1))
+  else
     finished_first=$((finished_first + 1))
     ended_first[$2]=$((${ended_first[$2]:-0} + 1))
     [ "$rc" -eq 0 ] || fail "$i" "$2 ended with exit code $rc before the kill: $(head -c 300 "$journal/out.txt")"
