@@ -18,6 +18,7 @@
 #include "game/progress/TheDataManager.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/TheUiManager.h"
+#include "game/screens/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -225,6 +226,8 @@ void MainCode_Gameplay::ShowHpBar(float _factor, const std::string& _string) {
 }
 
 void MainCode_Gameplay::SetButtonUI(engine::Button& _bu) {
+    // A tutorial step that asks for something else lets the press go without a word.
+    if (!TutorialGate::Allows()) return;
     if (&_bu == buPause.Get()) {
         if (eGameStatus != GAME_STATUS::playing) return;
         BattleSounds::PlaySound(SOUND::ui_click_next);

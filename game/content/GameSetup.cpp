@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/content/TutorialSystem.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
@@ -30,6 +31,7 @@ void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
     engine::GameObject& managers = GameManagers::Create(*data, services);
     if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
     content::GameplayScene::Register(*data);
+    content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);
     ScreenScenes::Register();
 }
 

@@ -1,6 +1,7 @@
 #include "game/scenario/ButtonFinder.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -87,6 +88,12 @@ std::string Spelled(const ButtonPath& path) {
 }  // namespace
 
 std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& button) {
+    std::variant<engine::Rect, std::string> area = FindArea(button);
+    if (auto* why = std::get_if<std::string>(&area)) return std::move(*why);
+    return std::get<engine::Rect>(area).center();
+}
+
+std::variant<engine::Rect, std::string> ButtonFinder::FindArea(const ButtonPath& button) {
     std::vector<Candidate> found;
     std::string where = "on the screen";
     std::vector<PopupState> popups;
@@ -109,7 +116,7 @@ std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& but
     SortInReadingOrder(found);
     const Candidate& chosen = found[static_cast<std::size_t>(button.index - 1)];
     if (!InSight(chosen)) return "the button " + Spelled(button) + " " + where + " is out of sight";
-    return chosen.bounds.center();
+    return chosen.bounds;
 }
 
 }  // namespace game

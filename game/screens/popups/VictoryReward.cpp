@@ -5,6 +5,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/TutorialGate.h"
 
 namespace game {
 
@@ -76,6 +77,7 @@ void VictoryReward::OnDestroy() {
 }
 
 void VictoryReward::SetButton(engine::Button& _button) {
+    if (!TutorialGate::Allows()) return;
     if (&_button == buReceive.Get()) {
         Take();
         Sound(SOUND::ui_click_next);

@@ -8,6 +8,7 @@
 #include "game/screens/TheUiManager.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/TutorialGate.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void Board::ShowValue() {
 
 void Board::SetButton() {
     TheUiManager* manager = TheUiManager::Instance.Get();
-    if (!manager) return;
+    if (!manager || !TutorialGate::Allows()) return;
     UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_click_next);
     if (eType == TYPE::gem) manager->ShowPopup(TheUiManager::POP_UP::shop);
 }

@@ -9,6 +9,7 @@
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/TutorialGate.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ void FreeGem::Start() {
 }
 
 void FreeGem::SetButton(engine::Button& _bu) {
-    if (&_bu != buThis.Get()) return;
+    if (&_bu != buThis.Get() || !TutorialGate::Allows()) return;
     TheAdsManager* ads = TheAdsManager::Instance.Get();
     if (!ads || !ads->isReadyRewardedVideoAd()) {
         UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_cannot);

@@ -1,0 +1,20 @@
+#pragma once
+// The tutorial system as the designer made it: the guided sequences in their order (the last
+// one, the first gun won, decides when the whole tutorial is done), each step's words, what
+// it points at, how long it waits before it shows and whether the player may skip it.
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::content {
+
+// Registers the tutorial system's template under `path` (the player-data manager's
+// prefabTUTORIAL_SYSTEM).
+void RegisterTutorialSystem(std::string_view path);
+// Fills `root` with the sequences and their steps and the manager that runs them.
+void BuildTutorialSystem(engine::GameObject& root);
+
+}  // namespace game::content

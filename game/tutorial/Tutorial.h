@@ -1,0 +1,36 @@
+#pragma once
+// One guided sequence of the tutorial (the check-in, the level map, the armory, the battle,
+// the first gun won): its steps in the order they are shown and how far it has come. A plain
+// record inside the tutorial manager; the manager shows and hides its steps.
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/ClassEnums.h"
+
+namespace game {
+
+class StepTutorial;
+
+class Tutorial {
+public:
+    using TUTORIAL = vocab::TheTutorialManager::TUTORIAL;
+
+    // Moves on by one step: the next step shows after its delay, every other one hides; past
+    // the last step the sequence is completed and its group hidden.
+    void NextStep();
+    // Completed hides the whole sequence; not completed shows its group again.
+    void SetCompleted(bool c);
+
+    TUTORIAL eTutorial = TUTORIAL::none;
+    engine::Ref<engine::GameObject> objGroup;
+    bool bCompleted = false;
+    std::vector<engine::Ref<StepTutorial>> LIST_STEP;
+    int iCurrentStepIndex = -1;
+
+    // The tutorial system whose manager shows the steps (set when the manager is made).
+    engine::Ref<engine::GameObject> system;
+};
+
+}  // namespace game
