@@ -2,9 +2,12 @@
 # play button once its bar is full, the level map with the day's check-in put away, level 1
 # into the armory, a battle paused with Esc and left for the level map from its pause popup,
 # the settings on the map and back to the menu. The state log shows each screen and popup in
-# turn, and the run ends on the menu.
+# turn, and the run ends on the menu. The player has won a level already: a new player's way
+# is the tutorial's (Tutorial.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/ReturningPlayer.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+returning_player(${WORK}/player)
 file(WRITE ${WORK}/script.txt
   "at 5.5 press buPlay\n"
   "at 7 press buClose\n"              # the day's check-in, put away

@@ -2,9 +2,13 @@
 # the gem counter opens the shop, a pack is bought through the test store, the free-gem video
 # is watched and its gems taken. The state log shows each window in turn and the gems rising,
 # the save holds them, and the recorded run replays to the same state log. A store that
-# declines changes nothing.
+# declines changes nothing. The player has won a level, so no tutorial step holds the
+# buttons.
+include(${CMAKE_CURRENT_LIST_DIR}/ReturningPlayer.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+returning_player(${WORK}/player)
+returning_player(${WORK}/declined)
 
 function(run)
   execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
@@ -32,7 +36,7 @@ function(steps log out)
 endfunction()
 
 file(WRITE ${WORK}/script.txt
-  "at 2 press check_in/buClose\n"    # a new player's map offers the day's check-in first
+  "at 2 press check_in/buClose\n"    # the map offers the day's check-in first
   "at 2.5 press buGem\n"
   "at 3 press pack_2/buBuy\n"        # the test store asks, and approves a second later
   "at 5.5 press buThis\n"            # the free-gem video: five seconds
