@@ -1,7 +1,8 @@
 #pragma once
-// The tutorial system as the designer made it: the guided sequences in their order (the last
-// one, the first gun won, decides when the whole tutorial is done), each step's words, what
-// it points at, how long it waits before it shows and whether the player may skip it.
+// The tutorial system as the designer made it: the guided sequences in their order, each
+// step's words, what it points at, how long it waits before it shows and whether the player
+// may skip it. The first battle is the last sequence: once it is over the next screen is the
+// player's own, and the tutorial goes.
 
 #include <string_view>
 

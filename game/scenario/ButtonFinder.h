@@ -22,8 +22,7 @@ public:
     // The screen point to press, or why there is none (one line).
     [[nodiscard]] static std::variant<engine::Vec2, std::string> Find(const ButtonPath& button);
     // The button's area on the screen (screen pixels, y down), or why there is none.
-    [[nodiscard]] static std::variant<engine::Rect, std::string> FindArea(
-        const ButtonPath& button);
+    [[nodiscard]] static std::variant<engine::Rect, std::string> FindArea(const ButtonPath& button);
 };
 
 }  // namespace game

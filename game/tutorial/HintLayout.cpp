@@ -29,9 +29,9 @@ HintLayout::Placed PlaceOn(Side side, const engine::Rect& t, engine::Vec2 bubble
     p.side = side;
     const bool vertical = side == Side::below || side == Side::above;
     // The hand's box along the side: upright for below and above, lying for left and right.
-    const engine::Vec2 hand = vertical ? HintLayout::kHandSize
-                                       : engine::Vec2{HintLayout::kHandSize.y,
-                                                      HintLayout::kHandSize.x};
+    const engine::Vec2 hand = vertical
+                                  ? HintLayout::kHandSize
+                                  : engine::Vec2{HintLayout::kHandSize.y, HintLayout::kHandSize.x};
     const float reach = HintLayout::kGap + HintLayout::kBob;
     const engine::Vec2 c = t.center();
     switch (side) {

@@ -31,8 +31,8 @@ public:
 
     struct Placed {
         Side side = Side::below;
-        engine::Rect hand;  // the hand's box at rest, its largest reach away from the button
-                            // included
+        engine::Rect hand;         // the hand's box at rest, its largest reach away from the button
+                                   // included
         float handDegrees = 0.0f;  // turns the upward finger towards the button
         engine::Vec2 handAt{};     // the hand's centre at rest (nearest the button)
         engine::Vec2 away{};       // the unit direction the hand bobs in

@@ -95,16 +95,16 @@ void StepHint::Follow() {
         }
         if (!hit->activeSelf()) hit->SetActive(true);
     }
-    placed_ = HintLayout::Place(ToInterface(*screen), bSkippable ? kBubbleWithSkip : kBubble,
-                                eSide);
+    placed_ =
+        HintLayout::Place(ToInterface(*screen), bSkippable ? kBubbleWithSkip : kBubble, eSide);
     if (engine::GameObject* hint = objHint_.Get(); hint && !hint->activeSelf()) {
         hint->SetActive(true);
     }
     if (engine::GameObject* hand = objHand_.Get()) {
         // Away from the button and back, never onto it.
-        const float bob = HintLayout::kBob * 0.5f *
-                          (1.0f - std::cos(engine::Time::unscaledTime() * kBobPerSecond * 2.0f *
-                                           engine::kPi));
+        const float bob =
+            HintLayout::kBob * 0.5f *
+            (1.0f - std::cos(engine::Time::unscaledTime() * kBobPerSecond * 2.0f * engine::kPi));
         const engine::Vec2 at = placed_.handAt + placed_.away * bob;
         hand->transform().SetLocalPosition({at.x, at.y, 0.0f});
         hand->transform().SetLocalRotation(placed_.handDegrees);

@@ -1,0 +1,348 @@
+// A brand-new player in the real game (the program's own start-up, its screens, its battle),
+// played by scripted touches through the scenario runner: presses by name and taps where the
+// tutorial points. The battle itself is fought by a finger that follows the zombie nearest
+// the line, as a player's would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend/FrameLoop.h"
+#include "engine/backend/PngFile.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
+#include "game/content/GameSetup.h"
+#include "game/progress/TheDataManager.h"
+#include "game/scenario/ScenarioScript.h"
+#include "game/scenario/ScenarioSession.h"
+#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/WorldPoint.h"
+#include "game/screens/TheUiManager.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "game/tutorial/HintLayout.h"
+#include "game/tutorial/StepHint.h"
+#include "game/tutorial/TheTutorialManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace game {
+namespace {
+
+using TUTORIAL = TheTutorialManager::TUTORIAL;
+using POP_UP = TheUiManager::POP_UP;
+using SCENE = TheUiManager::SCENE;
+
+// What the player does at a step: a press by name, or a tap where the hand points.
+struct Move {
+    TUTORIAL kind;
+    int step;           // from 0
+    const char* press;  // nullptr: tap the pointed place
+};
+
+// The way a new player is led, step by step, to the first battle's last hint.
+const std::vector<Move> kFirstWay{
+    {TUTORIAL::check_in, 0, "buGetReward"},
+    {TUTORIAL::check_in, 1, "buReceive"},
+    {TUTORIAL::level_selection, 0, "buButtonLevel#1"},
+    {TUTORIAL::level_selection, 1, "buEasy"},
+    {TUTORIAL::level_selection, 2, "buStart"},
+    {TUTORIAL::level_selection, 3, "buStart"},
+    {TUTORIAL::gameplay, 0, nullptr},
+    {TUTORIAL::gameplay, 1, "buResetGun"},
+    {TUTORIAL::gameplay, 2, "buCallSupport"},
+    {TUTORIAL::gameplay, 3, "grenade/buUse"},
+};
+
+// Pictures of each step are drawn (and written beside the test program) when
+// LASTLINE_TUTORIAL_PICTURES is set: drawing every frame makes the walk many times slower.
+testing_support::TestWorld::Options Shape(engine::PixelSize screen) {
+    testing_support::TestWorld::Options options;
+    options.screen = screen;
+    options.keepPicture = std::getenv("LASTLINE_TUTORIAL_PICTURES") != nullptr;
+    return options;
+}
+
+class NewPlayer {
+public:
+    static constexpr double kPace = 0.25;
+
+    explicit NewPlayer(testing_support::TestWorld::Options options = {}) : world(options) {
+        EXPECT_EQ(LoadGameData(), std::nullopt);
+        RegisterGame();
+        EXPECT_TRUE(world.engine().LoadSceneNow(BootScene()));
+        world.Step();
+        if (options.keepPicture) engine::RenderSystem::Current()->CaptureWhen([] { return true; });
+        shape_ = std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height);
+    }
+
+    [[nodiscard]] TheTutorialManager* tutorial() { return TheTutorialManager::Instance.Get(); }
+    [[nodiscard]] TheUiManager& ui() { return *TheUiManager::Instance; }
+    [[nodiscard]] ThePlayerData& player() { return TheDataManager::Instance->THE_DATA_PLAYER(); }
+
+    // The step now shown with its hand and bubble, if any.
+    [[nodiscard]] StepHint* Pointing() {
+        TheTutorialManager* manager = tutorial();
+        StepTutorial* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
+        if (!step || !step->gameObject().activeInHierarchy()) return nullptr;
+        auto* hint = step->gameObject().GetComponent<StepHint>();
+        return hint && hint->TargetArea() ? hint : nullptr;
+    }
+    [[nodiscard]] bool Shows(TUTORIAL kind, int index) {
+        StepHint* hint = Pointing();
+        if (!hint) return false;
+        Tutorial* sequence = tutorial()->GetTutorial(kind);
+        return sequence && sequence->iCurrentStepIndex == index &&
+               tutorial()->CURRENT_STEP_TUTORIAL->eTutorial == kind;
+    }
+
+    bool WaitFor(const std::function<bool()>& done, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            if (done()) return true;
+            world.Step();
+        }
+        return done();
+    }
+
+    // Plays script lines through the scenario runner, one every kPace seconds from now.
+    void Play(const std::vector<std::string>& lines) {
+        engine::Engine& engine = world.engine();
+        const double start = engine.clock().unscaledTime() + kPace;
+        std::string text;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            text += "at " + ScenarioScript::FormatTime(start + kPace * static_cast<double>(i)) +
+                    " " + lines[i] + "\n";
+        }
+        auto read = ScenarioScript::Read(text);
+        ASSERT_TRUE(std::holds_alternative<Script>(read)) << text;
+        ScenarioPlan plan;
+        plan.script = std::get<Script>(read);
+        engine::FrameLimits limits;
+        limits.fixedStep = true;
+        limits.seconds = start + kPace * static_cast<double>(lines.size()) + kPace;
+        engine::FrameLoop loop(engine, limits);
+        std::string error;
+        auto session = ScenarioSession::Start(engine, loop, std::move(plan), &error);
+        ASSERT_TRUE(session) << error;
+        loop.Run();
+        session->Finish();
+    }
+
+    // The tap a player gives where the hand points: the middle of the step's target.
+    [[nodiscard]] std::string TapPointed() {
+        const engine::Rect area = *Pointing()->TargetArea();
+        const engine::Vec2 centre = area.center();
+        // Interface pixels (1920 x 1080, y up) to world units: the camera shows 10 units high.
+        const engine::Vec2 at = centre * (10.0f / 1080.0f);
+        return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+
+    // Waits for each step of `way` to point, checks that its hand and bubble leave the button
+    // clear, takes its picture when pictures are kept, and does what it asks.
+    void Follow(const std::vector<Move>& way) {
+        for (const Move& move : way) {
+            SCOPED_TRACE(std::string(EnumName(move.kind)) + " step " + std::to_string(move.step));
+            ASSERT_TRUE(WaitFor([&] { return Shows(move.kind, move.step); }, 12.0));
+            world.Step(30);  // a popup that grows open has settled
+            ExpectButtonClear();
+            Picture(std::string(EnumName(move.kind)) + "-" + std::to_string(move.step + 1));
+            Play({move.press ? std::string("press ") + move.press : TapPointed()});
+        }
+    }
+
+    void ExpectButtonClear() {
+        StepHint* hint = Pointing();
+        ASSERT_TRUE(hint);
+        const engine::Rect target = *hint->TargetArea();
+        const HintLayout::Placed& placed = hint->Placed();
+        EXPECT_FALSE(HintLayout::Overlaps(placed.hand, target)) << shape_;
+        EXPECT_FALSE(HintLayout::Overlaps(placed.bubble, target)) << shape_;
+        const engine::Rect area = HintLayout::Area();
+        for (const engine::Rect& r : {placed.hand, placed.bubble}) {
+            EXPECT_GE(r.x, area.x - 0.5f) << shape_;
+            EXPECT_LE(r.x + r.w, area.x + area.w + 0.5f) << shape_;
+            EXPECT_GE(r.y, area.y - 0.5f) << shape_;
+            EXPECT_LE(r.y + r.h, area.y + area.h + 0.5f) << shape_;
+        }
+    }
+
+    void Picture(const std::string& name) {
+        auto* render = engine::RenderSystem::Current();
+        if (!render || !render->capture()) return;
+        std::string error;
+        EXPECT_TRUE(engine::PngFile::Save(*render->capture(),
+                                          "tutorial-" + shape_ + "-" + name + ".png", &error))
+            << error;
+    }
+
+    // From the menu's play button to the first step of the check-in.
+    void OpenTheMap() {
+        ASSERT_TRUE(WaitFor([] { return engine::GameObject::Find("buPlay") != nullptr; }, 8.0));
+        Play({"press buPlay"});
+    }
+
+    // A finger on the zombie nearest the line until the battle ends, held down as a player
+    // holds it to keep firing; the panel's supports are thrown at the thickest crowd.
+    bool FightToTheEnd(double seconds) {
+        TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+        bool held = false;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            if (ui().isShowing(POP_UP::victory) || ui().isShowing(POP_UP::gameover)) {
+                if (held) engine::Input::InjectFingerUp(engine::Input::fingerPosition());
+                return ui().isShowing(POP_UP::victory);
+            }
+            BattleState battle;
+            std::optional<engine::Vec2> aim;
+            if (scenario && scenario->LINKS.battle && scenario->LINKS.battle(battle)) {
+                for (const ZombieState& z : battle.zombies) {
+                    if (z.hp <= 0 || z.x > 8.5f) continue;
+                    if (!aim || z.x < aim->x) aim = engine::Vec2{z.x, z.y};
+                }
+            }
+            if (aim) {
+                // Off the soldier's strip, and above the bottom panel where a touch is the
+                // panel's.
+                aim->x = std::max(aim->x, -5.8f);
+                if (aim->x > -5.6f && aim->x < 3.2f) aim->y = std::max(aim->y, -3.2f);
+                const engine::Vec2 at = WorldPoint::ToScreen(*aim);
+                held ? engine::Input::InjectFingerMove(at) : engine::Input::InjectFingerDown(at);
+                held = true;
+            } else if (held) {
+                engine::Input::InjectFingerUp(engine::Input::fingerPosition());
+                held = false;
+            }
+            world.Step();
+        }
+        return false;
+    }
+
+    testing_support::TestWorld world;
+
+private:
+    std::string shape_;
+};
+
+// ---- the whole way ----------------------------------------------------------------------
+
+TEST(Tutorial, ANewPlayerIsLedFromTheMenuToAWonFirstLevelAndThenTheTutorialIsGone) {
+    NewPlayer game(Shape({1920, 1080}));
+    ASSERT_TRUE(game.tutorial()) << "a new player has the tutorial from the start";
+    game.OpenTheMap();
+    game.Follow(kFirstWay);
+    // The grenade is thrown at the zombies; then the battle is the player's own.
+    game.Play({"tap 1.0 -1.0", "press buCallSupport"});
+    EXPECT_FALSE(game.tutorial()->IsConducting());
+    ASSERT_TRUE(game.FightToTheEnd(240.0)) << "the first level is won";
+    EXPECT_GE(game.player().GetTotalStar(), 1);
+    // The victory stamps its stars and offers its gems; then on to the map.
+    ASSERT_TRUE(game.WaitFor([&] { return game.ui().isShowing(POP_UP::reward); }, 10.0));
+    game.Play({"press buReceive", "press buContinue"});
+    ASSERT_TRUE(game.WaitFor(
+        [&] {
+            return game.ui().CURRENT_SCENE == SCENE::LevelSelection && !game.ui().bLoadingScene;
+        },
+        8.0));
+    game.world.Step(2);
+    EXPECT_FALSE(TheTutorialManager::Instance) << "the tutorial is gone once it is done";
+    EXPECT_EQ(TheDataManager::Instance->TutorialSystem(), nullptr);
+    // No gate is asked any more: every button acts freely.
+    EXPECT_FALSE(TheDataManager::Instance->LINKS.tutorialAllowsPress);
+}
+
+// ---- the gate ---------------------------------------------------------------------------
+
+TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
+    NewPlayer game;
+    game.OpenTheMap();
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
+    game.world.log().Clear();
+    // The calendar's close button is guarded: refused, silently, and the calendar stays.
+    game.Play({"press check_in/buClose", "press buNextPage"});
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_EQ(game.world.log().Count("WRONG POS"), 2u);
+    EXPECT_FALSE(game.world.log().Contains("RIGHT POS"));
+    EXPECT_TRUE(game.Shows(TUTORIAL::check_in, 0));
+    EXPECT_EQ(game.player().iGem, 200);
+    // The day's tile, under the target, takes its press and the step moves on.
+    game.Play({"press buGetReward"});
+    EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->iCurrentStepIndex, 1);
+
+    // On the map, the gem counter and the side buttons wait for the level the hand shows.
+    game.Follow({{TUTORIAL::check_in, 1, "buReceive"}});
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
+    game.Play({"press buGem", "press buShop", "press buUpgrade"});
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
+    EXPECT_FALSE(game.ui().bLoadingScene);
+}
+
+TEST(Tutorial, APlayerWithAStarIsNotGuidedAndAResetBringsTheTutorialBack) {
+    NewPlayer game;
+    TheDataManager& data = *TheDataManager::Instance;
+    engine::GameObject* first = data.TutorialSystem();
+    ASSERT_TRUE(first);
+    // A reset while the tutorial runs: the old system goes, a fresh one takes its place and
+    // answers the gate in the same frame.
+    game.OpenTheMap();
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
+    data.ResetGame();
+    TheTutorialManager* fresh = game.tutorial();
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(&fresh->gameObject(), first);
+    game.world.Step();
+    EXPECT_EQ(game.tutorial(), fresh);
+    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+    EXPECT_FALSE(fresh->IsConducting());
+    for (const Tutorial& sequence : fresh->LIST_TUTORIAL)
+        EXPECT_EQ(sequence.iCurrentStepIndex, -1);
+    // And from the menu again, the check-in's step comes back.
+    game.OpenTheMap();
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
+
+    // A second system made while one lives goes away and leaves the live one answering.
+    engine::Instantiate(*engine::Resources::LoadPrefab(data.prefabTUTORIAL_SYSTEM));
+    game.world.Step(2);
+    EXPECT_EQ(game.tutorial(), fresh);
+    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+}
+
+// ---- skipping ----------------------------------------------------------------------------
+
+TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons) {
+    for (std::size_t stop = 0; stop < kFirstWay.size(); ++stop) {
+        const Move& at = kFirstWay[stop];
+        SCOPED_TRACE(std::string(EnumName(at.kind)) + " step " + std::to_string(at.step));
+        NewPlayer game;
+        game.OpenTheMap();
+        game.Follow(
+            std::vector<Move>(kFirstWay.begin(), kFirstWay.begin() + static_cast<long>(stop)));
+        ASSERT_TRUE(game.WaitFor([&] { return game.Shows(at.kind, at.step); }, 12.0));
+        game.world.Step(30);
+        StepHint* hint = game.Pointing();
+        if (!hint->bSkippable) continue;
+        auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
+        ASSERT_TRUE(skip && skip->isActiveAndEnabled());
+        const engine::Vec2 centre =
+            skip->gameObject().GetComponent<engine::UiElement>()->screenBounds().center();
+        const engine::Vec2 world = WorldPoint::ToWorld(centre);
+        game.Play({"tap " + std::to_string(world.x) + " " + std::to_string(world.y)});
+        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
+        EXPECT_FALSE(game.tutorial()->IsConducting());
+        EXPECT_FALSE(game.Pointing());
+        EXPECT_TRUE(TheDataManager::Instance->LINKS.tutorialAllowsPress());
+    }
+}
+
+}  // namespace
+}  // namespace game
