@@ -59,11 +59,16 @@ export difficulties_list="${difficulties[*]}"
 seq 0 $((count - 1)) | xargs -P 4 -I{} bash -c 'difficulties=($difficulties_list); battle {}' |
   tee "$work/results.txt"
 
-# A walk through the screens: NAME SCRIPT "SCENE..." ARGS...; it must show each SCENE.
+# A walk through the screens: NAME SCRIPT "SCENE..." ARGS...; it must show each SCENE. It is
+# a player's who has won a level: a new player's tutorial would hold back every press its
+# hints do not ask for.
 walk() {
   local name=$1 script=$2 scenes=$3 out="$work/walk-$1"
   shift 3
   mkdir -p "$out"
+  nice -n 10 "$program" --headless --frames 1 --data-dir "$out/data" >/dev/null 2>&1
+  nice -n 10 "$program" save import "$here/game/cli/returning-player.xml" --data-dir "$out/data" \
+    >/dev/null 2>&1
   nice -n 10 "$program" --headless --script "$script" "$@" --data-dir "$out/data" \
     --state-log "$out/state.jsonl" --state-every 0.25 >"$out/stdout.txt" 2>"$out/stderr.txt"
   local rc=$? scene missing=""
