@@ -72,12 +72,6 @@ std::vector<SequenceDesign> Sequences() {
              {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::right},
              {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above},
          }},
-        {TUTORIAL::equip_fn90,
-         {
-             {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::below, false},
-             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::right},
-             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
-         }},
         {TUTORIAL::gameplay,
          {
              {OnField("StartLevel", kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f,
@@ -86,6 +80,12 @@ std::vector<SequenceDesign> Sequences() {
              {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,
               Side::above},
+         }},
+        {TUTORIAL::equip_fn90,
+         {
+             {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::below, false},
+             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::right},
+             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
          }},
     };
 }

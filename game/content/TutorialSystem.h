@@ -1,8 +1,8 @@
 #pragma once
 // The tutorial system as the designer made it: the guided sequences in their order, each
 // step's words, what it points at, how long it waits before it shows and whether the player
-// may skip it. The first battle is the last sequence: once it is over the next screen is the
-// player's own, and the tutorial goes.
+// may skip it. The first gun won is the last sequence: once it is equipped, the next screen
+// is the player's own, and the tutorial goes.
 
 #include <string_view>
 

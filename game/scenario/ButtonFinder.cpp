@@ -85,6 +85,41 @@ std::string Spelled(const ButtonPath& path) {
     return text;
 }
 
+// Every button of that name a player could mean now, in reading order, and where they were
+// looked for.
+struct Search {
+    std::vector<Candidate> found;
+    std::string where = "on the screen";
+};
+
+Search Collected(const ButtonPath& button) {
+    Search search;
+    std::vector<PopupState> popups;
+    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+    if (scenario && scenario->LINKS.popups && scenario->LINKS.popups(popups) && !popups.empty() &&
+        popups.back().root) {
+        engine::GameObject& popup = *popups.back().root;
+        search.where = "on the popup " + std::string(popups.back().name);
+        Collect(popup, button, false, search.found);
+        // What is drawn over the popup (a tutorial's hint) is as much in front of the player.
+        const engine::Canvas* under = popup.GetComponentInParent<engine::Canvas>();
+        engine::UiSystem* ui = engine::UiSystem::Current();
+        if (under && ui) {
+            for (engine::Canvas* canvas : ui->CanvasesInDrawOrder()) {
+                if (canvas->isActiveAndEnabled() && canvas->sortingOrder() > under->sortingOrder())
+                    Collect(canvas->gameObject(), button, true, search.found);
+            }
+        }
+    } else if (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        for (engine::Canvas* canvas : ui->CanvasesInDrawOrder()) {
+            if (canvas->isActiveAndEnabled())
+                Collect(canvas->gameObject(), button, true, search.found);
+        }
+    }
+    SortInReadingOrder(search.found);
+    return search;
+}
+
 }  // namespace
 
 std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& button) {
@@ -94,29 +129,24 @@ std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& but
 }
 
 std::variant<engine::Rect, std::string> ButtonFinder::FindArea(const ButtonPath& button) {
-    std::vector<Candidate> found;
-    std::string where = "on the screen";
-    std::vector<PopupState> popups;
-    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
-    if (scenario && scenario->LINKS.popups && scenario->LINKS.popups(popups) && !popups.empty() &&
-        popups.back().root) {
-        where = "on the popup " + std::string(popups.back().name);
-        Collect(*popups.back().root, button, false, found);
-    } else if (engine::UiSystem* ui = engine::UiSystem::Current()) {
-        for (engine::Canvas* canvas : ui->CanvasesInDrawOrder()) {
-            if (canvas->isActiveAndEnabled()) Collect(canvas->gameObject(), button, true, found);
-        }
-    }
-    if (static_cast<int>(found.size()) < button.index) {
-        std::string message = "no button " + Spelled(button) + " " + where;
-        if (!found.empty())
-            message += " (" + std::to_string(found.size()) + " called " + button.name + ")";
+    Search search = Collected(button);
+    if (static_cast<int>(search.found.size()) < button.index) {
+        std::string message = "no button " + Spelled(button) + " " + search.where;
+        if (!search.found.empty())
+            message += " (" + std::to_string(search.found.size()) + " called " + button.name + ")";
         return message;
     }
-    SortInReadingOrder(found);
-    const Candidate& chosen = found[static_cast<std::size_t>(button.index - 1)];
-    if (!InSight(chosen)) return "the button " + Spelled(button) + " " + where + " is out of sight";
+    const Candidate& chosen = search.found[static_cast<std::size_t>(button.index - 1)];
+    if (!InSight(chosen)) {
+        return "the button " + Spelled(button) + " " + search.where + " is out of sight";
+    }
     return chosen.bounds;
+}
+
+engine::UiElement* ButtonFinder::FindElement(const ButtonPath& button) {
+    Search search = Collected(button);
+    if (static_cast<int>(search.found.size()) < button.index) return nullptr;
+    return search.found[static_cast<std::size_t>(button.index - 1)].area;
 }
 
 }  // namespace game

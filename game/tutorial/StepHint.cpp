@@ -4,9 +4,11 @@
 #include <variant>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "game/scenario/ButtonFinder.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -78,9 +80,31 @@ std::optional<engine::Rect> StepHint::ScreenArea() const {
     return std::nullopt;
 }
 
+void StepHint::BringIntoView(engine::UiElement& element) {
+    for (engine::Transform* t = element.transform().parent(); t; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<engine::ScrollView>();
+        auto* view = list ? t->gameObject().GetComponent<engine::UiElement>() : nullptr;
+        if (!view) continue;
+        // Screen pixels (y down) to interface pixels (y up).
+        const float scale = engine::Letterbox::Scale(engine::Screen::gameArea());
+        const engine::Rect shown = view->screenBounds(), button = element.screenBounds();
+        if (scale <= 0.0f) return;
+        if (button.y + button.h > shown.y + shown.h) {
+            list->Scroll({0.0f, (button.y + button.h - shown.y - shown.h + kViewRoom) / scale});
+        } else if (button.y < shown.y) {
+            list->Scroll({0.0f, -(shown.y - button.y + kViewRoom) / scale});
+        }
+        return;
+    }
+}
+
 void StepHint::Follow() {
     std::optional<engine::Rect> screen = ScreenArea();
     if (!screen) {
+        // A row scrolled out of its list's view: the list is turned until the row is in sight.
+        engine::UiElement* row =
+            target.worldObject.empty() ? ButtonFinder::FindElement(target.button) : nullptr;
+        if (row) BringIntoView(*row);
         Hide();
         return;
     }

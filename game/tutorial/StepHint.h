@@ -4,8 +4,9 @@
 // step's words, and on a step the player may pass over, the skip button in the bubble.
 // The button is looked up by name as a player sees the screen (the topmost popup first), and
 // everything follows it each frame, so a popup that grows open or a list that moves keeps its
-// hand. While the button is not on the screen (a popup still on its way, the next screen still
-// loading) the step shows nothing and its target is gone, so nothing can be pressed through it.
+// hand, and a row scrolled out of its list's view is brought into it. While the button is not
+// on the screen (a popup still on its way, the next screen still loading) the step shows
+// nothing and its target is gone, so nothing can be pressed through it.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/render/Rect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "game/scenario/ScriptStep.h"
 #include "game/tutorial/HintLayout.h"
 
@@ -35,6 +37,8 @@ public:
     // Bubble sizes, interface pixels.
     static constexpr engine::Vec2 kBubble{560.0f, 150.0f};
     static constexpr engine::Vec2 kBubbleWithSkip{560.0f, 210.0f};
+    // Room left between a row brought into its list's view and the view's edge (screen pixels).
+    static constexpr float kViewRoom = 12.0f;
     // The hand bobs this many times a second (real time: it moves while a battle is paused).
     static constexpr float kBobPerSecond = 1.6f;
 
@@ -55,6 +59,8 @@ public:
 private:
     // The target's area on the screen (screen pixels), if it is there.
     [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;
+    // Scrolls the list that holds `element` until it is in the list's view.
+    static void BringIntoView(engine::UiElement& element);
     void Follow();
     void Hide();
 

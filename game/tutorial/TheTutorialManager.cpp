@@ -157,6 +157,15 @@ void TheTutorialManager::HandleGetReward(TheEnumManager::REWARD _reward) {
 
 void TheTutorialManager::HandeStartNewScene() {
     if (SceneIs(vocab::TheUiManager::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
+    // The sequences only a player without stars can begin never begin once a star is won:
+    // they are over, and the armory no longer keeps its list still for one of them.
+    if (!NewPlayer()) {
+        for (TUTORIAL starless :
+             {TUTORIAL::level_selection, TUTORIAL::weapon, TUTORIAL::gameplay}) {
+            Tutorial* sequence = GetTutorial(starless);
+            if (sequence && !sequence->bCompleted) sequence->SetCompleted(true);
+        }
+    }
     // Done: the tutorial leaves for good once the player is on a screen of their own.
     if (IsCompleted()) engine::Destroy(&gameObject());
 }
