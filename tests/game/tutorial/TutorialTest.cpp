@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/backend/FrameLoop.h"
 #include "engine/backend/PngFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -24,8 +24,6 @@
 #include "engine/ui/UiElement.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/TheDataManager.h"
-#include "game/scenario/ScenarioScript.h"
-#include "game/scenario/ScenarioSession.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/TheUiManager.h"
@@ -33,6 +31,7 @@
 #include "game/tutorial/HintLayout.h"
 #include "game/tutorial/StepHint.h"
 #include "game/tutorial/TheTutorialManager.h"
+#include "tests/game/ScriptLines.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -64,11 +63,24 @@ const std::vector<Move> kFirstWay{
 };
 
 // Pictures of each step are drawn (and written beside the test program) when
-// LASTLINE_TUTORIAL_PICTURES is set: drawing every frame makes the walk many times slower.
+// LASTLINE_TUTORIAL_PICTURES names a window shape (1920x1080, 1600x1200, ...), the whole way
+// played at that shape: drawing every frame makes the walk many times slower.
+// The gun the first victory gives, announced in the armory, equipped and taken to battle; the
+// list is scrolled to its row by the hint.
+const std::vector<Move> kFirstGunWon{
+    {TUTORIAL::equip_fn90, 0, "buReceive"},
+    {TUTORIAL::equip_fn90, 1, "buEquip#2"},
+    {TUTORIAL::equip_fn90, 2, "buStart"},
+};
+
 testing_support::TestWorld::Options Shape(engine::PixelSize screen) {
     testing_support::TestWorld::Options options;
     options.screen = screen;
-    options.keepPicture = std::getenv("LASTLINE_TUTORIAL_PICTURES") != nullptr;
+    if (const char* asked = std::getenv("LASTLINE_TUTORIAL_PICTURES")) {
+        int w = 0, h = 0;
+        if (std::sscanf(asked, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) options.screen = {w, h};
+        options.keepPicture = true;
+    }
     return options;
 }
 
@@ -115,26 +127,7 @@ public:
 
     // Plays script lines through the scenario runner, one every kPace seconds from now.
     void Play(const std::vector<std::string>& lines) {
-        engine::Engine& engine = world.engine();
-        const double start = engine.clock().unscaledTime() + kPace;
-        std::string text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            text += "at " + ScenarioScript::FormatTime(start + kPace * static_cast<double>(i)) +
-                    " " + lines[i] + "\n";
-        }
-        auto read = ScenarioScript::Read(text);
-        ASSERT_TRUE(std::holds_alternative<Script>(read)) << text;
-        ScenarioPlan plan;
-        plan.script = std::get<Script>(read);
-        engine::FrameLimits limits;
-        limits.fixedStep = true;
-        limits.seconds = start + kPace * static_cast<double>(lines.size()) + kPace;
-        engine::FrameLoop loop(engine, limits);
-        std::string error;
-        auto session = ScenarioSession::Start(engine, loop, std::move(plan), &error);
-        ASSERT_TRUE(session) << error;
-        loop.Run();
-        session->Finish();
+        PlayScriptLines(world.engine(), lines, kPace, kPace);
     }
 
     // The tap a player gives where the hand points: the middle of the step's target.
@@ -143,6 +136,20 @@ public:
         const engine::Vec2 centre = area.center();
         // Interface pixels (1920 x 1080, y up) to world units: the camera shows 10 units high.
         const engine::Vec2 at = centre * (10.0f / 1080.0f);
+        return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+
+    // A tap at the middle of a button as found on the screen (over a popup too).
+    [[nodiscard]] std::string TapOn(const std::string& name) {
+        engine::GameObject* object = nullptr;
+        if (StepHint* hint = Pointing())
+            object = ui::UiBuilder::FindObject(hint->gameObject(), name);
+        if (!object) object = engine::GameObject::Find(name);
+        EXPECT_TRUE(object) << name;
+        if (!object) return "tap 0 0";
+        const engine::Vec2 centre =
+            object->GetComponent<engine::UiElement>()->screenBounds().center();
+        const engine::Vec2 at = WorldPoint::ToWorld(centre);
         return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
     }
 
@@ -233,7 +240,7 @@ private:
 
 // ---- the whole way ----------------------------------------------------------------------
 
-TEST(Tutorial, ANewPlayerIsLedFromTheMenuToAWonFirstLevelAndThenTheTutorialIsGone) {
+TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenItIsGone) {
     NewPlayer game(Shape({1920, 1080}));
     ASSERT_TRUE(game.tutorial()) << "a new player has the tutorial from the start";
     game.OpenTheMap();
@@ -251,11 +258,57 @@ TEST(Tutorial, ANewPlayerIsLedFromTheMenuToAWonFirstLevelAndThenTheTutorialIsGon
             return game.ui().CURRENT_SCENE == SCENE::LevelSelection && !game.ui().bLoadingScene;
         },
         8.0));
+    // The tutorial stays, pointing at nothing, until the armory gives the gun the victory won.
+    ASSERT_TRUE(game.tutorial());
+    EXPECT_FALSE(game.tutorial()->IsConducting());
+    game.world.StepSeconds(1.0);
+    game.Play({"press buButtonLevel#2", "press buStart"});
+    game.Follow(kFirstGunWon);
+    ASSERT_TRUE(game.WaitFor(
+        [&] { return game.ui().CURRENT_SCENE == SCENE::Gameplay && !game.ui().bLoadingScene; },
+        8.0));
     game.world.Step(2);
     EXPECT_FALSE(TheTutorialManager::Instance) << "the tutorial is gone once it is done";
     EXPECT_EQ(TheDataManager::Instance->TutorialSystem(), nullptr);
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(TheDataManager::Instance->LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(TheDataManager::Instance->THE_DATA_PLAYER()
+                    .GetWeapon(TheEnumManager::WEAPON::fn_p90)
+                    ->bEquiped);
+}
+
+// The armory's sequence, for a new player who buys a gun on the first visit: the gun is
+// announced, equipped where the hand points, and the battle started.
+TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints) {
+    NewPlayer game;
+    game.OpenTheMap();
+    game.Follow(std::vector<Move>(kFirstWay.begin(), kFirstWay.begin() + 5));
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 3); }, 8.0));
+    game.world.Step(30);
+    game.Play({game.TapOn("buSkipTutorial")});
+    game.player().iGem = 1000;
+    // The shotgun's row, and its price paid: its unlock shows the reward popup in the armory.
+    game.Play({"press buThis#2", "press buUnlockNow"});
+    game.Follow({{TUTORIAL::weapon, 0, "buReceive"},
+                 {TUTORIAL::weapon, 1, "buEquip#2"},
+                 {TUTORIAL::weapon, 2, "buStart"}});
+    EXPECT_TRUE(game.player().GetWeapon(TheEnumManager::WEAPON::shotgun)->bEquiped);
+    // The battle's own sequence follows.
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 0); }, 10.0));
+}
+
+// The hand and the bubble leave the button clear and stay on the screen whatever the
+// window's shape: the first way at a 4:3 screen, a wide one and a small one.
+TEST(Tutorial, AtEveryWindowShapeTheHintsLeaveTheirButtonsClear) {
+    for (engine::PixelSize shape : {engine::PixelSize{1600, 1200}, engine::PixelSize{2560, 1080},
+                                    engine::PixelSize{800, 450}}) {
+        SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+        testing_support::TestWorld::Options options;
+        options.screen = shape;
+        NewPlayer game(options);
+        game.OpenTheMap();
+        game.Follow(kFirstWay);
+    }
 }
 
 // ---- the gate ---------------------------------------------------------------------------
@@ -287,7 +340,7 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     EXPECT_FALSE(game.ui().bLoadingScene);
 }
 
-TEST(Tutorial, APlayerWithAStarIsNotGuidedAndAResetBringsTheTutorialBack) {
+TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
     NewPlayer game;
     TheDataManager& data = *TheDataManager::Instance;
     engine::GameObject* first = data.TutorialSystem();
@@ -333,10 +386,7 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         if (!hint->bSkippable) continue;
         auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
         ASSERT_TRUE(skip && skip->isActiveAndEnabled());
-        const engine::Vec2 centre =
-            skip->gameObject().GetComponent<engine::UiElement>()->screenBounds().center();
-        const engine::Vec2 world = WorldPoint::ToWorld(centre);
-        game.Play({"tap " + std::to_string(world.x) + " " + std::to_string(world.y)});
+        game.Play({game.TapOn("buSkipTutorial")});
         EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());

@@ -4,15 +4,13 @@
 
 #include <memory>
 
-#include "engine/backend/FrameLoop.h"
 #include "engine/platform/Settings.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
-#include "game/scenario/ScenarioScript.h"
-#include "game/scenario/ScenarioSession.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/Note.h"
+#include "tests/game/ScriptLines.h"
 
 namespace game {
 namespace {
@@ -82,26 +80,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
-    engine::Engine& engine = game.world.engine();
-    const double start = engine.clock().unscaledTime() + kPace;
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += "at " + ScenarioScript::FormatTime(start + kPace * static_cast<double>(i)) + " " +
-                lines[i] + "\n";
-    }
-    auto read = ScenarioScript::Read(text);
-    ASSERT_TRUE(std::holds_alternative<Script>(read)) << text;
-    ScenarioPlan plan;
-    plan.script = std::get<Script>(read);
-    engine::FrameLimits limits;
-    limits.fixedStep = true;
-    limits.seconds = start + kPace * static_cast<double>(lines.size()) + settle;
-    engine::FrameLoop loop(engine, limits);
-    std::string error;
-    auto session = ScenarioSession::Start(engine, loop, std::move(plan), &error);
-    ASSERT_TRUE(session) << error;
-    loop.Run();
-    session->Finish();
+    PlayScriptLines(game.world.engine(), lines, kPace, settle);
 }
 
 GunData& ArmoryFixture::Gun(E::WEAPON gun) {
