@@ -8,6 +8,7 @@
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/SupportData.h"
 #include "game/catalogue/TheWeaponManager.h"
+#include "game/progress/TheDataManager.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,10 @@ void TheSupportManager::Awake() {
 }
 
 void TheSupportManager::OnDisable() {
-    GiveBack();
+    // The battle closing wrote the save before this support came back: write it again, or
+    // the support stays lost if the game ends before the next save.
+    if (!GiveBack()) return;
+    if (TheDataManager* data = TheDataManager::Instance.Get()) data->SaveDataPlayer();
 }
 
 void TheSupportManager::Update() {
@@ -143,16 +147,17 @@ void TheSupportManager::ScaleMarker(float scale) {
     }
 }
 
-void TheSupportManager::GiveBack() {
-    if (!taken_) return;
+bool TheSupportManager::GiveBack() {
+    if (!taken_) return false;
     SUPPORT support = *taken_;
     taken_.reset();
     // The stock is the catalogue's; when the game closes the catalogue may already be gone.
     TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
     SupportData* record = catalogue ? catalogue->GetSupport(support) : nullptr;
-    if (!record) return;
+    if (!record) return false;
     ++record->DATA().iCurrentValue;
     if (SupportUI::Unit* unit = SUPPORT_UI.GetSupportUI(support)) unit->SetStatusUI();
+    return true;
 }
 
 }  // namespace game

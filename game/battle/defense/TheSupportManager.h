@@ -65,8 +65,8 @@ private:
     void Use(SUPPORT support);
     void ParkMarker();
     void ScaleMarker(float scale);
-    // The support being aimed goes back to the stock.
-    void GiveBack();
+    // The support being aimed goes back to the stock; false when none was being aimed.
+    bool GiveBack();
 
 private:
     std::optional<SUPPORT> taken_;  // taken from the stock, not thrown yet

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -150,6 +151,37 @@ TEST(Guns, TheStartingGunNeverSpendsItsStock) {
     EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
     EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
     EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+}
+
+TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
+    // The rounds and supports a battle spends are the saved records themselves: leaving the
+    // battle writes them, with the starting gun's stock untouched and a support that was only
+    // being aimed given back.
+    GunBattle one(WEAPON::ak47);
+    const int stock = one.record().DATA().iCurrentAmmo;
+    const int starting = one.battle.weapons().GetWeapon(WEAPON::colt_python)->DATA().iCurrentAmmo;
+    one.battle.Down(kOpenField);
+    one.battle.world.StepSeconds(1.0);
+    one.battle.Up();
+    const int shots = static_cast<int>(one.clock->times.size());
+    ASSERT_GE(shots, 2);
+    one.battle.Press("buCallSupport");
+    const int grenades = one.battle.Stock(E::SUPPORT::grenade);
+    const int freezes = one.battle.Stock(E::SUPPORT::freeze);
+    ASSERT_GE(grenades, 1);
+    ASSERT_GE(freezes, 1);
+    one.battle.Press("buUse", "grenade");
+    one.battle.Tap({2.0f, -1.0f});
+    one.battle.world.StepSeconds(2.0);
+    one.battle.Press("buUse", "freeze");  // still aiming when the battle is left
+    ASSERT_TRUE(one.battle.world.engine().LoadSceneNow("Gameplay"));
+
+    std::optional<ThePlayerData> saved = one.battle.manager().DeserialzerPlayerData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetWeapon(WEAPON::ak47)->iCurrentAmmo, stock - shots);
+    EXPECT_EQ(saved->GetWeapon(WEAPON::colt_python)->iCurrentAmmo, starting);
+    EXPECT_EQ(saved->GetSupport(E::SUPPORT::grenade)->iCurrentValue, grenades - 1);
+    EXPECT_EQ(saved->GetSupport(E::SUPPORT::freeze)->iCurrentValue, freezes);
 }
 
 TEST(Guns, EachShotLandsOnceWithItsKindRadiusAndDamage) {
