@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
+#include "game/battle/player/ButtonChooseWeapon.h"
 #include "game/battle/player/Gun_Bazoka.h"
 #include "game/battle/player/HandOfWeapon.h"
 #include "game/catalogue/GunData.h"
@@ -278,6 +279,8 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
 
     one.battle.Tap(kOpenField);
     ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
+    // The saved magazine field is never kept up to date, so it does not count.
+    one.record().DATA().iCurrentAmmoInMagazin = one.record().iAmmoInMagazine;
     one.battle.Press("buResetGun");
     EXPECT_TRUE(hand.bLOADING_MAGAZINE());
     one.battle.world.StepSeconds(2.1);
@@ -305,6 +308,33 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
         EXPECT_EQ(now > start, c.walks) << c.fingerY << " held " << c.heldFor;
         EXPECT_LE(now, HandOfWeapon::kWalkHigh);
     }
+}
+
+TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
+    GunBattle one(WEAPON::ak47);
+    std::vector<ButtonChooseWeapon*> slots;
+    one.battle.controller().PANEL_WEAPON->GetComponentsInChildren(slots, true);
+    ASSERT_GE(slots.size(), 3u);
+    auto text = [&](int slot) { return slots[static_cast<std::size_t>(slot)]->txtAmmo->text(); };
+    auto scale = [&](int slot) {
+        return slots[static_cast<std::size_t>(slot)]->transform().localScale().x;
+    };
+    const std::string stock = std::to_string(one.record().DATA().iCurrentAmmo);
+    // Two guns equipped: the other slots are hidden; the starting gun shows no number.
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i]->gameObject().activeSelf(), i < 2) << "slot " << i;
+    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(text(1), stock);
+    EXPECT_EQ(scale(1), 1.0f) << "the gun in hand";
+    EXPECT_EQ(scale(0), ButtonChooseWeapon::kOtherScale);
+
+    one.battle.Tap(kOpenField);
+    EXPECT_EQ(text(1), std::to_string(one.record().DATA().iCurrentAmmo));
+    EXPECT_NE(text(1), stock);
+    one.battle.Choose(WEAPON::colt_python);
+    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+    EXPECT_EQ(scale(0), 1.0f);
+    EXPECT_EQ(scale(1), ButtonChooseWeapon::kOtherScale);
 }
 
 TEST(Guns, TouchesOnTheHeadUpDisplayOrTheSoldiersStripNeverFire) {
