@@ -14,6 +14,10 @@
 #
 #   tests/crash/crash_rounds.sh PROGRAM JOURNAL_LIBRARY ROUNDS [SEED]
 #
+# A round whose game ended before its kill (a busy machine runs it faster or slower than the
+# runs that set the moments) is checked all the same but not counted: rounds go on until
+# ROUNDS kills have landed, or three times as many rounds have run.
+#
 # Prints one line of figures and exits 0 when every round held, 1 otherwise (the folders of
 # the failed rounds are kept under the work folder, $CRASH_WORK or a temporary one).
 set -u
@@ -196,7 +200,7 @@ for kind in "${kinds[@]}"; do
   fi
 done
 
-for ((i = 0; i < rounds; i++)); do
+for ((i = 0; kills < rounds && i < 3 * rounds; i++)); do
   kind=${kinds[$((i % ${#kinds[@]}))]}
   round "$i" "$kind"
 done
@@ -205,7 +209,7 @@ summary=""
 for kind in "${kinds[@]}"; do
   summary+=" $kind: ${saves_seen[$kind]} saves in a run of ${limit_ms[$kind]} ms, ${ended_first[$kind]:-0} rounds ended first;"
 done
-echo "crash rounds: $rounds rounds, $kills kills ($finished_first rounds ended before their kill)," \
+echo "crash rounds: $kills kills of $rounds in $i rounds ($finished_first ended before their kill)," \
      "$cut_short cut a write short; unreadable saves $unreadable, lost progress $lost, stray" \
      "files $stray; failures $failures (by kind, without a kill:$summary)"
 [ "$failures" -eq 0 ]
