@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -73,6 +75,19 @@ TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
         for (const UnitWave& group : wave.LIST_UNIT_WAVE)
             EXPECT_FALSE(group._ZombieData->bIsBoss) << "bosses never come in groups";
     }
+
+    // The designers' two sums, in the log: zombies, and their hit points wave by wave (waves
+    // counted from 1 here).
+    int hp = 0;
+    for (std::size_t w = 0; w < battle.level().LIST_WAVE.size(); ++w) {
+        for (const UnitWave& group : battle.level().LIST_WAVE[w].LIST_UNIT_WAVE)
+            hp += group.iNumber * group._ZombieData->GetHp(45, static_cast<int>(w) + 1);
+    }
+    battle.level().GetTotalZombieInThisLevel();
+    battle.level().GetTotalZombieHPInThisLevel();
+    EXPECT_EQ(battle.world.log().Count("TOTAL ZOMBIE IN THIS LEVEL: 255"), 1u);
+    EXPECT_EQ(battle.world.log().Count("TOTAL ZOMBIE' HP IN THIS LEVEL: " + std::to_string(hp)),
+              1u);
 }
 
 TEST(Waves, NothingComesBeforeTheStartTargetIsHit) {
@@ -115,6 +130,38 @@ TEST(Waves, TheStartTargetAnswersCloseShotsAGrenadeNearItAndABigBombAnywhere) {
         EXPECT_EQ(battle.level().iCurrentWave, c.starts ? 0 : -1) << c.what;
         EXPECT_EQ(battle.controller().txtWave->text(), c.starts ? "WAVE: 1/2" : "WAVE: 0/2")
             << c.what;
+    }
+}
+
+TEST(Waves, TheLevelsSpecialShareMakesReleasesLargeAndFastWithoutTheRandomPace) {
+    struct Case {
+        float share;  // the level's iConfigSpecialStatus
+        bool special;
+    };
+    for (Case c : {Case{99.0f, true}, Case{-1.0f, false}}) {
+        SCOPED_TRACE(c.share);
+        BattleFixture battle;
+        battle.Begin();
+        TheLevel& level = battle.level();
+        // The level's own copy: the loaded record stays as the designers wrote it.
+        level.LEVEL_DATA = std::make_shared<LevelData>(*level.LEVEL_DATA);
+        level.LEVEL_DATA->iConfigSpecialStatus = c.share;
+        battle.ShootStartTarget();
+        battle.world.StepSeconds(11.0);  // the first wave's ten are out
+        std::vector<Zombie*> released = battle.Alive();
+        ASSERT_EQ(released.size(), 10u);
+        for (Zombie* zombie : released) {
+            float speed = zombie->DATA->GetSpeed();
+            EXPECT_EQ(zombie->SPECIAL_STATUS, c.special);
+            EXPECT_FLOAT_EQ(zombie->transform().localScale().x, c.special ? 1.5f : 1.0f);
+            EXPECT_FLOAT_EQ(zombie->m_animator->speed(), c.special ? 2.5f : 1.0f);
+            if (c.special) {
+                EXPECT_FLOAT_EQ(zombie->fCURRENT_SPEED(), speed * 4.0f);
+            } else {
+                EXPECT_GE(zombie->fCURRENT_SPEED(), speed * 0.5f);
+                EXPECT_LE(zombie->fCURRENT_SPEED(), speed * 1.5f);
+            }
+        }
     }
 }
 
