@@ -18,6 +18,7 @@ void InputSystem::Push(const InputEvent& event) {
 }
 
 void InputSystem::BeginFrame() {
+    ++framesBegun_;
     finger_.pressed = finger_.released = finger_.cancelled = false;
     for (KeyState& k : keys_)
         k.pressed = k.released = false;

@@ -11,6 +11,7 @@
 // finger) and tells the listeners of onFocusChanged, which hear it again when focus returns.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -27,6 +28,9 @@ public:
 
     void Push(const InputEvent& event);
     void BeginFrame() override;
+    // How many frames have taken their events so far: an event pushed after this count last
+    // moved takes effect in the next frame, not in the one under way.
+    [[nodiscard]] std::uint64_t framesBegun() const { return framesBegun_; }
 
     [[nodiscard]] const FingerState& finger() const { return finger_; }
     [[nodiscard]] bool held(Key key) const { return keys_[Index(key)].held; }
@@ -70,6 +74,7 @@ private:
     Vec2 wheel_{};
     bool focus_ = true;
     bool escapeQuits_ = true;
+    std::uint64_t framesBegun_ = 0;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ Recorder::~Recorder() {
 void Recorder::Listen(engine::InputSystem& input) {
     StopListening();
     input_ = &input;
+    framesBegun_ = input.framesBegun();
     listener_ = input.onPushed.AddListener([this](const engine::InputEvent& e) { OnPushed(e); });
 }
 
@@ -63,6 +64,11 @@ void Recorder::BeforeFrame(double start, double delta) {
     Release();
     injected_.clear();
     frameStart_ = start;
+    if (input_) framesBegun_ = input_->framesBegun();
+    noting_.swap(late_);
+    for (const engine::InputEvent& event : noting_)
+        Note(event);
+    noting_.clear();
     if (run_ && run_->delta == delta && framesOnLine_ + run_->count < kFramesPerLine) {
         ++run_->count;
         return;
@@ -102,6 +108,15 @@ ScriptStep Recorder::Step(Action action) const {
 }
 
 void Recorder::OnPushed(const engine::InputEvent& event) {
+    // Handed in while a frame runs: it takes effect in the next frame, and is written there.
+    if (input_ && input_->framesBegun() != framesBegun_) {
+        late_.push_back(event);
+        return;
+    }
+    Note(event);
+}
+
+void Recorder::Note(const engine::InputEvent& event) {
     switch (event.kind) {
         case Kind::FingerDown: {
             Release();

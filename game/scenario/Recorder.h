@@ -6,9 +6,11 @@
 // is known to differ (a window's frames always do), so only frames alike, as a headless
 // run's are, wait: for at most a line's worth.
 //
-// It listens to the engine's input, whatever the source (the window, a script), at the
-// moment an event comes in, and writes it at the start time of the frame it comes in for;
-// a script's inputs keep the world point they were written with. A press and release at the
+// It listens to the engine's input, whatever the source (the window, a script, the bot), at
+// the moment an event comes in, and writes it at the start time of the frame it comes in for:
+// the coming frame for what arrives between frames, the next one for what game code hands in
+// while a frame runs (the bot's finger); a script's inputs keep the world point they were
+// written with. A press and release at the
 // same place in one frame is a tap; moves within one frame keep only the last place. Keys
 // are kept as presses (`key NAME`), their release left to the replay's next frame.
 
@@ -52,6 +54,7 @@ public:
 private:
     Recorder(std::FILE* file, std::filesystem::path path);
     void OnPushed(const engine::InputEvent& event);
+    void Note(const engine::InputEvent& event);
     [[nodiscard]] engine::Vec2 World(engine::Vec2 screen) const;
     [[nodiscard]] ScriptStep Step(ScriptStep::Action action) const;
     void Hold(ScriptStep step, engine::Vec2 screen);
@@ -74,6 +77,11 @@ private:
     engine::Vec2 heldAt_{};
     std::optional<engine::Vec2> fingerAt_;  // the last finger event's place, in pixels
     std::vector<std::pair<engine::Vec2, engine::Vec2>> injected_;  // screen, world
+    // The input's frame count when the coming frame was announced, and what came in after
+    // that frame had taken its events (written at the next frame's start).
+    std::uint64_t framesBegun_ = 0;
+    std::vector<engine::InputEvent> late_;
+    std::vector<engine::InputEvent> noting_;
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 # start target loses: the first wave walks to the line and strikes it until it falls, and the
 # game over comes once, with its popup. The inputs of a battle the bot won, played again as a
 # plain script on the same seed from a new player's save, win it: the victory comes once, after
-# the second wave, with its popup.
+# the second wave, with its popup; and the bot's own recording replays to the same state log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -54,9 +54,20 @@ check_ending("the lost battle" "${log}" "${states}" "GAME OVER" "VICTORY")
 
 execute_process(COMMAND ${PROGRAM} --autoplay --headless --level 1 --difficulty easy --seed 7
                         --today 2026-12-23 --data-dir ${WORK}/bot --record ${WORK}/bot.txt
+                        --state-log ${WORK}/bot.jsonl
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out MATCHES ": victory after ")
   message(FATAL_ERROR "the bot did not win the battle to take its inputs from (${rc}): ${out}${err}")
+endif()
+# The bot's finger comes in while a frame runs and takes effect in the next: its recording
+# replays to the very same battle.
+execute_process(COMMAND ${PROGRAM} --headless --replay ${WORK}/bot.txt --data-dir ${WORK}/replay
+                        --state-log ${WORK}/replayed.jsonl
+                RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+file(READ ${WORK}/bot.jsonl played)
+file(READ ${WORK}/replayed.jsonl replayed)
+if(NOT rc EQUAL 0 OR NOT replayed STREQUAL played)
+  message(FATAL_ERROR "the bot's battle replays otherwise (${rc}): ${err}")
 endif()
 file(STRINGS ${WORK}/bot.txt recorded)
 set(inputs "")

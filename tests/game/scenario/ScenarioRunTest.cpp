@@ -59,6 +59,18 @@ private:
     std::vector<std::string>& seen_;
 };
 
+// Hands the finger in from game code while a frame runs, as the bot does: a press in one frame,
+// its release four frames later.
+class LateFinger final : public engine::Component {
+public:
+    void LateUpdate() override {
+        std::int64_t frame = engine::Engine::Current().clock().frameCount();
+        Vec2 screen = engine::Camera::main()->WorldToScreen({2.0f, 1.0f, 0.0f});
+        if (frame == 10) Input::InjectFingerDown(screen);
+        if (frame == 14) Input::InjectFingerUp(screen);
+    }
+};
+
 // A small game: a camera that is not at the origin, buttons that share a name in rows, in a
 // panel, in a hidden panel and in a scrolled list, and a pause popup on a canvas above.
 struct TestGame {
@@ -242,6 +254,34 @@ TEST(ScenarioRunTest, ARecordingReplaysTheSameFramesAndInputs) {
     game->Run(std::move(replay));
     EXPECT_EQ(game->seen, original);
     EXPECT_EQ(game->clicks, (std::map<std::string, int>{{"top right", 1}}));
+}
+
+TEST(ScenarioRunTest, AFingerHandedInWhileAFrameRunsReplaysInTheFrameThatTookIt) {
+    std::optional<TestGame> game;
+    game.emplace();
+    engine::CreateGameObject("bot").AddComponent<LateFinger>();
+    const std::filesystem::path file = game->world.dataFolder().parent_path() /
+                                       (game->world.dataFolder().filename().string() + ".txt");
+    ScenarioPlan record;
+    record.script = std::get<Script>(ScenarioScript::Read("at 0.5 quit\n"));
+    record.record = file;
+    record.recordStart.version = "test";
+    record.recordStart.scene = "Test";
+    game->Run(std::move(record));
+    const std::vector<std::string> original = game->seen;
+    ASSERT_EQ(original, (std::vector<std::string>{"11: down 2 1", "15: up 2 1"}));
+
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(file);
+    auto recording = Recording::Read(text);
+    ASSERT_TRUE(std::holds_alternative<Recording>(recording)) << text;
+    game.emplace();  // no finger of its own this time: only the recording's
+    ScenarioPlan replay;
+    replay.script = std::move(std::get<Recording>(recording).script);
+    replay.frames = std::move(std::get<Recording>(recording).frames);
+    game->Run(std::move(replay));
+    EXPECT_EQ(game->seen, original) << text;
 }
 
 }  // namespace
