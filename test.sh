@@ -26,10 +26,12 @@ start=$(date +%s)
 stage() { echo; echo "== $* ($(( $(date +%s) - start )) s)"; }
 
 stage "Release build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLASTLINE_WERROR=ON >/dev/null
+# play.sh may have made build/ without the tests and benchmarks: both are asked for here.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLASTLINE_WERROR=ON \
+  -DLASTLINE_TESTS=ON -DLASTLINE_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 stage "Release tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 if [ "$quick" -eq 0 ]; then
   # The second tree is clang's, so that both compilers check the code (see the script).
@@ -38,7 +40,7 @@ if [ "$quick" -eq 0 ]; then
   stage "Sanitizer tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
 fi
 
 if [ "$quick" -eq 0 ]; then

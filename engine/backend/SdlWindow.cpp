@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
@@ -32,6 +34,19 @@ std::optional<Key> GameKey(SDL_Keycode code) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* error) {
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         if (error) *error = std::string("cannot start the video system: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display the video system falls back to a driver that shows nothing, and the game
+    // would play on where nobody sees it. A driver asked for by name is the caller's choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string found = driver ? driver : "";
+    if ((found == "offscreen" || found == "dummy" || found == "evdev") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        if (error) {
+            *error = "no display to open a window on (the video system found only its '" + found +
+                     "' driver; SDL_VIDEODRIVER=offscreen draws into a window nobody sees)";
+        }
+        SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
     // Sprites of one sheet go to the GPU together.
