@@ -22,8 +22,12 @@ UiNode Left(UiNode label) {
     return std::move(label).Align(engine::HorizontalAlign::Left);
 }
 
+// The tabs, rows, equip buttons and slots have no pressed picture of their own: they darken
+// under the finger.
 UiNode Tab(const char* words, float x) {
-    return Press("buPanel", "ui/tab", {x, 400.0f}).Caption(words, kButtonSize, kWhite);
+    return Press("buPanel", "ui/tab", {x, 400.0f})
+        .NoPressedArt()
+        .Caption(words, kButtonSize, kWhite);
 }
 
 // A list of rows that scrolls: the view catches drags, the content holds the rows.
@@ -140,6 +144,7 @@ UiNode SupportRow(TheEnumManager::SUPPORT support, int index) {
     const std::string kind(EnumName(support));
     return Press("buThis", "ui/row", ArmoryLayout::RowPosition(index),
                  {ArmoryLayout::kRowWidth, 150.0f})
+        .NoPressedArt()
         .With({
             Picture("icon", "icons/support_" + kind, {-190.0f, 0.0f}, {120.0f, 120.0f}),
             Left(Label("txtName", "", {90.0f, 30.0f}, {300.0f, 50.0f})),
@@ -171,11 +176,13 @@ UiNode SupportPanel() {
 // A row of a gun or a defence: its icon, its name, its lock and its equip button.
 UiNode EquipRow(Vec2 iconAt, Vec2 iconSize) {
     return Press("buThis", "ui/row", {}, {ArmoryLayout::kRowWidth, 150.0f})
+        .NoPressedArt()
         .With({
             Picture("imaIcon", "", iconAt, iconSize),
             Left(Label("txtName", "", {110.0f, 32.0f}, {300.0f, 50.0f})),
             Picture("imaLock", "ui/lock", {190.0f, -30.0f}, {60.0f, 70.0f}),
             Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
+                .NoPressedArt()
                 .Caption("装备", kSmallSize + 4.0f),
         });
 }
@@ -192,6 +199,7 @@ UiNode GunBar() {
     for (int i = 0; i < ArmoryLayout::kGunSlots; ++i) {
         nodes.push_back(
             Press("_button", "ui/equip_slot", {SlotX(i, ArmoryLayout::kGunSlots, centre), kBarsY})
+                .NoPressedArt()
                 .With({
                     Picture("Icon", "", {0.0f, 10.0f}, {136.0f, 68.0f}),
                     Picture("Close", "ui/equip_slot_close", {55.0f, 55.0f}),
@@ -210,6 +218,7 @@ UiNode DefenseBar() {
     // A slot for every defence: equipping one marks it before a slot is looked for.
     for (int i = 0; i < slots; ++i) {
         nodes.push_back(Press("_button", "ui/equip_slot", {SlotX(i, slots, centre), kBarsY})
+                            .NoPressedArt()
                             .With({Picture("Close", "ui/equip_slot_close", {55.0f, 55.0f})}));
     }
     return Group(ArmoryLayout::kDefenseBar).With(std::move(nodes));

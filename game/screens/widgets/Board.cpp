@@ -16,6 +16,7 @@ ui::UiNode Board::Layout(std::string name, engine::Vec2 at) {
     using namespace ui;
     // The number stands where the art leaves room for it, right of the gem.
     return Press(std::move(name), "ui/counter_gem", at)
+        .NoPressedArt()
         .With({Label("txtValue", "", {40, 0}, {220, 70}, kBodySize + 4.0f)
                    .Ink(kGold)
                    .Align(engine::HorizontalAlign::Left)});

@@ -2,8 +2,8 @@
 # play button once its bar is full, the level map with the day's check-in put away, level 1
 # into the armory, a battle paused with Esc and left for the level map from its pause popup,
 # the settings on the map and back to the menu. The state log shows each screen and popup in
-# turn, and the run ends on the menu. The player has won a level already: a new player's way
-# is the tutorial's (Tutorial.cmake).
+# turn, the run ends on the menu, and no screen on the way names a picture the game lacks.
+# The player has won a level already: a new player's way is the tutorial's (Tutorial.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/ReturningPlayer.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -25,6 +25,11 @@ execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORK}/player --script
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the scripted run failed (${rc}): ${err}")
+endif()
+string(REGEX MATCHALL "[^\n]*has no sprite[^\n]*" missing "${err}")
+if(missing)
+  string(REPLACE ";" "\n" missing "${missing}")
+  message(FATAL_ERROR "the screens name pictures the game does not have:\n${missing}")
 endif()
 file(STRINGS ${WORK}/state.jsonl lines)
 set(seen "")
