@@ -27,6 +27,10 @@ void TrackSupport::Awake() {
     if (armory && eSupport == SUPPORT::big_bomb) armory->m_MainPanelSupport.ShowTrack(this);
 }
 
+void TrackSupport::OnEnable() {
+    ShowInfo();
+}
+
 void TrackSupport::ShowInfo() {
     if (!SUPPORT_DATA) return;
     ArmoryLook::SetText(txtCurrentValue.Get(), std::to_string(SUPPORT_DATA->DATA().iCurrentValue) +

@@ -20,6 +20,9 @@ public:
     // Takes its record, names itself and shows the stock; the big bomb's row shows itself in
     // the detail panel.
     void Awake() override;
+    // The stock is shown again whenever the tab opens: an armory that is the game's first
+    // scene names its rows before the save has been read.
+    void OnEnable() override;
     void ShowInfo();
     void ButtonThis();
 

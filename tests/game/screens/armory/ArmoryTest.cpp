@@ -9,9 +9,13 @@
 #include <optional>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/TheLevel.h"
 #include "game/catalogue/LevelData.h"
+#include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/VictoryReward.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -386,6 +390,28 @@ TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
     panel.Upgrade();
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_click_next});
     EXPECT_EQ(armory.Support(E::SUPPORT::freeze).DATA().iCurrentValue, 3);
+}
+
+TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
+    ScreensFixture game;
+    ThePlayerData seeded;
+    seeded.LIST_STAR = {1};  // past the tutorial
+    seeded.LIST_SUPPORT = {
+        std::make_shared<SupportData::SuData>(SupportData::SuData{E::SUPPORT::grenade, 7})};
+    engine::Settings::SetInt("firsttime", 1);
+    ASSERT_TRUE(
+        SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
+    DesignerData::Register(GameFixture::Data());
+    ScreenScenes::Register();
+    // A run started in the armory builds it before the first frame, when the save is read.
+    game.world.engine().LoadSceneNow("Weapon");
+    game.Start();
+    ASSERT_TRUE(MainCode_Weapon::Instance);
+    MainCode_Weapon& armory = *MainCode_Weapon::Instance;
+    armory.LIST_PANEL_MANAGER[2].ButtonThis();
+    game.world.Step();
+    EXPECT_EQ(armory.m_MainPanelSupport.LIST_TRACK[0]->txtCurrentValue->text(), "7/10");
+    EXPECT_EQ(armory.m_MainPanelSupport.txtValue->text(), "7+1");
 }
 
 TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTheNext) {
