@@ -10,7 +10,8 @@
 # switches the sound in the settings), a battle left and started again from its pause popup,
 # a battle the bot plays to its end (which saves as it starts and as it ends), and a save
 # import. Each kind keeps its folder from round to round, as a player's folder lives
-# through crash after crash; every tenth round of a kind starts from a fresh installation.
+# through crash after crash; every tenth round of a kind starts from a fresh installation
+# (the walk's from a returning player's save, see seed_folder).
 #
 #   tests/crash/crash_rounds.sh PROGRAM JOURNAL_LIBRARY ROUNDS [SEED]
 #
@@ -102,11 +103,21 @@ stray_files() {  # DATA
   (cd "$1" && ls -A) | grep -vxE 'PlayerData\.xml|settings|lastline\.log(\.1)?|lastline\.lock|PlayerData\.xml\.before-import-[0-9-]+'
 }
 
+# The walk through the screens is a returning player's, whom no tutorial step holds back
+# from the screens it saves on: a fresh folder for it starts from a player who has won a level.
+seed_folder() {  # KIND DATA
+  if [ "$1" != flow ] || [ -f "$2/PlayerData.xml" ]; then return 0; fi
+  "$program" --headless --frames 1 --data-dir "$2" >/dev/null 2>&1
+  "$program" save import "$here/../game/cli/returning-player.xml" --data-dir "$2" >/dev/null 2>&1
+  rm -f "$2"/PlayerData.xml.before-import-*
+}
+
 round() {  # ROUND KIND
   local i=$1 data="$work/$2/data" journal="$work/$2/journal"
   rm -rf "$journal"
   mkdir -p "$journal" "$work/$2"
   if [ $((i / ${#kinds[@]} % 10)) -eq 9 ]; then rm -rf "$data"; fi
+  seed_folder "$2" "$data"
   [ -f "$data/PlayerData.xml" ] && cp "$data/PlayerData.xml" "$journal/previous"
   local previous_copies
   previous_copies=$(ls "$data" 2>/dev/null | grep -c before-import)
@@ -178,6 +189,7 @@ round() {  # ROUND KIND
 for kind in "${kinds[@]}"; do
   journal="$work/$kind/journal"
   rm -rf "$work/$kind"
+  seed_folder "$kind" "$work/$kind/data"
   limit_ms[$kind]=1000000
   for _ in 1 2 3; do
     rm -rf "$journal"
@@ -190,6 +202,7 @@ for kind in "${kinds[@]}"; do
   done
   saves_seen[$kind]=$(grep -c '^done' "$journal/journal")
   wanted=3
+  [ "$kind" = flow ] && wanted=10
   [ "$kind" = import ] && wanted=1
   [ "$kind" = autoplay ] && wanted=2
   if [ "${saves_seen[$kind]}" -lt "$wanted" ]; then
