@@ -56,8 +56,8 @@ std::vector<SequenceDesign> Sequences() {
     return {
         {TUTORIAL::check_in,
          {
-             {Button("buGetReward"), "每天来签到都有奖励! 点这里领取今天的奖励。", 0.4f},
-             {Button("buReceive"), "点击领取, 奖励就是你的了!", 0.4f, Side::below, false},
+             {Button("buGetReward"), "每天来签到都有奖励!\n点这里领取今天的奖励。", 0.4f},
+             {Button("buReceive"), "点击领取, 奖励就是你的了!", 0.4f, Side::right, false},
          }},
         {TUTORIAL::level_selection,
          {
@@ -68,7 +68,7 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::weapon,
          {
-             {Button("buReceive"), "你得到了一把新枪!", 0.4f, Side::below, false},
+             {Button("buReceive"), "你得到了一把新枪!", 0.4f, Side::right, false},
              {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::right},
              {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above},
          }},
@@ -83,7 +83,7 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::equip_fn90,
          {
-             {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::below, false},
+             {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::right, false},
              {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::right},
              {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
          }},

@@ -34,8 +34,9 @@ public:
         engine::Vec2 worldSize{};
     };
 
-    // Bubble sizes, interface pixels.
-    static constexpr engine::Vec2 kBubble{560.0f, 150.0f};
+    // Bubble sizes, interface pixels: the one without a skip button is narrower, so that it
+    // fits beside a popup's main button and leaves the popup's own words in sight.
+    static constexpr engine::Vec2 kBubble{500.0f, 150.0f};
     static constexpr engine::Vec2 kBubbleWithSkip{560.0f, 210.0f};
     // Room left between a row brought into its list's view and the view's edge (screen pixels).
     static constexpr float kViewRoom = 12.0f;
