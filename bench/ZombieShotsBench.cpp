@@ -1,8 +1,9 @@
 // The zombies' shots under load: a swarm of insects flying and spitting at the line and the
 // three bosses walking, stopping and firing their volleys, headless at fixed 1/60 s steps.
 // Prints the update time of a frame (median, p99, mean), the heap allocations of the warm
-// frames, how many shots were in the air at once and how many sounds played at once, for
-// swarms of several sizes. Run: build/bench/ZombieShotsBench
+// frames, how many shots of the insects and shells of the bosses were in the air at once, the
+// sound effects played and how many sounds played at once (the music included), for swarms of
+// several sizes. Run: build/bench/ZombieShotsBench
 //
 // The battle is level 30's (both insects and the frog king) with no wave of its own: the start
 // target is taken away, nothing dies, and the shots land on a line that does not fall.
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "game/battle/TheObjectPoolingManager.h"
 #include "game/battle/TheZombieManager.h"
 #include "game/battle/zombies/ZombieBoss.h"
+#include "game/content/battle/ZombieShotTemplates.h"
 #include "game/foundation/EnumNames.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -30,6 +33,29 @@ namespace {
 using E = game::TheEnumManager;
 using Clock = std::chrono::steady_clock;
 using testing_support::TestWorld;
+
+constexpr E::ZOMBIE kBosses[] = {E::ZOMBIE::boss_mug, E::ZOMBIE::boss_soldier,
+                                 E::ZOMBIE::boss_frog};
+
+// The bosses' shells: fired so far and in the air now.
+struct Shells {
+    int fired = 0;
+    int inFlight = 0;
+};
+
+// Rides on every shell a boss fires: each shell is a fresh copy of its template, shown while
+// it flies and gone once it bursts.
+struct InFlight : engine::Component {
+    explicit InFlight(std::shared_ptr<Shells> shells) : shells_(std::move(shells)) {}
+    void OnEnable() override {
+        ++shells_->fired;
+        ++shells_->inFlight;
+    }
+    void OnDisable() override { --shells_->inFlight; }
+
+private:
+    std::shared_ptr<Shells> shells_;  // the last shells go with the world, after the swarm
+};
 
 struct Swarm : testing_support::BattleCrowd {
     explicit Swarm(int insects) : BattleCrowd(TestWorld::Options{}, 30, 0, 0) {
@@ -44,8 +70,14 @@ struct Swarm : testing_support::BattleCrowd {
             z->HEALTH = game::ZombieHealth(z);
             z->gameObject().SetActive(true);
         }
-        for (E::ZOMBIE kind :
-             {E::ZOMBIE::boss_mug, E::ZOMBIE::boss_soldier, E::ZOMBIE::boss_frog}) {
+        for (E::ZOMBIE kind : kBosses) {
+            std::string shell = game::content::BossShellTemplate(kind);
+            engine::Prefab counted = *engine::Resources::LoadPrefab(shell);
+            counted.build = [build = counted.build, count = shells](engine::GameObject& go) {
+                build(go);
+                go.AddComponent<InFlight>(count);
+            };
+            engine::Resources::RegisterPrefab(shell, std::move(counted));
             std::string path = "Zombies/" + std::string(game::EnumName(kind));
             engine::Vec2 at{engine::Random::Range(3.0f, 8.0f), engine::Random::Range(-4.0f, 0.0f)};
             engine::GameObject& boss =
@@ -55,6 +87,8 @@ struct Swarm : testing_support::BattleCrowd {
             zombie->HEALTH = game::ZombieHealth(zombie);
         }
     }
+
+    std::shared_ptr<Shells> shells = std::make_shared<Shells>();
 };
 
 int InsectShotsInFlight() {
@@ -71,16 +105,19 @@ void Measure(int insects) {
     for (int i = 0; i < 60 * 30; ++i)  // warm: every pool at its size, every boss at its stops
         swarm.world.engine().Step(TestWorld::kStep);
     engine::Audio::ClearPlays();
+    const int firedBefore = swarm.shells->fired;
     const int frames = 60 * 60;
     std::vector<double> ms;
     ms.reserve(frames);
     int mostShots = 0;
+    int mostShells = 0;
     long before = testing_support::AllocationCount();
     for (int i = 0; i < frames; ++i) {
         auto start = Clock::now();
         swarm.world.engine().Step(TestWorld::kStep);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         mostShots = std::max(mostShots, InsectShotsInFlight());
+        mostShells = std::max(mostShells, swarm.shells->inFlight);
     }
     long allocations = testing_support::AllocationCount() - before;
     std::sort(ms.begin(), ms.end());
@@ -93,10 +130,11 @@ void Measure(int insects) {
         effects += play.music ? 0 : 1;
     std::printf(
         "%4d insects and 3 bosses: update median %.3f ms, p99 %.3f ms, mean %.3f ms; "
-        "%.2f allocations a frame; up to %d insect shots in the air; %zu effects in 60 s, "
-        "at most %zu sounds at once\n",
+        "%.2f allocations a frame; up to %d insect shots and %d boss shells (of %d fired) in "
+        "the air; %zu effects in 60 s, at most %zu sounds at once\n",
         insects, ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], mean,
-        static_cast<double>(allocations) / frames, mostShots, effects, engine::Audio::PeakVoices());
+        static_cast<double>(allocations) / frames, mostShots, mostShells,
+        swarm.shells->fired - firedBefore, effects, engine::Audio::PeakVoices());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/StartLevel.h"
 #include "game/battle/TheZombieManager.h"
+#include "game/battle/player/Soldier.h"
 #include "game/content/BattleChoice.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
@@ -66,6 +67,10 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
     for (game::StartLevel* target : targets)
         target->gameObject().SetActive(false);
     game::TheZombieManager::Instance->iTotalZombieInWave = 1 << 30;
+    // Nor does the battle end: the line stands however often it is struck, since a fallen line
+    // ends the battle and its popup would hold the rest of the measure still.
+    for (auto& unit : game::Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
+        unit.fDefenseValue = 1.0e9f;
     for (int i = 0; i < crowd; ++i)
         zombies.push_back(Release());
     auto bullet = engine::Resources::Load<engine::Sprite>("projectiles/bullet");

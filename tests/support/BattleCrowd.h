@@ -2,8 +2,9 @@
 // A battle kept at a steady load for measuring it: the Gameplay scene of a level with a crowd
 // of zombies of the level's kinds and gear spread over the field, and shots that fly from the
 // line to a zombie and announce their landing on the event hub as the player's bullets do.
-// The crowd walks on the spot and no wave of the level comes, so that the battle neither grows
-// nor shrinks while it is measured; `Churn` kills one zombie and releases another.
+// The crowd walks on the spot, no wave of the level comes and the line never falls, so that the
+// battle neither grows, shrinks nor ends while it is measured; `Churn` kills one zombie and
+// releases another.
 
 #include <memory>
 #include <vector>
