@@ -12,9 +12,18 @@ namespace engine {
 
 void InvokeScheduler::Add(Component& owner, std::string name, float delay, float period,
                           std::function<void()> fn) {
-    entries_.push_back({&owner, std::move(name), clock_.time() + std::max(0.0f, delay),
-                        static_cast<double>(period), std::move(fn), nextSeq_++, true});
+    (running_ ? added_ : entries_)
+        .push_back({&owner, std::move(name), clock_.time() + std::max(0.0f, delay),
+                    static_cast<double>(period), std::move(fn), nextSeq_++, true});
     ++owner.invokes_;
+}
+
+template <class Visit>
+void InvokeScheduler::ForEachEntry(Visit&& visit) {
+    for (Entry& e : entries_)
+        visit(e);
+    for (Entry& e : added_)
+        visit(e);
 }
 
 void InvokeScheduler::Retire(Entry& e) {
@@ -25,31 +34,34 @@ void InvokeScheduler::Retire(Entry& e) {
 
 void InvokeScheduler::Cancel(const Component& owner, std::string_view name) {
     if (owner.invokes_ == 0) return;
-    for (Entry& e : entries_) {
+    ForEachEntry([&](Entry& e) {
         if (e.alive && e.owner == &owner && e.name == name) Retire(e);
-    }
+    });
     if (!running_ && needsCompaction_) Compact();
 }
 
 // Most components a pool hides have no timer: they cost nothing here.
 void InvokeScheduler::CancelAll(const Component& owner) {
     if (owner.invokes_ == 0) return;
-    for (Entry& e : entries_) {
+    ForEachEntry([&](Entry& e) {
         if (e.alive && e.owner == &owner) Retire(e);
-    }
+    });
     if (!running_) Compact();
 }
 
 bool InvokeScheduler::IsInvoking(const Component& owner, std::string_view name) const {
     if (owner.invokes_ == 0) return false;
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    auto match = [&](const Entry& e) {
         return e.alive && e.owner == &owner && (name.empty() || e.name == name);
-    });
+    };
+    return std::any_of(entries_.begin(), entries_.end(), match) ||
+           std::any_of(added_.begin(), added_.end(), match);
 }
 
 std::size_t InvokeScheduler::PendingCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.alive; }));
+    auto alive = [](const Entry& e) { return e.alive; };
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), alive) +
+                                    std::count_if(added_.begin(), added_.end(), alive));
 }
 
 void InvokeScheduler::RunDue() {
@@ -86,6 +98,9 @@ void InvokeScheduler::RunDue() {
         }
     }
     running_ = false;
+    for (Entry& e : added_)
+        entries_.push_back(std::move(e));
+    added_.clear();
     if (needsCompaction_) Compact();
 }
 

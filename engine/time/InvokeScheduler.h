@@ -2,9 +2,11 @@
 // Timers invoked by name, in game time: Invoke(name, delay, fn) once, InvokeRepeating every
 // `period` seconds after the first delay. They fire in the frame's invoke pass, earliest
 // first, and die with their component's OnDisable.
+//
+// Once the battle is warm, timers come and go without touching the heap: the lists keep their
+// room, and a timer added while the pass runs waits in its own list until the pass is over.
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,10 +45,14 @@ private:
     };
 
     void Retire(Entry& e);
+    // Calls `visit` on every timer, those added in the running pass too.
+    template <class Visit>
+    void ForEachEntry(Visit&& visit);
     void Compact();
 
     const Clock& clock_;
-    std::deque<Entry> entries_;  // a deque, so a timer added by a firing one moves nothing
+    std::vector<Entry> entries_;
+    std::vector<Entry> added_;  // while the pass runs, so that the entries it walks stay put
     std::vector<std::size_t> due_;
     std::uint64_t nextSeq_ = 1;
     bool running_ = false;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -76,6 +80,29 @@ TEST_F(InvokeTest, InvokesStallWhileTheGameIsPaused) {
     world.engine().clock().SetTimeScale(1.0f);
     world.StepSeconds(0.15);
     EXPECT_EQ(fired.size(), 1u);
+}
+
+// A wave's timer releases its zombies on timers of their own: they are seen and may be cancelled
+// at once, but none fires before the next frame's pass, however many there are.
+TEST_F(InvokeTest, TimersStartedByAFiringOneWaitForTheNextPass) {
+    bool seen = false;
+    owner.Invoke("wave", 0.1f, [&] {
+        fired.push_back("wave");
+        for (int i = 0; i < 64; ++i)
+            owner.Invoke("release", 0.0f, [&] { fired.push_back("release"); });
+        owner.Invoke("spare", 0.0f, [&] { fired.push_back("spare"); });
+        seen = owner.IsInvoking("release") && owner.IsInvoking("spare");
+        owner.CancelInvoke("spare");
+    });
+    world.StepSeconds(0.1);
+    ASSERT_EQ(fired, std::vector<std::string>{"wave"});
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(owner.IsInvoking("release"));
+    EXPECT_FALSE(owner.IsInvoking("spare"));
+    world.Step();
+    EXPECT_EQ(fired.size(), 65u);
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "release"), 64);
+    EXPECT_FALSE(owner.IsInvoking(""));
 }
 
 }  // namespace
