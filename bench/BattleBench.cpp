@@ -91,12 +91,21 @@ void Settle(TestWorld& world) {
     SDL_RenderReadPixels(window->graphics()->renderer(), &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
 }
 
-// Frames of the battle, timed one by one, with the heap allocations they made.
-Figures Run(Battle& battle, int frames, bool churn, long* allocations) {
+// What a run of frames took from the heap: its allocations, and the scene objects (a copy's
+// parts each count) the pools made for it: a pool grows when the load reaches a new peak, as
+// when a landing among a dense crowd shows more numbers at once than ever before.
+struct Heap {
+    long allocations = 0;
+    long pooled = 0;
+};
+
+// Frames of the battle, timed one by one, with what they took from the heap.
+Figures Run(Battle& battle, int frames, bool churn, Heap* heap) {
     std::vector<double> ms, cpu;
     ms.reserve(static_cast<std::size_t>(frames));
     cpu.reserve(static_cast<std::size_t>(frames));
     long before = testing_support::AllocationCount();
+    auto objects = static_cast<long>(battle.world.world().ObjectCount());
     for (int i = 0; i < frames; ++i) {
         if (churn) battle.Churn();
         auto start = Clock::now();
@@ -106,7 +115,10 @@ Figures Run(Battle& battle, int frames, bool churn, long* allocations) {
         cpu.push_back(ThreadCpuMs() - cpuStart);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    if (allocations) *allocations = testing_support::AllocationCount() - before;
+    if (heap) {
+        heap->allocations = testing_support::AllocationCount() - before;
+        heap->pooled = static_cast<long>(battle.world.world().ObjectCount()) - objects;
+    }
     return Of(std::move(ms), std::move(cpu));
 }
 
@@ -136,7 +148,7 @@ int main(int argc, char** argv) {
     if (headless) {
         Battle battle(TestWorld::Options{});
         Run(battle, 1200, true, nullptr);  // warm: every pool and list at its size
-        long steady = 0, churned = 0;
+        Heap steady, churned;
         Figures a = Run(battle, 1200, false, &steady);
         testing_support::TrapAllocations(std::getenv("BATTLE_BENCH_TRAP") != nullptr);
         Figures b = Run(battle, 1200, true, &churned);
@@ -151,12 +163,14 @@ int main(int argc, char** argv) {
             "  update per frame: median %.3f ms, p99 %.3f ms, mean %.3f ms (processor "
             "time of the thread: median %.3f ms, p99 %.3f ms)\n",
             a.median, a.p99, a.mean, a.cpuMedian, a.cpuP99);
-        std::printf("  heap allocations: %.2f a warm frame (%ld in 1200 frames)\n",
-                    static_cast<double>(steady) / 1200.0, steady);
+        std::printf(
+            "  heap allocations: %.2f a warm frame (%ld in 1200 frames; the pools made %ld "
+            "scene objects)\n",
+            static_cast<double>(steady.allocations) / 1200.0, steady.allocations, steady.pooled);
         std::printf(
             "  with a zombie dying and another coming every frame: median %.3f ms, p99 "
-            "%.3f ms; %.2f allocations a frame\n",
-            b.median, b.p99, static_cast<double>(churned) / 1200.0);
+            "%.3f ms; %.2f allocations a frame (the pools made %ld scene objects)\n",
+            b.median, b.p99, static_cast<double>(churned.allocations) / 1200.0, churned.pooled);
         std::printf("  resident memory: %ld KiB now, %ld KiB at the most\n", StatusKb("VmRSS:"),
                     StatusKb("VmHWM:"));
     }

@@ -15,6 +15,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/battle/MainCode_Gameplay.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -171,16 +172,38 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
     EXPECT_EQ(during, 0);
 }
 
-// A battle at its peak: two hundred zombies of mixed kinds with their gear, forty shots landing
-// among them with sparks, numbers and falling gear, once its pools have grown to the load.
+// A battle at its peak, once its pools have grown to the load: two hundred zombies of mixed
+// kinds with their gear, and forty shots landing among them with sparks, numbers and falling
+// gear, or a zombie falling and another coming every frame, with the burst, the blood, the body
+// and the sounds of each death and the growl of each release. (The deaths come without the
+// shots: where the shots land is chance, and a landing among more zombies than ever before
+// rightly grows the pool of numbers.)
 TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
-    testing_support::BattleCrowd battle({}, 20, 200, 40);
-    battle.world.Step(900);
-    long before = testing_support::AllocationCount();
-    battle.world.Step(300);
-    long during = testing_support::AllocationCount() - before;
-    std::printf("heap allocations in 300 warm battle frames: %ld\n", during);
-    EXPECT_EQ(during, 0);
+    struct Load {
+        const char* what;
+        int shots;
+        bool churn;
+    };
+    for (Load load :
+         {Load{"forty shots landing", 40, false}, Load{"a death and a release each", 0, true}}) {
+        testing_support::BattleCrowd battle({}, 20, 200, load.shots);
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                if (load.churn) battle.Churn();
+                battle.world.Step();
+            }
+        };
+        run(900);  // every zombie of the crowd has fallen four times
+        long before = testing_support::AllocationCount();
+        run(300);
+        long during = testing_support::AllocationCount() - before;
+        std::printf("heap allocations in 300 warm battle frames, %s: %ld\n", load.what, during);
+        EXPECT_EQ(during, 0) << load.what;
+        // Measured in a battle that goes on, not in one a fallen line has stopped.
+        EXPECT_EQ(game::MainCode_Gameplay::Instance->eGameStatus,
+                  game::MainCode_Gameplay::GAME_STATUS::playing)
+            << load.what;
+    }
 }
 
 }  // namespace

@@ -84,10 +84,14 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
 
 game::Zombie* BattleCrowd::Release() {
     const auto& kinds = level_->LIST_ZOMBIE_IN_LEVEL;
-    game::ZombieData* kind =
-        kinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))];
-    const game::LevelData::Zombie* entry = level_->LEVEL_DATA->GetZombie(kind->eZombie);
-    game::Zombie* z = game::TheZombieManager::Instance->GetZombieInPool(kind->eZombie);
+    return Release(
+        kinds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(kinds.size())))]
+            ->eZombie);
+}
+
+game::Zombie* BattleCrowd::Release(E::ZOMBIE kind) {
+    const game::LevelData::Zombie* entry = level_->LEVEL_DATA->GetZombie(kind);
+    game::Zombie* z = game::TheZombieManager::Instance->GetZombieInPool(kind);
     z->Init({engine::Random::Range(-4.9f, 9.5f), engine::Random::Range(-4.7f, 2.3f)},
             engine::Random::Range(0, 100) < 5);
     z->ITEM_SYSTEM.SetItem(entry->eHat);
@@ -101,10 +105,12 @@ game::Zombie* BattleCrowd::Release() {
 }
 
 void BattleCrowd::Churn() {
-    std::size_t i =
-        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(zombies.size())));
+    // In turn, and one of the same kind in its place: the crowd keeps its make-up and the
+    // deaths their rhythm, as a battle at a steady load does, so each pool keeps its size.
+    std::size_t i = nextToFall_++ % zombies.size();
+    E::ZOMBIE kind = zombies[i]->DATA->eZombie;
     zombies[i]->HEALTH.ReduceHp(1e12f);
-    zombies[i] = Release();
+    zombies[i] = Release(kind);
 }
 
 }  // namespace testing_support

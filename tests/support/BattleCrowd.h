@@ -20,7 +20,7 @@ class BattleCrowd {
 public:
     BattleCrowd(TestWorld::Options options, int level, int zombies, int shots);
 
-    // One zombie falls and another comes in its place.
+    // One zombie falls (each of the crowd in turn) and another of its kind comes in its place.
     void Churn();
 
     TestWorld world;
@@ -28,9 +28,12 @@ public:
     std::vector<game::Zombie*> zombies;
 
 private:
+    // Of a kind of the level, at random.
     game::Zombie* Release();
+    game::Zombie* Release(game::TheEnumManager::ZOMBIE kind);
 
     game::TheLevel* level_ = nullptr;
+    std::size_t nextToFall_ = 0;
 };
 
 }  // namespace testing_support
