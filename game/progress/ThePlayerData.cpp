@@ -5,6 +5,15 @@
 #include "game/progress/TheDataManager.h"
 
 namespace game {
+namespace {
+
+// The days the calendar holds, as the data manager's rewards count them.
+int CalendarDays() {
+    TheDataManager* manager = TheDataManager::Instance.Get();
+    return manager ? static_cast<int>(manager->LIST_REWARD.size()) : 0;
+}
+
+}  // namespace
 
 int ThePlayerData::GetStar(int _level) const {
     if (_level < 0 || static_cast<std::size_t>(_level) >= LIST_STAR.size()) return -1;
@@ -48,17 +57,23 @@ SupportData::SuData* ThePlayerData::GetSupport(TheEnumManager::SUPPORT support) 
     return FirstWith(LIST_SUPPORT, &SupportData::SuData::_support, support);
 }
 
-bool ThePlayerData::IsReadyToGetCheckIn() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
-    int rewards = manager ? static_cast<int>(manager->LIST_REWARD.size()) : 0;
-    return IsReadyToGetCheckIn(engine::App::Today(), rewards);
+bool ThePlayerData::IsReadyToGetCheckIn() const {
+    return IsReadyToGetCheckIn(engine::App::Today(), CalendarDays());
 }
 
-bool ThePlayerData::IsReadyToGetCheckIn(engine::Date today, int rewardCount) {
+bool ThePlayerData::IsReadyToGetCheckIn(engine::Date today, int rewardCount) const {
     if (iCurrentDay > rewardCount) return false;
     // Whole dates: a later day of an earlier month (the clock set back) is not a new day.
     engine::Date last{iCheckInYear, iCheckInMonth, iCheckInDay};
-    if (!(today > last)) return false;
+    return today > last;
+}
+
+bool ThePlayerData::ClaimCheckIn() {
+    return ClaimCheckIn(engine::App::Today(), CalendarDays());
+}
+
+bool ThePlayerData::ClaimCheckIn(engine::Date today, int rewardCount) {
+    if (!IsReadyToGetCheckIn(today, rewardCount)) return false;
     ++iCurrentDay;
     iCheckInDay = today.day;
     iCheckInMonth = today.month;

@@ -34,11 +34,15 @@ public:
     [[nodiscard]] UpgradeData::Updata* GetUpgarde(TheEnumManager::KIND_OF_UPGRADE upgrade) const;
     [[nodiscard]] SupportData::SuData* GetSupport(TheEnumManager::SUPPORT support) const;
 
-    // Whether a check-in reward may be claimed today; when it may, the claim is recorded here
-    // (it reaches the file at the next save). A claim is due only on a later date than the
-    // last claim, so setting the clock back never opens one again.
-    bool IsReadyToGetCheckIn();
-    bool IsReadyToGetCheckIn(engine::Date today, int rewardCount);
+    // Whether a check-in reward may be claimed today. A claim is due only on a later date than
+    // the last claim, so setting the clock back never opens one again. Asking records nothing:
+    // the day stays on offer until its reward is taken.
+    [[nodiscard]] bool IsReadyToGetCheckIn() const;
+    [[nodiscard]] bool IsReadyToGetCheckIn(engine::Date today, int rewardCount) const;
+    // Makes today's claim when one is due: the calendar moves on one day and today's date is
+    // kept (it reaches the file at the next save). Made as the day's reward is taken.
+    bool ClaimCheckIn();
+    bool ClaimCheckIn(engine::Date today, int rewardCount);
 
     [[nodiscard]] static int GetCurrentYear();
     [[nodiscard]] static int GetCurrentMonth();
@@ -53,7 +57,7 @@ public:
     std::vector<std::shared_ptr<DefenseData::DeData>> LIST_DEFENSE;
     std::vector<std::shared_ptr<UpgradeData::Updata>> LIST_UPGRADE;
     std::vector<std::shared_ptr<SupportData::SuData>> LIST_SUPPORT;
-    int iCurrentDay = -1;  // calendar position: -1 before the first claim
+    int iCurrentDay = -1;  // the day last claimed, from 0: -1 before the first claim
     int iCheckInDay = 0;   // date of the last claim
     int iCheckInMonth = 0;
     int iCheckInYear = 0;

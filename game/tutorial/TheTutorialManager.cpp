@@ -138,7 +138,8 @@ void TheTutorialManager::HandleShowPopup(POP_UP _popup) {
         Skip();
     } else if (_popup == POP_UP::check_in) {
         TheDataManager* data = TheDataManager::Instance.Get();
-        if (data && data->THE_DATA_PLAYER().iCurrentDay == 0) Begin(TUTORIAL::check_in);
+        // No day claimed yet: the calendar offers its first day.
+        if (data && data->THE_DATA_PLAYER().iCurrentDay == -1) Begin(TUTORIAL::check_in);
     } else if (_popup == POP_UP::reward) {
         if (SceneIs(vocab::TheUiManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }

@@ -341,16 +341,18 @@ engine::Routine MainCode_LevelSelection::IeCheckIn() {
     co_await engine::WaitForSecondsRealtime{kCheckInDelay};
     TheDataManager* data = TheDataManager::Instance.Get();
     TheUiManager* manager = TheUiManager::Instance.Get();
-    // Leaving the map already: a claim now would show its calendar behind the fade, and the
-    // day would be gone unseen. The next visit offers it.
+    // Leaving the map already: the calendar would show behind the fade. The next visit
+    // offers it.
     if (!data || !manager || manager->bLoadingScene) co_return;
-    ThePlayerData& player = data->THE_DATA_PLAYER();
+    const ThePlayerData& player = data->THE_DATA_PLAYER();
+    // Nothing is claimed here: a day put away without taking its reward is offered again.
     if (!player.IsReadyToGetCheckIn()) co_return;
+    const int day = player.iCurrentDay + 1;
     engine::GameObject* popup = manager->PopupObject(POP_UP::check_in);
     CheckIn* calendar = popup ? popup->GetComponent<CheckIn>() : nullptr;
-    if (!calendar || !calendar->HoldsDay(player.iCurrentDay)) {
+    if (!calendar || !calendar->HoldsDay(day)) {
         // Every day of the calendar has been claimed.
-        engine::Log::Info("CHECK IN: day ", player.iCurrentDay + 1, " lies past the calendar");
+        engine::Log::Info("CHECK IN: day ", day + 1, " lies past the calendar");
         co_return;
     }
     Sound(SOUND::ui_wood_board);

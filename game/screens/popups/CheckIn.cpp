@@ -90,9 +90,10 @@ void CheckIn::Awake() {
 
 void CheckIn::OnEnable() {
     TheDataManager* data = TheDataManager::Instance.Get();
-    iCurrentDay = data ? data->THE_DATA_PLAYER().iCurrentDay : -1;
-    // The page that holds the day just reached (the first page before any claim), never a
-    // page past the calendar's last.
+    const ThePlayerData* player = data ? &data->THE_DATA_PLAYER() : nullptr;
+    iCurrentDay = player ? player->iCurrentDay + 1 : 0;
+    bClaimDue = player && player->IsReadyToGetCheckIn();
+    // The page that holds the day on offer, never a page past the calendar's last.
     iCurrentPage =
         std::clamp(static_cast<int>(static_cast<float>(iCurrentDay) * 0.25f), 0, iMaxPage - 1);
     ShowTrack(iCurrentPage);
@@ -119,7 +120,7 @@ void CheckIn::SetButton(engine::Button& button) {
         ShowTrack(iCurrentPage);
     } else if (&button == buClose.Get()) {
         Sound(SOUND::ui_click_back);
-        // Put away without a word: the claim stays recorded.
+        // Put away without a word. Nothing was claimed, so the map offers the day again.
         gameObject().SetActive(false);
     }
 }
@@ -145,9 +146,13 @@ bool CheckIn::HoldsDay(int day) const {
     return day >= 0 && day < static_cast<int>(LIST_REWARD.size());
 }
 
+bool CheckIn::IsClaimable(int day) const {
+    return bClaimDue && day == iCurrentDay && HoldsDay(day);
+}
+
 CheckIn::Track* CheckIn::ClaimableTrack() const {
     for (const auto& track : LIST_TRACK) {
-        if (track && track->m_reward && track->iDay == iCurrentDay) return track.Get();
+        if (track && track->m_reward && IsClaimable(track->iDay)) return track.Get();
     }
     return nullptr;
 }

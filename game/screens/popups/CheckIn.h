@@ -1,9 +1,9 @@
 #pragma once
-// The daily check-in: a calendar of one reward a day, four days to a page. Once per calendar
-// day the level map records a new claim in the player data and shows this popup; the day just
-// reached glows, and touching it hands its reward to the reward popup, which pays it when the
-// player takes it. Days already claimed are ticked off. A day closed without taking its
-// reward is not offered again.
+// The daily check-in: a calendar of one reward a day, four days to a page. Once a calendar day
+// is due, the level map shows this popup; the next day of the calendar glows, and touching it
+// hands its reward to the reward popup. The day is claimed, and the calendar moves on, only
+// when the player takes that reward: a calendar put away, or a game left, before then offers
+// the same day again at the map's next showing. Days already claimed are ticked off.
 //
 // The calendar pays its own records: the tile shows the value of the record it pays. While a
 // new player's tutorial shows a step, only the press the step asks for acts.
@@ -46,13 +46,18 @@ public:
     void ShowTrack(int _page);
     // Whether the calendar has a reward for day index `day` (from 0).
     [[nodiscard]] bool HoldsDay(int day) const;
+    // Whether day index `day` is the one to claim now.
+    [[nodiscard]] bool IsClaimable(int day) const;
     // The tile of the day to claim, when it is on the page shown.
     [[nodiscard]] Track* ClaimableTrack() const;
 
 public:
     static engine::Ref<CheckIn> Instance;
 
-    int iCurrentDay = -1;
+    // The day on offer, from 0: the one after the player's last claim (0 before any claim).
+    int iCurrentDay = 0;
+    // Whether today may claim it; when it may not, the calendar only shows the days.
+    bool bClaimDue = false;
     engine::Ref<engine::Text> txtCountPage;
     engine::Ref<engine::Button> buClose;
     engine::Ref<engine::Button> buNextPage;

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/progress/TheDataManager.h"
 #include "game/screens/TheUiManager.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/popups/CheckIn.h"
@@ -35,7 +36,7 @@ void CheckInTrack::Init(int _day) {
         return;
     }
     m_reward = &calendar->LIST_REWARD[static_cast<std::size_t>(_day)];
-    const bool claimable = _day == calendar->iCurrentDay;
+    const bool claimable = calendar->IsClaimable(_day);
     const bool claimed = _day < calendar->iCurrentDay;
     if (objNote) objNote->SetActive(claimable);
     if (objRay) objRay->SetActive(claimable);
@@ -67,9 +68,15 @@ void CheckInTrack::GetReward() {
     const CheckIn* calendar = Calendar();
     TheUiManager* manager = TheUiManager::Instance.Get();
     if (!calendar || !manager || !TutorialGate::Allows()) return;
-    if (!m_reward || iDay != calendar->iCurrentDay) return;
+    if (!m_reward || !calendar->IsClaimable(iDay)) return;
     manager->ShowPopup(TheUiManager::POP_UP::reward);
-    VictoryReward::SetReward(m_reward);
+    // The day is claimed as its reward is taken, and only while it is still the next one.
+    VictoryReward::SetReward(m_reward, [day = iDay] {
+        TheDataManager* data = TheDataManager::Instance.Get();
+        if (!data) return false;
+        ThePlayerData& player = data->THE_DATA_PLAYER();
+        return player.iCurrentDay + 1 == day && player.ClaimCheckIn();
+    });
     Calendar()->gameObject().SetActive(false);
     engine::Log::Info("Get reward me!");
 }

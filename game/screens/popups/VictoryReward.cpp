@@ -1,5 +1,7 @@
 #include "game/screens/popups/VictoryReward.h"
 
+#include <utility>
+
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/TheEventManager.h"
@@ -32,7 +34,7 @@ engine::GameObject& VictoryReward::Create(engine::Transform& canvas) {
     return root;
 }
 
-void VictoryReward::SetReward(const RewardData* _reward) {
+void VictoryReward::SetReward(const RewardData* _reward, std::function<bool()> claim) {
     if (!_reward) return;
     VictoryReward* self = Instance.Get();
     if (!self) {
@@ -42,6 +44,7 @@ void VictoryReward::SetReward(const RewardData* _reward) {
     }
     TheEventManager::PostEvent_OnGetReward(_reward->eReward);
     self->bX2Gem = false;
+    self->claim_ = std::move(claim);
     Sound(SOUND::ui_wood_board);
     self->Show(*_reward);
 }
@@ -115,7 +118,13 @@ void VictoryReward::Take() {
     if (!reward) return;
     // Cleared before paying: whatever the payment sets off, this reward is gone.
     REWARD = nullptr;
-    reward->GetReward(iVictoryGem_);
+    std::function<bool()> claim = std::exchange(claim_, {});
+    if (claim && !claim()) {
+        engine::Log::Warning("REWARD: ", EnumName(reward->eReward),
+                             " can no longer be claimed; nothing paid");
+    } else {
+        reward->GetReward(iVictoryGem_);
+    }
     bX2Gem = false;
     iVictoryGem_ = 0;
     if (imaIcon) imaIcon->SetColor(engine::Color::Clear());

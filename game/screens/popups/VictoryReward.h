@@ -4,8 +4,9 @@
 // the battle and its defence line still stand, and can be doubled by watching a video.
 //
 // A reward is paid once: taking it clears it, and taking with nothing set only closes the
-// popup. Only a victory reward not yet paid can be doubled, so a video that reports late pays
-// nothing twice.
+// popup. A reward that comes with a claim (a check-in day) is paid only when its claim is made
+// as it is taken, so the claim and the payment reach the file together. Only a victory reward not
+// yet paid can be doubled, so a video that reports late pays nothing twice.
 
 #include <functional>
 #include <string>
@@ -21,8 +22,9 @@ namespace game {
 class VictoryReward final : public UiPopup {
 public:
     static engine::GameObject& Create(engine::Transform& canvas);
-    // Puts a reward on the popup (shown just before by the caller); none does nothing.
-    static void SetReward(const RewardData* _reward);
+    // Puts a reward on the popup (shown just before by the caller); none does nothing. A
+    // `claim` is made when the player takes the reward, and the reward pays only if it holds.
+    static void SetReward(const RewardData* _reward, std::function<bool()> claim = {});
     // The player watched the double-gems video to its end.
     static void GetX2Gem();
     // "得到 +<gems> 宝石! "
@@ -58,6 +60,7 @@ private:
     void PlaceReceive();
 
     int iVictoryGem_ = 0;
+    std::function<bool()> claim_;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 # The check-in on the days a player comes back: across a year's end and a month's end it is
-# offered once a day, the day's tile pays the calendar's own reward through the reward popup,
-# the same day offers nothing more, and a clock set back offers nothing.
+# offered once a day, a day put away or left with its reward still showing is offered again,
+# the day's tile pays the calendar's own reward through the reward popup, the same day then
+# offers nothing more, and a clock set back offers nothing.
 include(${CMAKE_CURRENT_LIST_DIR}/SeededRun.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(folder ${WORK}/player)
@@ -8,6 +9,16 @@ reward_value(check_in_d6_gem day6)
 reward_value(check_in_d7_grenade day7)
 seed(${folder} STARS "1" DAY 4 CLAIMED 2026-12-31)
 set(take "at 1 press buGetReward#2\nat 1.5 press buReceive\nat 2 quit\n")
+
+# Closed, and then the game quit with the day's reward on the screen: nothing claimed or paid.
+foreach(leave "at 1 press buClose\nat 1.5 quit\n" "at 1 press buGetReward#2\nat 1.5 quit\n")
+  play(${folder} SCENE LevelSelection TODAY 2027-01-01 SCRIPT "${leave}")
+  expect("${state}" "\"popups\":\\[\"check_in\"\\]" "put away: the calendar was not offered")
+  saved(${folder})
+  expect("${save}" "<iGem>200</iGem>" "put away: paid without being taken")
+  expect("${save}" "<iCurrentDay>4</iCurrentDay>" "put away: the day was used up")
+  expect("${save}" "<iCheckInDay>31</iCheckInDay>" "put away: the day's date was taken")
+endforeach()
 
 play(${folder} SCENE LevelSelection TODAY 2027-01-01 SCRIPT "${take}")
 expect("${state}" "\"popups\":\\[\"check_in\"\\]" "new year: the calendar was not offered")

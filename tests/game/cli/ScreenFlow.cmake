@@ -1,9 +1,10 @@
 # The way through the screens as a script plays it on the real program, headless: the menu's
 # play button once its bar is full, the level map with the day's check-in put away, level 1
 # into the armory, a battle paused with Esc and left for the level map from its pause popup,
-# the settings on the map and back to the menu. The state log shows each screen and popup in
-# turn, the run ends on the menu, and no screen on the way names a picture the game lacks.
-# The player has won a level already: a new player's way is the tutorial's (Tutorial.cmake).
+# where the day put away and not taken is offered again and put away again, the settings on
+# the map and back to the menu. The state log shows each screen and popup in turn, the run ends
+# on the menu, and no screen on the way names a picture the game lacks. The player has won a
+# level already: a new player's way is the tutorial's (Tutorial.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/ReturningPlayer.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -16,10 +17,11 @@ file(WRITE ${WORK}/script.txt
   "at 9.5 press buStart\n"            # the armory: into the battle
   "at 11.5 key escape\n"              # the battle pauses
   "at 12 press pause/buLevelSelection\n"
-  "at 13.5 press buSetting\n"
-  "at 14 key escape\n"                # the settings close
-  "at 14.5 key escape\n"              # the level map's way back to the menu
-  "at 16 quit\n")
+  "at 14 press check_in/buClose\n"    # the same day, offered again
+  "at 14.5 press buSetting\n"
+  "at 15 key escape\n"                # the settings close
+  "at 15.5 key escape\n"              # the level map's way back to the menu
+  "at 17 quit\n")
 execute_process(COMMAND ${PROGRAM} --headless --data-dir ${WORK}/player --script ${WORK}/script.txt
                         --state-log ${WORK}/state.jsonl --state-every 0.5
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
@@ -53,7 +55,7 @@ foreach(expected
     "\"scene\":\"LevelSelection\" \"popups\":\\[\"check_in\"\\]"
     "\"scene\":\"LevelSelection\" \"popups\":\\[\\]"
     "\"scene\":\"Weapon\" \"popups\":\\[\\]"
-    "\"scene\":\"Gameplay\" \"popups\":\\[\"pause\"\\]"
+    "\"scene\":\"Gameplay\" \"popups\":\\[\"pause\"\\].*\"scene\":\"LevelSelection\" \"popups\":\\[\"check_in\"\\]"
     "\"scene\":\"LevelSelection\" \"popups\":\\[\"setting\"\\]")
   if(NOT seen_text MATCHES "${expected}")
     message(FATAL_ERROR "the run never showed ${expected}; it went:\n${seen_text}")

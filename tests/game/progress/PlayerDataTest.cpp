@@ -47,14 +47,25 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
         p.iCheckInYear = c.last.year;
         p.iCheckInMonth = c.last.month;
         p.iCheckInDay = c.last.day;
-        EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready) << c.today.ToString();
-        engine::Date stored{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay};
+        SCOPED_TRACE(c.today.ToString());
+        // Asking records nothing, however often it is asked.
+        EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready);
+        EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready);
+        EXPECT_EQ(p.iCurrentDay, 4);
+        EXPECT_EQ((engine::Date{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay}), c.last);
+        // The claim moves the calendar on one day and keeps today's date, once a day.
+        EXPECT_EQ(p.ClaimCheckIn(c.today, 56), c.ready);
+        EXPECT_FALSE(p.ClaimCheckIn(c.today, 56));
+        EXPECT_FALSE(p.IsReadyToGetCheckIn(c.today, 56));
         EXPECT_EQ(p.iCurrentDay, c.ready ? 5 : 4);
-        EXPECT_EQ(stored, c.ready ? c.today : c.last);
+        EXPECT_EQ((engine::Date{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay}),
+                  c.ready ? c.today : c.last);
     }
     ThePlayerData beyond;
     beyond.iCurrentDay = 57;
     EXPECT_FALSE(beyond.IsReadyToGetCheckIn({2030, 1, 1}, 56));
+    EXPECT_FALSE(beyond.ClaimCheckIn({2030, 1, 1}, 56));
+    EXPECT_EQ(beyond.iCurrentDay, 57);
 }
 
 // A record that uses every list and a member of every saved enumeration.

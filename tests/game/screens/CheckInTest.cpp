@@ -1,9 +1,12 @@
 // The daily check-in: offered by the level map once per calendar day (across months and
 // years, never again for a clock set back), the day reached on its page, only that day's tile
-// paying, through the reward popup, the calendar's own reward; paging round; and the days
-// past the calendar's end.
+// paying, through the reward popup, the calendar's own reward; a day put away without taking
+// its reward offered again; paging round; and the days past the calendar's end.
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
@@ -80,18 +83,24 @@ TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
         Set(c.lastClaim, 4, c.today);
         ASSERT_EQ(Offered(), c.offered);
         const ThePlayerData& player = game.player();
+        // Showing the calendar claims nothing.
+        EXPECT_EQ(player.iCurrentDay, 4);
+        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}),
+                  c.lastClaim);
         if (!c.offered) {
-            EXPECT_EQ(player.iCurrentDay, 4);
             EXPECT_TRUE(game.Heard().empty());
             continue;
         }
-        // One day further however long the player was away, and today's date kept.
-        EXPECT_EQ(player.iCurrentDay, 5);
-        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_wood_board});
         EXPECT_EQ(game.popupEvents,
                   (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::check_in}}));
-        game.PressKey(engine::Key::Escape);
+        // Taking the day: one day further however long the player was away, and today's date
+        // kept.
+        game.PressKey(engine::Key::Return);
+        game.PressKey(engine::Key::Return);
+        ASSERT_FALSE(game.ui().isShowing());
+        EXPECT_EQ(player.iCurrentDay, 5);
+        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
         EXPECT_FALSE(Offered()) << "offered twice on one day";
         EXPECT_EQ(player.iCurrentDay, 5);
     }
@@ -99,7 +108,8 @@ TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
 
 TEST_F(DailyCheckIn, TheFirstClaimIsDayOneOnPageOne) {
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(game.player().iCurrentDay, 0);
+    EXPECT_EQ(game.player().iCurrentDay, -1);
+    EXPECT_EQ(calendar().iCurrentDay, 0);
     EXPECT_EQ(Page(), "1/9");
     EXPECT_EQ(Days(), (std::vector<std::string>{"1天", "2天", "3天", "4天"}));
     EXPECT_TRUE(Claimable(1));
@@ -149,7 +159,7 @@ TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
     EXPECT_EQ(saved->iCurrentDay, 5);
 }
 
-TEST_F(DailyCheckIn, PagesTurnRoundAndClosingKeepsTheClaim) {
+TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
     ASSERT_TRUE(Offered());
     ASSERT_TRUE(game.Press("buBackPage"));
     EXPECT_EQ(Page(), "9/9");
@@ -164,8 +174,63 @@ TEST_F(DailyCheckIn, PagesTurnRoundAndClosingKeepsTheClaim) {
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
     EXPECT_FALSE(game.ui().isShowing());
     EXPECT_TRUE(game.popupEvents.empty());
-    EXPECT_EQ(game.player().iCurrentDay, 0);
+    EXPECT_EQ(game.player().iCurrentDay, -1);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Page(), "1/9");
+    EXPECT_TRUE(Claimable(1));
+}
+
+TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
+    Set({2027, 3, 9}, 4, {2027, 3, 10});
+    const int gems = game.player().iGem;
+    const int value = calendar().LIST_REWARD[5].iValue;
+    // Put away by its close button, by Esc, and with its reward shown but the game saved and
+    // left before the reward is taken: each time the same day comes back, nothing paid.
+    const std::pair<const char*, std::function<void()>> putAways[] = {
+        {"buClose", [&] { ASSERT_TRUE(game.Press("buClose")); }},
+        {"Esc", [&] { game.PressKey(engine::Key::Escape); }},
+        {"reward shown", [&] { ASSERT_TRUE(game.Press("buGetReward#2")); }},
+    };
+    for (const auto& [what, putAway] : putAways) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Offered());
+        EXPECT_EQ(Page(), "2/9");
+        EXPECT_TRUE(Claimable(2));
+        putAway();
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::check_in));
+        game.manager().SaveDataPlayer();
+        auto saved = SaveFile::Read(game.savePath(), nullptr);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->iCurrentDay, 4);
+        EXPECT_EQ(saved->iGem, gems);
+        EXPECT_EQ(game.player().iGem, gems);
+        if (game.ui().isShowing(POP_UP::reward)) game.ui().HidePopup(POP_UP::reward);
+    }
+    // Taken at last: paid once, and not offered again that day.
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(game.Press("buGetReward#2"));
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + value);
+    EXPECT_EQ(game.player().iCurrentDay, 5);
     EXPECT_FALSE(Offered());
+    EXPECT_EQ(game.player().iGem, gems + value);
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iCurrentDay, 5);
+    EXPECT_EQ(saved->iGem, gems + value);
+}
+
+TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(game.Press("buGetReward#1"));
+    // The day is claimed elsewhere meanwhile (another calendar, the clock moved on).
+    ASSERT_TRUE(game.player().ClaimCheckIn());
+    const int gems = game.player().iGem;
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.player().iGem, gems);
+    EXPECT_EQ(game.player().iCurrentDay, 0);
+    EXPECT_TRUE(game.world.log().Contains("can no longer be claimed"));
 }
 
 TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {

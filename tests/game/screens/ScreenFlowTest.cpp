@@ -206,6 +206,9 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(TapOnScreen("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
+    // The day put away and not taken is offered again; put away once more.
+    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    game.PressKey(engine::Key::Escape);
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
     EXPECT_EQ(Scene(), "Menu");
