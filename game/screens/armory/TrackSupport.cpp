@@ -20,8 +20,10 @@ void TrackSupport::Awake() {
         button->onClick.AddListener(this, [this] { ButtonThis(); });
     TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
     SUPPORT_DATA = catalogue ? catalogue->GetSupport(eSupport) : nullptr;
-    // The row is named after the support's record itself, not the record's display name.
-    ArmoryLook::SetText(txtName.Get(), std::string(EnumName(eSupport)));
+    // The row is named as the detail panel names it; a support without a record keeps its
+    // own word, so the row is never blank.
+    ArmoryLook::SetText(txtName.Get(),
+                        SUPPORT_DATA ? SUPPORT_DATA->strName : std::string(EnumName(eSupport)));
     ShowInfo();
     MainCode_Weapon* armory = MainCode_Weapon::Instance.Get();
     if (armory && eSupport == SUPPORT::big_bomb) armory->m_MainPanelSupport.ShowTrack(this);

@@ -378,7 +378,13 @@ TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
     ArmoryFixture armory({.supports = {{E::SUPPORT::freeze, 2}}});
     MainPanelSupport& panel = armory.armory().m_MainPanelSupport;
     armory.Play({"press buPanel#3", "press buThis#2"});
-    EXPECT_EQ(panel.LIST_TRACK[0]->txtName->text(), "grenade");  // the record's own name
+    // Each row is named as the panel names its support, in the player's words.
+    const std::vector<std::string> names = {"手雷", "冰冻弹", "毒气弹", "巨型炸弹"};
+    ASSERT_EQ(panel.LIST_TRACK.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(panel.LIST_TRACK[i]->txtName->text(), names[i]) << i;
+        EXPECT_EQ(panel.LIST_TRACK[i]->txtName->text(), panel.LIST_TRACK[i]->SUPPORT_DATA->strName);
+    }
     EXPECT_EQ(panel.LIST_TRACK[1]->txtCurrentValue->text(), "2/10");
     EXPECT_EQ(panel.txtName->text(), "冰冻弹");
     EXPECT_EQ(panel.txtValue->text(), "2+1");
