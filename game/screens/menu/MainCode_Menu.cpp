@@ -52,11 +52,15 @@ void MainCode_Menu::BuildScene() {
                     .Hidden()
                     .With({
                         Dim(),
-                        Board("board", "ui/board_small", {720, 440}),
-                        Label("txtQuestion", "退出游戏?", {0, 80}, {600, 90}, kTitleSize * 0.75f),
-                        Press("buQuitNo", "ui/button_wood", {-170, -100})
+                        // The two answers side by side, each clear of the other and of
+                        // the board's edge.
+                        Board("board", "ui/board_small", {880, 520}),
+                        Picture("paper", "ui/board_paper", {0, 70}, {640, 200}).Sliced(),
+                        Label("txtQuestion", "退出游戏?", {0, 70}, {580, 160}, kTitleSize * 0.75f)
+                            .Ink(kInk, 0.0f),
+                        Press("buQuitNo", "ui/button_wood", {-200, -125})
                             .Caption("继续玩", kButtonSize, white),
-                        Press("buQuitYes", "ui/button_red", {170, -100})
+                        Press("buQuitYes", "ui/button_red", {200, -125})
                             .Caption("退出", kButtonSize, white),
                     }),
             }),

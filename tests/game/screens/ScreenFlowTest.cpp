@@ -9,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/StartLevel.h"
 #include "game/battle/TheLevel.h"
@@ -243,6 +244,20 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
         return;
     }
     EXPECT_TRUE(menu.AsksToQuit());
+    // Both answers stand on the board, apart from each other.
+    auto bounds = [&](const char* name) {
+        return ui::UiBuilder::Find<engine::UiElement>(*menu.objQuit, name)->screenBounds();
+    };
+    const engine::Rect board = bounds("board");
+    const engine::Rect no = bounds("buQuitNo");
+    const engine::Rect yes = bounds("buQuitYes");
+    for (const engine::Rect& answer : {no, yes}) {
+        EXPECT_GT(answer.x, board.x);
+        EXPECT_LT(answer.right(), board.right());
+        EXPECT_GT(answer.y, board.y);
+        EXPECT_LT(answer.bottom(), board.bottom());
+    }
+    EXPECT_LT(no.right(), yes.x);
     game.PressKey(engine::Key::Escape);  // no
     EXPECT_FALSE(menu.AsksToQuit());
     EXPECT_FALSE(game.world.engine().quitRequested());
