@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -99,6 +100,35 @@ TEST(BattleScreenshot, ABattleInProgress) {
                     [](Rgba8 p) { return p.r > 230 && p.g > 230 && p.b > 230; }),
               200)
         << "the wave counter";
+}
+
+// Pixels of the rectangle that differ at all between two frames.
+int Differing(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            Rgba8 p = a.At(x, y), q = b.At(x, y);
+            n += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) > 6 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// A zombie of the top lane that has come up to the line stands where the wave counter is drawn:
+// the counter hides it whole, and the words stay clear.
+TEST(BattleScreenshot, TheWaveCounterHidesAZombieOfTheTopLane) {
+    BattleFixture battle(1, E::DIFFICUFT::easy, Drawn());
+    battle.Begin();
+    battle.ShootStartTarget();
+    battle.HoldTheLine();
+    battle.world.StepSeconds(0.6);
+    const Bitmap before = battle.Capture("battle-counter-clear.png");
+    battle.Release(E::ZOMBIE::zombie_1, {-5.0f, 3.3f});
+    battle.world.StepSeconds(0.3);
+    const Bitmap& after = battle.Capture("battle-counter-zombie.png");
+    // The counter's backing, inside its rounded ends and its rim.
+    EXPECT_EQ(Differing(before, after, 245, 30, 515, 110), 0) << "the zombie shows through";
+    EXPECT_GT(Differing(before, after, 200, 120, 560, 180), 500) << "no zombie below the counter";
 }
 
 // The last wave of a boss level: its banner as it begins, then the boss with its bar at the
