@@ -104,11 +104,13 @@ stray_files() {  # DATA
 }
 
 # The walk through the screens is a returning player's, whom no tutorial step holds back
-# from the screens it saves on: a fresh folder for it starts from a player who has won a level.
+# from the screens it saves on: a fresh folder for it starts from a player who has won a level,
+# started once so that the save holds what the game fills in around the imported document.
 seed_folder() {  # KIND DATA
   if [ "$1" != flow ] || [ -f "$2/PlayerData.xml" ]; then return 0; fi
   "$program" --headless --frames 1 --data-dir "$2" >/dev/null 2>&1
   "$program" save import "$here/../game/cli/returning-player.xml" --data-dir "$2" >/dev/null 2>&1
+  "$program" --headless --frames 30 --data-dir "$2" >/dev/null 2>&1
   rm -f "$2"/PlayerData.xml.before-import-*
 }
 
