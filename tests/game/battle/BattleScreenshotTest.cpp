@@ -14,6 +14,7 @@
 #include "engine/resources/Resources.h"
 #include "game/foundation/TheEventManager.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/game/battle/BattlePictures.h"
 
 namespace game {
 namespace {
@@ -22,12 +23,6 @@ using E = TheEnumManager;
 using engine::Bitmap;
 using engine::Rgba8;
 using engine::Vec2;
-
-testing_support::TestWorld::Options Drawn() {
-    testing_support::TestWorld::Options options;
-    options.keepPicture = true;
-    return options;
-}
 
 // Pixels in the rectangle whose colour passes the test.
 template <class Test>
@@ -102,18 +97,6 @@ TEST(BattleScreenshot, ABattleInProgress) {
         << "the wave counter";
 }
 
-// Pixels of the rectangle that differ at all between two frames.
-int Differing(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Rgba8 p = a.At(x, y), q = b.At(x, y);
-            n += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) > 6 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 // A zombie of the top lane that has come up to the line stands where the wave counter is drawn:
 // the counter hides it whole, and the words stay clear.
 TEST(BattleScreenshot, TheWaveCounterHidesAZombieOfTheTopLane) {
@@ -127,8 +110,9 @@ TEST(BattleScreenshot, TheWaveCounterHidesAZombieOfTheTopLane) {
     battle.world.StepSeconds(0.3);
     const Bitmap& after = battle.Capture("battle-counter-zombie.png");
     // The counter's backing, inside its rounded ends and its rim.
-    EXPECT_EQ(Differing(before, after, 245, 30, 515, 110), 0) << "the zombie shows through";
-    EXPECT_GT(Differing(before, after, 200, 120, 560, 180), 500) << "no zombie below the counter";
+    EXPECT_EQ(PixelsChanged(before, after, 245, 30, 515, 110, 6), 0) << "the zombie shows through";
+    EXPECT_GT(PixelsChanged(before, after, 200, 120, 560, 180, 6), 500)
+        << "no zombie below the counter";
 }
 
 // The last wave of a boss level: its banner as it begins, then the boss with its bar at the

@@ -10,6 +10,7 @@
 
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
+#include "tests/game/battle/BattlePictures.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
@@ -17,26 +18,7 @@ namespace {
 
 using E = TheEnumManager;
 using engine::Bitmap;
-using engine::Rgba8;
 using engine::Vec2;
-
-testing_support::TestWorld::Options Drawn() {
-    testing_support::TestWorld::Options options;
-    options.keepPicture = true;
-    return options;
-}
-
-// Pixels of the rectangle (in the 1920 x 1080 picture) that differ between two frames.
-int Changed(const Bitmap& a, const Bitmap& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            Rgba8 p = a.At(x, y), q = b.At(x, y);
-            n += (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b)) > 60 ? 1 : 0;
-        }
-    }
-    return n;
-}
 
 TEST(PlayerScreenshot, EachGunFiring) {
     const E::WEAPON guns[] = {E::WEAPON::colt_python, E::WEAPON::shotgun, E::WEAPON::shotgun2barrel,
@@ -58,7 +40,7 @@ TEST(PlayerScreenshot, EachGunFiring) {
         battle.world.Step(gun == E::WEAPON::bazoka ? 9 : gun == E::WEAPON::stun_gun ? 1 : 2);
         const Bitmap& firing = battle.Capture("player-gun-" + std::string(EnumName(gun)) + ".png");
         // The flash and the shot are drawn in front of the soldier's gun.
-        EXPECT_GT(Changed(before, firing, 0, 200, 1920, 900), 150) << EnumName(gun);
+        EXPECT_GT(PixelsChanged(before, firing, 0, 200, 1920, 900, 60), 150) << EnumName(gun);
         battle.Up();
     }
 }
@@ -84,8 +66,9 @@ TEST(PlayerScreenshot, EachSupportThrownAndGoingOff) {
             battle.world.Step();
         battle.world.Step(4);
         const Bitmap& landed = battle.Capture("player-support-" + name + "-landed.png");
-        EXPECT_GT(Changed(aiming, flying, 0, 0, 1920, 900), 150) << name << " in the air";
-        EXPECT_GT(Changed(flying, landed, 600, 300, 1400, 900), 2000) << name << " going off";
+        EXPECT_GT(PixelsChanged(aiming, flying, 0, 0, 1920, 900, 60), 150) << name << " in the air";
+        EXPECT_GT(PixelsChanged(flying, landed, 600, 300, 1400, 900, 60), 2000)
+            << name << " going off";
     }
 }
 
@@ -98,7 +81,7 @@ TEST(PlayerScreenshot, ABatteredLineWithItsFires) {
     TheEventManager::ZombieEvent_OnZombieAttack(battle.line().fTotalDefense * 0.75f);
     battle.world.StepSeconds(0.5);
     const Bitmap& battered = battle.Capture("player-line-battered.png");
-    EXPECT_GT(Changed(whole, battered, 150, 150, 750, 1080), 20000);
+    EXPECT_GT(PixelsChanged(whole, battered, 150, 150, 750, 1080, 60), 20000);
 }
 
 }  // namespace
