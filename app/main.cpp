@@ -105,8 +105,7 @@ int RunGame(Options options, const char* argv0) {
     game::BattleChoice battle;
     battle.level = options.level;
     if (options.difficulty) {
-        battle.difficulty =
-            game::EnumFromName<game::TheEnumManager::DIFFICUFT>(*options.difficulty);
+        battle.difficulty = game::EnumFromName<game::Kinds::DIFFICUFT>(*options.difficulty);
     }
     if (std::optional<std::string> problem = game::CheckBattleChoice(battle)) {
         return UsageError(*problem);

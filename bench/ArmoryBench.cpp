@@ -13,7 +13,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/armory/MainCode_Weapon.h"
+#include "game/screens/armory/ArmoryScreen.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -46,7 +46,7 @@ void BM_ShowAGun(benchmark::State& state) {
     StartGame(world);
     world.engine().LoadSceneNow("Weapon");
     world.Step();
-    game::MainPanelWeapon& guns = game::MainCode_Weapon::Instance->m_MainPanelWeapon;
+    game::GunTab& guns = game::ArmoryScreen::Instance->m_MainPanelWeapon;
     std::size_t row = 0;
     for (auto _ : state) {
         guns.ShowTrack(guns.LIST_TRACK[row].Get());

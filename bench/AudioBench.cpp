@@ -15,8 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "tests/support/InstalledData.h"
@@ -50,8 +50,8 @@ std::atomic<long> gAllocations{0};
 
 namespace {
 
-using game::TheSoundManager;
-using SOUND = TheSoundManager::SOUND;
+using game::SoundPlayer;
+using SOUND = SoundPlayer::SOUND;
 using testing_support::InstalledData;
 using testing_support::TestWorld;
 
@@ -66,7 +66,7 @@ struct Game {
             sound().PlaySound(static_cast<SOUND>(i));
         world.Step();
     }
-    static TheSoundManager& sound() { return *TheSoundManager::Instance; }
+    static SoundPlayer& sound() { return *SoundPlayer::Instance; }
 };
 
 template <class Call>
@@ -89,17 +89,17 @@ void MeasureEffect(benchmark::State& state, Call call) {
 }
 
 void BM_PlaySound(benchmark::State& state) {
-    MeasureEffect(state, [](TheSoundManager& s) { s.PlaySound(SOUND::sfx_gun_ak); });
+    MeasureEffect(state, [](SoundPlayer& s) { s.PlaySound(SOUND::sfx_gun_ak); });
 }
 BENCHMARK(BM_PlaySound);
 
 void BM_ZombieGruzz(benchmark::State& state) {
-    MeasureEffect(state, [](TheSoundManager& s) { s.ZombieGruzz(); });
+    MeasureEffect(state, [](SoundPlayer& s) { s.ZombieGruzz(); });
 }
 BENCHMARK(BM_ZombieGruzz);
 
 void BM_PlaySoundMuted(benchmark::State& state) {
-    MeasureEffect(state, [](TheSoundManager& s) {
+    MeasureEffect(state, [](SoundPlayer& s) {
         if (!s.Mute()) s.SetMute(true);
         s.PlaySound(SOUND::sfx_reload);
     });
@@ -109,7 +109,7 @@ BENCHMARK(BM_PlaySoundMuted);
 // The music player looks at its mood every frame.
 void BM_MusicFrameCheck(benchmark::State& state) {
     Game game;
-    game::MusicManager& music = *game::MusicManager::Instance;
+    game::MusicPlayer& music = *game::MusicPlayer::Instance;
     for (auto _ : state)
         music.Update();
 }

@@ -20,26 +20,26 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/RewardData.h"
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/catalogue/TheWeaponManager.h"
+#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-using game::TheEnumManager;
+using game::Kinds;
 using testing_support::InstalledData;
-using DIFFICUFT = TheEnumManager::DIFFICUFT;
-using WEAPON = TheEnumManager::WEAPON;
-using DEFENSE = TheEnumManager::DEFENSE;
-using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
-using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+using DIFFICUFT = Kinds::DIFFICUFT;
+using WEAPON = Kinds::WEAPON;
+using DEFENSE = Kinds::DEFENSE;
+using UPGRADE = Kinds::KIND_OF_UPGRADE;
+using ITEM_LEVEL = Kinds::ITEM_LEVEL;
 
 // What a player owns on reaching `level` at `difficulty`: he has won every earlier level at
 // this difficulty and at each easier one, kept the victories' gems (at four fifths of the
@@ -50,8 +50,8 @@ public:
     Progress(int level, DIFFICUFT difficulty) : won_(level - 1), difficulty_(difficulty) {}
 
     void Apply() {
-        game::TheWeaponManager& catalogue = *game::TheWeaponManager::Instance;
-        game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
+        game::ArmoryCatalogue& catalogue = *game::ArmoryCatalogue::Instance;
+        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
         player.LIST_STAR.assign(static_cast<std::size_t>(won_), Difficulty() + 1);
         player.iGem = 0;
         OwnGuns(catalogue);
@@ -66,11 +66,11 @@ private:
     [[nodiscard]] int Difficulty() const { return static_cast<int>(difficulty_); }
 
     [[nodiscard]] static int VictoryGems(DIFFICUFT difficulty) {
-        static constexpr TheEnumManager::REWARD kRewards[] = {
-            TheEnumManager::REWARD::victory_gem_easy, TheEnumManager::REWARD::victory_gem_normal,
-            TheEnumManager::REWARD::victory_gem_nightmate};
+        static constexpr Kinds::REWARD kRewards[] = {Kinds::REWARD::victory_gem_easy,
+                                                     Kinds::REWARD::victory_gem_normal,
+                                                     Kinds::REWARD::victory_gem_nightmate};
         const game::RewardData* reward =
-            game::TheDataManager::Instance->GetReward(kRewards[static_cast<int>(difficulty)]);
+            game::PlayerProgress::Instance->GetReward(kRewards[static_cast<int>(difficulty)]);
         return reward ? reward->iValue : 0;
     }
 
@@ -83,10 +83,10 @@ private:
 
     // Every gun his victories unlocked, the bazooka bought once he had won 25 levels; the
     // starting gun and his four newest ones equipped.
-    void OwnGuns(game::TheWeaponManager& catalogue) {
+    void OwnGuns(game::ArmoryCatalogue& catalogue) {
         std::vector<game::GunData*> owned;
         for (game::GunData& gun : catalogue.LIST_WEAPON) {
-            game::GunData::WeData& state = gun.DATA();
+            game::GunData::Saved& state = gun.DATA();
             bool has = state.bIsDefaultGun ||
                        (gun.bIsOnlyCoinUnlock ? won_ >= 25 : won_ >= gun.iLevelToUnlock);
             state.bUnlocked = has;
@@ -114,10 +114,10 @@ private:
             gun->DATA().bEquiped = true;
     }
 
-    void OwnLine(game::TheWeaponManager& catalogue) {
+    void OwnLine(game::ArmoryCatalogue& catalogue) {
         lines_.clear();
         for (game::DefenseData& piece : catalogue.LIST_DEFENSE) {
-            game::DefenseData::DeData& state = piece.DATA();
+            game::DefenseData::Saved& state = piece.DATA();
             bool has = state.bDefault || won_ >= piece.iLevelToUnlock;
             state.bUnlocked = has;
             state.bEquiped = has;
@@ -127,7 +127,7 @@ private:
     }
 
     // The starting stock and a few from the check-in calendar every fifth level.
-    void OwnSupports(game::TheWeaponManager& catalogue) {
+    void OwnSupports(game::ArmoryCatalogue& catalogue) {
         for (game::SupportData& support : catalogue.LIST_SUPPORT) {
             support.DATA().iCurrentValue =
                 std::min(support.iMaxValue, support.ORIGINAL_DATA.iCurrentValue + won_ / 5);
@@ -145,7 +145,7 @@ private:
         int forLine = gems - forGuns;
         forGuns = Raise(main, forGuns);
         forLine = Raise(lines_, forLine + forGuns);
-        game::TheDataManager::Instance->THE_DATA_PLAYER().iGem = forLine;
+        game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem = forLine;
     }
 
     template <class Record>
@@ -179,7 +179,7 @@ private:
             UPGRADE::posion_damage50,         UPGRADE::bigbom_damage25,
             UPGRADE::zombie_airforce_speed20, UPGRADE::freeze_range25,
             UPGRADE::posion_range25,          UPGRADE::poision_time25};
-        game::TheUpgradeManager& upgrades = *game::TheUpgradeManager::Instance;
+        game::UpgradeCatalogue& upgrades = *game::UpgradeCatalogue::Instance;
         for (UPGRADE kind : kOrder) {
             game::UpgradeData* upgrade = upgrades.GetUpgrade(kind);
             if (!upgrade) continue;
@@ -219,7 +219,7 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     game::DesignerData::Register(InstalledData::Records());
     game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
+    game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
     if (!newPlayer) Progress(level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
     player.CURRENT_DIFFICUFT = difficulty;

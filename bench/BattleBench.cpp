@@ -31,7 +31,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
-#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/BattleController.h"
 #include "game/foundation/EnumNames.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -39,8 +39,8 @@
 
 namespace {
 
-using game::TheEnumManager;
-using E = TheEnumManager;
+using game::Kinds;
+using E = Kinds;
 using Clock = std::chrono::steady_clock;
 using testing_support::TestWorld;
 
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
             "headless battle, %d zombies alive, %d shots in flight (level %d), %s at "
             "time scale %g\n",
             AliveCount(battle), kShots, kLevel,
-            std::string(game::EnumName(game::MainCode_Gameplay::Instance->eGameStatus)).c_str(),
+            std::string(game::EnumName(game::BattleController::Instance->eGameStatus)).c_str(),
             static_cast<double>(engine::Time::timeScale()));
         std::printf(
             "  update per frame: median %.3f ms, p99 %.3f ms, mean %.3f ms (processor "

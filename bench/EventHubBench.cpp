@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/World.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/support/TestWorld.h"
 
 using testing_support::TestWorld;
@@ -13,12 +13,12 @@ namespace {
 struct Listener : engine::Component {
     int hits = 0;
     void OnEnable() override {
-        game::TheEventManager::OnBulletCompleted.Subscribe(this, &Listener::HitBullet);
+        game::EventHub::OnBulletCompleted.Subscribe(this, &Listener::HitBullet);
     }
     void OnDisable() override {
-        game::TheEventManager::OnBulletCompleted.Unsubscribe(this, &Listener::HitBullet);
+        game::EventHub::OnBulletCompleted.Unsubscribe(this, &Listener::HitBullet);
     }
-    void HitBullet(game::TheEnumManager::WEAPON, engine::Vec2 pos, float range, int damage) {
+    void HitBullet(game::Kinds::WEAPON, engine::Vec2 pos, float range, int damage) {
         if (engine::Vec2::Distance(pos, transform().position().xy()) <= range) hits += damage;
     }
 };
@@ -31,11 +31,10 @@ void BM_OnePostToSubscribers(benchmark::State& state) {
         go.AddComponent<Listener>();
     }
     for (auto _ : state) {
-        game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47,
-                                                           {3, 2}, 1.5f, 10);
+        game::EventHub::PostBulletCompleted(game::Kinds::WEAPON::ak47, {3, 2}, 1.5f, 10);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    game::TheEventManager::UnsubscribeAll();
+    game::EventHub::UnsubscribeAll();
 }
 BENCHMARK(BM_OnePostToSubscribers)->Arg(1000);
 

@@ -10,9 +10,9 @@
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/screens/ScreenManager.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/TheUiManager.h"
-#include "game/screens/levelselection/MainCode_LevelSelection.h"
+#include "game/screens/levelselection/LevelMapScreen.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -38,7 +38,7 @@ struct Game {
         game::GameManagers::Create(*Data());
         game::ScreenScenes::Register();
         world.Step();
-        game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
         player.LIST_STAR.assign(20, 2);
         const engine::Date today = options.today;
         player.iCheckInYear = today.year;
@@ -61,7 +61,7 @@ void BM_MapPageTurn(benchmark::State& state) {
     Game game;
     game.world.engine().LoadSceneNow("LevelSelection");
     game.world.Step(2);
-    auto& map = *game::MainCode_LevelSelection::Instance;
+    auto& map = *game::LevelMapScreen::Instance;
     for (auto _ : state) {
         map.TurnPage(+1);
         game.world.Step(3);
@@ -85,10 +85,10 @@ BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The calendar shown (its page found and its days filled) and put away again.
 void BM_CheckInShowAndHide(benchmark::State& state) {
     Game game;
-    game::TheUiManager& ui = *game::TheUiManager::Instance;
+    game::ScreenManager& ui = *game::ScreenManager::Instance;
     for (auto _ : state) {
-        ui.ShowPopup(game::TheUiManager::POP_UP::check_in);
-        ui.HidePopup(game::TheUiManager::POP_UP::check_in);
+        ui.ShowPopup(game::ScreenManager::POP_UP::check_in);
+        ui.HidePopup(game::ScreenManager::POP_UP::check_in);
     }
 }
 BENCHMARK(BM_CheckInShowAndHide)->Unit(benchmark::kMicrosecond);

@@ -13,10 +13,10 @@
 #include "engine/platform/MainThread.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
-#include "game/monetization/TheAdsManager.h"
-#include "game/progress/TheDataManager.h"
-#include "game/screens/TheUiManager.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/ScreenManager.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using testing_support::InstalledData;
 using testing_support::TestWorld;
-using POP_UP = game::TheUiManager::POP_UP;
+using POP_UP = game::ScreenManager::POP_UP;
 
 // The shop's first showing: its objects wake, and the next frame fills its six rows.
 void BM_ShopFirstShown(benchmark::State& state) {
@@ -34,7 +34,7 @@ void BM_ShopFirstShown(benchmark::State& state) {
         game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         state.ResumeTiming();
-        game::TheUiManager::Instance->ShowPopup(POP_UP::shop);
+        game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
         world.Step();
         state.PauseTiming();
         world.engine().Shutdown();
@@ -49,14 +49,14 @@ void BM_TestVideoFrame(benchmark::State& state) {
     TestWorld world;
     game::GameManagers::Create(*InstalledData::Records());
     world.StepSeconds(2.5);
-    game::TheUiManager::Instance->ShowPopup(POP_UP::shop);
-    game::TheAdsManager& ads = *game::TheAdsManager::Instance;
+    game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
+    game::AdManager& ads = *game::AdManager::Instance;
     for (auto _ : state) {
         state.PauseTiming();
         if (!engine::GameObject::Find("TestVideo")) {
             while (!ads.isReadyRewardedVideoAd())
                 world.Step();
-            ads.WatchRewardedVideo(game::TheAdsManager::REWARED_VIDEO::free_gem);
+            ads.WatchRewardedVideo(game::AdManager::REWARED_VIDEO::free_gem);
         }
         state.ResumeTiming();
         world.Step();
@@ -100,11 +100,11 @@ void BM_PurchaseThroughTheTestStore(benchmark::State& state) {
     game::GameManagers::Create(*InstalledData::Records(), choice);
     world.StepSeconds(1.0);
     game::InAppPurchaseManager& store = *game::InAppPurchaseManager::Instance;
-    int& gems = game::TheDataManager::Instance->THE_DATA_PLAYER().iGem;
+    int& gems = game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const int before = gems;
-        store.BuyProduct(game::TheEnumManager::KIND_OF_IAP::pack_1);
+        store.BuyProduct(game::Kinds::KIND_OF_IAP::pack_1);
         while (gems == before) {
             world.Step();
             ++frames;

@@ -13,39 +13,39 @@
 #include "engine/platform/AtomicFile.h"
 #include "game/content/DesignerData.h"
 #include "game/progress/PlayerDataXml.h"
+#include "game/progress/SaveCipher.h"
 #include "game/progress/SaveFile.h"
-#include "game/progress/TheEncryptionManager.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace game;
-using E = TheEnumManager;
+using E = Kinds;
 namespace fs = std::filesystem;
 
-ThePlayerData FullRecord() {
-    ThePlayerData p;
+PlayerData FullRecord() {
+    PlayerData p;
     for (int i = 0; i < 45; ++i)
         p.LIST_STAR.push_back(3);
     for (int w = 0; w < EnumCount<E::WEAPON>(); ++w) {
-        auto s = std::make_shared<GunData::WeData>();
+        auto s = std::make_shared<GunData::Saved>();
         s->eWeapon = static_cast<E::WEAPON>(w);
         s->iCurrentAmmo = 500;
         p.LIST_WEAPON.push_back(s);
     }
     for (int d = 0; d < EnumCount<E::DEFENSE>(); ++d) {
-        auto s = std::make_shared<DefenseData::DeData>();
+        auto s = std::make_shared<DefenseData::Saved>();
         s->eDefense = static_cast<E::DEFENSE>(d);
         p.LIST_DEFENSE.push_back(s);
     }
     for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
-        auto s = std::make_shared<UpgradeData::Updata>();
+        auto s = std::make_shared<UpgradeData::Saved>();
         s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
         p.LIST_UPGRADE.push_back(s);
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
-        auto s = std::make_shared<SupportData::SuData>();
+        auto s = std::make_shared<SupportData::Saved>();
         s->_support = static_cast<E::SUPPORT>(k);
         p.LIST_SUPPORT.push_back(s);
     }
@@ -62,7 +62,7 @@ fs::path Scratch() {
 std::string KeyHex() {
     std::string hex;
     char byte[3];
-    for (char c : TheEncryptionManager::KEY_FOR_ENCRYPTION().substr(0, 16)) {
+    for (char c : SaveCipher::KEY_FOR_ENCRYPTION().substr(0, 16)) {
         std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
         hex += byte;
     }
@@ -87,18 +87,18 @@ bool RunOpenssl(bool decrypt, const fs::path& in, const fs::path& out) {
 }
 
 void BM_SaveInMemory(benchmark::State& state) {
-    ThePlayerData record = FullRecord();
+    PlayerData record = FullRecord();
     for (auto _ : state) {
-        std::string stored = TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(record));
+        std::string stored = SaveCipher::EncryptData(PlayerDataXml::Serialize(record));
         benchmark::DoNotOptimize(stored);
     }
 }
 BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadInMemory(benchmark::State& state) {
-    std::string stored = TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord()));
+    std::string stored = SaveCipher::EncryptData(PlayerDataXml::Serialize(FullRecord()));
     for (auto _ : state) {
-        std::optional<std::string> document = TheEncryptionManager::DecryptData(stored);
+        std::optional<std::string> document = SaveCipher::DecryptData(stored);
         auto record = document ? PlayerDataXml::Parse(*document) : std::nullopt;
         if (!record) {
             state.SkipWithError("the stored record does not read back");
@@ -111,7 +111,7 @@ BENCHMARK(BM_LoadInMemory)->Unit(benchmark::kMicrosecond);
 
 // What a save costs the frame: document, cipher and the atomic replacement with its flushes.
 void BM_SaveToDisk(benchmark::State& state) {
-    ThePlayerData record = FullRecord();
+    PlayerData record = FullRecord();
     fs::path save = Scratch() / "PlayerData.xml";
     std::string error;
     for (auto _ : state) {
@@ -163,7 +163,7 @@ BENCHMARK(BM_OpensslEncipher)->Unit(benchmark::kMicrosecond);
 
 void BM_OpensslDecipher(benchmark::State& state) {
     TimeOpenssl(state, true, Scratch() / "stored.b64",
-                TheEncryptionManager::EncryptData(PlayerDataXml::Serialize(FullRecord())),
+                SaveCipher::EncryptData(PlayerDataXml::Serialize(FullRecord())),
                 Scratch() / "openssl.xml");
 }
 BENCHMARK(BM_OpensslDecipher)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,8 @@
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/screens/ScreenManager.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/TheUiManager.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -51,10 +51,10 @@ void BM_ShowAndHideSettings(benchmark::State& state) {
     TestWorld world;
     game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::TheUiManager& ui = *game::TheUiManager::Instance;
+    game::ScreenManager& ui = *game::ScreenManager::Instance;
     for (auto _ : state) {
-        ui.ShowPopup(game::TheUiManager::POP_UP::setting);
-        ui.HidePopup(game::TheUiManager::POP_UP::setting);
+        ui.ShowPopup(game::ScreenManager::POP_UP::setting);
+        ui.HidePopup(game::ScreenManager::POP_UP::setting);
     }
 }
 BENCHMARK(BM_ShowAndHideSettings)->Unit(benchmark::kMicrosecond);

@@ -36,16 +36,16 @@
 #include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/progress/TheDataManager.h"
-#include "game/screens/TheUiManager.h"
+#include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/ScreenManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
-using game::TheEnumManager;
-using DIFFICUFT = TheEnumManager::DIFFICUFT;
-using SCENE = game::vocab::TheUiManager::SCENE;
+using game::Kinds;
+using DIFFICUFT = Kinds::DIFFICUFT;
+using SCENE = game::vocab::ScreenManager::SCENE;
 
 // What lives between two battles, by name.
 struct Census {
@@ -67,7 +67,7 @@ long ResidentKb() {
 long HubHandlers() {
     std::size_t count = 0;
 #define LASTLINE_SOAK_COUNT(event, Handler, post, payload, passed) \
-    count += game::TheEventManager::event.Count();
+    count += game::EventHub::event.Count();
     LASTLINE_HUB_EVENTS(LASTLINE_SOAK_COUNT)
 #undef LASTLINE_SOAK_COUNT
     return static_cast<long>(count);
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= options.battles; ++b) {
         int level = options.levels[static_cast<std::size_t>(b - 1) % options.levels.size()];
         DIFFICUFT difficulty = difficulties[(b - 1) / options.levels.size() % 3];
-        game::ThePlayerData& player = game::TheDataManager::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
         player.iCurrentLevel = level - 1;
         player.CURRENT_DIFFICUFT = difficulty;
         engine::Random::InitState(static_cast<std::uint32_t>(b));
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         std::string told;
         game::AutoPlayer& bot =
             game::AutoPlayer::Create([&told](const std::string& line, bool) { told = line; });
-        game::TheUiManager::Instance->LoadScene(SCENE::Gameplay);
+        game::ScreenManager::Instance->LoadScene(SCENE::Gameplay);
         double began = world.engine().clock().time();
         while (told.empty())
             world.Step();
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::TheUiManager::Instance->LoadScene(SCENE::LevelSelection);
+        game::ScreenManager::Instance->LoadScene(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

@@ -19,10 +19,10 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/TheZombieManager.h"
-#include "game/battle/zombies/ZombieBoss.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/ZombieSpawner.h"
+#include "game/battle/zombies/BossZombie.h"
 #include "game/content/battle/ZombieShotTemplates.h"
 #include "game/foundation/EnumNames.h"
 #include "tests/support/BattleCrowd.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using E = game::TheEnumManager;
+using E = game::Kinds;
 using Clock = std::chrono::steady_clock;
 using testing_support::TestWorld;
 
@@ -59,9 +59,9 @@ private:
 
 struct Swarm : testing_support::BattleCrowd {
     explicit Swarm(int insects) : BattleCrowd(TestWorld::Options{}, 30, 0, 0) {
-        for (game::ZombieData& record : game::TheZombieManager::Instance->LIST_ZOMBIE_IN_GAME)
+        for (game::ZombieData& record : game::ZombieSpawner::Instance->LIST_ZOMBIE_IN_GAME)
             record.iHpBase = 100000000;
-        auto* spawner = game::TheZombieManager::Instance.Get();
+        auto* spawner = game::ZombieSpawner::Instance.Get();
         for (int i = 0; i < insects; ++i) {
             E::ZOMBIE kind = i % 2 ? E::ZOMBIE::muoi : E::ZOMBIE::ruoi;
             game::Zombie* z = spawner->GetZombieInPool(kind);
@@ -82,7 +82,7 @@ struct Swarm : testing_support::BattleCrowd {
             engine::Vec2 at{engine::Random::Range(3.0f, 8.0f), engine::Random::Range(-4.0f, 0.0f)};
             engine::GameObject& boss =
                 engine::Instantiate(*engine::Resources::LoadPrefab(path), engine::Vec3(at), 0.0f);
-            auto* zombie = boss.GetComponent<game::ZombieBoss>();
+            auto* zombie = boss.GetComponent<game::BossZombie>();
             zombie->Init(at, false);
             zombie->HEALTH = game::ZombieHealth(zombie);
         }
@@ -92,8 +92,7 @@ struct Swarm : testing_support::BattleCrowd {
 };
 
 int InsectShotsInFlight() {
-    auto* pool = game::TheObjectPoolingManager::Instance->GetObjectPooling(
-        E::POOLING_OBJECT::bullet_of_zombie);
+    auto* pool = game::BattlePools::Instance->GetObjectPooling(E::POOLING_OBJECT::bullet_of_zombie);
     int n = 0;
     for (const auto& shot : pool->LIST_POOL)
         n += shot && shot->activeSelf() ? 1 : 0;

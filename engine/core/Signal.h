@@ -3,11 +3,11 @@
 // they were added. A button's click, a slider's new value, an animation that finished and
 // every event of the game's hub are signals.
 //
-//   button.onClick.AddListener(this, &MainCode_Menu::HandlePlay);  // a member of an object
+//   button.onClick.AddListener(this, &MenuScreen::HandlePlay);  // a member of an object
 //   button.onClick.AddListener(this, [this] { Pressed(buPlay); });  // anything, owned by this
 //   slider.onValueChanged.AddListener(&SetVolume);                 // a free function
 //   auto id = animator.onFinished.AddListener([](const std::string&) {});  // owned by nobody
-//   button.onClick.RemoveListener(this, &MainCode_Menu::HandlePlay);
+//   button.onClick.RemoveListener(this, &MenuScreen::HandlePlay);
 //   button.onClick.RemoveListener(id);
 //
 // - An engine object that is a listener's receiver or owner guards it: while the object may

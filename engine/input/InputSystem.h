@@ -49,7 +49,7 @@ public:
     // Focus lost (false) or back (true), at the start of the frame that sees it, before the
     // game's updates. Only changes are told: a second "lost" while away is not. A part that
     // listens passes itself as the owner, so that it hears nothing once it is gone:
-    //   input->onFocusChanged.AddListener(this, &MainCode_Gameplay::HandleFocus);
+    //   input->onFocusChanged.AddListener(this, &BattleController::HandleFocus);
     Signal<bool> onFocusChanged;
     // Every event as it comes in, whatever its source, before it takes effect (a recording
     // keeps them).

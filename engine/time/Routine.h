@@ -2,7 +2,7 @@
 // Routines: C++20 coroutines that a component starts and the engine resumes once per frame
 // when what they wait for has come:
 //
-//   Routine TheLevel::IeLoadWave() {
+//   Routine LevelDriver::IeLoadWave() {
 //       co_await WaitForSeconds{2.0f};   // game time: stalls while the time scale is 0
 //       co_await NextFrame{};
 //       co_await IeReleaseGroup();       // runs another routine to its end first

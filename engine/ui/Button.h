@@ -4,7 +4,7 @@
 // fires nothing. While pressed it tints its picture darker; when not interactable it tints
 // it grey and ignores presses. Its picture is the element on the same object unless set.
 //
-//   buPlay->onClick.AddListener(this, &MainCode_Menu::HandlePlay);
+//   buPlay->onClick.AddListener(this, &MenuScreen::HandlePlay);
 //   buPlay->onClick.AddListener(this, [this] { ButtonClick(buPlay); });
 // A listener given its owner is skipped while the owner may not run and dropped once it is
 // destroyed (engine/core/Signal.h); a button that is hidden, switched off or being destroyed

@@ -1,7 +1,7 @@
 #include "game/audio/AudioPlayer.h"
 
 #include "engine/platform/Settings.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 namespace {
@@ -12,13 +12,13 @@ constexpr std::string_view kOff = "off";
 }  // namespace
 
 void AudioPlayer::OnEnable() {
-    TheEventManager::OnAdsOpening.Subscribe(this, &AudioPlayer::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Subscribe(this, &AudioPlayer::HandleAdsClosed);
+    EventHub::OnAdsOpening.Subscribe(this, &AudioPlayer::HandleAdsOpening);
+    EventHub::OnAdsClosed.Subscribe(this, &AudioPlayer::HandleAdsClosed);
 }
 
 void AudioPlayer::OnDisable() {
-    TheEventManager::OnAdsOpening.Unsubscribe(this, &AudioPlayer::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Unsubscribe(this, &AudioPlayer::HandleAdsClosed);
+    EventHub::OnAdsOpening.Unsubscribe(this, &AudioPlayer::HandleAdsOpening);
+    EventHub::OnAdsClosed.Unsubscribe(this, &AudioPlayer::HandleAdsClosed);
 }
 
 bool AudioPlayer::Mute() const {

@@ -7,25 +7,25 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheLevel.h"
-#include "game/battle/defense/TheSupportManager.h"
-#include "game/battle/player/ButtonChooseWeapon.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/LevelDriver.h"
+#include "game/battle/StartTarget.h"
+#include "game/battle/defense/SupportThrower.h"
+#include "game/battle/player/GunSlotButton.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SupportData.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
-using INPUT_TYPE = MainCode_Gameplay::INPUT_TYPE;
-using SUPPORT = TheEnumManager::SUPPORT;
-using WEAPON = TheEnumManager::WEAPON;
+using GAME_STATUS = BattleController::GAME_STATUS;
+using INPUT_TYPE = BattleController::INPUT_TYPE;
+using SUPPORT = Kinds::SUPPORT;
+using WEAPON = Kinds::WEAPON;
 using engine::Vec2;
 
 // The popup stamps its stars in this much real time after the end.
@@ -84,12 +84,12 @@ float Worth(const GunData& gun) {
 }
 
 engine::Button* SlotOf(const GunData& gun) {
-    MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();
+    BattleController* battle = BattleController::Instance.Get();
     engine::GameObject* panel = battle ? battle->PANEL_WEAPON.Get() : nullptr;
     if (!panel) return nullptr;
-    std::vector<ButtonChooseWeapon*> slots;
+    std::vector<GunSlotButton*> slots;
     panel->GetComponentsInChildren(slots, true);
-    for (ButtonChooseWeapon* slot : slots) {
+    for (GunSlotButton* slot : slots) {
         if (slot->GUN_DATA == &gun) return slot->buChoose.Get();
     }
     return nullptr;
@@ -123,15 +123,15 @@ AutoPlayer& AutoPlayer::Create(std::function<void(const std::string&, bool)> tel
 }
 
 void AutoPlayer::OnEnable() {
-    TheEventManager::OnZombieBorn.Subscribe(this, &AutoPlayer::HandleZombieBorn);
-    TheEventManager::OnGameWin.Subscribe(this, &AutoPlayer::HandleGameWin);
-    TheEventManager::OnGameover.Subscribe(this, &AutoPlayer::HandleGameover);
+    EventHub::OnZombieBorn.Subscribe(this, &AutoPlayer::HandleZombieBorn);
+    EventHub::OnGameWin.Subscribe(this, &AutoPlayer::HandleGameWin);
+    EventHub::OnGameOver.Subscribe(this, &AutoPlayer::HandleGameOver);
 }
 
 void AutoPlayer::OnDisable() {
-    TheEventManager::OnZombieBorn.Unsubscribe(this, &AutoPlayer::HandleZombieBorn);
-    TheEventManager::OnGameWin.Unsubscribe(this, &AutoPlayer::HandleGameWin);
-    TheEventManager::OnGameover.Unsubscribe(this, &AutoPlayer::HandleGameover);
+    EventHub::OnZombieBorn.Unsubscribe(this, &AutoPlayer::HandleZombieBorn);
+    EventHub::OnGameWin.Unsubscribe(this, &AutoPlayer::HandleGameWin);
+    EventHub::OnGameOver.Unsubscribe(this, &AutoPlayer::HandleGameOver);
 }
 
 void AutoPlayer::HandleZombieBorn(Zombie& _zombie) {
@@ -145,7 +145,7 @@ void AutoPlayer::HandleGameWin() {
     Ended(true);
 }
 
-void AutoPlayer::HandleGameover() {
+void AutoPlayer::HandleGameOver() {
     Ended(false);
 }
 
@@ -162,7 +162,7 @@ void AutoPlayer::Play() {
         Finish();
         return;
     }
-    MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();
+    BattleController* battle = BattleController::Instance.Get();
     Soldier* soldier = Soldier::Instance.Get();
     if (!battle || !soldier || !soldier->WEAPON_MANAGER.CURRENT_WEAPON) return;
     if (startedAt_ < 0.0) startedAt_ = GameNow();
@@ -193,9 +193,9 @@ void AutoPlayer::Play() {
 
 void AutoPlayer::LookAtTheField() {
     startTarget_.reset();
-    TheLevel* level = TheLevel::Instance.Get();
-    if (level && !target_) target_ = level->gameObject().GetComponentInChildren<StartLevel>();
-    if (const StartLevel* target = target_.Get();
+    LevelDriver* level = LevelDriver::Instance.Get();
+    if (level && !target_) target_ = level->gameObject().GetComponentInChildren<StartTarget>();
+    if (const StartTarget* target = target_.Get();
         target && target->gameObject().activeInHierarchy())
         startTarget_ = target->transform().position().xy();
     field_.clear();
@@ -203,7 +203,7 @@ void AutoPlayer::LookAtTheField() {
         const Zombie* zombie = known.Get();
         if (!zombie || !zombie->ALIVE || !zombie->gameObject().activeInHierarchy()) continue;
         if (!zombie->CheckZombieOnGameplay()) continue;
-        bool walking = zombie->eStatus == TheEnumManager::ZOMBIE_STATUS::moving;
+        bool walking = zombie->eStatus == Kinds::ZOMBIE_STATUS::moving;
         field_.push_back({zombie->CenterPosition(), walking ? zombie->fCURRENT_SPEED() : 0.0f,
                           zombie->DATA && zombie->DATA->bIsBoss});
     }
@@ -237,14 +237,14 @@ std::pair<Vec2, int> AutoPlayer::Crowd(float radius) const {
 }
 
 bool AutoPlayer::ThrowSomething() {
-    TheSupportManager* supports = TheSupportManager::Instance.Get();
-    MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();
+    SupportThrower* supports = SupportThrower::Instance.Get();
+    BattleController* battle = BattleController::Instance.Get();
     if (!supports || supports->bSupporting || battle->eInputType != INPUT_TYPE::shooting) {
         return false;
     }
     if (GameNow() - lastThrow_ < kThrowEvery || field_.size() < 3) return false;
     auto stock = [&](SUPPORT kind) {
-        SupportUI::Unit* unit = supports->SUPPORT_UI.GetSupportUI(kind);
+        SupportButtons::Slot* unit = supports->SUPPORT_UI.GetSupportUI(kind);
         return unit && unit->DATA && unit->DATA->DATA().iCurrentValue > 0 ? unit : nullptr;
     };
     const float line = Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense();
@@ -261,7 +261,7 @@ bool AutoPlayer::ThrowSomething() {
         {SUPPORT::freeze, 1.8f, line < 0.7f ? 3 : 5},
     };
     for (const Choice& choice : choices) {
-        SupportUI::Unit* unit = stock(choice.kind);
+        SupportButtons::Slot* unit = stock(choice.kind);
         if (!unit || !unit->buUse) continue;
         auto [at, count] = Crowd(choice.radius);
         if (count < choice.least) continue;
@@ -293,7 +293,7 @@ bool AutoPlayer::TakeBestGun() {
     bool close = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.at.x < 1.0f; });
     bool calm = !boss && !close && field_.size() <= 5;
     GunData* best = nullptr;
-    for (const WeaponSystems::Weapon& weapon : soldier.WEAPON_MANAGER.LIST_WEAPON) {
+    for (const SoldierGuns::Gun& weapon : soldier.WEAPON_MANAGER.LIST_WEAPON) {
         GunData* gun = weapon.GUN_DATA;
         if (gun->DATA().iCurrentAmmo <= 0) continue;
         if (gun->DATA().eWeapon == WEAPON::bazoka && !bigTarget) continue;
@@ -306,7 +306,7 @@ bool AutoPlayer::TakeBestGun() {
                          !(calm && !current->DATA().bIsDefaultGun);
     if (currentUsable && Worth(*best) < 1.2f * Worth(*current)) return false;
     engine::Button* slot = SlotOf(*best);
-    MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();
+    BattleController* battle = BattleController::Instance.Get();
     if (!slot) return false;
     if (!PanelShows(battle->PANEL_WEAPON)) finger_.Press(*battle->buCallSupport);
     finger_.Press(*slot);
@@ -314,10 +314,10 @@ bool AutoPlayer::TakeBestGun() {
 }
 
 bool AutoPlayer::ReloadIfIdle() {
-    HandOfWeapon* hand = Soldier::Instance->WEAPON_MANAGER.CURRENT_WEAPON.Get();
-    MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get();
+    GunHand* hand = Soldier::Instance->WEAPON_MANAGER.CURRENT_WEAPON.Get();
+    BattleController* battle = BattleController::Instance.Get();
     if (!hand || !battle->buResetGun || hand->bLOADING_MAGAZINE()) return false;
-    if (hand->iAmmoInMagazine >= hand->_tempAmmonOnMagazine) return false;
+    if (hand->iAmmoInMagazine >= hand->magazineCapacity) return false;
     if (GameNow() - lastReload_ < kReloadEvery) return false;
     lastReload_ = GameNow();
     finger_.Press(*battle->buResetGun);
@@ -342,7 +342,7 @@ void AutoPlayer::Finish() {
     result.finished = finished;
     result.victory = finished && *victory_;
     result.seconds = (finished ? endedAt_ : GameNow()) - std::max(startedAt_, 0.0);
-    if (TheDataManager* data = TheDataManager::Instance.Get()) {
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
         result.level = data->THE_DATA_PLAYER().iCurrentLevel + 1;
         result.difficulty = data->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
         if (result.victory) result.stars = std::max(data->CalculateStar(), 0);

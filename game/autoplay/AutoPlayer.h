@@ -15,9 +15,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/autoplay/BotFinger.h"
-#include "game/battle/StartLevel.h"
+#include "game/battle/StartTarget.h"
 #include "game/battle/zombies/Zombie.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     // How the battle ended, as the bot tells it.
     struct Result {
         int level = 0;  // as the level map numbers it
-        TheEnumManager::DIFFICUFT difficulty = TheEnumManager::DIFFICUFT::easy;
+        Kinds::DIFFICUFT difficulty = Kinds::DIFFICUFT::easy;
         bool finished = true;  // false: given up before the battle ended
         bool victory = false;
         double seconds = 0.0;  // of battle
@@ -50,7 +50,7 @@ public:
 
     void HandleZombieBorn(Zombie& _zombie);
     void HandleGameWin();
-    void HandleGameover();
+    void HandleGameOver();
 
 public:
     // Told once, when the battle has ended and its popup has stamped the stars.
@@ -78,7 +78,7 @@ private:
     BotFinger finger_;
     std::vector<engine::Ref<Zombie>> known_;  // every zombie seen born
     std::vector<Seen> field_;                 // those on the field now
-    engine::Ref<StartLevel> target_;          // the start target, once seen
+    engine::Ref<StartTarget> target_;         // the start target, once seen
     std::optional<engine::Vec2> startTarget_;
     std::optional<bool> victory_;
     double startedAt_ = -1.0;

@@ -1,39 +1,39 @@
 #include "game/battle/BattleSounds.h"
 
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
 
 namespace game {
 
 void BattleSounds::PlaySound(SOUND _sound) {
-    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->PlaySound(_sound);
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlaySound(_sound);
 }
 
-void BattleSounds::PlayGunSound(TheEnumManager::WEAPON _weapon) {
-    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->PlayGunSound(_weapon);
+void BattleSounds::PlayGunSound(Kinds::WEAPON _weapon) {
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlayGunSound(_weapon);
 }
 
 void BattleSounds::ZombieGruzz() {
-    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieGruzz();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieGruzz();
 }
 
 void BattleSounds::ZombieAttack() {
-    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieAttack();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieAttack();
 }
 
 void BattleSounds::ZombieExplosion() {
-    if (TheSoundManager* sound = TheSoundManager::Instance.Get()) sound->ZombieExplosion();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieExplosion();
 }
 
 void BattleSounds::RestartMusic() {
-    if (MusicManager* music = MusicManager::Instance.Get()) {
+    if (MusicPlayer* music = MusicPlayer::Instance.Get()) {
         music->Stop();
         music->Play();
     }
 }
 
 void BattleSounds::RaiseTension(engine::Component& _battle) {
-    if (MusicManager* music = MusicManager::Instance.Get()) music->RaiseTension(_battle);
+    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->RaiseTension(_battle);
 }
 
 }  // namespace game

@@ -5,19 +5,19 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/ClassEnums.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class BattleSounds {
 public:
-    using SOUND = vocab::TheSoundManager::SOUND;
+    using SOUND = vocab::SoundPlayer::SOUND;
 
     BattleSounds() = delete;
 
     static void PlaySound(SOUND _sound);
     // The shot of a gun kind.
-    static void PlayGunSound(TheEnumManager::WEAPON _weapon);
+    static void PlayGunSound(Kinds::WEAPON _weapon);
     // A zombie is released: one of the five growls.
     static void ZombieGruzz();
     // A zombie strikes the line: one of the five blows.

@@ -18,7 +18,7 @@ void Wave::Init(int _currentWave, int /*_maxWave*/, const std::vector<ZombieData
 
 int Wave::GetTotalZombie() const {
     int total = 0;
-    for (const UnitWave& unit : LIST_UNIT_WAVE)
+    for (const WaveGroup& unit : LIST_UNIT_WAVE)
         total += unit.iNumber;
     return total;
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 // One group of identical zombies.
-struct UnitWave {
+struct WaveGroup {
     const LevelData::Zombie* _ZombieDataConfig = nullptr;  // the kind's entry: its gear chances
     ZombieData* _ZombieData = nullptr;
     int iNumber = 0;
@@ -33,7 +33,7 @@ public:
     }
     [[nodiscard]] int GetTotalZombie() const;
 
-    std::vector<UnitWave> LIST_UNIT_WAVE;
+    std::vector<WaveGroup> LIST_UNIT_WAVE;
 };
 
 }  // namespace game

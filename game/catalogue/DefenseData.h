@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class DefenseData {
 public:
-    using DEFENSE = TheEnumManager::DEFENSE;
-    using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+    using DEFENSE = Kinds::DEFENSE;
+    using ITEM_LEVEL = Kinds::ITEM_LEVEL;
 
-    struct DeData {
+    struct Saved {
         DEFENSE eDefense = DEFENSE::home;
         ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
         // The piece belongs to the battle scene itself and is not made from bjPrefab.
@@ -23,12 +23,12 @@ public:
         bool bUnlocked = false;
         bool bEquiped = false;  // it stands in the line in battle
 
-        bool operator==(const DeData&) const = default;
+        bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] DeData& DATA();
-    [[nodiscard]] const DeData& DATA() const;
-    void SetDATA(std::shared_ptr<DeData> data) { m_Data = std::move(data); }
+    [[nodiscard]] Saved& DATA();
+    [[nodiscard]] const Saved& DATA() const;
+    void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
     [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
     void SetbUNLOCKED(bool value);
@@ -41,20 +41,20 @@ public:
     void Init();
 
     // The reward announced when a defence kind is unlocked; home has none.
-    [[nodiscard]] static std::optional<TheEnumManager::REWARD> UnlockReward(DEFENSE defense);
+    [[nodiscard]] static std::optional<Kinds::REWARD> UnlockReward(DEFENSE defense);
 
     // Designer part, in declaration order.
-    DeData ORIGINAL_DATA;
+    Saved ORIGINAL_DATA;
     std::string strName;
     std::string bjPrefab;  // prefab path; empty for the piece that is part of the scene
     std::string sprIcon;
     int iBaseDefense = 0;
     bool bIsOnlyCoinUnlock = false;
     int iLevelToUnlock = 0;
-    int iPriteToUnlock = 0;
+    int iPriceToUnlock = 0;
 
 private:
-    std::shared_ptr<DeData> m_Data;
+    std::shared_ptr<Saved> m_Data;
 };
 
 }  // namespace game

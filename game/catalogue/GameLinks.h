@@ -21,7 +21,7 @@ class RewardData;
 struct GameLinks {
     // Shows the reward popup and hands it the record (none for a reward without a record).
     std::function<void(const RewardData* reward)> showReward;
-    std::function<void(vocab::TheSoundManager::SOUND sound)> playSound;
+    std::function<void(vocab::SoundPlayer::SOUND sound)> playSound;
     // The share of the soldier's defence line still standing (1 for an untouched line), or
     // nothing when no battle is running.
     std::function<std::optional<float>()> defenseShare;
@@ -30,12 +30,12 @@ struct GameLinks {
     // Runs a named operation of the host application that embeds the game.
     std::function<void(std::string_view operation)> callHost;
     // Changes scene through the screen manager (behind its loading fade).
-    std::function<void(vocab::TheUiManager::SCENE scene)> loadScene;
+    std::function<void(vocab::ScreenManager::SCENE scene)> loadScene;
     // The tutorial's say over the screens' buttons, while a tutorial runs: whether a press may
     // act (no step is shown, or the press is on the step's target), and whether one of its
     // sequences has been completed.
     std::function<bool()> tutorialAllowsPress;
-    std::function<bool(vocab::TheTutorialManager::TUTORIAL tutorial)> tutorialCompleted;
+    std::function<bool(vocab::TutorialManager::TUTORIAL tutorial)> tutorialCompleted;
 };
 
 }  // namespace game

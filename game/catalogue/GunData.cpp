@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
+#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/catalogue/TheWeaponManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/catalogue/UpgradeCatalogue.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
 constexpr float kDamage5 = 1.05f;
 constexpr float kDamage10 = 1.1f;
 
 // The state a fresh binding starts from: the designer default, without the magazine count.
-GunData::WeData FreshState(const GunData::WeData& original) {
-    GunData::WeData fresh;
+GunData::Saved FreshState(const GunData::Saved& original) {
+    GunData::Saved fresh;
     fresh.eWeapon = original.eWeapon;
     fresh.eLevel = original.eLevel;
     fresh.bUnlocked = original.bUnlocked;
@@ -31,16 +31,16 @@ GunData::WeData FreshState(const GunData::WeData& original) {
 
 }  // namespace
 
-GunData::WeData& GunData::DATA() {
+GunData::Saved& GunData::DATA() {
     return LiveState(m_data, FreshState(ORIGINAL_DATA));
 }
 
-const GunData::WeData& GunData::DATA() const {
+const GunData::Saved& GunData::DATA() const {
     return m_data ? *m_data : ORIGINAL_DATA;
 }
 
-TheEnumManager::REWARD GunData::UnlockReward(WEAPON weapon) {
-    using R = TheEnumManager::REWARD;
+Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
+    using R = Kinds::REWARD;
     switch (weapon) {
         case WEAPON::colt_python:
             return R::unlock_gun_glock;
@@ -67,9 +67,9 @@ TheEnumManager::REWARD GunData::UnlockReward(WEAPON weapon) {
 }
 
 void GunData::SetbUNLOCKED(bool value) {
-    WeData& data = DATA();
+    Saved& data = DATA();
     if (!data.bUnlocked && value) {
-        if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+        if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
             if (manager->LINKS.showReward) {
                 manager->LINKS.showReward(manager->GetReward(UnlockReward(data.eWeapon)));
             }
@@ -81,8 +81,8 @@ void GunData::SetbUNLOCKED(bool value) {
 int GunData::GetDamage(ITEM_LEVEL _level) const {
     auto index = static_cast<std::size_t>(EnumValue(_level));
     int d = index < LIST_DAMAGE.size() ? LIST_DAMAGE[index] : 0;
-    if (TheUpgradeManager::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
-    if (TheUpgradeManager::IsOn(UPGRADE::weapon_damage_10)) {
+    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
+    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage_10)) {
         d = TruncateToInt(Single(d) * kDamage10);
     }
     engine::Log::Info("DAMAGE: ", d);
@@ -100,13 +100,13 @@ void GunData::CheckUnlockWithLevel() {
 }
 
 void GunData::Init() {
-    auto fresh = std::make_shared<WeData>(FreshState(ORIGINAL_DATA));
-    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_WEAPON, fresh, &WeData::eWeapon);
+    auto fresh = std::make_shared<Saved>(FreshState(ORIGINAL_DATA));
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
+        fresh = BindState(manager->THE_DATA_PLAYER().LIST_WEAPON, fresh, &Saved::eWeapon);
     }
     m_data = fresh;
     if (!m_data->bEquiped) return;
-    if (TheWeaponManager* catalogue = TheWeaponManager::Instance.Get()) {
+    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
         auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
         if (std::find(equipped.begin(), equipped.end(), this) == equipped.end()) {
             equipped.push_back(this);

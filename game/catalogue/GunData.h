@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class GunData {
 public:
-    using WEAPON = TheEnumManager::WEAPON;
-    using ITEM_LEVEL = TheEnumManager::ITEM_LEVEL;
+    using WEAPON = Kinds::WEAPON;
+    using ITEM_LEVEL = Kinds::ITEM_LEVEL;
 
     // The saved state of one gun, written into the save file field by field.
-    struct WeData {
+    struct Saved {
         WEAPON eWeapon = WEAPON::colt_python;
         ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
         bool bUnlocked = false;
@@ -30,14 +30,14 @@ public:
         // The starting gun: its ammunition is never shown and never sold.
         bool bIsDefaultGun = false;
 
-        bool operator==(const WeData&) const = default;
+        bool operator==(const Saved&) const = default;
     };
 
     // The live state (bound by Init). Before binding it is a fresh copy of ORIGINAL_DATA.
-    [[nodiscard]] WeData& DATA();
-    [[nodiscard]] const WeData& DATA() const;
-    void SetDATA(std::shared_ptr<WeData> data) { m_data = std::move(data); }
-    [[nodiscard]] const std::shared_ptr<WeData>& SharedDATA() const { return m_data; }
+    [[nodiscard]] Saved& DATA();
+    [[nodiscard]] const Saved& DATA() const;
+    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
+    [[nodiscard]] const std::shared_ptr<Saved>& SharedDATA() const { return m_data; }
 
     [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
     // Unlocking a locked gun first shows its unlock reward; the caller saves.
@@ -49,14 +49,14 @@ public:
     [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
     // Unlocks the gun (and saves) once the player has completed enough levels.
     void CheckUnlockWithLevel();
-    // Binds the record to its saved state; only TheWeaponManager::Init calls it.
+    // Binds the record to its saved state; only ArmoryCatalogue::Init calls it.
     void Init();
 
     // The unlock reward announced when this gun kind is unlocked.
-    [[nodiscard]] static TheEnumManager::REWARD UnlockReward(WEAPON weapon);
+    [[nodiscard]] static Kinds::REWARD UnlockReward(WEAPON weapon);
 
     // Designer part, in declaration order.
-    WeData ORIGINAL_DATA;
+    Saved ORIGINAL_DATA;
     std::string strNAME;
     std::string objPrefabHand;  // prefab path of the gun in the soldier's hand
     std::string sprIcon;        // sprite names ("guns/ak47_icon")
@@ -78,7 +78,7 @@ public:
     std::vector<int> LIST_UPGRADE_PRICE;  // from level_1 .. level_6 to the next level
 
 private:
-    std::shared_ptr<WeData> m_data;
+    std::shared_ptr<Saved> m_data;
 };
 
 }  // namespace game

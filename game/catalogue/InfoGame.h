@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 struct InfoGame {
-    TheEnumManager::PLATFROM ePlatform = TheEnumManager::PLATFROM::android;
+    Kinds::PLATFROM ePlatform = Kinds::PLATFROM::android;
     std::string NAME_GAME;
     std::string strLinkMoreGame;
     std::string strLinkLike;

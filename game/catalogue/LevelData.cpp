@@ -26,7 +26,7 @@ bool LevelData::Zombie::IsShield() const {
     return Roll(eShield, fPercent_HasShield);
 }
 
-const LevelData::Zombie* LevelData::GetZombie(TheEnumManager::ZOMBIE _zombie) const {
+const LevelData::Zombie* LevelData::GetZombie(Kinds::ZOMBIE _zombie) const {
     for (const Zombie& entry : LIST_ZOMBIE_IN_LEVEL) {
         if (entry.ZOMBIE == _zombie) return &entry;
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -18,17 +18,17 @@ public:
         [[nodiscard]] bool IsWeapon() const;
         [[nodiscard]] bool IsShield() const;
 
-        TheEnumManager::ZOMBIE ZOMBIE = TheEnumManager::ZOMBIE::zombie_1;
-        TheEnumManager::HAT_OF_ZOMBIE eHat = TheEnumManager::HAT_OF_ZOMBIE::NO_HAT;
+        Kinds::ZOMBIE ZOMBIE = Kinds::ZOMBIE::zombie_1;
+        Kinds::HAT_OF_ZOMBIE eHat = Kinds::HAT_OF_ZOMBIE::NO_HAT;
         float fPercent_HasHat = 0.0f;
-        TheEnumManager::WEAPON_OF_ZOMBIE eWeapon = TheEnumManager::WEAPON_OF_ZOMBIE::NO_WEAPON;
+        Kinds::WEAPON_OF_ZOMBIE eWeapon = Kinds::WEAPON_OF_ZOMBIE::NO_WEAPON;
         float fPercent_HasWeapon = 0.0f;
-        TheEnumManager::SHIELD_OF_ZOMBIE eShield = TheEnumManager::SHIELD_OF_ZOMBIE::NO_SHIELD;
+        Kinds::SHIELD_OF_ZOMBIE eShield = Kinds::SHIELD_OF_ZOMBIE::NO_SHIELD;
         float fPercent_HasShield = 0.0f;
     };
 
     // The first entry of that kind, or nullptr.
-    [[nodiscard]] const Zombie* GetZombie(TheEnumManager::ZOMBIE _zombie) const;
+    [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE _zombie) const;
 
     std::string sprBackgroundFrame;  // sprite names
     std::string sprBackground;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ std::shared_ptr<State> BindState(std::vector<std::shared_ptr<State>>& saved,
 // the player has completed enough levels.
 template <class Record>
 void UnlockByLevel(Record& record) {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager || record.bUNLOCKED() || record.bIsOnlyCoinUnlock) return;
     if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < record.iLevelToUnlock) return;
     record.SetbUNLOCKED(true);

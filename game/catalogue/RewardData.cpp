@@ -6,13 +6,13 @@
 
 #include "engine/platform/Log.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using REWARD = TheEnumManager::REWARD;
-using SUPPORT = TheEnumManager::SUPPORT;
+using REWARD = Kinds::REWARD;
+using SUPPORT = Kinds::SUPPORT;
 
 // What a check-in day pays is named at the end of its member: ..._gem, ..._grenade, ...
 std::optional<SUPPORT> CheckInSupport(REWARD reward) {
@@ -24,8 +24,8 @@ std::optional<SUPPORT> CheckInSupport(REWARD reward) {
     return std::nullopt;
 }
 
-void AddSupport(ThePlayerData& player, SUPPORT support, int amount) {
-    if (SupportData::SuData* held = player.GetSupport(support)) {
+void AddSupport(PlayerData& player, SUPPORT support, int amount) {
+    if (SupportData::Saved* held = player.GetSupport(support)) {
         held->iCurrentValue += amount;
         return;
     }
@@ -33,7 +33,7 @@ void AddSupport(ThePlayerData& player, SUPPORT support, int amount) {
                          " entry; nothing added");
 }
 
-void AddOneOfEach(ThePlayerData& player, std::initializer_list<SUPPORT> supports) {
+void AddOneOfEach(PlayerData& player, std::initializer_list<SUPPORT> supports) {
     for (SUPPORT support : supports)
         AddSupport(player, support, 1);
 }
@@ -50,15 +50,15 @@ bool RewardData::IsVictoryReward() const {
 }
 
 void RewardData::GetReward(int victoryGem) const {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager) return;
-    ThePlayerData& player = manager->THE_DATA_PLAYER();
+    PlayerData& player = manager->THE_DATA_PLAYER();
     const int value = EnumValue(eReward);
     const bool pays = value >= 0 && value < EnumCount<REWARD>() &&
                       !(value >= EnumValue(REWARD::unlock_gun_shotgun) &&
                         value <= EnumValue(REWARD::unlock_defense_thorn));
     if (pays && manager->LINKS.playSound) {
-        manager->LINKS.playSound(vocab::TheSoundManager::SOUND::ui_purchase);
+        manager->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
     }
     switch (eReward) {
         case REWARD::ads_free_gem:
@@ -97,7 +97,7 @@ void RewardData::GetReward(int victoryGem) const {
 }
 
 int RewardData::GetVictoryGem() const {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     std::optional<float> share;
     if (manager && manager->LINKS.defenseShare) share = manager->LINKS.defenseShare();
     if (!share) {

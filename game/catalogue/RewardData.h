@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ public:
     // The same for a defence line of which `defenseShare` (0..1) is left.
     [[nodiscard]] int GetVictoryGem(float defenseShare) const;
 
-    TheEnumManager::REWARD eReward = TheEnumManager::REWARD::ads_free_gem;
+    Kinds::REWARD eReward = Kinds::REWARD::ads_free_gem;
     std::string sprIcon;
     // Gems, items, or the base amount of a victory reward.
     int iValue = 0;

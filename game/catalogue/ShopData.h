@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 struct ShopData {
-    TheEnumManager::KIND_OF_IAP eKindOfIap = TheEnumManager::KIND_OF_IAP::pack_1;
+    Kinds::KIND_OF_IAP eKindOfIap = Kinds::KIND_OF_IAP::pack_1;
     std::string strProductName;
     std::string strIdOfStore;  // the store's product identifier
     float fPriceDollar = 0.0f;

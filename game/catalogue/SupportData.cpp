@@ -2,36 +2,36 @@
 
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/catalogue/UpgradeCatalogue.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
 float Raised(float value, UPGRADE upgrade, float factor) {
-    return TheUpgradeManager::IsOn(upgrade) ? value * factor : value;
+    return UpgradeCatalogue::IsOn(upgrade) ? value * factor : value;
 }
 
 int Raised(int value, UPGRADE upgrade, float factor) {
-    return TheUpgradeManager::IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
+    return UpgradeCatalogue::IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
 }
 
 }  // namespace
 
-SupportData::SuData& SupportData::DATA() {
+SupportData::Saved& SupportData::DATA() {
     return LiveState(m_data, ORIGINAL_DATA);
 }
 
-const SupportData::SuData& SupportData::DATA() const {
+const SupportData::Saved& SupportData::DATA() const {
     return m_data ? *m_data : ORIGINAL_DATA;
 }
 
 void SupportData::Init() {
-    auto fresh = std::make_shared<SuData>(ORIGINAL_DATA);
-    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_SUPPORT, fresh, &SuData::_support);
+    auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
+        fresh = BindState(manager->THE_DATA_PLAYER().LIST_SUPPORT, fresh, &Saved::_support);
     }
     m_data = fresh;
 }

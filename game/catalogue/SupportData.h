@@ -5,24 +5,24 @@
 #include <memory>
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class SupportData {
 public:
-    using SUPPORT = TheEnumManager::SUPPORT;
+    using SUPPORT = Kinds::SUPPORT;
 
-    struct SuData {
+    struct Saved {
         SUPPORT _support = SUPPORT::grenade;
         int iCurrentValue = 0;  // number held
 
-        bool operator==(const SuData&) const = default;
+        bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] SuData& DATA();
-    [[nodiscard]] const SuData& DATA() const;
-    void SetDATA(std::shared_ptr<SuData> data) { m_data = std::move(data); }
+    [[nodiscard]] Saved& DATA();
+    [[nodiscard]] const Saved& DATA() const;
+    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
 
     void Init();
     // Effect time, range and damage with the matching upgrades switched on.
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] int GetDamage() const;
 
     // Designer part, in declaration order.
-    SuData ORIGINAL_DATA;
+    Saved ORIGINAL_DATA;
     std::string strName;
     std::string strContent;
     int iPrice = 0;
@@ -42,7 +42,7 @@ public:
     int iDamage = 0;
 
 private:
-    std::shared_ptr<SuData> m_data;
+    std::shared_ptr<Saved> m_data;
 };
 
 }  // namespace game

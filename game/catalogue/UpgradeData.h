@@ -5,24 +5,24 @@
 #include <memory>
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class UpgradeData {
 public:
-    using KIND_OF_UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+    using KIND_OF_UPGRADE = Kinds::KIND_OF_UPGRADE;
 
-    struct Updata {
+    struct Saved {
         KIND_OF_UPGRADE eUpgrade = KIND_OF_UPGRADE::freeze_time50;
         bool bEquiped = false;  // switched on
 
-        bool operator==(const Updata&) const = default;
+        bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] Updata& DATA();
-    [[nodiscard]] const Updata& DATA() const;
-    void SetDATA(std::shared_ptr<Updata> data) { m_Data = std::move(data); }
+    [[nodiscard]] Saved& DATA();
+    [[nodiscard]] const Saved& DATA() const;
+    void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
     // The saved switch of this upgrade (false when the player data has no entry).
     [[nodiscard]] bool bEQUIPED() const;
@@ -32,7 +32,7 @@ public:
     void Init();
 
     // Designer part, in declaration order.
-    Updata ORIGINAL_DATA;
+    Saved ORIGINAL_DATA;
     int iStar = 0;  // stars it costs
     std::string strName;
     std::string strContent;
@@ -40,7 +40,7 @@ public:
     std::string sprIcon_gray;  // switched off
 
 private:
-    std::shared_ptr<Updata> m_Data;
+    std::shared_ptr<Saved> m_Data;
 };
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #include "game/catalogue/ZombieData.h"
 
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/catalogue/UpgradeCatalogue.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using DIFFICUFT = TheEnumManager::DIFFICUFT;
-using UPGRADE = TheEnumManager::KIND_OF_UPGRADE;
+using DIFFICUFT = Kinds::DIFFICUFT;
+using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
 // The difficulty being played; nothing when no player data is loaded.
 std::optional<DIFFICUFT> CurrentDifficulty() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager) return std::nullopt;
     return manager->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
 }
@@ -56,14 +56,14 @@ int ZombieData::GetHp(int _currenLevel, int _currentWave) {
 
 float ZombieData::GetSpeed() const {
     float speed = fSpeed;
-    if (TheUpgradeManager::IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
+    if (UpgradeCatalogue::IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
     UPGRADE own = bIsFlying ? UPGRADE::zombie_airforce_speed20 : UPGRADE::zombie_infantry_speed20;
-    if (TheUpgradeManager::IsOn(own)) speed *= 0.8f;
+    if (UpgradeCatalogue::IsOn(own)) speed *= 0.8f;
     return speed;
 }
 
 float ZombieData::GetDamage() const {
-    return TheUpgradeManager::IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
+    return UpgradeCatalogue::IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] float GetDamage() const;
 
     std::string strName;
-    TheEnumManager::ZOMBIE eZombie = TheEnumManager::ZOMBIE::zombie_1;
+    Kinds::ZOMBIE eZombie = Kinds::ZOMBIE::zombie_1;
     bool bIsFlying = false;
     std::string objPrefab;  // prefab path the pools copy
     bool bIsBoss = false;

@@ -1,13 +1,13 @@
 #include "game/content/BattleChoice.h"
 
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
 void ApplyBattleChoice::Start() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager) return;
-    ThePlayerData& player = manager->THE_DATA_PLAYER();
+    PlayerData& player = manager->THE_DATA_PLAYER();
     if (choice_.level) player.iCurrentLevel = *choice_.level - 1;
     if (choice_.difficulty) player.CURRENT_DIFFICUFT = *choice_.difficulty;
 }

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 struct BattleChoice {
     std::optional<int> level;  // one-based, as a player sees it
-    std::optional<TheEnumManager::DIFFICUFT> difficulty;
+    std::optional<Kinds::DIFFICUFT> difficulty;
 
     [[nodiscard]] bool empty() const { return !level && !difficulty; }
 };

@@ -18,7 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "game/foundation/ClassEnums.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -44,21 +44,21 @@ template <class E>
     return EnumTypeName<E>();
 }
 // clang-format off
-template <> inline std::string_view KindWord<TheEnumManager::ZOMBIE>() { return "zombie kind"; }
-template <> inline std::string_view KindWord<TheEnumManager::WEAPON>() { return "gun"; }
-template <> inline std::string_view KindWord<TheEnumManager::DEFENSE>() { return "defence"; }
-template <> inline std::string_view KindWord<TheEnumManager::SUPPORT>() { return "support"; }
-template <> inline std::string_view KindWord<TheEnumManager::KIND_OF_UPGRADE>() { return "upgrade"; }
-template <> inline std::string_view KindWord<TheEnumManager::HAT_OF_ZOMBIE>() { return "zombie hat"; }
-template <> inline std::string_view KindWord<TheEnumManager::WEAPON_OF_ZOMBIE>() { return "zombie weapon"; }
-template <> inline std::string_view KindWord<TheEnumManager::SHIELD_OF_ZOMBIE>() { return "zombie shield"; }
-template <> inline std::string_view KindWord<TheEnumManager::ITEM_LEVEL>() { return "item level"; }
-template <> inline std::string_view KindWord<TheEnumManager::REWARD>() { return "reward"; }
-template <> inline std::string_view KindWord<TheEnumManager::KIND_OF_IAP>() { return "gem pack"; }
-template <> inline std::string_view KindWord<TheEnumManager::PLATFROM>() { return "platform"; }
-template <> inline std::string_view KindWord<TheEnumManager::DIFFICUFT>() { return "difficulty"; }
-template <> inline std::string_view KindWord<vocab::TheSoundManager::SOUND>() { return "sound"; }
-template <> inline std::string_view KindWord<vocab::TheDataManager::MODE>() { return "mode"; }
+template <> inline std::string_view KindWord<Kinds::ZOMBIE>() { return "zombie kind"; }
+template <> inline std::string_view KindWord<Kinds::WEAPON>() { return "gun"; }
+template <> inline std::string_view KindWord<Kinds::DEFENSE>() { return "defence"; }
+template <> inline std::string_view KindWord<Kinds::SUPPORT>() { return "support"; }
+template <> inline std::string_view KindWord<Kinds::KIND_OF_UPGRADE>() { return "upgrade"; }
+template <> inline std::string_view KindWord<Kinds::HAT_OF_ZOMBIE>() { return "zombie hat"; }
+template <> inline std::string_view KindWord<Kinds::WEAPON_OF_ZOMBIE>() { return "zombie weapon"; }
+template <> inline std::string_view KindWord<Kinds::SHIELD_OF_ZOMBIE>() { return "zombie shield"; }
+template <> inline std::string_view KindWord<Kinds::ITEM_LEVEL>() { return "item level"; }
+template <> inline std::string_view KindWord<Kinds::REWARD>() { return "reward"; }
+template <> inline std::string_view KindWord<Kinds::KIND_OF_IAP>() { return "gem pack"; }
+template <> inline std::string_view KindWord<Kinds::PLATFROM>() { return "platform"; }
+template <> inline std::string_view KindWord<Kinds::DIFFICUFT>() { return "difficulty"; }
+template <> inline std::string_view KindWord<vocab::SoundPlayer::SOUND>() { return "sound"; }
+template <> inline std::string_view KindWord<vocab::PlayerProgress::MODE>() { return "mode"; }
 // clang-format on
 
 class DataReader {

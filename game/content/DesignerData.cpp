@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using SOUND = vocab::TheSoundManager::SOUND;
+using E = Kinds;
+using SOUND = vocab::SoundPlayer::SOUND;
 
 constexpr int kMany = 1'000'000;
 constexpr std::size_t kMaxKindsInLevel = 32;
@@ -84,8 +84,8 @@ std::string Email(DataReader& r, std::string_view key) {
 
 // ---- one parser per file ------------------------------------------------------------------
 
-void ReadDataManager(DataReader& r, TheDataManager::Design& d) {
-    d.eMode = r.Enum<TheDataManager::MODE>("eMode");
+void ReadDataManager(DataReader& r, PlayerProgress::Design& d) {
+    d.eMode = r.Enum<PlayerProgress::MODE>("eMode");
     d.TOTAL_LEVEL_IN_GAME = r.Int("TOTAL_LEVEL_IN_GAME", 1, 999);
     d.prefabTUTORIAL_SYSTEM = r.Path("prefabTUTORIAL_SYSTEM");
     DataReader price = r.Object("PRICE_CONFIG");
@@ -94,7 +94,7 @@ void ReadDataManager(DataReader& r, TheDataManager::Design& d) {
     price.Done();
 }
 
-void ReadInfoGame(DataReader& r, TheDataManager::Design& d) {
+void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
     for (DataReader& o : r.Objects("LIST_INFO_GAME", 1, 64)) {
         InfoGame info;
         info.ePlatform = o.Enum<E::PLATFROM>("ePlatform");
@@ -120,7 +120,7 @@ void ReadInfoGame(DataReader& r, TheDataManager::Design& d) {
                                                  [](const InfoGame& i) { return i.ePlatform; }));
 }
 
-void ReadGemPacks(DataReader& r, TheDataManager::Design& d) {
+void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
     std::set<std::string> ids;
     for (DataReader& o : r.Objects("LIST_IAP_CONFIG_FILE", 1, 64)) {
         ShopData pack;
@@ -146,7 +146,7 @@ void ReadGemPacks(DataReader& r, TheDataManager::Design& d) {
                        d.LIST_IAP_CONFIG_FILE, [](const ShopData& s) { return s.eKindOfIap; }));
 }
 
-void ReadRewards(DataReader& r, TheDataManager::Design& d) {
+void ReadRewards(DataReader& r, PlayerProgress::Design& d) {
     for (DataReader& o : r.Objects("LIST_REWARD", 1, 256)) {
         RewardData reward;
         reward.eReward = o.Enum<E::REWARD>("eReward");
@@ -255,9 +255,9 @@ void ReadDefenses(DataReader& r, std::vector<DefenseData>& defenses, int totalLe
         defense.iBaseDefense = o.Int("iBaseDefense", 1, kMany);
         defense.bIsOnlyCoinUnlock = o.Bool("bIsOnlyCoinUnlock");
         defense.iLevelToUnlock = o.Int("iLevelToUnlock", 0, totalLevels);
-        defense.iPriteToUnlock = o.Int("iPriteToUnlock", 0, kMany);
+        defense.iPriceToUnlock = o.Int("iPriteToUnlock", 0, kMany);
         o.Done();
-        const DefenseData::DeData& s = defense.ORIGINAL_DATA;
+        const DefenseData::Saved& s = defense.ORIGINAL_DATA;
         if (s.bDefault && !(s.bUnlocked && s.bEquiped)) {
             o.Fail("ORIGINAL_DATA.bDefault",
                    "the scene's own defence must be unlocked and equipped");
@@ -347,9 +347,9 @@ void ReadGearList(DataReader& items, std::string_view list, std::string_view key
     }
 }
 
-void ReadSprites(DataReader& r, TheSpriteManager::ItemsForZombie& gear,
-                 std::vector<TheSpriteManager::SpriteOfSupport>& supports) {
-    using Items = TheSpriteManager::ItemsForZombie;
+void ReadSprites(DataReader& r, SpriteCatalogue::ItemsForZombie& gear,
+                 std::vector<SpriteCatalogue::SpriteOfSupport>& supports) {
+    using Items = SpriteCatalogue::ItemsForZombie;
     DataReader items = r.Object("ITEM_FOR_ZOMBIE");
     ReadGearList(items, "LIST_HAT_FOR_ZOMBIE", "eHat", &Items::HatItemForZombie::eHat,
                  gear.LIST_HAT_FOR_ZOMBIE);
@@ -359,7 +359,7 @@ void ReadSprites(DataReader& r, TheSpriteManager::ItemsForZombie& gear,
                  gear.LIST_SHIELD_FOR_ZOMBIE);
     items.Done();
     for (DataReader& o : r.Objects("SPRITE_OF_SUPPORT", 1, 16)) {
-        TheSpriteManager::SpriteOfSupport entry;
+        SpriteCatalogue::SpriteOfSupport entry;
         entry.eSupport = o.Enum<E::SUPPORT>("eSupport");
         entry.spriSprite = o.Sprite("spriSprite");
         o.Done();
@@ -367,8 +367,8 @@ void ReadSprites(DataReader& r, TheSpriteManager::ItemsForZombie& gear,
     }
     EachMemberOnce(
         r, "SPRITE_OF_SUPPORT", "eSupport",
-        KeysOf<TheSpriteManager::SpriteOfSupport, E::SUPPORT>(
-            supports, [](const TheSpriteManager::SpriteOfSupport& s) { return s.eSupport; }));
+        KeysOf<SpriteCatalogue::SpriteOfSupport, E::SUPPORT>(
+            supports, [](const SpriteCatalogue::SpriteOfSupport& s) { return s.eSupport; }));
 }
 
 void ReadZombies(DataReader& r, std::vector<ZombieData>& zombies) {
@@ -407,7 +407,7 @@ void ReadZombies(DataReader& r, std::vector<ZombieData>& zombies) {
 }
 
 void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
-                std::vector<MusicManager::TrackDesign>& music) {
+                std::vector<MusicPlayer::TrackDesign>& music) {
     auto count = static_cast<std::size_t>(EnumCount<SOUND>());
     std::vector<DataReader> entries = r.Objects("LIST_SOUND", count, count);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -427,9 +427,9 @@ void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
         sounds.push_back(std::move(entry));
     }
     for (DataReader& o : r.Objects("LIST_SOUND_TRACK", 1, 64)) {
-        MusicManager::TrackDesign track;
+        MusicPlayer::TrackDesign track;
         track.auAudioClip = o.Path("auAudioClip");
-        track.eMood = o.Enum<MusicManager::MOOD>("eMood");
+        track.eMood = o.Enum<MusicPlayer::MOOD>("eMood");
         o.Done();
         music.push_back(std::move(track));
     }

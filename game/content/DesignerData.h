@@ -18,23 +18,23 @@
 #include <variant>
 #include <vector>
 
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/LevelData.h"
+#include "game/catalogue/SpriteCatalogue.h"
 #include "game/catalogue/SupportData.h"
-#include "game/catalogue/TheSpriteManager.h"
 #include "game/catalogue/UpgradeData.h"
 #include "game/catalogue/ZombieData.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
 class DesignerData {
 public:
     // One sound effect and the resource path of its clip.
-    using SoundEntry = TheSoundManager::SoundDesign;
+    using SoundEntry = SoundPlayer::SoundDesign;
 
     static constexpr std::string_view kResourcePath = "Designer";
     // The files, relative to the data folder, in the order they are read.
@@ -71,19 +71,19 @@ public:
     [[nodiscard]] static std::string Shown(std::string_view relative);
     [[nodiscard]] static std::string LevelFile(int number);  // "Levels/Configs/Level_7.json"
 
-    TheDataManager::Design manager;
-    std::vector<TheEnumManager::REWARD> checkInCalendar;  // day 1 first
+    PlayerProgress::Design manager;
+    std::vector<Kinds::REWARD> checkInCalendar;  // day 1 first
     std::vector<GunData> guns;
     std::vector<DefenseData> defenses;
     std::vector<SupportData> supports;
     std::vector<UpgradeData> upgrades;
-    TheSpriteManager::ItemsForZombie gearSprites;
-    std::vector<TheSpriteManager::SpriteOfSupport> supportSprites;
+    SpriteCatalogue::ItemsForZombie gearSprites;
+    std::vector<SpriteCatalogue::SpriteOfSupport> supportSprites;
     std::vector<ZombieData> zombies;
-    std::vector<SoundEntry> sounds;                      // one per SOUND member, in member order
-    std::vector<MusicManager::TrackDesign> musicTracks;  // the music loops and their moods
-    std::map<int, LevelData> levels;                     // by level number
-    std::optional<LevelData> levelDefault;               // Level_default
+    std::vector<SoundEntry> sounds;                     // one per SOUND member, in member order
+    std::vector<MusicPlayer::TrackDesign> musicTracks;  // the music loops and their moods
+    std::map<int, LevelData> levels;                    // by level number
+    std::optional<LevelData> levelDefault;              // Level_default
 };
 
 }  // namespace game

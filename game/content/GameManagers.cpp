@@ -2,31 +2,32 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
-#include "game/catalogue/TheSpriteManager.h"
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/catalogue/TheWeaponManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/catalogue/ArmoryCatalogue.h"
+#include "game/catalogue/SpriteCatalogue.h"
+#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
-#include "game/monetization/CallAndroidUtil.h"
+#include "game/monetization/AdManager.h"
+#include "game/monetization/HostCalls.h"
 #include "game/monetization/InAppPurchaseManager.h"
-#include "game/monetization/TheAdsManager.h"
 #include "game/monetization/standins/TestServices.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/PopupCanvas.h"
-#include "game/screens/TheUiManager.h"
-#include "game/screens/popups/CheckIn.h"
+#include "game/screens/ScreenManager.h"
+#include "game/screens/popups/CheckInPopup.h"
 
 namespace game {
 namespace {
 
 // The check-in calendar holds its own reward record for each of its days, in day order.
 void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
-    const auto& entry = popups.popups[static_cast<std::size_t>(TheUiManager::POP_UP::check_in)];
-    CheckIn* calendar = entry.objPopup ? entry.objPopup->GetComponent<CheckIn>() : nullptr;
+    const auto& entry = popups.popups[static_cast<std::size_t>(ScreenManager::POP_UP::check_in)];
+    CheckInPopup* calendar =
+        entry.objPopup ? entry.objPopup->GetComponent<CheckInPopup>() : nullptr;
     if (!calendar) return;
-    for (TheEnumManager::REWARD day : data.checkInCalendar) {
+    for (Kinds::REWARD day : data.checkInCalendar) {
         for (const RewardData& reward : data.manager.LIST_REWARD) {
             if (reward.eReward != day) continue;
             calendar->LIST_REWARD.push_back(reward);
@@ -43,7 +44,7 @@ namespace {
 constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
 
 // What the test store sells and the test host opens, from the designer's packs and links.
-TestServices::Catalogue TestCatalogue(const TheDataManager::Design& design) {
+TestServices::Catalogue TestCatalogue(const PlayerProgress::Design& design) {
     TestServices::Catalogue catalogue;
     for (const ShopData& pack : design.LIST_IAP_CONFIG_FILE) {
         catalogue.listings.push_back(
@@ -52,7 +53,7 @@ TestServices::Catalogue TestCatalogue(const TheDataManager::Design& design) {
              pack.fPriceDollar});
     }
     for (const InfoGame& info : design.LIST_INFO_GAME) {
-        if (info.ePlatform != TheEnumManager::PLATFROM::android) continue;
+        if (info.ePlatform != Kinds::PLATFROM::android) continue;
         catalogue.pages.moreGames = info.strLinkMoreGame;
         catalogue.pages.customerService = "mailto:" + info.strEmailReport;
         break;
@@ -67,10 +68,10 @@ engine::GameObject& GameManagers::Create(const DesignerData& data, const StandIn
                                          PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
-    object.AddComponent<TheDataManager>(data.manager);
-    object.AddComponent<TheWeaponManager>(data.guns, data.defenses, data.supports);
-    object.AddComponent<TheUpgradeManager>(data.upgrades);
-    object.AddComponent<TheSpriteManager>(data.gearSprites, data.supportSprites);
+    object.AddComponent<PlayerProgress>(data.manager);
+    object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports);
+    object.AddComponent<UpgradeCatalogue>(data.upgrades);
+    object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // First of the rest, so that the parts after it find it when they start.
     object.AddComponent<TheScenarioManager>();
 
@@ -78,21 +79,21 @@ engine::GameObject& GameManagers::Create(const DesignerData& data, const StandIn
     // silence the music. The music loops are written to join end to start.
     engine::GameObject& sound = engine::CreateGameObject("TheSoundManager", &object.transform());
     sound.AddComponent<engine::AudioSource>();
-    sound.AddComponent<TheSoundManager>(data.sounds);
+    sound.AddComponent<SoundPlayer>(data.sounds);
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
-    music.AddComponent<MusicManager>(data.musicTracks);
+    music.AddComponent<MusicPlayer>(data.musicTracks);
 
     PopupCanvas::Built popups = PopupCanvas::Build(object);
     SetCalendar(data, popups);
-    object.AddComponent<TheUiManager>(popups.canvas, std::move(popups.popups));
+    object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
-    object.AddComponent<TheAdsManager>(TheAdsManager::Design{}, kits.adNetwork1, kits.adNetwork2);
+    object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1, kits.adNetwork2);
     object.AddComponent<InAppPurchaseManager>(kits.store);
-    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.callHost = [](std::string_view operation) {
-            CallAndroidUtil::GetInstance().CallAndroid(operation);
+            HostCalls::GetInstance().CallAndroid(operation);
         };
     }
     return object;

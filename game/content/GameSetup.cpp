@@ -45,7 +45,7 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
 }
 
 std::string BootScene() {
-    return std::string(SceneName(vocab::TheUiManager::SCENE::Menu));
+    return std::string(SceneName(vocab::ScreenManager::SCENE::Menu));
 }
 
 }  // namespace game

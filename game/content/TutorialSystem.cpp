@@ -11,20 +11,20 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ui/UiBuilder.h"
-#include "game/tutorial/StepHint.h"
-#include "game/tutorial/TheTutorialManager.h"
+#include "game/tutorial/HintStep.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game::content {
 namespace {
 
-using TUTORIAL = TheTutorialManager::TUTORIAL;
+using TUTORIAL = TutorialManager::TUTORIAL;
 using Side = HintLayout::Side;
 
 // The hints draw over every screen and popup.
 constexpr int kHintSortingOrder = 300;
 
 struct StepDesign {
-    StepHint::Target target;
+    HintStep::Target target;
     const char* words;
     float delay;
     Side side = Side::below;
@@ -36,14 +36,14 @@ struct SequenceDesign {
     std::vector<StepDesign> steps;
 };
 
-StepHint::Target Button(std::string name, int index = 1, std::vector<std::string> parents = {}) {
-    StepHint::Target target;
+HintStep::Target Button(std::string name, int index = 1, std::vector<std::string> parents = {}) {
+    HintStep::Target target;
     target.button = {std::move(parents), std::move(name), index};
     return target;
 }
 
-StepHint::Target OnField(std::string object, engine::Vec2 size) {
-    StepHint::Target target;
+HintStep::Target OnField(std::string object, engine::Vec2 size) {
+    HintStep::Target target;
     target.worldObject = std::move(object);
     target.worldSize = size;
     return target;
@@ -92,7 +92,7 @@ std::vector<SequenceDesign> Sequences() {
 
 ui::UiNode HintLayoutTable(bool skippable) {
     using namespace ui;
-    const engine::Vec2 bubble = skippable ? StepHint::kBubbleWithSkip : StepHint::kBubble;
+    const engine::Vec2 bubble = skippable ? HintStep::kBubbleWithSkip : HintStep::kBubble;
     std::vector<UiNode> inBubble{
         Label("txtHint", "", {0.0f, skippable ? 30.0f : 0.0f}, {bubble.x - 50.0f, 110.0f},
               kBodySize)
@@ -110,16 +110,16 @@ ui::UiNode HintLayoutTable(bool skippable) {
     });
 }
 
-StepTutorial& BuildStep(engine::GameObject& group, TUTORIAL kind, const StepDesign& design,
+TutorialStep& BuildStep(engine::GameObject& group, TUTORIAL kind, const StepDesign& design,
                         int number) {
     engine::GameObject& object =
         engine::CreateGameObject("step_" + std::to_string(number), &group.transform());
     // Steps wait hidden for their turn.
     object.SetActive(false);
-    auto& step = object.AddComponent<StepTutorial>();
+    auto& step = object.AddComponent<TutorialStep>();
     step.eTutorial = kind;
     step.fTimeDelay = design.delay;
-    auto& hint = object.AddComponent<StepHint>();
+    auto& hint = object.AddComponent<HintStep>();
     hint.target = design.target;
     hint.strHint = design.words;
     hint.bSkippable = design.skippable;
@@ -127,7 +127,7 @@ StepTutorial& BuildStep(engine::GameObject& group, TUTORIAL kind, const StepDesi
 
     engine::GameObject& target = engine::CreateGameObject("target", &object.transform());
     target.SetActive(false);
-    target.SetTag(StepTutorial::kTargetTag);
+    target.SetTag(TutorialStep::kTargetTag);
     target.AddComponent<engine::BoxCollider2D>();
 
     engine::GameObject& canvas =
@@ -136,7 +136,7 @@ StepTutorial& BuildStep(engine::GameObject& group, TUTORIAL kind, const StepDesi
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
     if (auto* skip = ui::UiBuilder::Find<engine::Button>(canvas, "buSkipTutorial")) {
         skip->onClick.AddListener(&step, [&step] {
-            if (auto* manager = step.gameObject().GetComponentInParent<TheTutorialManager>()) {
+            if (auto* manager = step.gameObject().GetComponentInParent<TutorialManager>()) {
                 manager->Skip();
             }
         });
@@ -159,7 +159,7 @@ void BuildTutorialSystem(engine::GameObject& root) {
             tutorial.LIST_STEP.emplace_back(&BuildStep(group, sequence.kind, step, ++number));
         tutorials.push_back(std::move(tutorial));
     }
-    root.AddComponent<TheTutorialManager>(std::move(tutorials));
+    root.AddComponent<TutorialManager>(std::move(tutorials));
 }
 
 void RegisterTutorialSystem(std::string_view path) {

@@ -3,9 +3,9 @@
 // They are declared here, in holders named after their owners, so that every part of the game
 // can name them before the owning class exists; the owner takes them in with an alias:
 //
-//   class TheUiManager : public engine::Component {
+//   class ScreenManager : public engine::Component {
 //   public:
-//       using SCENE = vocab::TheUiManager::SCENE;
+//       using SCENE = vocab::ScreenManager::SCENE;
 //
 // SCENE members are scene names, SOUND members are clip names and NOTE members are notice
 // identifiers: their spelling is data.
@@ -31,8 +31,8 @@
 #define LASTLINE_BOSS_STATUS(X) X(walk) X(idie) X(attack)
 #define LASTLINE_PANEL(X) X(weapon) X(defense) X(exploisives)
 #define LASTLINE_MODE(X) X(Release) X(Debug)
-#define LASTLINE_EFFECT_TYPE(X) X(Destroy) X(Active)
-#define LASTLINE_ANDROID_TOOL(X) X(None) X(DeLock1)
+#define LASTLINE_LIFE_END(X) X(Destroy) X(Active)
+#define LASTLINE_HOST_REQUEST(X) X(None) X(DeLock1)
 #define LASTLINE_SOUND(X)                                                                      \
     X(ui_click_next) X(ui_click_back) X(ui_purchase) X(ui_victory) X(ui_game_over)             \
     X(ui_wood_board) X(ui_upgrade) X(ui_equiped) X(ui_cannot) X(sfx_gun_glock) X(sfx_gun_ak)   \
@@ -51,49 +51,49 @@ namespace game {
 
 namespace vocab {
 
-struct MainCode_Gameplay {
+struct BattleController {
     LASTLINE_DECLARE_ENUM(GAME_STATUS, LASTLINE_GAME_STATUS);
     LASTLINE_DECLARE_ENUM(INPUT_TYPE, LASTLINE_INPUT_TYPE);
 };
-struct TheUiManager {
+struct ScreenManager {
     // Values index the screen manager's popup list.
     LASTLINE_DECLARE_ENUM(POP_UP, LASTLINE_POP_UP);
     // Names are the scene names that are loaded.
     LASTLINE_DECLARE_ENUM(SCENE, LASTLINE_SCENE);
 };
-struct TheTutorialManager {
+struct TutorialManager {
     LASTLINE_DECLARE_ENUM(TUTORIAL, LASTLINE_TUTORIAL);
 };
-struct TheAdsManager {
+struct AdManager {
     // free_gem .. gift_4 pay the REWARD whose value is one less.
     LASTLINE_DECLARE_ENUM(REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
 };
-struct Note {
+struct NoticePopup {
     // Names are the identifiers handed to the notice popup.
     LASTLINE_DECLARE_ENUM(NOTE, LASTLINE_NOTE);
 };
-struct Rate {
+struct RatePopup {
     LASTLINE_DECLARE_ENUM(TYLE, LASTLINE_TYLE);
 };
 struct Board {
     LASTLINE_DECLARE_ENUM(TYPE, LASTLINE_BOARD_TYPE);
 };
-struct Loading {
+struct LoadingCover {
     LASTLINE_DECLARE_ENUM(FADE, LASTLINE_FADE);
 };
-struct EffectCamera {
+struct CameraShake {
     LASTLINE_DECLARE_ENUM(LEVEL, LASTLINE_CAMERA_LEVEL);
 };
-struct ZombieBoss {
+struct BossZombie {
     LASTLINE_DECLARE_ENUM(Status, LASTLINE_BOSS_STATUS);
 };
-struct MainCode_Weapon {
+struct ArmoryScreen {
     LASTLINE_DECLARE_ENUM(PANEL, LASTLINE_PANEL);
 };
-struct TheDataManager {
+struct PlayerProgress {
     LASTLINE_DECLARE_ENUM(MODE, LASTLINE_MODE);
 };
-struct TheSoundManager {
+struct SoundPlayer {
     // 45 members; names are clip names ("Sounds/" + name).
     LASTLINE_DECLARE_ENUM(SOUND, LASTLINE_SOUND);
 };
@@ -101,25 +101,25 @@ struct TheSoundManager {
 }  // namespace vocab
 
 // Two enumerations stand on their own, outside any class.
-LASTLINE_DECLARE_ENUM(TYPE, LASTLINE_EFFECT_TYPE);
-LASTLINE_DECLARE_ENUM(AndroidToolEnum, LASTLINE_ANDROID_TOOL);
+LASTLINE_DECLARE_ENUM(LifeEnd, LASTLINE_LIFE_END);
+LASTLINE_DECLARE_ENUM(HostRequest, LASTLINE_HOST_REQUEST);
 
-LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Gameplay::GAME_STATUS, LASTLINE_GAME_STATUS);
-LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Gameplay::INPUT_TYPE, LASTLINE_INPUT_TYPE);
-LASTLINE_DESCRIBE_ENUM(vocab::TheUiManager::POP_UP, LASTLINE_POP_UP);
-LASTLINE_DESCRIBE_ENUM(vocab::TheUiManager::SCENE, LASTLINE_SCENE);
-LASTLINE_DESCRIBE_ENUM(vocab::TheTutorialManager::TUTORIAL, LASTLINE_TUTORIAL);
-LASTLINE_DESCRIBE_ENUM(vocab::TheAdsManager::REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
-LASTLINE_DESCRIBE_ENUM(vocab::Note::NOTE, LASTLINE_NOTE);
-LASTLINE_DESCRIBE_ENUM(vocab::Rate::TYLE, LASTLINE_TYLE);
+LASTLINE_DESCRIBE_ENUM(vocab::BattleController::GAME_STATUS, LASTLINE_GAME_STATUS);
+LASTLINE_DESCRIBE_ENUM(vocab::BattleController::INPUT_TYPE, LASTLINE_INPUT_TYPE);
+LASTLINE_DESCRIBE_ENUM(vocab::ScreenManager::POP_UP, LASTLINE_POP_UP);
+LASTLINE_DESCRIBE_ENUM(vocab::ScreenManager::SCENE, LASTLINE_SCENE);
+LASTLINE_DESCRIBE_ENUM(vocab::TutorialManager::TUTORIAL, LASTLINE_TUTORIAL);
+LASTLINE_DESCRIBE_ENUM(vocab::AdManager::REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
+LASTLINE_DESCRIBE_ENUM(vocab::NoticePopup::NOTE, LASTLINE_NOTE);
+LASTLINE_DESCRIBE_ENUM(vocab::RatePopup::TYLE, LASTLINE_TYLE);
 LASTLINE_DESCRIBE_ENUM(vocab::Board::TYPE, LASTLINE_BOARD_TYPE);
-LASTLINE_DESCRIBE_ENUM(vocab::Loading::FADE, LASTLINE_FADE);
-LASTLINE_DESCRIBE_ENUM(vocab::EffectCamera::LEVEL, LASTLINE_CAMERA_LEVEL);
-LASTLINE_DESCRIBE_ENUM(vocab::ZombieBoss::Status, LASTLINE_BOSS_STATUS);
-LASTLINE_DESCRIBE_ENUM(vocab::MainCode_Weapon::PANEL, LASTLINE_PANEL);
-LASTLINE_DESCRIBE_ENUM(vocab::TheDataManager::MODE, LASTLINE_MODE);
-LASTLINE_DESCRIBE_ENUM(vocab::TheSoundManager::SOUND, LASTLINE_SOUND);
-LASTLINE_DESCRIBE_ENUM(TYPE, LASTLINE_EFFECT_TYPE);
-LASTLINE_DESCRIBE_ENUM(AndroidToolEnum, LASTLINE_ANDROID_TOOL);
+LASTLINE_DESCRIBE_ENUM(vocab::LoadingCover::FADE, LASTLINE_FADE);
+LASTLINE_DESCRIBE_ENUM(vocab::CameraShake::LEVEL, LASTLINE_CAMERA_LEVEL);
+LASTLINE_DESCRIBE_ENUM(vocab::BossZombie::Status, LASTLINE_BOSS_STATUS);
+LASTLINE_DESCRIBE_ENUM(vocab::ArmoryScreen::PANEL, LASTLINE_PANEL);
+LASTLINE_DESCRIBE_ENUM(vocab::PlayerProgress::MODE, LASTLINE_MODE);
+LASTLINE_DESCRIBE_ENUM(vocab::SoundPlayer::SOUND, LASTLINE_SOUND);
+LASTLINE_DESCRIBE_ENUM(LifeEnd, LASTLINE_LIFE_END);
+LASTLINE_DESCRIBE_ENUM(HostRequest, LASTLINE_HOST_REQUEST);
 
 }  // namespace game

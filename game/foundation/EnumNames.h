@@ -6,7 +6,7 @@
 //
 //   #define LASTLINE_DIFFICUFT(X) X(easy) X(normal) X(nightmare)
 //   LASTLINE_DECLARE_ENUM(DIFFICUFT, LASTLINE_DIFFICUFT);      // inside the owning holder
-//   LASTLINE_DESCRIBE_ENUM(TheEnumManager::DIFFICUFT, LASTLINE_DIFFICUFT);  // in namespace game
+//   LASTLINE_DESCRIBE_ENUM(Kinds::DIFFICUFT, LASTLINE_DIFFICUFT);  // in namespace game
 //
 // A member whose name is a C++ keyword (the gear kind "not") is written with a trailing
 // underscore in code; its name as data has none.

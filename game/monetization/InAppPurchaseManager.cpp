@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/catalogue/PersistentInstance.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ engine::Ref<InAppPurchaseManager> InAppPurchaseManager::Instance;
 
 namespace {
 
-const ShopData* PackOfStoreId(const TheDataManager& data, std::string_view id) {
+const ShopData* PackOfStoreId(const PlayerProgress& data, std::string_view id) {
     for (const ShopData& pack : data.LIST_IAP_CONFIG_FILE) {
         if (pack.strIdOfStore == id) return &pack;
     }
@@ -38,11 +38,11 @@ void InAppPurchaseManager::OnDestroy() {
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {
-    co_await engine::WaitUntil{[] { return static_cast<bool>(TheDataManager::Instance); }};
+    co_await engine::WaitUntil{[] { return static_cast<bool>(PlayerProgress::Instance); }};
     if (IsInitialized() || initializing_ || !sdk_) co_return;
     initializing_ = true;
     PurchasingSdk::ConfigurationBuilder builder;
-    for (const ShopData& pack : TheDataManager::Instance->LIST_IAP_CONFIG_FILE) {
+    for (const ShopData& pack : PlayerProgress::Instance->LIST_IAP_CONFIG_FILE) {
         builder.products.push_back(
             {pack.strIdOfStore, pack.strIdOfStore, PurchasingSdk::ProductType::Consumable});
     }
@@ -56,7 +56,7 @@ bool InAppPurchaseManager::IsInitialized() const {
 // ---- buying ---------------------------------------------------------------------------
 
 void InAppPurchaseManager::BuyProduct(KIND_OF_IAP _id) {
-    TheDataManager* data = TheDataManager::Instance.Get();
+    PlayerProgress* data = PlayerProgress::Instance.Get();
     const ShopData* pack = data ? data->GetIAPConfigFile(_id) : nullptr;
     if (!pack) {
         engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(_id));
@@ -124,7 +124,7 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
                              " was credited already");
         return PurchasingSdk::ProcessingResult::Complete;
     }
-    TheDataManager* data = TheDataManager::Instance.Get();
+    PlayerProgress* data = PlayerProgress::Instance.Get();
     const ShopData* pack = data ? PackOfStoreId(*data, id) : nullptr;
     if (!pack) {
         // Bought, but not something this game sells (or not yet): the store keeps it, so that
@@ -136,9 +136,9 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
     if (!transaction.empty()) credited_.insert(transaction);
     data->THE_DATA_PLAYER().iGem += pack->iValueToAdd;
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
-    if (data->LINKS.playSound) data->LINKS.playSound(vocab::TheSoundManager::SOUND::ui_purchase);
+    if (data->LINKS.playSound) data->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
     data->SaveDataPlayer();
-    TheEventManager::PostEvent_OnUpdatedBoard();
+    EventHub::PostUpdatedBoard();
     return PurchasingSdk::ProcessingResult::Complete;
 }
 

@@ -16,14 +16,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 #include "game/monetization/PurchasingSdk.h"
 
 namespace game {
 
 class InAppPurchaseManager final : public engine::Component {
 public:
-    using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
+    using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
     explicit InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk);
 

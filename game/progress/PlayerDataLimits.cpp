@@ -40,7 +40,7 @@ void EachItem(const std::vector<std::shared_ptr<State>>& list, const std::string
 }
 
 // A claim date is either never set (all three 0) or a day of the calendar.
-void CheckClaimDate(Limits& limits, const ThePlayerData& data) {
+void CheckClaimDate(Limits& limits, const PlayerData& data) {
     if (data.iCheckInDay == 0 && data.iCheckInMonth == 0 && data.iCheckInYear == 0) return;
     limits.Within("iCheckInYear", data.iCheckInYear, 1, PlayerDataLimits::kLatestYear);
     limits.Within("iCheckInMonth", data.iCheckInMonth, 1, 12);
@@ -53,7 +53,7 @@ void CheckClaimDate(Limits& limits, const ThePlayerData& data) {
 
 }  // namespace
 
-std::optional<std::string> PlayerDataLimits::FirstValueOutOfRange(const ThePlayerData& data) {
+std::optional<std::string> PlayerDataLimits::FirstValueOutOfRange(const PlayerData& data) {
     Limits limits;
     limits.Within("iCurrentLevel", data.iCurrentLevel, 0, kLevels - 1);
     limits.AtLeast("iGem", data.iGem, 0);
@@ -64,16 +64,16 @@ std::optional<std::string> PlayerDataLimits::FirstValueOutOfRange(const ThePlaye
     for (std::size_t i = 0; i < data.LIST_STAR.size(); ++i) {
         limits.Within("LIST_STAR/int[" + std::to_string(i) + "]", data.LIST_STAR[i], 1, kMostStars);
     }
-    EachItem<GunData::WeData>(data.LIST_WEAPON, "LIST_WEAPON/WeData",
-                              [&](const GunData::WeData& w, const std::string& at) {
-                                  limits.AtLeast(at + "iCurrentAmmo", w.iCurrentAmmo, 0);
-                                  limits.AtLeast(at + "iCurrentAmmoInMagazin",
-                                                 w.iCurrentAmmoInMagazin, 0);
-                              });
-    EachItem<SupportData::SuData>(data.LIST_SUPPORT, "LIST_SUPPORT/SuData",
-                                  [&](const SupportData::SuData& s, const std::string& at) {
-                                      limits.AtLeast(at + "iCurrentValue", s.iCurrentValue, 0);
-                                  });
+    EachItem<GunData::Saved>(data.LIST_WEAPON, "LIST_WEAPON/WeData",
+                             [&](const GunData::Saved& w, const std::string& at) {
+                                 limits.AtLeast(at + "iCurrentAmmo", w.iCurrentAmmo, 0);
+                                 limits.AtLeast(at + "iCurrentAmmoInMagazin",
+                                                w.iCurrentAmmoInMagazin, 0);
+                             });
+    EachItem<SupportData::Saved>(data.LIST_SUPPORT, "LIST_SUPPORT/SuData",
+                                 [&](const SupportData::Saved& s, const std::string& at) {
+                                     limits.AtLeast(at + "iCurrentValue", s.iCurrentValue, 0);
+                                 });
     limits.AtLeast("iCurrentDay", data.iCurrentDay, -1);
     CheckClaimDate(limits, data);
     return limits.found();

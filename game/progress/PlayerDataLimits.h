@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/progress/ThePlayerData.h"
+#include "game/progress/PlayerData.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
 
     // The first value out of range, named by its element ("LIST_STAR/int[3] is 4, not from 1
     // to 3"), or nothing when every value is one play could give.
-    [[nodiscard]] static std::optional<std::string> FirstValueOutOfRange(const ThePlayerData& data);
+    [[nodiscard]] static std::optional<std::string> FirstValueOutOfRange(const PlayerData& data);
 };
 
 }  // namespace game

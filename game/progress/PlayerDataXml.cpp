@@ -42,7 +42,7 @@ void Put(pugi::xml_node parent, const char* name, E value) {
     Put(parent, name, EnumName(value));
 }
 
-void PutWeapon(pugi::xml_node item, const GunData::WeData& w) {
+void PutWeapon(pugi::xml_node item, const GunData::Saved& w) {
     Put(item, "eWeapon", w.eWeapon);
     Put(item, "eLevel", w.eLevel);
     Put(item, "bUnlocked", w.bUnlocked);
@@ -52,7 +52,7 @@ void PutWeapon(pugi::xml_node item, const GunData::WeData& w) {
     Put(item, "bIsDefaultGun", w.bIsDefaultGun);
 }
 
-void PutDefense(pugi::xml_node item, const DefenseData::DeData& d) {
+void PutDefense(pugi::xml_node item, const DefenseData::Saved& d) {
     Put(item, "eDefense", d.eDefense);
     Put(item, "eLevel", d.eLevel);
     Put(item, "bDefault", d.bDefault);
@@ -60,12 +60,12 @@ void PutDefense(pugi::xml_node item, const DefenseData::DeData& d) {
     Put(item, "bEquiped", d.bEquiped);
 }
 
-void PutUpgrade(pugi::xml_node item, const UpgradeData::Updata& u) {
+void PutUpgrade(pugi::xml_node item, const UpgradeData::Saved& u) {
     Put(item, "eUpgrade", u.eUpgrade);
     Put(item, "bEquiped", u.bEquiped);
 }
 
-void PutSupport(pugi::xml_node item, const SupportData::SuData& s) {
+void PutSupport(pugi::xml_node item, const SupportData::Saved& s) {
     Put(item, "_support", s._support);
     Put(item, "iCurrentValue", s.iCurrentValue);
 }
@@ -168,8 +168,8 @@ void ReadFields(Reader& reader, pugi::xml_node parent, const std::string& where,
     }
 }
 
-const FieldTable<GunData::WeData>& WeaponFields() {
-    using W = GunData::WeData;
+const FieldTable<GunData::Saved>& WeaponFields() {
+    using W = GunData::Saved;
     static const FieldTable<W> table = {
         FieldOf("eWeapon", &W::eWeapon),
         FieldOf("eLevel", &W::eLevel),
@@ -182,8 +182,8 @@ const FieldTable<GunData::WeData>& WeaponFields() {
     return table;
 }
 
-const FieldTable<DefenseData::DeData>& DefenseFields() {
-    using D = DefenseData::DeData;
+const FieldTable<DefenseData::Saved>& DefenseFields() {
+    using D = DefenseData::Saved;
     static const FieldTable<D> table = {
         FieldOf("eDefense", &D::eDefense), FieldOf("eLevel", &D::eLevel),
         FieldOf("bDefault", &D::bDefault), FieldOf("bUnlocked", &D::bUnlocked),
@@ -192,8 +192,8 @@ const FieldTable<DefenseData::DeData>& DefenseFields() {
     return table;
 }
 
-const FieldTable<UpgradeData::Updata>& UpgradeFields() {
-    using U = UpgradeData::Updata;
+const FieldTable<UpgradeData::Saved>& UpgradeFields() {
+    using U = UpgradeData::Saved;
     static const FieldTable<U> table = {
         FieldOf("eUpgrade", &U::eUpgrade),
         FieldOf("bEquiped", &U::bEquiped),
@@ -201,8 +201,8 @@ const FieldTable<UpgradeData::Updata>& UpgradeFields() {
     return table;
 }
 
-const FieldTable<SupportData::SuData>& SupportFields() {
-    using S = SupportData::SuData;
+const FieldTable<SupportData::Saved>& SupportFields() {
+    using S = SupportData::Saved;
     static const FieldTable<S> table = {
         FieldOf("_support", &S::_support),
         FieldOf("iCurrentValue", &S::iCurrentValue),
@@ -233,8 +233,8 @@ void ReadStars(Reader& reader, pugi::xml_node list, std::vector<int>& out) {
     }
 }
 
-const FieldTable<ThePlayerData>& PlayerFields() {
-    using P = ThePlayerData;
+const FieldTable<PlayerData>& PlayerFields() {
+    using P = PlayerData;
     static const FieldTable<P> table = {
         FieldOf("CURRENT_DIFFICUFT", &P::CURRENT_DIFFICUFT),
         FieldOf("bFirstGame", &P::bFirstGame),
@@ -266,7 +266,7 @@ const FieldTable<ThePlayerData>& PlayerFields() {
 
 }  // namespace
 
-std::string PlayerDataXml::Serialize(const ThePlayerData& data) {
+std::string PlayerDataXml::Serialize(const PlayerData& data) {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -297,7 +297,7 @@ std::string PlayerDataXml::Serialize(const ThePlayerData& data) {
     return text;
 }
 
-std::optional<ThePlayerData> PlayerDataXml::Parse(std::string_view document, std::string* error) {
+std::optional<PlayerData> PlayerDataXml::Parse(std::string_view document, std::string* error) {
     pugi::xml_document xml;
     pugi::xml_parse_result parsed =
         xml.load_buffer(document.data(), document.size(), pugi::parse_default, pugi::encoding_auto);
@@ -319,7 +319,7 @@ std::optional<ThePlayerData> PlayerDataXml::Parse(std::string_view document, std
         }
         return std::nullopt;
     }
-    ThePlayerData data;
+    PlayerData data;
     Reader reader(error);
     ReadFields(reader, root, kRoot, PlayerFields(), data);
     if (!reader.ok()) return std::nullopt;

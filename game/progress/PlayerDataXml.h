@@ -1,5 +1,5 @@
 #pragma once
-// The XML document of the player's progress: the root element ThePlayerData with one element
+// The XML document of the player's progress: the root element PlayerData with one element
 // per field, in field order; lists hold one child per item (int, WeData, DeData, Updata,
 // SuData); enumerations are written as their member names.
 //
@@ -12,15 +12,15 @@
 #include <string>
 #include <string_view>
 
-#include "game/progress/ThePlayerData.h"
+#include "game/progress/PlayerData.h"
 
 namespace game {
 
 class PlayerDataXml {
 public:
-    [[nodiscard]] static std::string Serialize(const ThePlayerData& data);
-    [[nodiscard]] static std::optional<ThePlayerData> Parse(std::string_view document,
-                                                            std::string* error = nullptr);
+    [[nodiscard]] static std::string Serialize(const PlayerData& data);
+    [[nodiscard]] static std::optional<PlayerData> Parse(std::string_view document,
+                                                         std::string* error = nullptr);
 };
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/PlayerDataXml.h"
-#include "game/progress/TheEncryptionManager.h"
+#include "game/progress/SaveCipher.h"
 
 namespace game {
 namespace {
@@ -21,23 +21,23 @@ std::optional<std::string> SaveFile::ReadDocument(const std::filesystem::path& p
         Say(error, reason);
         return std::nullopt;
     }
-    std::optional<std::string> document = TheEncryptionManager::DecryptData(*stored, &reason);
+    std::optional<std::string> document = SaveCipher::DecryptData(*stored, &reason);
     if (!document) Say(error, path.string() + " cannot be read: " + reason);
     return document;
 }
 
-std::optional<ThePlayerData> SaveFile::Read(const std::filesystem::path& path, std::string* error) {
+std::optional<PlayerData> SaveFile::Read(const std::filesystem::path& path, std::string* error) {
     std::optional<std::string> document = ReadDocument(path, error);
     if (!document) return std::nullopt;
     std::string reason;
-    std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
+    std::optional<PlayerData> data = PlayerDataXml::Parse(*document, &reason);
     if (!data) Say(error, path.string() + " cannot be read: " + reason);
     return data;
 }
 
 bool SaveFile::WriteDocument(const std::filesystem::path& path, std::string_view document,
                              std::string* error) {
-    std::string stored = TheEncryptionManager::EncryptData(document);
+    std::string stored = SaveCipher::EncryptData(document);
     if (stored.empty()) {
         Say(error, "the cipher refused to work");
         return false;

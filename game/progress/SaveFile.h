@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/progress/ThePlayerData.h"
+#include "game/progress/PlayerData.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ public:
     [[nodiscard]] static std::optional<std::string> ReadDocument(const std::filesystem::path& path,
                                                                  std::string* error);
     // The player data the file holds, or nothing with the reason (as ReadDocument gives it).
-    [[nodiscard]] static std::optional<ThePlayerData> Read(const std::filesystem::path& path,
-                                                           std::string* error);
+    [[nodiscard]] static std::optional<PlayerData> Read(const std::filesystem::path& path,
+                                                        std::string* error);
     // Enciphers a document and replaces the file with it.
     static bool WriteDocument(const std::filesystem::path& path, std::string_view document,
                               std::string* error);

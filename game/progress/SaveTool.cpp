@@ -69,7 +69,7 @@ int Import(const fs::path& folder, const std::string& file, std::ostream& out, s
     std::string reason;
     std::optional<std::string> document = engine::ReadWholeFile(file, &reason);
     if (!document) return Refuse(err, reason);
-    std::optional<ThePlayerData> data = PlayerDataXml::Parse(*document, &reason);
+    std::optional<PlayerData> data = PlayerDataXml::Parse(*document, &reason);
     if (!data) return Refuse(err, file + " is not a save document: " + reason);
     if (auto bad = PlayerDataLimits::FirstValueOutOfRange(*data))
         return Refuse(err, file + ": " + *bad);
@@ -106,7 +106,7 @@ int Check(const fs::path& save, std::ostream& out, std::ostream& err) {
     int exitCode = 0;
     if (!SaveIsThere(save, err, exitCode)) return exitCode;
     std::string reason;
-    std::optional<ThePlayerData> data = SaveFile::Read(save, &reason);
+    std::optional<PlayerData> data = SaveFile::Read(save, &reason);
     if (!data) return Refuse(err, reason);
     out << save.string() << " reads: " << data->iGem << " gems, " << data->GetTotalStar()
         << " stars, " << data->GetTotalPlayerLevel() << " levels completed, level "

@@ -22,7 +22,7 @@ Recording RunStart::Capture(Recording asked, std::uint32_t seed) {
     // What the game will hold once it has read the save: a file it cannot read leaves it with
     // a new player, as no file does.
     std::string ignored;
-    if (std::optional<ThePlayerData> data =
+    if (std::optional<PlayerData> data =
             SaveFile::Read(engine::App::DataFolder() / SaveFile::kFileName, &ignored)) {
         start.save = PlayerDataXml::Serialize(*data);
     }

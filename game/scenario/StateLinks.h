@@ -9,9 +9,9 @@
 // empty, or answers false, means the part is not running, and its fields are null in the
 // state log. For example, in the battle controller:
 //
-//     void MainCode_Gameplay::Start() {
+//     void BattleController::Start() {
 //         if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
-//             scenario->LINKS.battle = [self = engine::Ref<MainCode_Gameplay>(this)](
+//             scenario->LINKS.battle = [self = engine::Ref<BattleController>(this)](
 //                                          BattleState& out) {
 //                 if (!self) return false;
 //                 self->ShowState(out);  // fills status, waves, zombies...
@@ -19,7 +19,7 @@
 //             };
 //         }
 //     }
-//     void MainCode_Gameplay::OnDestroy() {  // and empties it again
+//     void BattleController::OnDestroy() {  // and empties it again
 //         if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get())
 //             scenario->LINKS.battle = nullptr;
 //     }

@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
 #include "game/scenario/TheScenarioManager.h"
 
@@ -146,7 +146,7 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     fields.Field("alive", battle, [&](std::string& to) { AppendInt(to, battle_.alive); });
     fields.Field("lineHp", lineStands, [&](std::string& to) { AppendAmount(to, line.hp); });
     fields.Field("lineHpMax", lineStands, [&](std::string& to) { AppendAmount(to, line.hpMax); });
-    TheDataManager* data = TheDataManager::Instance.Get();
+    PlayerProgress* data = PlayerProgress::Instance.Get();
     fields.Field("gems", data != nullptr,
                  [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
     fields.Field("popups", screens, [&](std::string& to) {

@@ -3,39 +3,39 @@
 #include <array>
 
 #include "engine/core/World.h"
-#include "game/screens/popups/AboutUs.h"
-#include "game/screens/popups/CheckIn.h"
-#include "game/screens/popups/Gameover.h"
-#include "game/screens/popups/Loading.h"
-#include "game/screens/popups/Note.h"
-#include "game/screens/popups/Pause.h"
-#include "game/screens/popups/Rate.h"
-#include "game/screens/popups/Setting.h"
-#include "game/screens/popups/Shop.h"
-#include "game/screens/popups/Victory.h"
-#include "game/screens/popups/VictoryReward.h"
-#include "game/screens/popups/VideoReward.h"
+#include "game/screens/popups/AboutPopup.h"
+#include "game/screens/popups/CheckInPopup.h"
+#include "game/screens/popups/GameOverPopup.h"
+#include "game/screens/popups/LoadingCover.h"
+#include "game/screens/popups/NoticePopup.h"
+#include "game/screens/popups/PausePopup.h"
+#include "game/screens/popups/RatePopup.h"
+#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/popups/SettingsPopup.h"
+#include "game/screens/popups/ShopPopup.h"
+#include "game/screens/popups/VictoryPopup.h"
+#include "game/screens/popups/VideoGiftsPopup.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
+using POP_UP = ScreenManager::POP_UP;
 using Maker = engine::GameObject& (*)(engine::Transform& canvas);
 
 // One maker per POP_UP member, in value order.
 constexpr std::array<Maker, 12> kMakers = {
-    [](engine::Transform& c) -> engine::GameObject& { return Setting::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Pause::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Note::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return AboutUs::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Shop::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Victory::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Gameover::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Rate::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return VideoReward::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return Loading::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return VictoryReward::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return CheckIn::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return SettingsPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return PausePopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return NoticePopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return AboutPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return ShopPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return VictoryPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return GameOverPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return RatePopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return VideoGiftsPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return LoadingCover::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return RewardPopup::Create(c); },
+    [](engine::Transform& c) -> engine::GameObject& { return CheckInPopup::Create(c); },
 };
 static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
               "one popup per POP_UP member");
@@ -44,10 +44,10 @@ static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
 
 PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent) {
     engine::GameObject& object =
-        engine::CreateGameObject(TheUiManager::kCanvasName, &parent.transform());
+        engine::CreateGameObject(ScreenManager::kCanvasName, &parent.transform());
     Built built;
     built.canvas = &object.AddComponent<engine::Canvas>();
-    built.canvas->SetSortingOrder(TheUiManager::kPopupSortingOrder);
+    built.canvas->SetSortingOrder(ScreenManager::kPopupSortingOrder);
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         engine::GameObject& popup = kMakers[static_cast<std::size_t>(i)](object.transform());
         built.popups.push_back({static_cast<POP_UP>(i), &popup});

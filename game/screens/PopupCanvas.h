@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ class PopupCanvas {
 public:
     struct Built {
         engine::Ref<engine::Canvas> canvas;
-        std::vector<TheUiManager::PopUp> popups;
+        std::vector<ScreenManager::PopupEntry> popups;
     };
 
     static Built Build(engine::GameObject& parent);

@@ -4,22 +4,21 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/armory/MainCode_Weapon.h"
-#include "game/screens/levelselection/MainCode_LevelSelection.h"
-#include "game/screens/menu/MainCode_Menu.h"
-#include "game/screens/upgrade/MainCode_Upgrade.h"
+#include "game/screens/armory/ArmoryScreen.h"
+#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/menu/MenuScreen.h"
+#include "game/screens/upgrade/UpgradeScreen.h"
 
 namespace game {
 
 void ScreenScenes::Register() {
-    using SCENE = TheUiManager::SCENE;
-    engine::SceneManager::Register(std::string(SceneName(SCENE::Menu)), MainCode_Menu::BuildScene);
+    using SCENE = ScreenManager::SCENE;
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Menu)), MenuScreen::BuildScene);
     engine::SceneManager::Register(std::string(SceneName(SCENE::LevelSelection)),
-                                   MainCode_LevelSelection::BuildScene);
-    engine::SceneManager::Register(std::string(SceneName(SCENE::Weapon)),
-                                   MainCode_Weapon::BuildScene);
+                                   LevelMapScreen::BuildScene);
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Weapon)), ArmoryScreen::BuildScene);
     engine::SceneManager::Register(std::string(SceneName(SCENE::Upgrade)),
-                                   MainCode_Upgrade::BuildScene);
+                                   UpgradeScreen::BuildScene);
 }
 
 }  // namespace game

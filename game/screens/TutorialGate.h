@@ -10,7 +10,7 @@ namespace game {
 
 class TutorialGate {
 public:
-    using TUTORIAL = vocab::TheTutorialManager::TUTORIAL;
+    using TUTORIAL = vocab::TutorialManager::TUTORIAL;
 
     // Whether a press on a guarded button may act now.
     [[nodiscard]] static bool Allows();

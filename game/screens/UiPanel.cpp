@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "game/audio/MusicManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -37,16 +37,16 @@ void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
 }
 
 void UiPanel::Sound(SOUND sound) {
-    TheDataManager* data = TheDataManager::Instance.Get();
+    PlayerProgress* data = PlayerProgress::Instance.Get();
     if (data && data->LINKS.playSound) data->LINKS.playSound(sound);
 }
 
 void UiPanel::StartMusic() {
-    if (MusicManager* music = MusicManager::Instance.Get()) music->Play();
+    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Play();
 }
 
 void UiPanel::StopMusic() {
-    if (MusicManager* music = MusicManager::Instance.Get()) music->Stop();
+    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Stop();
 }
 
 bool UiPanel::PressKey(engine::Button* button) {

@@ -15,7 +15,7 @@ namespace game {
 
 class UiPanel : public engine::Component {
 public:
-    using SOUND = vocab::TheSoundManager::SOUND;
+    using SOUND = vocab::SoundPlayer::SOUND;
 
     // The panel's dispatcher: one of its bound buttons was pressed.
     virtual void SetButton(engine::Button& button) = 0;

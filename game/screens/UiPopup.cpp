@@ -1,11 +1,11 @@
 #include "game/screens/UiPopup.h"
 
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 
 namespace game {
 
 void UiPopup::Hide() {
-    if (TheUiManager* manager = TheUiManager::Instance.Get()) manager->HidePopup(ePopup);
+    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->HidePopup(ePopup);
 }
 
 }  // namespace game

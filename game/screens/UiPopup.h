@@ -8,7 +8,7 @@ namespace game {
 
 class UiPopup : public UiPanel {
 public:
-    using POP_UP = vocab::TheUiManager::POP_UP;
+    using POP_UP = vocab::ScreenManager::POP_UP;
 
     explicit UiPopup(POP_UP popup) : ePopup(popup) {}
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -17,11 +17,11 @@ engine::GameObject& UiScreen::BuildCanvas(const ui::UiNode& layout, engine::Colo
 }
 
 void UiScreen::OnEnable() {
-    if (TheUiManager* manager = TheUiManager::Instance.Get()) manager->SetCurrentScreen(this);
+    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->SetCurrentScreen(this);
 }
 
 void UiScreen::OnDisable() {
-    if (TheUiManager* manager = TheUiManager::Instance.Get()) manager->LeaveScreen(this);
+    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->LeaveScreen(this);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// A screen controller (MainCode_Menu, MainCode_LevelSelection, ...): it sits on the root of
+// A screen controller (MenuScreen, LevelMapScreen, ...): it sits on the root of
 // its screen's canvas, an object named after the class, and tells the screen manager that it
 // is the screen now showing, so that Esc and Enter reach its buttons when no popup shows.
 

@@ -1,20 +1,20 @@
 #include "game/tutorial/Tutorial.h"
 
 #include "engine/platform/Log.h"
-#include "game/progress/TheDataManager.h"
-#include "game/tutorial/StepTutorial.h"
-#include "game/tutorial/TheTutorialManager.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialStep.h"
 
 namespace game {
 
 void Tutorial::NextStep() {
     engine::Log::Info("NEXT");
-    if (TheDataManager* data = TheDataManager::Instance.Get(); data && data->LINKS.callHost) {
+    if (PlayerProgress* data = PlayerProgress::Instance.Get(); data && data->LINKS.callHost) {
         data->LINKS.callHost("chaping");
     }
     ++iCurrentStepIndex;
     engine::GameObject* root = system.Get();
-    TheTutorialManager* owner = root ? root->GetComponent<TheTutorialManager>() : nullptr;
+    TutorialManager* owner = root ? root->GetComponent<TutorialManager>() : nullptr;
     if (iCurrentStepIndex == static_cast<int>(LIST_STEP.size())) {
         bCompleted = true;
         if (owner) owner->CURRENT_STEP_TUTORIAL.Reset();
@@ -23,7 +23,7 @@ void Tutorial::NextStep() {
     }
     // A sequence begun again after its end has no step at its position: all stay hidden.
     for (int i = 0; i < static_cast<int>(LIST_STEP.size()); ++i) {
-        StepTutorial* step = LIST_STEP[static_cast<std::size_t>(i)].Get();
+        TutorialStep* step = LIST_STEP[static_cast<std::size_t>(i)].Get();
         if (!step) continue;
         if (i == iCurrentStepIndex) {
             if (owner) owner->SetActive(&step->gameObject(), true, step->fTimeDelay);

@@ -11,11 +11,11 @@
 
 namespace game {
 
-class StepTutorial;
+class TutorialStep;
 
 class Tutorial {
 public:
-    using TUTORIAL = vocab::TheTutorialManager::TUTORIAL;
+    using TUTORIAL = vocab::TutorialManager::TUTORIAL;
 
     // Moves on by one step: the next step shows after its delay, every other one hides; past
     // the last step the sequence is completed and its group hidden.
@@ -26,7 +26,7 @@ public:
     TUTORIAL eTutorial = TUTORIAL::none;
     engine::Ref<engine::GameObject> objGroup;
     bool bCompleted = false;
-    std::vector<engine::Ref<StepTutorial>> LIST_STEP;
+    std::vector<engine::Ref<TutorialStep>> LIST_STEP;
     int iCurrentStepIndex = -1;
 
     // The tutorial system whose manager shows the steps (set when the manager is made).

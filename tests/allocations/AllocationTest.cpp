@@ -15,8 +15,8 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/battle/BattleController.h"
+#include "game/foundation/EventHub.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/TestWorld.h"
@@ -78,14 +78,12 @@ TEST(Allocations, AWarmFrameThatMakesNothingAllocatesNothing) {
 struct Zombie : engine::Component {
     int hits = 0;
     void OnEnable() override {
-        game::TheEventManager::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
+        game::EventHub::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
     }
     void OnDisable() override {
-        game::TheEventManager::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
+        game::EventHub::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
     }
-    void HitBullet(game::TheEnumManager::WEAPON, engine::Vec2, float, int damage) {
-        hits += damage;
-    }
+    void HitBullet(game::Kinds::WEAPON, engine::Vec2, float, int damage) { hits += damage; }
     void Hit(int damage) { hits += damage; }
 };
 
@@ -101,18 +99,16 @@ TEST(Allocations, ASendToAThousandListenersAllocatesNothing) {
         }
     }
     landed.Invoke(1);
-    game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {}, 1.0f,
-                                                       1);
+    game::EventHub::PostBulletCompleted(game::Kinds::WEAPON::ak47, {}, 1.0f, 1);
     long before = testing_support::AllocationCount();
     for (int i = 0; i < 100; ++i) {
         landed.Invoke(1);
-        game::TheEventManager::PostEvent_OnBulletCompleted(game::TheEnumManager::WEAPON::ak47, {},
-                                                           1.0f, 1);
+        game::EventHub::PostBulletCompleted(game::Kinds::WEAPON::ak47, {}, 1.0f, 1);
     }
     long during = testing_support::AllocationCount() - before;
     std::printf("heap allocations in 200 sends to 1000 listeners: %ld\n", during);
     EXPECT_EQ(during, 0);
-    game::TheEventManager::UnsubscribeAll();
+    game::EventHub::UnsubscribeAll();
 }
 
 // A busy battle's sound: a few shots, groans and strikes every frame over a looping track.
@@ -200,8 +196,8 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
         std::printf("heap allocations in 300 warm battle frames, %s: %ld\n", load.what, during);
         EXPECT_EQ(during, 0) << load.what;
         // Measured in a battle that goes on, not in one a fallen line has stopped.
-        EXPECT_EQ(game::MainCode_Gameplay::Instance->eGameStatus,
-                  game::MainCode_Gameplay::GAME_STATUS::playing)
+        EXPECT_EQ(game::BattleController::Instance->eGameStatus,
+                  game::BattleController::GAME_STATUS::playing)
             << load.what;
     }
 }

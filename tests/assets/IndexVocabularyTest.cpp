@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/foundation/ClassEnums.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 #include "tests/assets/AssetIndex.h"
 
 namespace {
 
 using game::EnumInfo;
-using game::TheEnumManager;
+using game::Kinds;
 
 const assets_test::AssetIndex& Index() {
     static const auto index = assets_test::AssetIndex::Read(
@@ -43,7 +43,7 @@ void ExpectSprites(const std::vector<std::function<std::string(std::string_view)
 }
 
 TEST(IndexVocabularyTest, EverySoundNameHasItsClipAndNoOtherClipIsListed) {
-    const auto& names = EnumInfo<game::vocab::TheSoundManager::SOUND>::names;
+    const auto& names = EnumInfo<game::vocab::SoundPlayer::SOUND>::names;
     for (std::string_view name : names)
         EXPECT_TRUE(Index().sounds.count(std::string(name))) << "no clip for " << name;
     EXPECT_EQ(Index().sounds.size(), names.size());
@@ -54,17 +54,16 @@ TEST(IndexVocabularyTest, EveryKindOfTheGameHasItsSprites) {
     auto prefixed = [](std::string sheetAndPrefix, std::string suffix = "") {
         return [=](std::string_view n) { return sheetAndPrefix + Lower(n) + suffix; };
     };
-    ExpectSprites<TheEnumManager::WEAPON>(
+    ExpectSprites<Kinds::WEAPON>(
         {prefixed("guns/", "_hand"), prefixed("icons/gun_"), prefixed("ui/magazine_")});
-    ExpectSprites<TheEnumManager::DEFENSE>({prefixed("defense/"), prefixed("defense/", "_damage1"),
-                                            prefixed("defense/", "_damage2"),
-                                            prefixed("icons/defense_")});
-    ExpectSprites<TheEnumManager::SUPPORT>({prefixed("icons/support_")});
-    ExpectSprites<TheEnumManager::KIND_OF_UPGRADE>({prefixed("icons/upgrade_")});
+    ExpectSprites<Kinds::DEFENSE>({prefixed("defense/"), prefixed("defense/", "_damage1"),
+                                   prefixed("defense/", "_damage2"), prefixed("icons/defense_")});
+    ExpectSprites<Kinds::SUPPORT>({prefixed("icons/support_")});
+    ExpectSprites<Kinds::KIND_OF_UPGRADE>({prefixed("icons/upgrade_")});
     // Gear: member 0 of each list means "none" and has no picture.
-    ExpectSprites<TheEnumManager::HAT_OF_ZOMBIE>({prefixed("gear/")}, 1);
-    ExpectSprites<TheEnumManager::WEAPON_OF_ZOMBIE>({prefixed("gear/")}, 1);
-    ExpectSprites<TheEnumManager::SHIELD_OF_ZOMBIE>({prefixed("gear/")}, 1);
+    ExpectSprites<Kinds::HAT_OF_ZOMBIE>({prefixed("gear/")}, 1);
+    ExpectSprites<Kinds::WEAPON_OF_ZOMBIE>({prefixed("gear/")}, 1);
+    ExpectSprites<Kinds::SHIELD_OF_ZOMBIE>({prefixed("gear/")}, 1);
     // A thrown support is the pooled object of its kind.
     for (std::string_view pooled :
          {"support_grenade", "support_freeze", "support_poison", "support_bigbom"})
@@ -72,7 +71,7 @@ TEST(IndexVocabularyTest, EveryKindOfTheGameHasItsSprites) {
 }
 
 TEST(IndexVocabularyTest, EveryZombieKindHasARigAndABody) {
-    for (std::string_view kind : EnumInfo<TheEnumManager::ZOMBIE>::names) {
+    for (std::string_view kind : EnumInfo<Kinds::ZOMBIE>::names) {
         std::string k(kind);
         EXPECT_TRUE(Index().rigs.count(k)) << "no rig for " << k;
         std::string sheet = k.rfind("boss_", 0) == 0 ? "bosses/" : "zombies/";

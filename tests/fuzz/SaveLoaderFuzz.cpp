@@ -9,21 +9,21 @@
 #include <string_view>
 
 #include "game/progress/PlayerDataXml.h"
-#include "game/progress/TheEncryptionManager.h"
+#include "game/progress/SaveCipher.h"
 
 namespace {
 
 using game::PlayerDataXml;
-using game::TheEncryptionManager;
+using game::SaveCipher;
 
-void CheckRoundTrip(const game::ThePlayerData& data) {
+void CheckRoundTrip(const game::PlayerData& data) {
     std::string written = PlayerDataXml::Serialize(data);
     auto again = PlayerDataXml::Parse(written);
     if (!again || PlayerDataXml::Serialize(*again) != written) std::abort();
 }
 
 void Load(std::string_view stored) {
-    std::optional<std::string> document = TheEncryptionManager::DecryptData(stored);
+    std::optional<std::string> document = SaveCipher::DecryptData(stored);
     if (!document) return;
     if (auto data = PlayerDataXml::Parse(*document)) CheckRoundTrip(*data);
 }
@@ -33,9 +33,9 @@ void Load(std::string_view stored) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(bytes), size);
     Load(input);
-    std::string stored = TheEncryptionManager::EncryptData(input);
+    std::string stored = SaveCipher::EncryptData(input);
     Load(stored);
-    if (TheEncryptionManager::DecryptData(stored) != input) std::abort();
+    if (SaveCipher::DecryptData(stored) != input) std::abort();
     std::string error;
     if (auto data = PlayerDataXml::Parse(input, &error)) {
         CheckRoundTrip(*data);

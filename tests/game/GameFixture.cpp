@@ -29,7 +29,7 @@ GameFixture::GameFixture(testing_support::TestWorld::Options options, const Stan
         ++rewardPopups;
         shownRewards.push_back(reward);
     };
-    links.playSound = [this](vocab::TheSoundManager::SOUND sound) { sounds.push_back(sound); };
+    links.playSound = [this](vocab::SoundPlayer::SOUND sound) { sounds.push_back(sound); };
     links.defenseShare = [this] { return defenseShare; };
     links.victoryGemDoubled = [this] { return victoryDoubled; };
     links.callHost = [this](std::string_view) { ++hostCalls; };
@@ -39,7 +39,7 @@ std::filesystem::path GameFixture::savePath() const {
     return world.dataFolder() / "PlayerData.xml";
 }
 
-void GameFixture::SetUpgrade(TheEnumManager::KIND_OF_UPGRADE upgrade, bool on) {
+void GameFixture::SetUpgrade(Kinds::KIND_OF_UPGRADE upgrade, bool on) {
     UpgradeData* record = upgrades().GetUpgrade(upgrade);
     ASSERT_NE(record, nullptr);
     record->SetbEQUIPED(on);

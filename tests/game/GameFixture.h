@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "game/catalogue/TheUpgradeManager.h"
-#include "game/catalogue/TheWeaponManager.h"
+#include "game/catalogue/ArmoryCatalogue.h"
+#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
 #include "game/monetization/PlatformKits.h"
 #include "game/monetization/standins/StandInChoice.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -32,19 +32,19 @@ public:
     // Runs the first frame: the data manager's first run reads or writes the save.
     void Start() { world.Step(); }
 
-    [[nodiscard]] TheDataManager& manager() { return *TheDataManager::Instance; }
-    [[nodiscard]] ThePlayerData& player() { return manager().THE_DATA_PLAYER(); }
-    [[nodiscard]] TheWeaponManager& weapons() { return *TheWeaponManager::Instance; }
-    [[nodiscard]] TheUpgradeManager& upgrades() { return *TheUpgradeManager::Instance; }
+    [[nodiscard]] PlayerProgress& manager() { return *PlayerProgress::Instance; }
+    [[nodiscard]] PlayerData& player() { return manager().THE_DATA_PLAYER(); }
+    [[nodiscard]] ArmoryCatalogue& weapons() { return *ArmoryCatalogue::Instance; }
+    [[nodiscard]] UpgradeCatalogue& upgrades() { return *UpgradeCatalogue::Instance; }
     [[nodiscard]] std::filesystem::path savePath() const;
     // Switches an upgrade on or off in the player data.
-    void SetUpgrade(TheEnumManager::KIND_OF_UPGRADE upgrade, bool on);
+    void SetUpgrade(Kinds::KIND_OF_UPGRADE upgrade, bool on);
 
     testing_support::TestWorld world;
     // What the records asked of the parts above them.
     std::vector<const RewardData*> shownRewards;
     int rewardPopups = 0;
-    std::vector<vocab::TheSoundManager::SOUND> sounds;
+    std::vector<vocab::SoundPlayer::SOUND> sounds;
     std::optional<float> defenseShare = 1.0f;
     bool victoryDoubled = false;
     int hostCalls = 0;

@@ -5,20 +5,20 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheZombieManager.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/StartTarget.h"
+#include "game/battle/ZombieSpawner.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/BattleChoice.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/support/InstalledData.h"
 
 namespace testing_support {
 namespace {
 
-using E = game::TheEnumManager;
+using E = game::Kinds;
 
 // A shot: from the line to where a zombie stands, then its landing.
 struct Shot : engine::Component {
@@ -29,7 +29,7 @@ struct Shot : engine::Component {
             engine::Vec2::MoveTowards(at, target, 18.0f * engine::Time::deltaTime());
         transform().SetPosition({next.x, next.y, -10.0f});
         if (next == target) {
-            game::TheEventManager::PostEvent_OnBulletCompleted(E::WEAPON::fn_p90, target, 0.4f, 1);
+            game::EventHub::PostBulletCompleted(E::WEAPON::fn_p90, target, 0.4f, 1);
             Aim();
         }
     }
@@ -57,16 +57,16 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
     game::content::GameplayScene::Register(*data);
     world.engine().LoadSceneNow(game::content::GameplayScene::kName);
     world.Step(2);
-    for (game::ZombieData& record : game::TheZombieManager::Instance->LIST_ZOMBIE_IN_GAME)
+    for (game::ZombieData& record : game::ZombieSpawner::Instance->LIST_ZOMBIE_IN_GAME)
         record.iHpBase = 100000000;  // they stay on the field however often they are hit
-    level_ = game::TheLevel::Instance.Get();
+    level_ = game::LevelDriver::Instance.Get();
     // The crowd is the battle: no wave of the level comes (the start target goes before a shot
     // can land on it), and the deaths it causes count down no wave.
-    std::vector<game::StartLevel*> targets;
+    std::vector<game::StartTarget*> targets;
     level_->gameObject().GetComponentsInChildren(targets, true);
-    for (game::StartLevel* target : targets)
+    for (game::StartTarget* target : targets)
         target->gameObject().SetActive(false);
-    game::TheZombieManager::Instance->iTotalZombieInWave = 1 << 30;
+    game::ZombieSpawner::Instance->iTotalZombieInWave = 1 << 30;
     // Nor does the battle end: the line stands however often it is struck, since a fallen line
     // ends the battle and its popup would hold the rest of the measure still.
     for (auto& unit : game::Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
@@ -79,7 +79,7 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
         go.AddComponent<engine::SpriteRenderer>(bullet).SetSortingOrder(50);
         go.AddComponent<Shot>().zombies = &zombies;
     }
-    game::MainCode_Gameplay::Instance->eGameStatus = game::MainCode_Gameplay::GAME_STATUS::playing;
+    game::BattleController::Instance->eGameStatus = game::BattleController::GAME_STATUS::playing;
 }
 
 game::Zombie* BattleCrowd::Release() {
@@ -91,7 +91,7 @@ game::Zombie* BattleCrowd::Release() {
 
 game::Zombie* BattleCrowd::Release(E::ZOMBIE kind) {
     const game::LevelData::Zombie* entry = level_->LEVEL_DATA->GetZombie(kind);
-    game::Zombie* z = game::TheZombieManager::Instance->GetZombieInPool(kind);
+    game::Zombie* z = game::ZombieSpawner::Instance->GetZombieInPool(kind);
     z->Init({engine::Random::Range(-4.9f, 9.5f), engine::Random::Range(-4.7f, 2.3f)},
             engine::Random::Range(0, 100) < 5);
     z->ITEM_SYSTEM.SetItem(entry->eHat);

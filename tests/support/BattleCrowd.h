@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/TheLevel.h"
+#include "game/battle/LevelDriver.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/content/DesignerData.h"
 #include "tests/support/TestWorld.h"
@@ -30,9 +30,9 @@ public:
 private:
     // Of a kind of the level, at random.
     game::Zombie* Release();
-    game::Zombie* Release(game::TheEnumManager::ZOMBIE kind);
+    game::Zombie* Release(game::Kinds::ZOMBIE kind);
 
-    game::TheLevel* level_ = nullptr;
+    game::LevelDriver* level_ = nullptr;
     std::size_t nextToFall_ = 0;
 };
 

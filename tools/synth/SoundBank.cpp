@@ -22,7 +22,7 @@ constexpr float kMusicQuality = 0.1f;
 
 std::vector<std::string> SoundBank::Names() {
     std::vector<std::string> names;
-    for (std::string_view n : game::EnumInfo<game::vocab::TheSoundManager::SOUND>::names)
+    for (std::string_view n : game::EnumInfo<game::vocab::SoundPlayer::SOUND>::names)
         names.emplace_back(n);
     return names;
 }

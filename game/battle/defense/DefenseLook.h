@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ public:
     void ShowShare(float _share);
 
 public:
-    TheEnumManager::DEFENSE eDefense = TheEnumManager::DEFENSE::home;
+    Kinds::DEFENSE eDefense = Kinds::DEFENSE::home;
     engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
     std::shared_ptr<const engine::Sprite> sprWhole;
     std::shared_ptr<const engine::Sprite> sprDamage1;

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/battle/BattlePools.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 
@@ -46,11 +46,11 @@ void Bullet::Update() {
 }
 
 void Bullet::OnDisable() {
-    if (!landing_) transform().SetPosition(TheObjectPoolingManager::kParking);
+    if (!landing_) transform().SetPosition(BattlePools::kParking);
 }
 
 void Bullet::BulletComplete() {
-    TheEventManager::PostEvent_OnBulletCompleted(eWeapon, vTargetPos, fRange, iDamage);
+    EventHub::PostBulletCompleted(eWeapon, vTargetPos, fRange, iDamage);
 }
 
 }  // namespace game

@@ -12,13 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
 class Bullet : public engine::Component {
 public:
-    using WEAPON = TheEnumManager::WEAPON;
+    using WEAPON = Kinds::WEAPON;
 
     explicit Bullet(float speed = 20.0f) : fSpeed(speed) {}
 

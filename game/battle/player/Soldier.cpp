@@ -1,14 +1,14 @@
 #include "game/battle/player/Soldier.h"
 
 #include "engine/resources/Resources.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/BattleSounds.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/player/HandOfWeapon.h"
+#include "game/battle/player/GunHand.h"
+#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/GunData.h"
-#include "game/catalogue/TheSpriteManager.h"
-#include "game/catalogue/TheWeaponManager.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/catalogue/SpriteCatalogue.h"
+#include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
 
 namespace game {
@@ -25,13 +25,13 @@ void Soldier::Awake() {
 }
 
 void Soldier::Start() {
-    if (TheWeaponManager* catalogue = TheWeaponManager::Instance.Get()) {
+    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
         WEAPON_MANAGER.Init(catalogue->LIST_EQUIPED_WEAPON);
     }
     DEFENSE_MANAGER.Init();
     if (engine::GameObject* hand = objHandToThrow.Get()) hand->SetActive(false);
-    TheEventManager::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleNoBullet);
-    TheEventManager::OnZombieAttack.Subscribe(this, &Soldier::HandleZombieAttack);
+    EventHub::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleNoBullet);
+    EventHub::OnZombieAttack.Subscribe(this, &Soldier::HandleZombieAttack);
     Link();
 }
 
@@ -41,8 +41,8 @@ void Soldier::Update() {
 }
 
 void Soldier::OnDisable() {
-    TheEventManager::OnWeaponNoBullet.Unsubscribe(this, &Soldier::HandleNoBullet);
-    TheEventManager::OnZombieAttack.Unsubscribe(this, &Soldier::HandleZombieAttack);
+    EventHub::OnWeaponNoBullet.Unsubscribe(this, &Soldier::HandleNoBullet);
+    EventHub::OnZombieAttack.Unsubscribe(this, &Soldier::HandleZombieAttack);
 }
 
 void Soldier::OnDestroy() {
@@ -78,8 +78,8 @@ void Soldier::SetPosForHandGun(engine::GameObject& _handgun) {
 }
 
 void Soldier::PlayerAnimationThrow(SUPPORT _support) {
-    TheSpriteManager* sprites = TheSpriteManager::Instance.Get();
-    const TheSpriteManager::SpriteOfSupport* item =
+    SpriteCatalogue* sprites = SpriteCatalogue::Instance.Get();
+    const SpriteCatalogue::SpriteOfSupport* item =
         sprites ? sprites->GetSpriteOfSupport(_support) : nullptr;
     if (engine::SpriteRenderer* renderer = sprSpriteOfItemsSupport.Get(); renderer && item) {
         renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->spriSprite));
@@ -88,7 +88,7 @@ void Soldier::PlayerAnimationThrow(SUPPORT _support) {
 }
 
 void Soldier::HandleNoBullet(GunData& /*_gundata*/) {
-    TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
+    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
     if (!catalogue || catalogue->LIST_EQUIPED_WEAPON.empty()) return;
     WEAPON_MANAGER.ChooseWeapon(catalogue->LIST_EQUIPED_WEAPON.front()->DATA().eWeapon);
 }
@@ -109,7 +109,7 @@ engine::Routine Soldier::IeThrow() {
 }
 
 void Soldier::ShowCurrentHand(bool shown) {
-    if (HandOfWeapon* hand = WEAPON_MANAGER.CURRENT_WEAPON.Get()) {
+    if (GunHand* hand = WEAPON_MANAGER.CURRENT_WEAPON.Get()) {
         hand->gameObject().SetActive(shown);
     }
 }
@@ -118,14 +118,14 @@ void Soldier::ShowCurrentHand(bool shown) {
 
 void Soldier::Link() {
     engine::Ref<Soldier> self = this;
-    if (MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get()) {
-        battle->currentMagazine = [self]() -> std::optional<MainCode_Gameplay::Magazine> {
-            HandOfWeapon* hand = self ? self->WEAPON_MANAGER.CURRENT_WEAPON.Get() : nullptr;
+    if (BattleController* battle = BattleController::Instance.Get()) {
+        battle->currentMagazine = [self]() -> std::optional<BattleController::Magazine> {
+            GunHand* hand = self ? self->WEAPON_MANAGER.CURRENT_WEAPON.Get() : nullptr;
             if (!hand) return std::nullopt;
-            return MainCode_Gameplay::Magazine{hand->iAmmoInMagazine, hand->_tempAmmonOnMagazine};
+            return BattleController::Magazine{hand->iAmmoInMagazine, hand->magazineCapacity};
         };
     }
-    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.defenseShare = [self]() -> std::optional<float> {
             if (!self) return std::nullopt;
             return self->DEFENSE_MANAGER.GetFactorDefense();
@@ -144,10 +144,10 @@ void Soldier::Link() {
 void Soldier::Unlink() {
     // A later battle's soldier keeps the links it made.
     if (Instance.Get() != this) return;
-    if (MainCode_Gameplay* battle = MainCode_Gameplay::Instance.Get()) {
+    if (BattleController* battle = BattleController::Instance.Get()) {
         battle->currentMagazine = nullptr;
     }
-    if (TheDataManager* manager = TheDataManager::Instance.Get()) {
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.defenseShare = nullptr;
     }
     if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {

@@ -15,9 +15,9 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Routine.h"
-#include "game/battle/defense/DefenseSystems.h"
-#include "game/battle/player/WeaponSystems.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/defense/DefenseLine.h"
+#include "game/battle/player/SoldierGuns.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ class GunData;
 
 class Soldier : public engine::Component {
 public:
-    using SOLDIER_STATUS = TheEnumManager::SOLDIER_STATUS;
-    using SUPPORT = TheEnumManager::SUPPORT;
+    using SOLDIER_STATUS = Kinds::SOLDIER_STATUS;
+    using SUPPORT = Kinds::SUPPORT;
 
     // Values of the body animator's "AnimationState".
     static constexpr int IDIE = 3;
@@ -62,8 +62,8 @@ public:
     std::string aniShake = "shooting";
     std::string aniThrow = "throw";
     bool IsMoving = false;
-    WeaponSystems WEAPON_MANAGER;
-    DefenseSystems DEFENSE_MANAGER;
+    SoldierGuns WEAPON_MANAGER;
+    DefenseLine DEFENSE_MANAGER;
     engine::Ref<engine::GameObject> _tranOfSoldier;
     engine::Ref<engine::GameObject> _tranOfBody;
     engine::Vec2 vGrip{};  // where a gun's hand sits on the body

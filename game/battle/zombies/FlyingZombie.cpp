@@ -2,14 +2,14 @@
 
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleSounds.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/zombies/shots/ZombieBullet.h"
+#include "game/battle/zombies/shots/ZombieShot.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 }  // namespace
 
@@ -55,11 +55,11 @@ void FlyingZombie::Shot() {
     }
     engine::Vec2 muzzle = Muzzle();
     _targetposofbullet = {engine::Random::Range(kLandingXMin, kLandingXMax), muzzle.y};
-    engine::GameObject* bullet = TheObjectPoolingManager::Take(E::POOLING_OBJECT::bullet_of_zombie);
+    engine::GameObject* bullet = BattlePools::Take(E::POOLING_OBJECT::bullet_of_zombie);
     _bullet = bullet;
     if (!bullet) return;
     bullet->transform().SetPosition(engine::Vec3(muzzle, 0.0f));
-    if (auto* shot = bullet->GetComponent<ZombieBullet>()) {
+    if (auto* shot = bullet->GetComponent<ZombieShot>()) {
         // The record's own damage: the insects carry no weapon to add to it.
         shot->SetBullet(DATA->eZombie, DATA->GetDamage(), _targetposofbullet, vScaleOfBullet,
                         sprBullet);

@@ -4,29 +4,29 @@
 #include "engine/platform/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleSounds.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/catalogue/TheWeaponManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/catalogue/ArmoryCatalogue.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using E = Kinds;
+using GAME_STATUS = BattleController::GAME_STATUS;
 
 constexpr int kOverlayRoom = 8;  // waits of each overlay a zombie keeps room for
 
 bool BattleIsPlaying() {
-    MainCode_Gameplay* controller = MainCode_Gameplay::Instance.Get();
+    BattleController* controller = BattleController::Instance.Get();
     return controller && controller->eGameStatus == GAME_STATUS::playing;
 }
 
 // Shows a pooled effect on an anchor of the zombie, following it, at `worldScale`.
 engine::GameObject* AttachEffect(E::POOLING_OBJECT kind, engine::Transform& anchor,
                                  engine::Vec2 worldScale) {
-    engine::GameObject* effect = TheObjectPoolingManager::Take(kind);
+    engine::GameObject* effect = BattlePools::Take(kind);
     if (!effect) return nullptr;
     effect->transform().SetParent(&anchor, false);
     effect->transform().SetLocalPosition({});
@@ -55,19 +55,19 @@ void CopyTemplate(const std::string& path, engine::Vec2 at) {
 
 void Zombie::Awake() {
     _gameobject = &gameObject();
-    ITEM_SYSTEM = ItemsSystem(this);
+    ITEM_SYSTEM = ZombieGear(this);
     moveBacks_.reserve(kOverlayRoom);
     poisonings_.reserve(kOverlayRoom);
 }
 
 void Zombie::OnEnable() {
-    TheEventManager::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
-    TheEventManager::OnSupportCompleted.Subscribe(this, &Zombie::EffectFromSupport);
+    EventHub::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
+    EventHub::OnSupportCompleted.Subscribe(this, &Zombie::EffectFromSupport);
 }
 
 void Zombie::OnDisable() {
-    TheEventManager::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
-    TheEventManager::OnSupportCompleted.Unsubscribe(this, &Zombie::EffectFromSupport);
+    EventHub::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
+    EventHub::OnSupportCompleted.Unsubscribe(this, &Zombie::EffectFromSupport);
     CancelInvoke("Attack");
     StopAllRoutines();
     StopOverlays();
@@ -81,7 +81,7 @@ void Zombie::Update() {
 
 void Zombie::Init(engine::Vec2 _startingPos, bool _specialStatus) {
     if (engine::Random::Range(0, 100) <= 49) BattleSounds::ZombieGruzz();
-    TheEventManager::ZombieEvent_Born(*this);
+    EventHub::PostZombieBorn(*this);
     ALIVE = true;
     SPECIAL_STATUS = _specialStatus;
     bMoveBack = false;
@@ -129,28 +129,26 @@ void Zombie::Die() {
     StopOverlays();
     AnimatorPlay(ZOMBIE_STATUS::die);
     if (!DATA->bIsFlying) {
-        if (engine::GameObject* blood =
-                TheObjectPoolingManager::Take(E::POOLING_OBJECT::blood_of_zombie)) {
+        if (engine::GameObject* blood = BattlePools::Take(E::POOLING_OBJECT::blood_of_zombie)) {
             _effBlood = blood;
             blood->transform().SetPosition(transform().position());
             blood->SetActive(true);
         }
     }
-    if (engine::GameObject* burst =
-            TheObjectPoolingManager::Take(E::POOLING_OBJECT::zombie_blood_exploison)) {
+    if (engine::GameObject* burst = BattlePools::Take(E::POOLING_OBJECT::zombie_blood_exploison)) {
         burst->transform().SetPosition(engine::Vec3(CenterPosition(), 0.0f));
         burst->SetActive(true);
     }
     BattleSounds::ZombieExplosion();
     RemoveObjFreeze();
     if (!DATA->bIsBoss) {
-        TheEventManager::ZombieEvent_Die(*this);
-        transform().SetPosition(TheObjectPoolingManager::kParking);
+        EventHub::PostZombieDie(*this);
+        transform().SetPosition(BattlePools::kParking);
         gameObject().SetActive(false);
         return;
     }
     SetAnimationSpeed(0.0f);
-    if (TheObjectPoolingManager* pools = TheObjectPoolingManager::Instance.Get()) {
+    if (BattlePools* pools = BattlePools::Instance.Get()) {
         CopyTemplate(pools->prefabBigBlood, CenterPosition());
     }
     SetBossActive(gameObject(), false, kBossDeathDelay);
@@ -159,7 +157,7 @@ void Zombie::Die() {
 void Zombie::Attack() {
     if (!BattleIsPlaying() || IsFreezing) return;
     if (!DATA->bIsFlying) BattleSounds::ZombieAttack();
-    TheEventManager::ZombieEvent_OnZombieAttack(HEALTH.fDamage);
+    EventHub::PostZombieAttack(HEALTH.fDamage);
 }
 
 void Zombie::HitBullet(WEAPON _weapon, engine::Vec2 _posOfBullet, float _range, int _damage) {
@@ -176,7 +174,7 @@ void Zombie::HitBullet(WEAPON _weapon, engine::Vec2 _posOfBullet, float _range, 
 }
 
 void Zombie::EffectFromSupport(SUPPORT _support, engine::Vec2 _pos) {
-    TheWeaponManager* catalogue = TheWeaponManager::Instance.Get();
+    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
     _supportdata = catalogue ? catalogue->GetSupport(_support) : nullptr;
     if (!_supportdata) return;
     _disFromSupportPos = engine::Vec2::Distance(vCurrentPos.xy(), _pos);
@@ -198,7 +196,7 @@ void Zombie::EffectFromSupport(SUPPORT _support, engine::Vec2 _pos) {
 
 void Zombie::ShowHpBar(float _factor) {
     if (DATA && DATA->bIsBoss) {
-        if (MainCode_Gameplay* controller = MainCode_Gameplay::Instance.Get()) {
+        if (BattleController* controller = BattleController::Instance.Get()) {
             controller->m_BossHpBar.ShowBar(_factor);
         }
         return;
@@ -216,12 +214,12 @@ void Zombie::SetBossActive(engine::GameObject& _object, bool _active, float _tim
 engine::Routine Zombie::IeSetBossActive(engine::Ref<engine::GameObject> _object, bool _active,
                                         float _timedelay) {
     co_await engine::WaitForSeconds{_timedelay};
-    if (TheObjectPoolingManager* pools = TheObjectPoolingManager::Instance.Get()) {
+    if (BattlePools* pools = BattlePools::Instance.Get()) {
         CopyTemplate(pools->prefabExplosionBoss, CenterPosition());
         CopyTemplate(pools->prefabBloodBoss, vCurrentPos.xy());
     }
     BattleSounds::PlaySound(BattleSounds::SOUND::sfx_zombie_gruzz_boss);
-    TheEventManager::ZombieEvent_Die(*this);
+    EventHub::PostZombieDie(*this);
     if (engine::GameObject* object = _object.Get()) object->SetActive(_active);
 }
 

@@ -22,10 +22,10 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/GameWait.h"
-#include "game/battle/zombies/ItemsSystem.h"
+#include "game/battle/zombies/ZombieGear.h"
 #include "game/battle/zombies/ZombieHealth.h"
 #include "game/catalogue/ZombieData.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -33,9 +33,9 @@ class SupportData;
 
 class Zombie : public engine::Component {
 public:
-    using ZOMBIE_STATUS = TheEnumManager::ZOMBIE_STATUS;
-    using WEAPON = TheEnumManager::WEAPON;
-    using SUPPORT = TheEnumManager::SUPPORT;
+    using ZOMBIE_STATUS = Kinds::ZOMBIE_STATUS;
+    using WEAPON = Kinds::WEAPON;
+    using SUPPORT = Kinds::SUPPORT;
 
     // Beyond this x a zombie has not yet entered the battlefield (it spawns at x = 10).
     static constexpr float kBattlefieldEdge = 9.5f;
@@ -81,7 +81,7 @@ public:
 
     ZOMBIE_STATUS eStatus = ZOMBIE_STATUS::moving;
     ZombieData* DATA = nullptr;  // the record of its kind, set on the template
-    ItemsSystem ITEM_SYSTEM;
+    ZombieGear ITEM_SYSTEM;
     ZombieHealth HEALTH;
     engine::Ref<engine::GameObject> _gameobject;
     // Anchors of the template (designer-set; any may be absent).

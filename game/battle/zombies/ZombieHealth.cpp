@@ -1,26 +1,26 @@
 #include "game/battle/zombies/ZombieHealth.h"
 
-#include "game/battle/TheLevel.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/effects/TextValue.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/LevelDriver.h"
+#include "game/battle/effects/DamageNumber.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 // The one-based number of the level being played.
 int LevelNumber() {
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     return manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1;
 }
 
 // The zero-based wave in progress (-1 before the first).
 int CurrentWave() {
-    TheLevel* level = TheLevel::Instance.Get();
+    LevelDriver* level = LevelDriver::Instance.Get();
     return level ? level->iCurrentWave : 0;
 }
 
@@ -45,7 +45,7 @@ ZombieHealth::ZombieHealth(Zombie* _zombie) {
     ZombieData& data = *_zombie->DATA;
     fDamage = data.GetDamage();
     iHP = Single(data.GetHp(LevelNumber(), CurrentWave()));
-    const ItemsSystem& gear = _zombie->ITEM_SYSTEM;
+    const ZombieGear& gear = _zombie->ITEM_SYSTEM;
     if (gear.eHat != E::HAT_OF_ZOMBIE::NO_HAT) iItemHat_Hp = Single(TruncateToInt(iHP * 0.3f));
     if (gear.eShield != E::SHIELD_OF_ZOMBIE::NO_SHIELD) {
         iItemShield_Hp = Single(TruncateToInt(iHP * 0.5f));
@@ -57,9 +57,10 @@ ZombieHealth::ZombieHealth(Zombie* _zombie) {
 
 void ZombieHealth::ReduceHp(float _value) {
     if (!ZOMBIE) return;
-    if (engine::GameObject* number = TheObjectPoolingManager::Take(E::POOLING_OBJECT::text_blood)) {
+    if (engine::GameObject* number = BattlePools::Take(E::POOLING_OBJECT::text_blood)) {
         _textBlood = number;
-        if (auto* text = number->GetComponent<TextValue>()) text->SetValue(TruncateToInt(_value));
+        if (auto* text = number->GetComponent<DamageNumber>())
+            text->SetValue(TruncateToInt(_value));
         number->transform().SetPosition(engine::Vec3(ZOMBIE->CenterPosition(), 0.0f));
         number->SetActive(true);
     }

@@ -84,7 +84,7 @@ void LetTouchesThrough(GameObject& root) {
         element->SetRaycastTarget(false);
 }
 
-void BuildButtons(engine::Transform& canvas, MainCode_Gameplay& controller) {
+void BuildButtons(engine::Transform& canvas, BattleController& controller) {
     controller.buPause = &HudButton(canvas, "buPause", {kStripX, 440.0f}, "ui/battle_pause");
     controller.buResetGun =
         &HudButton(canvas, "buResetGun", {kStripX, -220.0f}, "ui/battle_reload");
@@ -94,7 +94,7 @@ void BuildButtons(engine::Transform& canvas, MainCode_Gameplay& controller) {
     controller.buCallSupport = &panels;
 }
 
-void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
+void BuildTopBar(engine::Transform& canvas, BattleController& controller) {
     engine::Image& counter = Picture(canvas, "WaveCounter", {-580.0f, 470.0f}, "ui/wave_counter");
     counter.SetType(engine::ImageType::Sliced);
     Picture(counter.transform(), "flag", {-150.0f, 0.0f}, "ui/hud_flag");
@@ -114,7 +114,7 @@ void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
     auto& slider = waveFrame.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetFill(&waves);
-    controller.m_ZombieWaveBar.m_Sldier = &slider;
+    controller.m_ZombieWaveBar.slider = &slider;
     Picture(canvas, "skull", {870.0f, 470.0f}, "ui/hud_skull");
 
     GameObject& boss = Node(canvas, "BossHpBar", {-360.0f, 385.0f});
@@ -125,7 +125,7 @@ void BuildTopBar(engine::Transform& canvas, MainCode_Gameplay& controller) {
     LetTouchesThrough(boss);
 }
 
-void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {
+void BuildBottom(engine::Transform& canvas, BattleController& controller) {
     for (const char* name : {"PANEL_WEAPON", "PANEL_SUPPORT"}) {
         engine::Image& plate = Picture(canvas, name, {-130.0f, -460.0f}, "ui/panel_bottom");
         plate.SetType(engine::ImageType::Sliced);
@@ -152,7 +152,7 @@ void BuildBottom(engine::Transform& canvas, MainCode_Gameplay& controller) {
     full.gameObject().SetActive(false);
 }
 
-void BuildBanners(engine::Transform& canvas, MainCode_Gameplay& controller) {
+void BuildBanners(engine::Transform& canvas, BattleController& controller) {
     engine::Image& banner = Picture(canvas, "objLastWave", {0.0f, 250.0f}, "ui/last_wave_banner");
     Words(banner.transform(), "text", {0.0f, 6.0f}, {800.0f, 120.0f}, "最后一波!", 72.0f, kGold);
     banner.gameObject().AddComponent<FadingBanner>();
@@ -165,11 +165,11 @@ void BuildBanners(engine::Transform& canvas, MainCode_Gameplay& controller) {
 
 }  // namespace
 
-MainCode_Gameplay& BuildBattleHud() {
+BattleController& BuildBattleHud() {
     GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHudOrder);
     GameObject& holder = engine::CreateGameObject("MainCode_Gameplay");
-    auto& controller = holder.AddComponent<MainCode_Gameplay>();
+    auto& controller = holder.AddComponent<BattleController>();
     BuildTopBar(canvas.transform(), controller);
     BuildBottom(canvas.transform(), controller);
     BuildButtons(canvas.transform(), controller);

@@ -6,11 +6,11 @@
 // panel or the supports panel, with the magazine gauge beside it.
 
 #include "engine/core/GameObject.h"
-#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/BattleController.h"
 
 namespace game::content {
 
 // Builds the canvas and the controller's object, and hands the controller its widgets.
-MainCode_Gameplay& BuildBattleHud();
+BattleController& BuildBattleHud();
 
 }  // namespace game::content

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheLevel.h"
+#include "game/battle/LevelDriver.h"
+#include "game/battle/StartTarget.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/BattlefieldLayout.h"
@@ -30,7 +30,7 @@ void AddStartTarget(GameObject& level) {
     float foot = kStartTarget.y - half;
     GameObject& target = engine::CreateGameObject("StartLevel", &level.transform());
     target.transform().SetLocalPosition({kStartTarget.x, kStartTarget.y, foot});
-    auto& start = target.AddComponent<StartLevel>();
+    auto& start = target.AddComponent<StartTarget>();
     AddSprite(target, "target", picture, {0.0f, -half, 0.0f});
     engine::Vec2 barAt = picture ? picture->PointInUnits("bar").value_or(engine::Vec2{})
                                  : engine::Vec2{0.0f, 2.0f * half};
@@ -65,7 +65,7 @@ void BuildBattlefield(GameObject& go, int number) {
     auto& frame = AddSprite(go, "BACKGROUND_FRAME", nullptr, {0.0f, 0.0f, -100.0f}, kFrameOrder);
     AddStartTarget(go);
     AddProps(go, number);
-    auto& level = go.AddComponent<TheLevel>();
+    auto& level = go.AddComponent<LevelDriver>();
     level.BACKGROUND = &background;
     level.BACKGROUND_FRAME = &frame;
 }

@@ -13,7 +13,7 @@
 namespace game::content {
 namespace {
 
-using DEFENSE = TheEnumManager::DEFENSE;
+using DEFENSE = Kinds::DEFENSE;
 
 // The piece's picture at its foot, drawn behind the zombies (larger z is farther), with its
 // whole and damaged looks.

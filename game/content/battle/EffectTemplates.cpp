@@ -6,12 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/effects/EffectBigBlood.h"
+#include "game/battle/effects/BigBloodSplash.h"
+#include "game/battle/effects/DamageNumber.h"
+#include "game/battle/effects/FallingGear.h"
 #include "game/battle/effects/Flipbook.h"
-#include "game/battle/effects/RemoveItem.h"
-#include "game/battle/effects/TextValue.h"
-#include "game/battle/effects/TimeLife.h"
-#include "game/battle/player/SmockOfBazoka.h"
+#include "game/battle/effects/LifeTimer.h"
+#include "game/battle/player/RocketSmoke.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/BattlefieldLayout.h"
 #include "game/foundation/EnumNames.h"
@@ -19,7 +19,7 @@
 namespace game::content {
 namespace {
 
-using POOL = TheEnumManager::POOLING_OBJECT;
+using POOL = Kinds::POOLING_OBJECT;
 using engine::GameObject;
 
 // Drawing orders of the battle: the ground under the zombies, the effects over them.
@@ -36,12 +36,12 @@ std::string PoolPath(POOL kind) {
 
 // A flipbook effect: frames at `fps`, hidden (or destroyed) after `life` seconds.
 void Flip(GameObject& go, std::string_view stem, int frames, float fps, int order, float life,
-          TYPE end = TYPE::Active, bool loop = false, float scale = 1.0f) {
+          LifeEnd end = LifeEnd::Active, bool loop = false, float scale = 1.0f) {
     auto& renderer = go.AddComponent<engine::SpriteRenderer>(SpriteNamed(std::string(stem) + "_0"));
     renderer.SetSortingOrder(order);
     go.transform().SetLocalScale({scale, scale});
     go.AddComponent<Flipbook>(FramesOf(stem, frames), fps, loop);
-    if (life > 0.0f) go.AddComponent<TimeLife>(end, life);
+    if (life > 0.0f) go.AddComponent<LifeTimer>(end, life);
 }
 
 void Register(std::string path, std::function<void(GameObject&)> build) {
@@ -67,10 +67,10 @@ void RegisterPooled() {
     });
     Register(PoolPath(POOL::smock_of_bazoka), [](GameObject& go) {
         Flip(go, "effects/smock_of_bazoka", 3, 8.0f, kOverZombies - 1, 0.4f);
-        go.AddComponent<SmockOfBazoka>(0.4f);
+        go.AddComponent<RocketSmoke>(0.4f);
     });
     Register(PoolPath(POOL::fire_of_enemies), [](GameObject& go) {
-        Flip(go, "effects/fire_of_enemies", 4, 12.0f, kFireOnZombie, 0.0f, TYPE::Active, true);
+        Flip(go, "effects/fire_of_enemies", 4, 12.0f, kFireOnZombie, 0.0f, LifeEnd::Active, true);
     });
     Register(PoolPath(POOL::effect_freeze), [](GameObject& go) {
         auto& ice = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/effect_freeze"));
@@ -80,16 +80,16 @@ void RegisterPooled() {
     Register(PoolPath(POOL::freeze_range), [](GameObject& go) {
         auto& frost = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/freeze_range"));
         frost.SetSortingOrder(kOnGround + 1);
-        go.AddComponent<TimeLife>(TYPE::Active, 1.2f);
+        go.AddComponent<LifeTimer>(LifeEnd::Active, 1.2f);
         GameObject& burst = engine::CreateGameObject("burst", &go.transform());
         Flip(burst, "effects/freeze_exploison", 4, 10.0f, kOverZombies + 3, 0.0f);
     });
     Register(PoolPath(POOL::remove_item), [](GameObject& go) {
         AddSprite(go, "dust", SpriteNamed("effects/remove_item_dust"), {0.0f, -0.1f, 0.0f},
                   kOverZombies);
-        auto& item = go.AddComponent<RemoveItem>(RemoveItem::Motion{});
+        auto& item = go.AddComponent<FallingGear>(FallingGear::Motion{});
         item.sprItems = &AddSprite(go, "item", nullptr, {}, kOverZombies + 1);
-        go.AddComponent<TimeLife>(TYPE::Active, 1.0f);
+        go.AddComponent<LifeTimer>(LifeEnd::Active, 1.0f);
     });
     Register(PoolPath(POOL::text_blood), [](GameObject& go) {
         AddSprite(go, "backing", SpriteNamed("effects/text_blood"), {0.0f, 0.0f, 0.0f}, kNumbers)
@@ -99,26 +99,26 @@ void RegisterPooled() {
         text.SetColor(engine::Color::FromRgb(0xffcc33));
         text.SetOutline(3.0f, engine::Color::FromRgb(0x2b1d14));
         text.SetSortingOrder(kNumbers + 1);
-        auto& value = go.AddComponent<TextValue>(TextValue::Motion{});
+        auto& value = go.AddComponent<DamageNumber>(DamageNumber::Motion{});
         value.m_TextMesh = &text;
-        go.AddComponent<TimeLife>(TYPE::Active, 0.8f);
+        go.AddComponent<LifeTimer>(LifeEnd::Active, 0.8f);
     });
 }
 
 void RegisterCopied() {
     engine::Resources::RegisterPrefab("Effects/BigBlood", {"BigBlood", [](GameObject& go) {
-                                                               go.AddComponent<EffectBigBlood>(6);
+                                                               go.AddComponent<BigBloodSplash>(6);
                                                            }});
     Register("Effects/BloodBoss", [](GameObject& go) {
         auto& blood =
             go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/blood_ground_1"));
         blood.SetSortingOrder(kOnGround - 1);
         go.transform().SetLocalScale({2.2f, 2.2f});
-        go.AddComponent<TimeLife>(TYPE::Destroy, 12.0f);
+        go.AddComponent<LifeTimer>(LifeEnd::Destroy, 12.0f);
     });
     Register("Effects/ExplosionBoss", [](GameObject& go) {
-        Flip(go, "effects/main_exploison", 6, 14.0f, kOverZombies + 4, 0.45f, TYPE::Destroy, false,
-             2.2f);
+        Flip(go, "effects/main_exploison", 6, 14.0f, kOverZombies + 4, 0.45f, LifeEnd::Destroy,
+             false, 2.2f);
     });
     // Each fire is copied at the origin and burns at its own place on the home.
     for (int stage = 1; stage <= 3; ++stage) {
@@ -127,7 +127,7 @@ void RegisterCopied() {
             GameObject& fire = engine::CreateGameObject("fire", &go.transform());
             fire.transform().SetLocalPosition({at.x, at.y, 0.0f});
             Flip(fire, "effects/fire_home_level" + std::to_string(stage), 2, 6.0f,
-                 kOverZombies - 10, 0.0f, TYPE::Active, true);
+                 kOverZombies - 10, 0.0f, LifeEnd::Active, true);
         });
     }
     Register("Effects/WhiteOfBigBom", [](GameObject& go) {
@@ -136,7 +136,7 @@ void RegisterCopied() {
         flash.SetSortingOrder(kNumbers + 10);
         flash.SetColor(engine::Color::White().WithAlpha(0.8f));
         go.transform().SetLocalScale({32.0f, 18.0f});
-        go.AddComponent<TimeLife>(TYPE::Destroy, 0.15f);
+        go.AddComponent<LifeTimer>(LifeEnd::Destroy, 0.15f);
     });
 }
 
@@ -147,7 +147,7 @@ void RegisterEffectTemplates() {
     RegisterCopied();
 }
 
-void FillBattlePools(TheObjectPoolingManager& pools) {
+void FillBattlePools(BattlePools& pools) {
     const std::pair<POOL, int> sizes[] = {
         {POOL::exploison_bullet, 20},
         {POOL::blood_of_zombie, 12},
@@ -166,10 +166,10 @@ void FillBattlePools(TheObjectPoolingManager& pools) {
     pools.prefabBigBlood = "Effects/BigBlood";
     pools.prefabBloodBoss = "Effects/BloodBoss";
     pools.prefabExplosionBoss = "Effects/ExplosionBoss";
-    pools.preabFireOfHome_level1 = "Effects/FireOfHome_level1";
-    pools.preabFireOfHome_level2 = "Effects/FireOfHome_level2";
-    pools.preabFireOfHome_level3 = "Effects/FireOfHome_level3";
-    pools.prefabWhitOfBigBom = "Effects/WhiteOfBigBom";
+    pools.prefabFireOfHome_level1 = "Effects/FireOfHome_level1";
+    pools.prefabFireOfHome_level2 = "Effects/FireOfHome_level2";
+    pools.prefabFireOfHome_level3 = "Effects/FireOfHome_level3";
+    pools.prefabFlashOfBigBomb = "Effects/WhiteOfBigBom";
 }
 
 }  // namespace game::content

@@ -5,12 +5,12 @@
 // big bomb's white flash), and the pool manager's design: which pools the battle fills and how
 // large each starts.
 
-#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/BattlePools.h"
 
 namespace game::content {
 
 void RegisterEffectTemplates();
 // Sets the battle scene's pools and the templates of the effects above on the pool manager.
-void FillBattlePools(TheObjectPoolingManager& pools);
+void FillBattlePools(BattlePools& pools);
 
 }  // namespace game::content

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/TheZombieManager.h"
-#include "game/battle/effects/EffectCamera.h"
-#include "game/battle/effects/TheEffectManager.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/ZombieSpawner.h"
+#include "game/battle/effects/BattleEffects.h"
+#include "game/battle/effects/CameraShake.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/BattleHud.h"
@@ -32,17 +32,16 @@ void GameplayScene::Register(const DesignerData& data) {
 void GameplayScene::Build() {
     engine::GameObject& camera = engine::CreateGameObject("Main Camera");
     camera.AddComponent<engine::Camera>();
-    camera.AddComponent<EffectCamera>();
+    camera.AddComponent<CameraShake>();
 
-    auto& pools =
-        engine::CreateGameObject("TheObjectPoolingManager").AddComponent<TheObjectPoolingManager>();
+    auto& pools = engine::CreateGameObject("TheObjectPoolingManager").AddComponent<BattlePools>();
     FillBattlePools(pools);
     FillZombieShotPools(pools);
     FillPlayerPools(pools);
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     engine::CreateGameObject("TheZombieManager")
-        .AddComponent<TheZombieManager>(data ? data->zombies : std::vector<ZombieData>{});
-    engine::CreateGameObject("TheEffectManager").AddComponent<TheEffectManager>();
+        .AddComponent<ZombieSpawner>(data ? data->zombies : std::vector<ZombieData>{});
+    engine::CreateGameObject("TheEffectManager").AddComponent<BattleEffects>();
 
     BuildPlayerSide(BuildBattleHud());
 }

@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/defense/TheSupportManager.h"
-#include "game/battle/player/ButtonChooseWeapon.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/defense/SupportThrower.h"
+#include "game/battle/player/GunSlotButton.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/PlayerLayout.h"
@@ -18,7 +18,7 @@
 namespace game::content {
 namespace {
 
-using SUPPORT = TheEnumManager::SUPPORT;
+using SUPPORT = Kinds::SUPPORT;
 using engine::GameObject;
 using engine::Vec2;
 
@@ -74,7 +74,7 @@ void BuildGunSlots(GameObject& panel) {
     for (int i = 0; i < kGunSlots; ++i) {
         engine::Button& button = Slot(panel.transform(), "buChoose", {SlotX(i, kGunSlots), 0.0f},
                                       {136.0f, 68.0f}, false);
-        auto& slot = button.gameObject().AddComponent<ButtonChooseWeapon>();
+        auto& slot = button.gameObject().AddComponent<GunSlotButton>();
         slot.iIndexOfWeapon = i;
         slot.sprSlot = SpriteNamed("ui/battle_slot");
         slot.sprSlotSelected = SpriteNamed("ui/battle_slot_selected");
@@ -82,13 +82,13 @@ void BuildGunSlots(GameObject& panel) {
 }
 
 // The four supports in their panel, each in an object named after its kind.
-void BuildSupportButtons(GameObject& panel, TheSupportManager& manager) {
+void BuildSupportButtons(GameObject& panel, SupportThrower& manager) {
     constexpr std::array<SUPPORT, 4> kinds{SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison,
                                            SUPPORT::big_bomb};
-    using Use = void (TheSupportManager::*)();
+    using Use = void (SupportThrower::*)();
     constexpr std::array<Use, 4> uses{
-        &TheSupportManager::UseSupport_Grenade, &TheSupportManager::UseSupport_Freeze,
-        &TheSupportManager::UseSupport_Poison, &TheSupportManager::UseSupport_Bigbomb};
+        &SupportThrower::UseSupport_Grenade, &SupportThrower::UseSupport_Freeze,
+        &SupportThrower::UseSupport_Poison, &SupportThrower::UseSupport_Bigbomb};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         std::string name(EnumName(kinds[i]));
         GameObject& holder =
@@ -98,7 +98,7 @@ void BuildSupportButtons(GameObject& panel, TheSupportManager& manager) {
             button.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
         icon->SetSprite(SpriteNamed("icons/support_" + name));
         button.onClick.AddListener(&manager, [&manager, use = uses[i]] { (manager.*use)(); });
-        SupportUI::Unit unit;
+        SupportButtons::Slot unit;
         unit.eSupport = kinds[i];
         unit.buUse = &button;
         manager.SUPPORT_UI.LIST_UI_SUPPORT.push_back(unit);
@@ -116,9 +116,9 @@ GameObject& BuildMarker() {
 
 }  // namespace
 
-void BuildPlayerHud(MainCode_Gameplay& controller, Soldier& soldier) {
+void BuildPlayerHud(BattleController& controller, Soldier& soldier) {
     if (GameObject* guns = controller.PANEL_WEAPON.Get()) BuildGunSlots(*guns);
-    auto& manager = engine::CreateGameObject("TheSupportManager").AddComponent<TheSupportManager>();
+    auto& manager = engine::CreateGameObject("TheSupportManager").AddComponent<SupportThrower>();
     manager.MAIN_SOLDIER = &soldier;
     manager.m_tranOfPointOfSupport = &BuildMarker();
     if (GameObject* supports = controller.PANEL_SUPPORT.Get())

@@ -4,7 +4,7 @@
 // marker that shows where a support will land.
 
 namespace game {
-class MainCode_Gameplay;
+class BattleController;
 class Soldier;
 }  // namespace game
 
@@ -13,6 +13,6 @@ namespace game::content {
 // How many gun slots the guns panel has.
 inline constexpr int kGunSlots = 5;
 
-void BuildPlayerHud(MainCode_Gameplay& controller, Soldier& soldier);
+void BuildPlayerHud(BattleController& controller, Soldier& soldier);
 
 }  // namespace game::content

@@ -1,6 +1,6 @@
 #include "game/content/battle/PlayerSide.h"
 
-#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/BattleController.h"
 #include "game/content/battle/DefenseTemplates.h"
 #include "game/content/battle/PlayerHud.h"
 #include "game/content/battle/ProjectileTemplates.h"
@@ -14,11 +14,11 @@ void RegisterPlayerTemplates(const DesignerData& data) {
     RegisterDefenseTemplates();
 }
 
-void FillPlayerPools(TheObjectPoolingManager& pools) {
+void FillPlayerPools(BattlePools& pools) {
     FillProjectilePools(pools);
 }
 
-void BuildPlayerSide(MainCode_Gameplay& controller) {
+void BuildPlayerSide(BattleController& controller) {
     BuildHome();
     BuildPlayerHud(controller, BuildSoldier());
 }

@@ -5,11 +5,11 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/defense/ItemOfSupport.h"
+#include "game/battle/defense/ThrownSupport.h"
 #include "game/battle/effects/Flipbook.h"
 #include "game/battle/player/Bullet.h"
-#include "game/battle/player/BulletBazoka.h"
-#include "game/battle/player/BulletFire.h"
+#include "game/battle/player/FlameShot.h"
+#include "game/battle/player/Rocket.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/PlayerLayout.h"
 #include "game/foundation/EnumNames.h"
@@ -17,8 +17,8 @@
 namespace game::content {
 namespace {
 
-using POOL = TheEnumManager::POOLING_OBJECT;
-using SUPPORT = TheEnumManager::SUPPORT;
+using POOL = Kinds::POOLING_OBJECT;
+using SUPPORT = Kinds::SUPPORT;
 using engine::GameObject;
 
 // Flight speeds, in world units per second (bullets) or arcs per second (supports).
@@ -50,7 +50,7 @@ void Straight(GameObject& go, const char* sprite, float speed) {
 
 void Thrown(GameObject& go, SUPPORT support, const char* sprite, float speed) {
     Picture(go, sprite);
-    go.AddComponent<ItemOfSupport>(support, speed);
+    go.AddComponent<ThrownSupport>(support, speed);
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ void RegisterProjectileTemplates() {
     Register(POOL::bullet_fire, [](GameObject& go) {
         Straight(go, "projectiles/bullet_fire_0", kFlameSpeed);
         go.AddComponent<Flipbook>(FramesOf("projectiles/bullet_fire", 4), 16.0f, true);
-        go.AddComponent<BulletFire>();
+        go.AddComponent<FlameShot>();
     });
     Register(POOL::bullet_of_bazoka, [](GameObject& go) {
         Picture(go, "projectiles/bullet_of_bazoka");
-        go.AddComponent<BulletBazoka>();
+        go.AddComponent<Rocket>();
     });
     Register(POOL::support_grenade, [](GameObject& go) {
         Thrown(go, SUPPORT::grenade, "projectiles/support_grenade", kThrowSpeed);
@@ -83,7 +83,7 @@ void RegisterProjectileTemplates() {
     });
 }
 
-void FillProjectilePools(TheObjectPoolingManager& pools) {
+void FillProjectilePools(BattlePools& pools) {
     const std::pair<POOL, int> sizes[] = {
         {POOL::bullet, 24},          {POOL::bullet_of_shotgun, 8}, {POOL::bullet_fire, 16},
         {POOL::bullet_of_bazoka, 4}, {POOL::support_grenade, 2},   {POOL::support_freeze, 2},

@@ -2,12 +2,12 @@
 // The templates of what the player sends at the zombies (bullets, shotgun pellets, flames,
 // rockets, the four thrown supports) and the pools of them that the battle fills.
 
-#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/BattlePools.h"
 
 namespace game::content {
 
 void RegisterProjectileTemplates();
 // Adds the pools of the player's projectiles and thrown supports to the pool manager's design.
-void FillProjectilePools(TheObjectPoolingManager& pools);
+void FillProjectilePools(BattlePools& pools);
 
 }  // namespace game::content

@@ -1,15 +1,15 @@
 #include "game/content/battle/ShooterTemplates.h"
 
 #include "engine/animation/Animator.h"
+#include "game/battle/zombies/BossZombie.h"
 #include "game/battle/zombies/FlyingZombie.h"
-#include "game/battle/zombies/ZombieBoss.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/ZombieShotTemplates.h"
 
 namespace game::content {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 // The insects' shots: the fly spits a green glob, the mosquito a dart.
 const char* ShotPictureOf(E::ZOMBIE kind) {
@@ -38,7 +38,7 @@ Zombie& AddFlyer(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig)
 }
 
 Zombie& AddBoss(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {
-    auto& boss = go.AddComponent<ZombieBoss>();
+    auto& boss = go.AddComponent<BossZombie>();
     boss.m_TranOfOriginalBulletPos = Muzzle(go, rig);
     boss.prefabBossBullet = BossShellTemplate(kind);
     if (go.GetComponent<engine::Animator>()) {

@@ -9,14 +9,14 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/resources/Resources.h"
 #include "game/battle/effects/Flipbook.h"
-#include "game/battle/effects/TimeLife.h"
-#include "game/battle/player/ElectricLine.h"
-#include "game/battle/player/Gun_Bazoka.h"
-#include "game/battle/player/Gun_Electric.h"
-#include "game/battle/player/Gun_Fire.h"
-#include "game/battle/player/Gun_Normal.h"
-#include "game/battle/player/Gun_Shotgun.h"
+#include "game/battle/effects/LifeTimer.h"
+#include "game/battle/player/Bazooka.h"
+#include "game/battle/player/BulletGun.h"
+#include "game/battle/player/FlameGun.h"
+#include "game/battle/player/LightningBolt.h"
+#include "game/battle/player/Shotgun.h"
 #include "game/battle/player/Soldier.h"
+#include "game/battle/player/StunGun.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/PlayerLayout.h"
@@ -25,7 +25,7 @@
 namespace game::content {
 namespace {
 
-using WEAPON = TheEnumManager::WEAPON;
+using WEAPON = Kinds::WEAPON;
 using Condition = engine::Animator::Condition;
 using engine::GameObject;
 using engine::Vec2;
@@ -74,27 +74,27 @@ GameObject& PathGroup(GameObject& hand, const char* name, const std::vector<Vec2
     return group;
 }
 
-HandOfWeapon& AddGun(GameObject& go, WEAPON gun) {
+GunHand& AddGun(GameObject& go, WEAPON gun) {
     switch (gun) {
         case WEAPON::shotgun:
         case WEAPON::shotgun2barrel:
-            return go.AddComponent<Gun_Shotgun>();
+            return go.AddComponent<Shotgun>();
         case WEAPON::firegun:
-            return go.AddComponent<Gun_Fire>();
+            return go.AddComponent<FlameGun>();
         case WEAPON::stun_gun: {
-            auto& electric = go.AddComponent<Gun_Electric>();
+            auto& electric = go.AddComponent<StunGun>();
             electric.objElectricLine = kElectricLine;
             return electric;
         }
         case WEAPON::bazoka: {
-            auto& bazoka = go.AddComponent<Gun_Bazoka>();
+            auto& bazoka = go.AddComponent<Bazooka>();
             bazoka.GROUP_PATH_FAR = &PathGroup(go, "GROUP_PATH_FAR", kFarPath);
             bazoka.GROUP_PATH_NEAR = &PathGroup(go, "GROUP_PATH_NEAR", kNearPath);
             bazoka.GROUP_PATH_CLOSER = &PathGroup(go, "GROUP_PATH_CLOSER", kCloserPath);
             return bazoka;
         }
         default:
-            return go.AddComponent<Gun_Normal>();
+            return go.AddComponent<BulletGun>();
     }
 }
 
@@ -131,7 +131,7 @@ void BuildHand(GameObject& go, WEAPON gun) {
     flashPicture.SetColor(look.tint);
     if (look.frames > 1)
         flash.AddComponent<Flipbook>(FramesOf(look.stem, look.frames), 40.0f, true);
-    flash.AddComponent<TimeLife>(TYPE::Active, kFlashTime);
+    flash.AddComponent<LifeTimer>(LifeEnd::Active, kFlashTime);
     flash.SetActive(false);
 
     auto& animator = go.AddComponent<engine::Animator>();
@@ -142,14 +142,14 @@ void BuildHand(GameObject& go, WEAPON gun) {
         animator.AddState("gun_shake", std::make_shared<engine::AnimationClip>(*shake));
     }
 
-    HandOfWeapon& weapon = AddGun(go, gun);
+    GunHand& weapon = AddGun(go, gun);
     weapon.objBeam = &flash;
     weapon.m_animator = &animator;
     weapon.aniGunShake = "gun_shake";
 }
 
 void BuildElectricLine(GameObject& go) {
-    auto& line = go.AddComponent<ElectricLine>();
+    auto& line = go.AddComponent<LightningBolt>();
     line.maThunder1 = SpriteNamed("projectiles/electric_line_0");
     line.maThunder2 = SpriteNamed("projectiles/electric_line_1");
     auto& bolt = AddSprite(go, "line", line.maThunder1, {}, kBoltOrder);

@@ -6,17 +6,17 @@
 
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/zombies/shots/BulletBoss_Frog.h"
-#include "game/battle/zombies/shots/BulletBoss_Soldier.h"
-#include "game/battle/zombies/shots/ZombieBullet.h"
-#include "game/battle/zombies/shots/ZombieBullet_Bezier.h"
+#include "game/battle/zombies/shots/FrogBossShot.h"
+#include "game/battle/zombies/shots/LobbedZombieShot.h"
+#include "game/battle/zombies/shots/SoldierBossShot.h"
+#include "game/battle/zombies/shots/ZombieShot.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/foundation/EnumNames.h"
 
 namespace game::content {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using POOL = E::POOLING_OBJECT;
 using engine::GameObject;
 
@@ -51,31 +51,31 @@ engine::SpriteRenderer& Picture(GameObject& go, std::string_view sprite) {
 void RegisterZombieShotTemplates() {
     // The insect's shot takes the look of whoever fires it.
     Register(PoolPath(POOL::bullet_of_zombie), [](GameObject& go) {
-        auto& shot = go.AddComponent<ZombieBullet>();
+        auto& shot = go.AddComponent<ZombieShot>();
         shot.m_SpriteRenderer = &Picture(go, "projectiles/bullet_of_zombie");
         shot.fSpeed = kInsectShotSpeed;
     });
     Register(PoolPath(POOL::bullet_bezier_of_zombie), [](GameObject& go) {
         Picture(go, "projectiles/bullet_bezier_of_zombie");
-        go.AddComponent<ZombieBullet_Bezier>().fDamage = kLobbedShellDamage;
+        go.AddComponent<LobbedZombieShot>().fDamage = kLobbedShellDamage;
     });
     Register(BossShellTemplate(E::ZOMBIE::boss_mug), [](GameObject& go) {
         Picture(go, "projectiles/bullet_boss_mug");
-        go.AddComponent<ZombieBullet_Bezier>().SetUp(E::ZOMBIE::boss_mug, kButcherShellDamage);
+        go.AddComponent<LobbedZombieShot>().SetUp(E::ZOMBIE::boss_mug, kButcherShellDamage);
     });
     Register(BossShellTemplate(E::ZOMBIE::boss_soldier), [](GameObject& go) {
         Picture(go, "projectiles/bullet_boss_soldier");
-        auto& shell = go.AddComponent<BulletBoss_Soldier>();
+        auto& shell = go.AddComponent<SoldierBossShot>();
         shell.fSpeed = kGeneralShellSpeed;
         shell.iDamage = kGeneralShellDamage;
     });
     Register(BossShellTemplate(E::ZOMBIE::boss_frog), [](GameObject& go) {
         Picture(go, "projectiles/bullet_boss_frog");
-        go.AddComponent<BulletBoss_Frog>().iDamage = kFrogStoneDamage;
+        go.AddComponent<FrogBossShot>().iDamage = kFrogStoneDamage;
     });
 }
 
-void FillZombieShotPools(TheObjectPoolingManager& pools) {
+void FillZombieShotPools(BattlePools& pools) {
     const std::pair<POOL, int> sizes[] = {
         {POOL::bullet_of_zombie, 12},
         {POOL::bullet_bezier_of_zombie, 2},

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/BattlePools.h"
+#include "game/foundation/Kinds.h"
 
 namespace game::content {
 
 void RegisterZombieShotTemplates();
 // Adds the pools of the zombies' pooled projectiles to the battle's pools.
-void FillZombieShotPools(TheObjectPoolingManager& pools);
+void FillZombieShotPools(BattlePools& pools);
 // The template of the shell a boss of that kind fires.
-[[nodiscard]] std::string BossShellTemplate(TheEnumManager::ZOMBIE boss);
+[[nodiscard]] std::string BossShellTemplate(Kinds::ZOMBIE boss);
 
 }  // namespace game::content

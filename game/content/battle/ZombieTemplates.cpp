@@ -6,10 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/TheZombieManager.h"
+#include "game/battle/ZombieSpawner.h"
+#include "game/battle/effects/BattleEffects.h"
 #include "game/battle/effects/FallenZombie.h"
-#include "game/battle/effects/TheEffectManager.h"
-#include "game/battle/zombies/NormalZombie.h"
+#include "game/battle/zombies/WalkingZombie.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/ShooterTemplates.h"
@@ -18,7 +18,7 @@
 namespace game::content {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 // Drawing order of the pieces inside a zombie (its rig's parts take 0 and up).
 constexpr int kWeaponOrder = 28;
@@ -65,7 +65,7 @@ const KindLook& LookOf(E::ZOMBIE kind) {
 
 // The record the zombie is built for: the battle spawner's copy, else the designer data's.
 ZombieData* RecordOf(E::ZOMBIE kind) {
-    if (TheZombieManager* spawner = TheZombieManager::Instance.Get()) {
+    if (ZombieSpawner* spawner = ZombieSpawner::Instance.Get()) {
         if (ZombieData* record = spawner->GetZombie(kind)) return record;
     }
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
@@ -122,7 +122,7 @@ std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind
 }
 
 Zombie& AddWalker(engine::GameObject& go, const KindLook& look) {
-    auto& walker = go.AddComponent<NormalZombie>();
+    auto& walker = go.AddComponent<WalkingZombie>();
     walker.aniMove = look.walk;
     walker.aniAttack = "attack";
     walker.aniDie = "die";
@@ -172,7 +172,7 @@ void RegisterZombieTemplates(const DesignerData& data) {
             record.objPrefab, {std::string(EnumName(kind)),
                                [kind](engine::GameObject& go) { BuildZombie(go, kind); }});
         engine::Resources::RegisterPrefab(
-            TheEffectManager::FallenTemplate(record.objPrefab),
+            BattleEffects::FallenTemplate(record.objPrefab),
             {std::string(EnumName(kind)) + "_fallen",
              [kind](engine::GameObject& go) { BuildFallen(go, kind); }});
     }

@@ -4,7 +4,7 @@
 
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "game/monetization/HostPlayer.h"
 
 namespace game {
@@ -42,10 +42,10 @@ void DesktopHost::PlayVideo(const std::vector<std::string>& args) {
     play.rewarded = true;
     play.opened = [opened] {
         *opened = true;
-        TheEventManager::PostEvent_OnAdsOpening();
+        EventHub::PostAdsOpening();
     };
     play.ended = [opened, request = args.front()](TestVideoOverlay::Ending ending) {
-        if (*opened) TheEventManager::PostEvent_OnAdsClosed();
+        if (*opened) EventHub::PostAdsClosed();
         if (ending == TestVideoOverlay::Ending::Finished)
             HostPlayer::SendMessage(kReportObject, kReportMethod, request);
         else

@@ -5,7 +5,7 @@
 #include "game/monetization/HostPlayer.h"
 #include "game/monetization/standins/TestFirstAdNetwork.h"
 #include "game/monetization/standins/TestSecondAdNetwork.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -37,7 +37,7 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
         TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
     services.store =
         TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
-    if (TheUiManager* ui = TheUiManager::Instance.Get()) {
+    if (ScreenManager* ui = ScreenManager::Instance.Get()) {
         ui->AddCover(*services.video);
         ui->AddCover(*services.store);
     }

@@ -140,7 +140,7 @@ UiNode DefensePanel() {
     return Group(ArmoryLayout::kDefensePanel).With({List(), Detail(std::move(detail))});
 }
 
-UiNode SupportRow(TheEnumManager::SUPPORT support, int index) {
+UiNode SupportRow(Kinds::SUPPORT support, int index) {
     const std::string kind(EnumName(support));
     return Press("buThis", "ui/row", ArmoryLayout::RowPosition(index),
                  {ArmoryLayout::kRowWidth, 150.0f})
@@ -154,7 +154,7 @@ UiNode SupportRow(TheEnumManager::SUPPORT support, int index) {
 
 UiNode SupportPanel() {
     std::vector<UiNode> rows;
-    for (TheEnumManager::SUPPORT support : ArmoryLayout::SupportRows())
+    for (Kinds::SUPPORT support : ArmoryLayout::SupportRows())
         rows.push_back(SupportRow(support, static_cast<int>(rows.size())));
     std::vector<UiNode> detail =
         Heading("txtName", "imaMainIcon", {220.0f, 220.0f}, nullptr, nullptr);
@@ -211,7 +211,7 @@ UiNode GunBar() {
 
 UiNode DefenseBar() {
     constexpr float centre = 200.0f;
-    const int slots = EnumCount<TheEnumManager::DEFENSE>();
+    const int slots = EnumCount<Kinds::DEFENSE>();
     std::vector<UiNode> nodes{
         Label("title", "防线", {centre, kBarsY + 108.0f}, {480.0f, 36.0f}, kSmallSize),
     };
@@ -251,8 +251,8 @@ UiNode ArmoryLayout::DefenseRow() {
     return EquipRow({-180.0f, 0.0f}, {130.0f, 130.0f});
 }
 
-std::vector<TheEnumManager::SUPPORT> ArmoryLayout::SupportRows() {
-    using S = TheEnumManager::SUPPORT;
+std::vector<Kinds::SUPPORT> ArmoryLayout::SupportRows() {
+    using S = Kinds::SUPPORT;
     return {S::grenade, S::freeze, S::poison, S::big_bomb};
 }
 

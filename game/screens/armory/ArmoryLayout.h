@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 #include "game/screens/ui/UiNode.h"
 
 namespace game {
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] static ui::UiNode GunRow();
     [[nodiscard]] static ui::UiNode DefenseRow();
     // The supports, in the order of their rows.
-    [[nodiscard]] static std::vector<TheEnumManager::SUPPORT> SupportRows();
+    [[nodiscard]] static std::vector<Kinds::SUPPORT> SupportRows();
 
     // Where the row at `index` of a list stands in its content.
     [[nodiscard]] static engine::Vec2 RowPosition(int index);

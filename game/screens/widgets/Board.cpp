@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/progress/TheDataManager.h"
-#include "game/screens/TheUiManager.h"
+#include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/ScreenManager.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/UiBuilder.h"
-#include "game/screens/TutorialGate.h"
 
 namespace game {
 
@@ -33,12 +33,12 @@ void Board::Awake() {
 }
 
 void Board::OnEnable() {
-    TheEventManager::OnUpdatedBoard.Subscribe(this, &Board::ShowValue);
+    EventHub::OnUpdatedBoard.Subscribe(this, &Board::ShowValue);
     ShowValue();
 }
 
 void Board::OnDisable() {
-    TheEventManager::OnUpdatedBoard.Unsubscribe(this, &Board::ShowValue);
+    EventHub::OnUpdatedBoard.Unsubscribe(this, &Board::ShowValue);
 }
 
 void Board::Update() {
@@ -46,7 +46,7 @@ void Board::Update() {
 }
 
 void Board::ShowGems(engine::Text* text) {
-    TheDataManager* data = TheDataManager::Instance.Get();
+    PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data || !text) return;
     std::string value = std::to_string(data->THE_DATA_PLAYER().iGem);
     if (text->text() != value) text->SetText(std::move(value));
@@ -57,10 +57,10 @@ void Board::ShowValue() {
 }
 
 void Board::SetButton() {
-    TheUiManager* manager = TheUiManager::Instance.Get();
+    ScreenManager* manager = ScreenManager::Instance.Get();
     if (!manager || !TutorialGate::Allows()) return;
-    UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_click_next);
-    if (eType == TYPE::gem) manager->ShowPopup(TheUiManager::POP_UP::shop);
+    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    if (eType == TYPE::gem) manager->ShowPopup(ScreenManager::POP_UP::shop);
 }
 
 }  // namespace game

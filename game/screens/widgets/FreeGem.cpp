@@ -4,12 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/ClassEnums.h"
-#include "game/monetization/TheAdsManager.h"
-#include "game/progress/TheDataManager.h"
+#include "game/monetization/AdManager.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/screens/ui/UiBuilder.h"
-#include "game/screens/TutorialGate.h"
 
 namespace game {
 
@@ -36,21 +36,20 @@ void FreeGem::Start() {
                 if (self && button) self->SetButton(*button);
             });
     }
-    TheDataManager* data = TheDataManager::Instance.Get();
-    const RewardData* reward =
-        data ? data->GetReward(TheEnumManager::REWARD::ads_free_gem) : nullptr;
+    PlayerProgress* data = PlayerProgress::Instance.Get();
+    const RewardData* reward = data ? data->GetReward(Kinds::REWARD::ads_free_gem) : nullptr;
     if (txtValue && reward) txtValue->SetText(ui::PlusText(reward->iValue));
 }
 
 void FreeGem::SetButton(engine::Button& _bu) {
     if (&_bu != buThis.Get() || !TutorialGate::Allows()) return;
-    TheAdsManager* ads = TheAdsManager::Instance.Get();
+    AdManager* ads = AdManager::Instance.Get();
     if (!ads || !ads->isReadyRewardedVideoAd()) {
-        UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_cannot);
+        UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }
-    UiPanel::Sound(vocab::TheSoundManager::SOUND::ui_click_next);
-    ads->WatchRewardedVideo(TheAdsManager::REWARED_VIDEO::free_gem);
+    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    ads->WatchRewardedVideo(AdManager::REWARED_VIDEO::free_gem);
 }
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/content/GameManagers.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TestWorld.h"
 
@@ -17,13 +17,13 @@ namespace game {
 
 struct AudioFixture {
     explicit AudioFixture(testing_support::TestWorld::Options options = {}) : world(options) {
-        TheEventManager::UnsubscribeAll();
+        EventHub::UnsubscribeAll();
         GameManagers::Create(*GameFixture::Data());
         world.Step();
     }
 
-    [[nodiscard]] static TheSoundManager& sound() { return *TheSoundManager::Instance; }
-    [[nodiscard]] static MusicManager& music() { return *MusicManager::Instance; }
+    [[nodiscard]] static SoundPlayer& sound() { return *SoundPlayer::Instance; }
+    [[nodiscard]] static MusicPlayer& music() { return *MusicPlayer::Instance; }
 
     // The clips heard since the last Clear, oldest first; effects or music tracks only.
     [[nodiscard]] static std::vector<std::string> Effects() { return Heard(false); }

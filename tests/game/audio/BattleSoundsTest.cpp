@@ -13,28 +13,28 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/audio/TheSoundManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/HeardClips.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using E = Kinds;
+using GAME_STATUS = BattleController::GAME_STATUS;
 
 // What happened in the battle, as the hub announced it.
 struct Occasions : engine::Component {
     void OnEnable() override {
-        TheEventManager::OnZombieBorn.Subscribe(this, &Occasions::Born);
-        TheEventManager::OnZombieDie.Subscribe(this, &Occasions::Died);
-        TheEventManager::OnZombieAttack.Subscribe(this, &Occasions::Struck);
+        EventHub::OnZombieBorn.Subscribe(this, &Occasions::Born);
+        EventHub::OnZombieDie.Subscribe(this, &Occasions::Died);
+        EventHub::OnZombieAttack.Subscribe(this, &Occasions::Struck);
     }
     void OnDisable() override {
-        TheEventManager::OnZombieBorn.Unsubscribe(this, &Occasions::Born);
-        TheEventManager::OnZombieDie.Unsubscribe(this, &Occasions::Died);
-        TheEventManager::OnZombieAttack.Unsubscribe(this, &Occasions::Struck);
+        EventHub::OnZombieBorn.Unsubscribe(this, &Occasions::Born);
+        EventHub::OnZombieDie.Unsubscribe(this, &Occasions::Died);
+        EventHub::OnZombieAttack.Unsubscribe(this, &Occasions::Struck);
     }
     void Born(Zombie& zombie) {
         ++(zombie.DATA->bIsBoss ? bosses : released);
@@ -53,8 +53,8 @@ struct Occasions : engine::Component {
 TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     BattleFixture battle(5, E::DIFFICUFT::easy);
     // The popups and the records below them play through the real player here.
-    battle.manager().LINKS.playSound = [](TheSoundManager::SOUND sound) {
-        TheSoundManager::Instance->PlaySound(sound);
+    battle.manager().LINKS.playSound = [](SoundPlayer::SOUND sound) {
+        SoundPlayer::Instance->PlaySound(sound);
     };
     Occasions& seen = engine::CreateGameObject("occasions").AddComponent<Occasions>();
     engine::DontDestroyOnLoad(&seen.gameObject());
@@ -68,7 +68,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     bool thrown = false;
     for (int frame = 0; frame < 60 * 600; ++frame) {
         battle.world.Step();
-        MainCode_Gameplay& controller = battle.controller();
+        BattleController& controller = battle.controller();
         if (controller.eGameStatus != GAME_STATUS::playing) break;
         if (seen.strikes < 30 || frame % 6 != 0) continue;
         std::vector<Zombie*> targets = battle.Alive();
@@ -131,7 +131,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
             EXPECT_TRUE(heard.contains(clip)) << clip;
     }
     EXPECT_EQ(tracks, (std::vector<std::string>{"battle_march", "battle_rush"}));
-    EXPECT_FALSE(MusicManager::Instance->m_audioSource->isPlaying());
+    EXPECT_FALSE(MusicPlayer::Instance->m_audioSource->isPlaying());
     std::printf("a boss battle heard %zu effects, at most %zu sounds at once\n",
                 engine::Audio::Plays().size() - tracks.size(), engine::Audio::PeakVoices());
 }

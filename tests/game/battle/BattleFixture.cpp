@@ -5,12 +5,12 @@
 #include "engine/backend/PngFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
-#include "game/battle/StartLevel.h"
+#include "game/battle/StartTarget.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 
@@ -28,13 +28,13 @@ BattleFixture::BattleFixture(int level, E::DIFFICUFT difficulty,
 void BattleFixture::Begin() {
     ASSERT_TRUE(world.engine().LoadSceneNow(content::GameplayScene::kName));
     world.Step(2);
-    ASSERT_TRUE(MainCode_Gameplay::Instance);
-    ASSERT_TRUE(TheLevel::Instance);
+    ASSERT_TRUE(BattleController::Instance);
+    ASSERT_TRUE(LevelDriver::Instance);
 }
 
 engine::Vec2 BattleFixture::startTarget() const {
-    std::vector<StartLevel*> targets;
-    TheLevel::Instance->gameObject().GetComponentsInChildren(targets, true);
+    std::vector<StartTarget*> targets;
+    LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
     return targets.empty() ? engine::Vec2{} : targets.front()->transform().position().xy();
 }
 
@@ -43,11 +43,11 @@ float BattleFixture::gameTime() {
 }
 
 void BattleFixture::Shot(engine::Vec2 at, int damage, float range, E::WEAPON weapon) {
-    TheEventManager::PostEvent_OnBulletCompleted(weapon, at, range, damage);
+    EventHub::PostBulletCompleted(weapon, at, range, damage);
 }
 
 void BattleFixture::Support(E::SUPPORT support, engine::Vec2 at) {
-    TheEventManager::PostEvent_OnSupportCompleted(support, at);
+    EventHub::PostSupportCompleted(support, at);
 }
 
 Zombie& BattleFixture::Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE hat,
@@ -70,7 +70,7 @@ Zombie& BattleFixture::Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE
 
 void BattleFixture::HoldTheLine() {
     ASSERT_TRUE(Soldier::Instance);
-    for (DefenseSystems::UnitDefense& unit : Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
+    for (DefenseLine::Piece& unit : Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
         unit.fDefenseValue = 1.0e9f;
 }
 
@@ -85,7 +85,7 @@ const engine::Bitmap& BattleFixture::Capture(const std::string& file) {
 
 std::vector<Zombie*> BattleFixture::Alive() {
     std::vector<Zombie*> alive;
-    for (TheZombieManager::UnitZombie& unit : spawner().LIST_POOL_OF_ZOMBIE) {
+    for (ZombieSpawner::KindPool& unit : spawner().LIST_POOL_OF_ZOMBIE) {
         for (const auto& zombie : unit.LIST) {
             if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy()) {
                 alive.push_back(zombie.Get());

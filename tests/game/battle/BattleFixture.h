@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/TheLevel.h"
-#include "game/battle/TheZombieManager.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/LevelDriver.h"
+#include "game/battle/ZombieSpawner.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/content/BattleChoice.h"
 #include "tests/game/GameFixture.h"
@@ -20,7 +20,7 @@ namespace game {
 
 class BattleFixture : public GameFixture {
 public:
-    using E = TheEnumManager;
+    using E = Kinds;
 
     explicit BattleFixture(int level = 1, E::DIFFICUFT difficulty = E::DIFFICUFT::easy,
                            testing_support::TestWorld::Options options = {});
@@ -29,9 +29,9 @@ public:
     // waves and pools are made.
     void Begin();
 
-    [[nodiscard]] MainCode_Gameplay& controller() { return *MainCode_Gameplay::Instance; }
-    [[nodiscard]] TheLevel& level() { return *TheLevel::Instance; }
-    [[nodiscard]] TheZombieManager& spawner() { return *TheZombieManager::Instance; }
+    [[nodiscard]] BattleController& controller() { return *BattleController::Instance; }
+    [[nodiscard]] LevelDriver& level() { return *LevelDriver::Instance; }
+    [[nodiscard]] ZombieSpawner& spawner() { return *ZombieSpawner::Instance; }
     [[nodiscard]] engine::Vec2 startTarget() const;
     [[nodiscard]] float gameTime();
 

@@ -12,14 +12,14 @@
 #include "engine/backend/SdlGraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/BattlePictures.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using engine::Bitmap;
 using engine::Rgba8;
 using engine::Vec2;

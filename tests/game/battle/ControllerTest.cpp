@@ -8,28 +8,28 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/catalogue/TheWeaponManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/catalogue/ArmoryCatalogue.h"
+#include "game/foundation/EventHub.h"
 #include "game/scenario/TheScenarioManager.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
-using POP_UP = MainCode_Gameplay::POP_UP;
+using E = Kinds;
+using GAME_STATUS = BattleController::GAME_STATUS;
+using POP_UP = BattleController::POP_UP;
 
 // Counts the end-of-battle announcements.
 struct Ends : engine::Component {
     void OnEnable() override {
-        TheEventManager::OnGameWin.Subscribe(this, &Ends::Win);
-        TheEventManager::OnGameover.Subscribe(this, &Ends::Lose);
+        EventHub::OnGameWin.Subscribe(this, &Ends::Win);
+        EventHub::OnGameOver.Subscribe(this, &Ends::Lose);
     }
     void OnDisable() override {
-        TheEventManager::OnGameWin.Unsubscribe(this, &Ends::Win);
-        TheEventManager::OnGameover.Unsubscribe(this, &Ends::Lose);
+        EventHub::OnGameWin.Unsubscribe(this, &Ends::Win);
+        EventHub::OnGameOver.Unsubscribe(this, &Ends::Lose);
     }
     void Win() { ++wins; }
     void Lose() { ++losses; }
@@ -40,8 +40,8 @@ struct Ends : engine::Component {
 struct ControllerTest : ::testing::Test {
     ControllerTest() { battle.Begin(); }
 
-    MainCode_Gameplay& controller() { return battle.controller(); }
-    TheUiManager& screens() { return *TheUiManager::Instance; }
+    BattleController& controller() { return battle.controller(); }
+    ScreenManager& screens() { return *ScreenManager::Instance; }
     std::size_t Logged(const char* line) { return battle.world.log().Count(line); }
 
     BattleFixture battle;
@@ -63,10 +63,10 @@ TEST(Controller, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
         one.Begin();
         Ends& ends = engine::CreateGameObject("ends").AddComponent<Ends>();
         one.world.log().Clear();
-        MainCode_Gameplay& controller = one.controller();
-        controller.SetGameStartus(c.first);
-        controller.SetGameStartus(c.first);
-        controller.SetGameStartus(c.later);
+        BattleController& controller = one.controller();
+        controller.SetGameStatus(c.first);
+        controller.SetGameStatus(c.first);
+        controller.SetGameStatus(c.later);
         EXPECT_EQ(controller.eGameStatus, c.first);
         EXPECT_EQ(one.world.log().Count("VICTORY"), c.first == GAME_STATUS::victory ? 1u : 0u);
         EXPECT_EQ(one.world.log().Count("GAME OVER"), c.first == GAME_STATUS::gameover ? 1u : 0u);
@@ -74,12 +74,12 @@ TEST(Controller, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
         EXPECT_EQ(ends.wins + ends.losses, 1);
 
         one.world.StepSeconds(c.delay - 0.05);
-        EXPECT_FALSE(TheUiManager::Instance->isShowing(c.popup));
+        EXPECT_FALSE(ScreenManager::Instance->isShowing(c.popup));
         one.world.StepSeconds(0.1);
-        EXPECT_TRUE(TheUiManager::Instance->isShowing(c.popup));
+        EXPECT_TRUE(ScreenManager::Instance->isShowing(c.popup));
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the popup pauses the battle";
         EXPECT_EQ(controller.eGameStatus, GAME_STATUS::pause);
-        controller.SetGameStartus(c.later);  // a late shot or kill, after the popup
+        controller.SetGameStatus(c.later);  // a late shot or kill, after the popup
         EXPECT_EQ(controller.eGameStatus, GAME_STATUS::pause);
         EXPECT_EQ(ends.wins + ends.losses, 1);
     }
@@ -98,7 +98,7 @@ TEST_F(ControllerTest, EveryPopupPausesAndOnlyTheLastOneHiddenResumes) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::playing);
     EXPECT_EQ(Logged("TIME SCALE: 1"), 1u);
-    controller().SetGameStartus(GAME_STATUS::playing);
+    controller().SetGameStatus(GAME_STATUS::playing);
     EXPECT_EQ(Logged("TIME SCALE: "), 1u) << "no change, no line";
 }
 
@@ -113,10 +113,8 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
     int blows = 0;
     struct Counter : engine::Component {
         int* n = nullptr;
-        void OnEnable() override { TheEventManager::OnZombieAttack.Subscribe(this, &Counter::Hit); }
-        void OnDisable() override {
-            TheEventManager::OnZombieAttack.Unsubscribe(this, &Counter::Hit);
-        }
+        void OnEnable() override { EventHub::OnZombieAttack.Subscribe(this, &Counter::Hit); }
+        void OnDisable() override { EventHub::OnZombieAttack.Unsubscribe(this, &Counter::Hit); }
         void Hit(float) { ++*n; }
     };
     engine::CreateGameObject("counter").AddComponent<Counter>().n = &blows;
@@ -139,18 +137,18 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
 
 TEST_F(ControllerTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
     controller().buPause->Click();
-    screens().LoadScene(TheUiManager::SCENE::Gameplay);
+    screens().LoadScene(ScreenManager::SCENE::Gameplay);
     screens().HidePopup(POP_UP::pause);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scene change runs the clock itself";
-    engine::Ref<MainCode_Gameplay> first = &controller();
+    engine::Ref<BattleController> first = &controller();
     battle.world.StepSeconds(1.0);
     EXPECT_FALSE(first) << "the first battle is gone";
-    ASSERT_TRUE(MainCode_Gameplay::Instance) << "the next battle has its own controller";
-    EXPECT_NE(MainCode_Gameplay::Instance, first);
+    ASSERT_TRUE(BattleController::Instance) << "the next battle has its own controller";
+    EXPECT_NE(BattleController::Instance, first);
     battle.world.Step(2);
-    EXPECT_EQ(MainCode_Gameplay::Instance->eGameStatus, GAME_STATUS::playing);
-    EXPECT_TRUE(TheLevel::Instance);
+    EXPECT_EQ(BattleController::Instance->eGameStatus, GAME_STATUS::playing);
+    EXPECT_TRUE(LevelDriver::Instance);
 }
 
 TEST_F(ControllerTest, TheWaveCounterReadsWaveOfWavesAndTheLastWaveIsDrummedIn) {
@@ -190,19 +188,19 @@ TEST_F(ControllerTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUn
     GunData& gun = *battle.weapons().GetWeapon(E::WEAPON::fn_p90);
     struct Case {
         int stock;
-        std::optional<MainCode_Gameplay::Magazine> magazine;
+        std::optional<BattleController::Magazine> magazine;
         float fill;
     };
     const Case cases[] = {
-        {30, MainCode_Gameplay::Magazine{15, 30}, 0.5f},
-        {30, MainCode_Gameplay::Magazine{0, 0}, 0.0f},
+        {30, BattleController::Magazine{15, 30}, 0.5f},
+        {30, BattleController::Magazine{0, 0}, 0.0f},
         {30, std::nullopt, 0.0f},
-        {0, MainCode_Gameplay::Magazine{15, 30}, 0.0f},
+        {0, BattleController::Magazine{15, 30}, 0.0f},
     };
     for (const Case& c : cases) {
         gun.DATA().iCurrentAmmo = c.stock;
         controller().currentMagazine = [m = c.magazine] { return m; };
-        TheEventManager::Weapon_OnChangedWeapon(gun);
+        EventHub::PostChangedWeapon(gun);
         EXPECT_EQ(controller().m_WeaponShell.imaBar->fillAmount(), c.fill);
         EXPECT_TRUE(controller().m_WeaponShell.imaBar->gameObject().activeSelf());
         EXPECT_EQ(controller().m_WeaponShell.imaBar->sprite()->name(), gun.spriteOfWeaponShell);
@@ -223,7 +221,7 @@ TEST_F(ControllerTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
     screens().HidePopup(POP_UP::pause);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::playing);
 
-    controller().SetGameStartus(GAME_STATUS::victory);
+    controller().SetGameStatus(GAME_STATUS::victory);
     engine::Input::InjectFocus(false);
     battle.world.Step();
     EXPECT_FALSE(screens().isShowing(POP_UP::pause)) << "only a battle being played pauses";

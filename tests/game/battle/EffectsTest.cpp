@@ -10,19 +10,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/effects/EffectCamera.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/StartTarget.h"
+#include "game/battle/effects/CameraShake.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using POOL = E::POOLING_OBJECT;
-using LEVEL = EffectCamera::LEVEL;
+using LEVEL = CameraShake::LEVEL;
 
 // Away from the start target and the zombies' way in.
 constexpr engine::Vec2 kLanding{-2.0f, 1.5f};
@@ -30,8 +30,7 @@ constexpr engine::Vec2 kLanding{-2.0f, 1.5f};
 // Where the pooled objects of that kind now shown stand.
 std::vector<engine::Vec2> ShownAt(POOL kind) {
     std::vector<engine::Vec2> at;
-    for (const auto& object :
-         TheObjectPoolingManager::Instance->GetObjectPooling(kind)->LIST_POOL) {
+    for (const auto& object : BattlePools::Instance->GetObjectPooling(kind)->LIST_POOL) {
         if (object && object->activeSelf()) at.push_back(object->transform().position().xy());
     }
     return at;
@@ -50,13 +49,13 @@ struct EffectsTest : ::testing::Test {
     EffectsTest() {
         battle.Begin();
         // The start target would answer grenades and big bombs with a blast of its own.
-        std::vector<StartLevel*> targets;
+        std::vector<StartTarget*> targets;
         battle.level().gameObject().GetComponentsInChildren(targets);
-        for (StartLevel* target : targets)
+        for (StartTarget* target : targets)
             target->gameObject().SetActive(false);
         engine::Audio::ClearPlays();
     }
-    EffectCamera& camera() { return *EffectCamera::Instance; }
+    CameraShake& camera() { return *CameraShake::Instance; }
 
     BattleFixture battle;
 };
@@ -147,7 +146,7 @@ TEST_F(EffectsTest, AZombieShotBurstsAsTheShooterFires) {
         SCOPED_TRACE(EnumName(c.kind));
         battle.world.StepSeconds(1.0);
         engine::Audio::ClearPlays();
-        TheEventManager::PostEvent_OnZombieBulletCompleted(c.kind, kLanding);
+        EventHub::PostZombieBulletCompleted(c.kind, kLanding);
         EXPECT_EQ(ShownAt(c.effect), std::vector<engine::Vec2>{kLanding});
         POOL other =
             c.effect == POOL::main_exploison ? POOL::exploison_bullet : POOL::main_exploison;
@@ -157,7 +156,7 @@ TEST_F(EffectsTest, AZombieShotBurstsAsTheShooterFires) {
 }
 
 TEST_F(EffectsTest, AShakeLastsTwiceItsDurationAndABigBombSixTimesAsLongAsAFreeze) {
-    EffectCamera& shaker = camera();
+    CameraShake& shaker = camera();
     const engine::Vec3 rest = shaker.transform().localPosition();
     // Frames of game time until the camera is back at rest.
     auto framesOf = [&](LEVEL level) {
@@ -194,11 +193,11 @@ TEST_F(EffectsTest, AShakeLastsTwiceItsDurationAndABigBombSixTimesAsLongAsAFreez
 
 TEST_F(EffectsTest, APooledEffectsLifeTimerHidesItAfterEachShowing) {
     // The falling gear's effect lives one second.
-    engine::GameObject* piece = TheObjectPoolingManager::Take(POOL::remove_item);
+    engine::GameObject* piece = BattlePools::Take(POOL::remove_item);
     ASSERT_TRUE(piece);
     for (int showing = 0; showing < 3; ++showing) {
         SCOPED_TRACE(showing);
-        ASSERT_EQ(TheObjectPoolingManager::Take(POOL::remove_item), piece) << "free again";
+        ASSERT_EQ(BattlePools::Take(POOL::remove_item), piece) << "free again";
         piece->SetActive(true);
         battle.world.StepSeconds(0.95);
         EXPECT_TRUE(piece->activeSelf());
@@ -210,9 +209,8 @@ TEST_F(EffectsTest, APooledEffectsLifeTimerHidesItAfterEachShowing) {
 
 TEST_F(EffectsTest, ABigDeathSplashesItsBloodOneAfterAnotherThenGoes) {
     const engine::Vec2 at{0.0f, -1.0f};
-    engine::Instantiate(
-        *engine::Resources::LoadPrefab(TheObjectPoolingManager::Instance->prefabBigBlood),
-        engine::Vec3(at, 0.0f), 0.0f);
+    engine::Instantiate(*engine::Resources::LoadPrefab(BattlePools::Instance->prefabBigBlood),
+                        engine::Vec3(at, 0.0f), 0.0f);
     std::vector<double> splashes;
     for (int frame = 0; frame < 120; ++frame) {
         engine::Audio::ClearPlays();

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 constexpr float kFrame = 1.0f / 60.0f;
 
 testing_support::TestWorld::Options Seeded(std::uint32_t seed) {

@@ -10,19 +10,19 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
-#include "game/battle/player/ButtonChooseWeapon.h"
-#include "game/battle/player/Gun_Bazoka.h"
-#include "game/battle/player/HandOfWeapon.h"
+#include "game/battle/player/Bazooka.h"
+#include "game/battle/player/GunHand.h"
+#include "game/battle/player/GunSlotButton.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using engine::Vec2;
 using WEAPON = E::WEAPON;
 
@@ -32,8 +32,8 @@ constexpr double kFrame = testing_support::TestWorld::kStep;
 
 // When each shot was announced, in seconds of game time.
 struct ShotClock : engine::Component {
-    void OnEnable() override { TheEventManager::OnWeaponShot.Subscribe(this, &ShotClock::Shot); }
-    void OnDisable() override { TheEventManager::OnWeaponShot.Unsubscribe(this, &ShotClock::Shot); }
+    void OnEnable() override { EventHub::OnWeaponShot.Subscribe(this, &ShotClock::Shot); }
+    void OnDisable() override { EventHub::OnWeaponShot.Unsubscribe(this, &ShotClock::Shot); }
     void Shot(GunData& /*gun*/) { times.push_back(engine::Time::time()); }
     std::vector<double> times;
 };
@@ -98,13 +98,13 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     GunBattle one(WEAPON::bazoka);  // one rocket in the magazine
     one.battle.Tap(kOpenField);
     one.battle.world.StepSeconds(0.2);
-    HandOfWeapon& hand = one.battle.hand();
+    GunHand& hand = one.battle.hand();
     ASSERT_TRUE(hand.bLOADING_MAGAZINE());
     const int stock = one.record().DATA().iCurrentAmmo;
     engine::Audio::ClearPlays();
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
-    static_cast<Gun_Bazoka&>(hand).Deshot();  // a shot asked for in the middle of the reload
+    static_cast<Bazooka&>(hand).Deshot();  // a shot asked for in the middle of the reload
     one.battle.world.StepSeconds(0.5);
     one.battle.Up();
     EXPECT_EQ(one.clock->times.size(), 1u);
@@ -177,7 +177,7 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     one.battle.Press("buUse", "freeze");  // still aiming when the battle is left
     ASSERT_TRUE(one.battle.world.engine().LoadSceneNow("Gameplay"));
 
-    std::optional<ThePlayerData> saved = one.battle.manager().DeserialzerPlayerData();
+    std::optional<PlayerData> saved = one.battle.manager().DeserialzerPlayerData();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetWeapon(WEAPON::ak47)->iCurrentAmmo, stock - shots);
     EXPECT_EQ(saved->GetWeapon(WEAPON::colt_python)->iCurrentAmmo, starting);
@@ -229,7 +229,7 @@ TEST(Guns, EachShotLandsOnceWithItsKindRadiusAndDamage) {
         if (c.exact) {
             EXPECT_LT(off, 0.02f);
         } else {
-            EXPECT_LE(off, HandOfWeapon::kSpread + 0.02f);
+            EXPECT_LE(off, GunHand::kSpread + 0.02f);
         }
     }
 }
@@ -244,7 +244,7 @@ TEST(Guns, TheBazookaFliesTheFarNearOrClosePathByTheTouch) {
     probe.BeginWithGun();
     probe.Choose(WEAPON::bazoka);
     probe.world.Step(2);
-    auto& bazoka = static_cast<Gun_Bazoka&>(probe.hand());
+    auto& bazoka = static_cast<Bazooka&>(probe.hand());
     const Case cases[] = {{6.0f, static_cast<std::size_t>(bazoka.iTotalFar)},
                           {5.7f, static_cast<std::size_t>(bazoka.iTotalNear)},
                           {0.5f, static_cast<std::size_t>(bazoka.iTotalNear)},
@@ -271,7 +271,7 @@ TEST(Guns, PuttingTheBazookaAwayAtOnceCancelsItsRocket) {
 
 TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     GunBattle one(WEAPON::ak47);
-    HandOfWeapon& hand = one.battle.hand();
+    GunHand& hand = one.battle.hand();
     engine::Audio::ClearPlays();
     one.battle.Press("buResetGun");
     EXPECT_FALSE(hand.bLOADING_MAGAZINE()) << "the magazine is full";
@@ -306,13 +306,13 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
         float now = one.battle.soldier().GetCurrentPos().y;
         one.battle.Up();
         EXPECT_EQ(now > start, c.walks) << c.fingerY << " held " << c.heldFor;
-        EXPECT_LE(now, HandOfWeapon::kWalkHigh);
+        EXPECT_LE(now, GunHand::kWalkHigh);
     }
 }
 
 TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     GunBattle one(WEAPON::ak47);
-    std::vector<ButtonChooseWeapon*> slots;
+    std::vector<GunSlotButton*> slots;
     one.battle.controller().PANEL_WEAPON->GetComponentsInChildren(slots, true);
     ASSERT_GE(slots.size(), 3u);
     auto text = [&](int slot) { return slots[static_cast<std::size_t>(slot)]->txtAmmo->text(); };
@@ -326,7 +326,7 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     EXPECT_EQ(text(0), "");
     EXPECT_EQ(text(1), stock);
     EXPECT_EQ(scale(1), 1.0f) << "the gun in hand";
-    EXPECT_EQ(scale(0), ButtonChooseWeapon::kOtherScale);
+    EXPECT_EQ(scale(0), GunSlotButton::kOtherScale);
 
     one.battle.Tap(kOpenField);
     EXPECT_EQ(text(1), std::to_string(one.record().DATA().iCurrentAmmo));
@@ -334,7 +334,7 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     one.battle.Choose(WEAPON::colt_python);
     EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
     EXPECT_EQ(scale(0), 1.0f);
-    EXPECT_EQ(scale(1), ButtonChooseWeapon::kOtherScale);
+    EXPECT_EQ(scale(1), GunSlotButton::kOtherScale);
 }
 
 TEST(Guns, TouchesOnTheHeadUpDisplayOrTheSoldiersStripNeverFire) {

@@ -10,8 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/zombies/ZombieBoss.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/battle/zombies/BossZombie.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ struct LineBlows : engine::Component {
         float damage;
     };
     struct Burst {
-        TheEnumManager::ZOMBIE kind;
+        Kinds::ZOMBIE kind;
         engine::Vec2 point;
         std::size_t blowsBefore;  // blows already heard when it burst
     };
@@ -30,15 +30,15 @@ struct LineBlows : engine::Component {
         return engine::CreateGameObject("line blows").AddComponent<LineBlows>();
     }
     void OnEnable() override {
-        TheEventManager::OnZombieAttack.Subscribe(this, &LineBlows::Hit);
-        TheEventManager::OnZombieBulletCompleted.Subscribe(this, &LineBlows::Burst_);
+        EventHub::OnZombieAttack.Subscribe(this, &LineBlows::Hit);
+        EventHub::OnZombieBulletCompleted.Subscribe(this, &LineBlows::Burst_);
     }
     void OnDisable() override {
-        TheEventManager::OnZombieAttack.Unsubscribe(this, &LineBlows::Hit);
-        TheEventManager::OnZombieBulletCompleted.Unsubscribe(this, &LineBlows::Burst_);
+        EventHub::OnZombieAttack.Unsubscribe(this, &LineBlows::Hit);
+        EventHub::OnZombieBulletCompleted.Unsubscribe(this, &LineBlows::Burst_);
     }
     void Hit(float damage) { blows.push_back({static_cast<float>(engine::Time::time()), damage}); }
-    void Burst_(TheEnumManager::ZOMBIE kind, engine::Vec2 point) {
+    void Burst_(Kinds::ZOMBIE kind, engine::Vec2 point) {
         bursts.push_back({kind, point, blows.size()});
     }
 
@@ -47,11 +47,11 @@ struct LineBlows : engine::Component {
 };
 
 // A boss of `kind` at `at`, made, released and given its hit points as the level does it.
-inline ZombieBoss& MakeBoss(TheEnumManager::ZOMBIE kind, engine::Vec2 at) {
+inline BossZombie& MakeBoss(Kinds::ZOMBIE kind, engine::Vec2 at) {
     const engine::Prefab* prefab =
         engine::Resources::LoadPrefab("Zombies/" + std::string(EnumName(kind)));
     engine::GameObject& copy = engine::Instantiate(*prefab, engine::Vec3(at, 0.0f), 0.0f);
-    auto* boss = copy.GetComponent<ZombieBoss>();
+    auto* boss = copy.GetComponent<BossZombie>();
     boss->Init(at, false);
     boss->HEALTH = ZombieHealth(boss);
     return *boss;

@@ -10,14 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/battle/defense/DefenseLook.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using E = Kinds;
+using GAME_STATUS = BattleController::GAME_STATUS;
 using DEFENSE = E::DEFENSE;
 
 std::string BarText(PlayerFixture& battle) {
@@ -25,7 +25,7 @@ std::string BarText(PlayerFixture& battle) {
 }
 
 std::string LookOf(PlayerFixture& battle, DEFENSE piece) {
-    DefenseSystems::UnitDefense* unit = battle.line().GetDefense(piece);
+    DefenseLine::Piece* unit = battle.line().GetDefense(piece);
     if (!unit || !unit->look || !unit->look->m_SpriteRenderer) return "";
     return unit->look->m_SpriteRenderer->sprite()->name();
 }
@@ -38,7 +38,7 @@ int Fires() {
 }
 
 void Strike(float damage) {
-    TheEventManager::ZombieEvent_OnZombieAttack(damage);
+    EventHub::PostZombieAttack(damage);
 }
 
 TEST(Line, ItsHitPointsAreThoseOfTheEquippedPiecesWithTheirUpgrades) {

@@ -8,9 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "game/battle/player/ButtonChooseWeapon.h"
+#include "game/battle/player/GunSlotButton.h"
 #include "game/catalogue/SupportData.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 namespace {
@@ -35,20 +35,20 @@ bool Inside(const engine::GameObject& object, const char* parent) {
 }  // namespace
 
 void Landings::OnEnable() {
-    TheEventManager::OnBulletCompleted.Subscribe(this, &Landings::HandleShot);
-    TheEventManager::OnSupportCompleted.Subscribe(this, &Landings::HandleSupport);
+    EventHub::OnBulletCompleted.Subscribe(this, &Landings::HandleShot);
+    EventHub::OnSupportCompleted.Subscribe(this, &Landings::HandleSupport);
 }
 
 void Landings::OnDisable() {
-    TheEventManager::OnBulletCompleted.Unsubscribe(this, &Landings::HandleShot);
-    TheEventManager::OnSupportCompleted.Unsubscribe(this, &Landings::HandleSupport);
+    EventHub::OnBulletCompleted.Unsubscribe(this, &Landings::HandleShot);
+    EventHub::OnSupportCompleted.Unsubscribe(this, &Landings::HandleSupport);
 }
 
-void Landings::HandleShot(TheEnumManager::WEAPON weapon, engine::Vec2 at, float range, int damage) {
+void Landings::HandleShot(Kinds::WEAPON weapon, engine::Vec2 at, float range, int damage) {
     shots.push_back({weapon, at, range, damage});
 }
 
-void Landings::HandleSupport(TheEnumManager::SUPPORT support, engine::Vec2 at) {
+void Landings::HandleSupport(Kinds::SUPPORT support, engine::Vec2 at) {
     supports.push_back({support, at});
 }
 
@@ -126,10 +126,10 @@ void PlayerFixture::Press(const char* name, const char* parent, int index) {
 }
 
 void PlayerFixture::Choose(E::WEAPON gun) {
-    std::vector<ButtonChooseWeapon*> slots;
+    std::vector<GunSlotButton*> slots;
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
         canvas->GetComponentsInChildren(slots);
-    for (ButtonChooseWeapon* slot : slots) {
+    for (GunSlotButton* slot : slots) {
         if (slot->GUN_DATA && slot->GUN_DATA->DATA().eWeapon == gun) {
             fingerAt_ = CentreOf(*slot->buChoose);
             engine::Input::InjectFingerDown(fingerAt_);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/battle/defense/TheSupportManager.h"
+#include "game/battle/defense/SupportThrower.h"
 #include "game/battle/player/Soldier.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -17,20 +17,20 @@ namespace game {
 // Every landing announced while it is on the field.
 struct Landings : engine::Component {
     struct Shot {
-        TheEnumManager::WEAPON weapon;
+        Kinds::WEAPON weapon;
         engine::Vec2 at;
         float range;
         int damage;
     };
     struct Support {
-        TheEnumManager::SUPPORT support;
+        Kinds::SUPPORT support;
         engine::Vec2 at;
     };
 
     void OnEnable() override;
     void OnDisable() override;
-    void HandleShot(TheEnumManager::WEAPON weapon, engine::Vec2 at, float range, int damage);
-    void HandleSupport(TheEnumManager::SUPPORT support, engine::Vec2 at);
+    void HandleShot(Kinds::WEAPON weapon, engine::Vec2 at, float range, int damage);
+    void HandleSupport(Kinds::SUPPORT support, engine::Vec2 at);
 
     std::vector<Shot> shots;
     std::vector<Support> supports;
@@ -50,10 +50,10 @@ public:
     void BeginWithGun();
 
     [[nodiscard]] Soldier& soldier() { return *Soldier::Instance; }
-    [[nodiscard]] HandOfWeapon& hand() { return *soldier().WEAPON_MANAGER.CURRENT_WEAPON; }
+    [[nodiscard]] GunHand& hand() { return *soldier().WEAPON_MANAGER.CURRENT_WEAPON; }
     [[nodiscard]] GunData& gun() { return *soldier().WEAPON_MANAGER.CURRENT_GUN_DATA; }
-    [[nodiscard]] DefenseSystems& line() { return soldier().DEFENSE_MANAGER; }
-    [[nodiscard]] TheSupportManager& supports() { return *TheSupportManager::Instance; }
+    [[nodiscard]] DefenseLine& line() { return soldier().DEFENSE_MANAGER; }
+    [[nodiscard]] SupportThrower& supports() { return *SupportThrower::Instance; }
     [[nodiscard]] int Stock(E::SUPPORT support);
 
     // The finger, at world points.

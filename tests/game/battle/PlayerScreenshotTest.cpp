@@ -9,14 +9,14 @@
 #include <string>
 
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattlePictures.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using engine::Bitmap;
 using engine::Vec2;
 
@@ -78,7 +78,7 @@ TEST(PlayerScreenshot, ABatteredLineWithItsFires) {
     battle.BeginWithGun();
     const Bitmap whole = battle.Capture("player-line-whole.png");
     // Three quarters of the line gone: the home and the barricade broken, the wire torn.
-    TheEventManager::ZombieEvent_OnZombieAttack(battle.line().fTotalDefense * 0.75f);
+    EventHub::PostZombieAttack(battle.line().fTotalDefense * 0.75f);
     battle.world.StepSeconds(0.5);
     const Bitmap& battered = battle.Capture("player-line-battered.png");
     EXPECT_GT(PixelsChanged(whole, battered, 150, 150, 750, 1080, 60), 20000);

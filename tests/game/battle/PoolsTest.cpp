@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "engine/time/Time.h"
-#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/BattlePools.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using POOL = E::POOLING_OBJECT;
 
 TEST(Pools, AZombiePoolGrowsByOneWhenAllAreOutAndHandsTheDeadOutAgain) {
     BattleFixture battle;  // level 1: zombie_1 alone
     battle.Begin();
     ASSERT_EQ(battle.spawner().LIST_POOL_OF_ZOMBIE.size(), 1u);
-    TheZombieManager::UnitZombie& pool = battle.spawner().LIST_POOL_OF_ZOMBIE.front();
+    ZombieSpawner::KindPool& pool = battle.spawner().LIST_POOL_OF_ZOMBIE.front();
     EXPECT_EQ(pool._zombie, E::ZOMBIE::zombie_1);
     ASSERT_EQ(pool.CountZombie, 10);
     ASSERT_EQ(pool.LIST.size(), 10u);
@@ -56,8 +56,7 @@ TEST(Pools, AZombiePoolGrowsByOneWhenAllAreOutAndHandsTheDeadOutAgain) {
 TEST(Pools, AnObjectPoolHandsOutAHiddenCopyUntilItIsShownAndGrowsByOneWhenEmpty) {
     BattleFixture battle;
     battle.Begin();
-    TheObjectPoolingManager::PoolingObject* pool =
-        TheObjectPoolingManager::Instance->GetObjectPooling(POOL::freeze_range);
+    BattlePools::Pool* pool = BattlePools::Instance->GetObjectPooling(POOL::freeze_range);
     ASSERT_NE(pool, nullptr);
     const int made = pool->iTotalObject;
     ASSERT_GT(made, 0);

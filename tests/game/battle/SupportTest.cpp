@@ -6,19 +6,19 @@
 
 #include <string>
 
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/defense/ItemOfSupport.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/defense/ThrownSupport.h"
 #include "game/catalogue/SupportData.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using SUPPORT = E::SUPPORT;
-using INPUT_TYPE = MainCode_Gameplay::INPUT_TYPE;
+using INPUT_TYPE = BattleController::INPUT_TYPE;
 using engine::Vec2;
 
 std::string Name(SUPPORT support) {
@@ -34,7 +34,7 @@ void OpenSupports(PlayerFixture& battle, int stock = 5) {
     battle.Press("buCallSupport");
     for (SupportData& record : battle.weapons().LIST_SUPPORT)
         record.DATA().iCurrentValue = stock;
-    for (SupportUI::Unit& unit : battle.supports().SUPPORT_UI.LIST_UI_SUPPORT)
+    for (SupportButtons::Slot& unit : battle.supports().SUPPORT_UI.LIST_UI_SUPPORT)
         unit.SetStatusUI();
 }
 
@@ -42,8 +42,7 @@ engine::GameObject* InFlight(SUPPORT support) {
     static constexpr E::POOLING_OBJECT kPools[] = {
         E::POOLING_OBJECT::support_grenade, E::POOLING_OBJECT::support_freeze,
         E::POOLING_OBJECT::support_poison, E::POOLING_OBJECT::support_bigbom};
-    auto* pool =
-        TheObjectPoolingManager::Instance->GetObjectPooling(kPools[static_cast<int>(support)]);
+    auto* pool = BattlePools::Instance->GetObjectPooling(kPools[static_cast<int>(support)]);
     for (const auto& item : pool->LIST_POOL) {
         if (item && item->activeSelf()) return item.Get();
     }
@@ -55,7 +54,7 @@ TEST(Supports, AButtonSpendsOneAtOnceAndGreysAnEmptyStock) {
     battle.BeginWithGun();
     OpenSupports(battle, 1);
     PressSupport(battle, SUPPORT::grenade);
-    SupportUI::Unit& unit = *battle.supports().SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+    SupportButtons::Slot& unit = *battle.supports().SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
     EXPECT_EQ(battle.Stock(SUPPORT::grenade), 0);
     EXPECT_EQ(unit.txtValue->text(), "0");
     EXPECT_LT(unit.buUse->gameObject().GetComponent<engine::Image>()->color().r, 0.9f);
@@ -178,7 +177,7 @@ TEST(Supports, AThrowGoesOffAtTheFingerHoweverLongItsLastFrame) {
             battle.world.Step();
         engine::GameObject* item = InFlight(SUPPORT::grenade);
         ASSERT_TRUE(item);
-        const ItemOfSupport& flight = *item->GetComponent<ItemOfSupport>();
+        const ThrownSupport& flight = *item->GetComponent<ThrownSupport>();
         // Flown until what is left of the arc is half of what the long frame covers.
         const float longStep = flight.fSpeed * static_cast<float>(lastFrame);
         while (flight._time < 1.0f - 0.5f * longStep && battle.landings->supports.empty())
@@ -196,8 +195,8 @@ TEST(Supports, TheGunHoldsFireDuringTheThrow) {
     OpenSupports(battle);
     int shots = 0;
     struct Count : engine::Component {
-        void OnEnable() override { TheEventManager::OnWeaponShot.Subscribe(this, &Count::Shot); }
-        void OnDisable() override { TheEventManager::OnWeaponShot.Unsubscribe(this, &Count::Shot); }
+        void OnEnable() override { EventHub::OnWeaponShot.Subscribe(this, &Count::Shot); }
+        void OnDisable() override { EventHub::OnWeaponShot.Unsubscribe(this, &Count::Shot); }
         void Shot(GunData&) { ++*shots; }
         int* shots = nullptr;
     };

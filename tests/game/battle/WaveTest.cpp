@@ -10,19 +10,19 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "game/battle/Wave.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
+using E = Kinds;
+using GAME_STATUS = BattleController::GAME_STATUS;
 
 // Notes the game time of every release.
 struct Births : engine::Component {
-    void OnEnable() override { TheEventManager::OnZombieBorn.Subscribe(this, &Births::Born); }
-    void OnDisable() override { TheEventManager::OnZombieBorn.Unsubscribe(this, &Births::Born); }
+    void OnEnable() override { EventHub::OnZombieBorn.Subscribe(this, &Births::Born); }
+    void OnDisable() override { EventHub::OnZombieBorn.Unsubscribe(this, &Births::Born); }
     void Born(Zombie& zombie) {
         at.push_back(static_cast<float>(engine::Time::time()));
         boss.push_back(zombie.DATA->bIsBoss);
@@ -58,7 +58,7 @@ TEST(Waves, GroupsGrowByOneAWaveAndShrinkToFivesFromTheSixth) {
         Wave wave;
         wave.Init(c.index, 10, kinds, level);
         ASSERT_EQ(wave.GetTotalGroupZombie(), c.groups) << "wave index " << c.index;
-        for (const UnitWave& group : wave.LIST_UNIT_WAVE) {
+        for (const WaveGroup& group : wave.LIST_UNIT_WAVE) {
             EXPECT_EQ(group.iNumber, c.size);
             ASSERT_NE(group._ZombieDataConfig, nullptr) << "every kind has its level entry";
         }
@@ -72,7 +72,7 @@ TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
     EXPECT_EQ(battle.level().LIST_WAVE.size(), 8u);
     EXPECT_EQ(battle.level().iTotalZombie, 10 + 20 + 30 + 40 + 50 + 30 + 35 + 40);
     for (const Wave& wave : battle.level().LIST_WAVE) {
-        for (const UnitWave& group : wave.LIST_UNIT_WAVE)
+        for (const WaveGroup& group : wave.LIST_UNIT_WAVE)
             EXPECT_FALSE(group._ZombieData->bIsBoss) << "bosses never come in groups";
     }
 
@@ -80,7 +80,7 @@ TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
     // counted from 1 here).
     int hp = 0;
     for (std::size_t w = 0; w < battle.level().LIST_WAVE.size(); ++w) {
-        for (const UnitWave& group : battle.level().LIST_WAVE[w].LIST_UNIT_WAVE)
+        for (const WaveGroup& group : battle.level().LIST_WAVE[w].LIST_UNIT_WAVE)
             hp += group.iNumber * group._ZombieData->GetHp(45, static_cast<int>(w) + 1);
     }
     battle.level().GetTotalZombieInThisLevel();
@@ -142,7 +142,7 @@ TEST(Waves, TheLevelsSpecialShareMakesReleasesLargeAndFastWithoutTheRandomPace) 
         SCOPED_TRACE(c.share);
         BattleFixture battle;
         battle.Begin();
-        TheLevel& level = battle.level();
+        LevelDriver& level = battle.level();
         // The level's own copy: the loaded record stays as the designers wrote it.
         level.LEVEL_DATA = std::make_shared<LevelData>(*level.LEVEL_DATA);
         level.LEVEL_DATA->iConfigSpecialStatus = c.share;
@@ -190,7 +190,7 @@ TEST(Waves, ZombiesComeOneASecondWithTwoSecondsBetweenGroupsAndTheLastDeathEndsT
 
     EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::victory);
     EXPECT_EQ(battle.world.log().Count("VICTORY"), 1u);
-    EXPECT_EQ(battle.controller().m_ZombieWaveBar.m_Sldier->value(), 1.0f);
+    EXPECT_EQ(battle.controller().m_ZombieWaveBar.slider->value(), 1.0f);
 }
 
 TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {

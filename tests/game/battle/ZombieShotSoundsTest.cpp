@@ -19,8 +19,8 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
-using Status = ZombieBoss::Status;
+using E = Kinds;
+using Status = BossZombie::Status;
 
 TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
     BattleFixture battle(30, E::DIFFICUFT::easy);
@@ -35,7 +35,7 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
         insects.push_back(&battle.Release(kind, {10.0f, y}));
         y += 1.5f;
     }
-    std::vector<ZombieBoss*> bosses = {&MakeBoss(E::ZOMBIE::boss_mug, {10.0f, -3.5f}),
+    std::vector<BossZombie*> bosses = {&MakeBoss(E::ZOMBIE::boss_mug, {10.0f, -3.5f}),
                                        &MakeBoss(E::ZOMBIE::boss_soldier, {10.0f, -1.5f}),
                                        &MakeBoss(E::ZOMBIE::boss_frog, {10.0f, 0.0f})};
     // Their deaths are not to start the level's waves.
@@ -55,14 +55,14 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
     // Between two volleys of every boss, all fall at once.
     for (int frame = 0; frame < 60 * 30; ++frame) {
         bool walking = true;
-        for (ZombieBoss* boss : bosses)
+        for (BossZombie* boss : bosses)
             walking = walking && boss->ebossStatus == Status::walk;
         if (walking) break;
         step();
     }
     for (Zombie* zombie : insects)
         zombie->HEALTH.ReduceHp(100000.0f);
-    for (ZombieBoss* boss : bosses) {
+    for (BossZombie* boss : bosses) {
         ASSERT_EQ(boss->ebossStatus, Status::walk);
         boss->HEALTH.ReduceHp(100000.0f);
     }

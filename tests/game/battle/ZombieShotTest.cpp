@@ -8,24 +8,24 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/battle/zombies/shots/BulletBoss_Frog.h"
-#include "game/battle/zombies/shots/BulletBoss_Soldier.h"
-#include "game/battle/zombies/shots/ZombieBullet.h"
-#include "game/battle/zombies/shots/ZombieBullet_Bezier.h"
+#include "game/battle/BattlePools.h"
+#include "game/battle/zombies/shots/FrogBossShot.h"
+#include "game/battle/zombies/shots/LobbedZombieShot.h"
+#include "game/battle/zombies/shots/SoldierBossShot.h"
+#include "game/battle/zombies/shots/ZombieShot.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/LineBlows.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using POOL = E::POOLING_OBJECT;
 
 // Pooled objects of that kind now shown.
 int Shown(POOL kind) {
     int shown = 0;
-    for (const auto& object : TheObjectPoolingManager::Instance->GetObjectPooling(kind)->LIST_POOL)
+    for (const auto& object : BattlePools::Instance->GetObjectPooling(kind)->LIST_POOL)
         shown += object && object->activeSelf() ? 1 : 0;
     return shown;
 }
@@ -33,7 +33,7 @@ int Shown(POOL kind) {
 // Where the one explosion now shown stands.
 engine::Vec2 ExplosionAt() {
     for (const auto& object :
-         TheObjectPoolingManager::Instance->GetObjectPooling(POOL::main_exploison)->LIST_POOL) {
+         BattlePools::Instance->GetObjectPooling(POOL::main_exploison)->LIST_POOL) {
         if (object && object->activeSelf()) return object->transform().position().xy();
     }
     return {100.0f, 100.0f};
@@ -65,7 +65,7 @@ TEST_F(ZombieShotTest, TheGeneralsShellFliesLevelToTheLineTrailingSmokeAndBursts
     const engine::Vec2 muzzle{4.0f, -1.5f};
     engine::Ref<engine::GameObject> shell = &Copy("Shots/boss_soldier_shell", muzzle);
     battle.world.Step();
-    const engine::Vec2 aim = shell->GetComponent<BulletBoss_Soldier>()->vTargetPos;
+    const engine::Vec2 aim = shell->GetComponent<SoldierBossShot>()->vTargetPos;
     EXPECT_GE(aim.x, -8.5f);
     EXPECT_LE(aim.x, -6.5f);
     EXPECT_FLOAT_EQ(aim.y, muzzle.y);
@@ -101,8 +101,7 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         const int bangs = Bangs();
         const engine::Vec2 muzzle{5.0f, -2.0f};
         engine::GameObject* made =
-            c.pooled ? TheObjectPoolingManager::Take(POOL::bullet_bezier_of_zombie)
-                     : &Copy(c.path, muzzle);
+            c.pooled ? BattlePools::Take(POOL::bullet_bezier_of_zombie) : &Copy(c.path, muzzle);
         ASSERT_NE(made, nullptr);
         engine::Ref<engine::GameObject> shell = made;
         if (c.pooled) {
@@ -111,8 +110,8 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         }
         battle.world.Step();
         auto aim = [&] {
-            if (auto* frog = shell->GetComponent<BulletBoss_Frog>()) return frog->vTagetPos;
-            return shell->GetComponent<ZombieBullet_Bezier>()->vTagetPos;
+            if (auto* frog = shell->GetComponent<FrogBossShot>()) return frog->vTagetPos;
+            return shell->GetComponent<LobbedZombieShot>()->vTagetPos;
         }();
         EXPECT_GE(aim.x, -8.5f);
         EXPECT_LE(aim.x, -6.6f);
@@ -145,7 +144,7 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         if (c.pooled) {
             ASSERT_TRUE(shell);
             EXPECT_FALSE(shell->activeSelf()) << "back in its pool";
-            EXPECT_EQ(shell->transform().position(), TheObjectPoolingManager::kParking);
+            EXPECT_EQ(shell->transform().position(), BattlePools::kParking);
         } else {
             EXPECT_FALSE(shell) << "a copy made for one shot is removed once spent";
         }
@@ -162,19 +161,19 @@ TEST_F(ZombieShotTest, AShellSteppedAgainInTheFrameItBurstsDealsNoSecondBlow) {
     const Case cases[] = {
         {"Shots/boss_soldier_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<BulletBoss_Soldier>();
+             auto* shell = go.GetComponent<SoldierBossShot>();
              go.transform().SetPosition(engine::Vec3(shell->vTargetPos, 0.0f));
              return shell;
          }},
         {"Shots/boss_frog_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<BulletBoss_Frog>();
+             auto* shell = go.GetComponent<FrogBossShot>();
              shell->fTimeBezier = 0.94f;
              return shell;
          }},
         {"Shots/boss_mug_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<ZombieBullet_Bezier>();
+             auto* shell = go.GetComponent<LobbedZombieShot>();
              shell->fTimeBezier = 0.94f;
              return shell;
          }},
@@ -200,10 +199,10 @@ TEST_F(ZombieShotTest, AShellSteppedAgainInTheFrameItBurstsDealsNoSecondBlow) {
 }
 
 TEST_F(ZombieShotTest, TheInsectsShotBurstsOnceWhereItAimedThenWaitsParkedForTheNext) {
-    engine::GameObject* taken = TheObjectPoolingManager::Take(POOL::bullet_of_zombie);
+    engine::GameObject* taken = BattlePools::Take(POOL::bullet_of_zombie);
     ASSERT_NE(taken, nullptr);
     engine::Ref<engine::GameObject> shot = taken;
-    auto& bullet = *shot->GetComponent<ZombieBullet>();
+    auto& bullet = *shot->GetComponent<ZombieShot>();
     shot->transform().SetPosition({2.0f, 1.0f, 0.0f});
     bullet.SetBullet(E::ZOMBIE::muoi, 5.0f, {-6.0f, 1.0f}, {1.2f, 1.2f, 1.0f}, nullptr);
     shot->SetActive(true);
@@ -222,10 +221,10 @@ TEST_F(ZombieShotTest, TheInsectsShotBurstsOnceWhereItAimedThenWaitsParkedForThe
     EXPECT_EQ(line->bursts[0].blowsBefore, 0u) << "the burst, then the blow";
     ASSERT_EQ(line->blows.size(), 1u);
     EXPECT_FLOAT_EQ(line->blows[0].damage, 5.0f);
-    EXPECT_EQ(shot->transform().position(), TheObjectPoolingManager::kParking);
+    EXPECT_EQ(shot->transform().position(), BattlePools::kParking);
     battle.world.StepSeconds(1.0);
     EXPECT_EQ(line->blows.size(), 1u);
-    EXPECT_EQ(TheObjectPoolingManager::Take(POOL::bullet_of_zombie), shot.Get()) << "free again";
+    EXPECT_EQ(BattlePools::Take(POOL::bullet_of_zombie), shot.Get()) << "free again";
 }
 
 }  // namespace

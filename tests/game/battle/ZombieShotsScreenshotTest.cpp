@@ -8,22 +8,21 @@
 
 #include "engine/backend/PngFile.h"
 #include "engine/render/RenderSystem.h"
-#include "game/battle/TheObjectPoolingManager.h"
+#include "game/battle/BattlePools.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/LineBlows.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 int InFlight(const char* shell) {
     return engine::GameObject::Find(shell) ? 1 : 0;
 }
 
 bool InsectShotInFlight() {
-    auto* pool =
-        TheObjectPoolingManager::Instance->GetObjectPooling(E::POOLING_OBJECT::bullet_of_zombie);
+    auto* pool = BattlePools::Instance->GetObjectPooling(E::POOLING_OBJECT::bullet_of_zombie);
     for (const auto& shot : pool->LIST_POOL) {
         if (shot && shot->activeSelf() && shot->transform().position().x > -4.0f) return true;
     }
@@ -54,7 +53,7 @@ TEST(ZombieShotsScreenshot, EveryKindOfZombieShotInTheAir) {
     for (const Stop& s :
          {Stop{E::ZOMBIE::boss_frog, {6.6f, -1.2f}}, Stop{E::ZOMBIE::boss_soldier, {3.6f, -3.6f}},
           Stop{E::ZOMBIE::boss_mug, {7.4f, -3.9f}}}) {
-        ZombieBoss& boss = MakeBoss(s.kind, s.at);
+        BossZombie& boss = MakeBoss(s.kind, s.at);
         boss.vTargetPos = {s.at.x - 0.05f, s.at.y, 0.0f};
     }
 

@@ -11,14 +11,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/time/Time.h"
-#include "game/catalogue/TheWeaponManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/catalogue/ArmoryCatalogue.h"
+#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using H = E::HAT_OF_ZOMBIE;
 using W = E::WEAPON_OF_ZOMBIE;
 using S = E::SHIELD_OF_ZOMBIE;
@@ -26,8 +26,8 @@ using STATUS = E::ZOMBIE_STATUS;
 
 // Notes every blow on the line.
 struct Blows : engine::Component {
-    void OnEnable() override { TheEventManager::OnZombieAttack.Subscribe(this, &Blows::Hit); }
-    void OnDisable() override { TheEventManager::OnZombieAttack.Unsubscribe(this, &Blows::Hit); }
+    void OnEnable() override { EventHub::OnZombieAttack.Subscribe(this, &Blows::Hit); }
+    void OnDisable() override { EventHub::OnZombieAttack.Unsubscribe(this, &Blows::Hit); }
     void Hit(float blow) {
         at.push_back(static_cast<float>(engine::Time::time()));
         damage.push_back(blow);
@@ -223,7 +223,7 @@ TEST_F(ZombieTest, AtTheLineAZombieStrikesEveryReloadAndNotWhileFrozenOrPaused) 
     battle.world.StepSeconds(battle.weapons().GetSupport(E::SUPPORT::freeze)->GetTime());
     std::size_t thawed = blows.at.size();
     EXPECT_GT(thawed, 3u);
-    battle.controller().eGameStatus = MainCode_Gameplay::GAME_STATUS::pause;
+    battle.controller().eGameStatus = BattleController::GAME_STATUS::pause;
     battle.world.StepSeconds(period * 2.0);
     EXPECT_EQ(blows.at.size(), thawed) << "the battle is not being played";
 }

@@ -12,16 +12,16 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 // A player who has played before: the save below is on disk when the game starts.
-void WriteSave(const GameFixture& game, const ThePlayerData& data) {
+void WriteSave(const GameFixture& game, const PlayerData& data) {
     engine::Settings::SetInt("firsttime", 1);
     ASSERT_TRUE(SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(data), nullptr));
 }
 
-std::shared_ptr<GunData::WeData> Gun(E::WEAPON weapon, bool unlocked, bool equipped, int ammo) {
-    auto state = std::make_shared<GunData::WeData>();
+std::shared_ptr<GunData::Saved> Gun(E::WEAPON weapon, bool unlocked, bool equipped, int ammo) {
+    auto state = std::make_shared<GunData::Saved>();
     state->eWeapon = weapon;
     state->bUnlocked = unlocked;
     state->bEquiped = equipped;
@@ -31,13 +31,13 @@ std::shared_ptr<GunData::WeData> Gun(E::WEAPON weapon, bool unlocked, bool equip
 
 TEST(Catalogue, AGunMissingFromTheSaveTakesItsDesignerDefaultAndIsWrittenBack) {
     GameFixture game;
-    ThePlayerData saved;
+    PlayerData saved;
     saved.LIST_WEAPON = {Gun(E::WEAPON::ak47, true, true, 77),
                          Gun(E::WEAPON::colt_python, true, true, 0)};
     WriteSave(game, saved);
     game.Start();
 
-    ThePlayerData& player = game.player();
+    PlayerData& player = game.player();
     ASSERT_EQ(player.LIST_WEAPON.size(), 10u);
     EXPECT_EQ(player.LIST_WEAPON[0]->eWeapon, E::WEAPON::ak47);  // saved entries keep their place
     EXPECT_EQ(player.GetWeapon(E::WEAPON::ak47)->iCurrentAmmo, 77);
@@ -53,7 +53,7 @@ TEST(Catalogue, AGunMissingFromTheSaveTakesItsDesignerDefaultAndIsWrittenBack) {
 
 TEST(Catalogue, EquippedGunsFollowCatalogueOrderOnceEachHoweverOftenBound) {
     GameFixture game;
-    ThePlayerData saved;
+    PlayerData saved;
     saved.LIST_WEAPON = {Gun(E::WEAPON::m16, true, true, 5),
                          Gun(E::WEAPON::colt_python, true, true, 0),
                          Gun(E::WEAPON::fn_p90, true, false, 5)};
@@ -151,7 +151,7 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
     game.Start();
     const S kinds[] = {S::grenade, S::freeze, S::poison, S::big_bomb};
     for (const Case& c : cases) {
-        ThePlayerData& player = game.player();
+        PlayerData& player = game.player();
         std::array<int, 4> before{};
         for (int i = 0; i < 4; ++i)
             before[i] = player.GetSupport(kinds[i])->iCurrentValue;
@@ -189,8 +189,8 @@ TEST(Catalogue, AVictoryWithoutADefenceLinePaysTheLeast) {
 
 TEST(Catalogue, AnUpgradeSwitchLivesInTheSavedEntry) {
     GameFixture game;
-    ThePlayerData saved;
-    auto on = std::make_shared<UpgradeData::Updata>();
+    PlayerData saved;
+    auto on = std::make_shared<UpgradeData::Saved>();
     on->eUpgrade = E::KIND_OF_UPGRADE::freeze_time50;
     on->bEquiped = true;
     saved.LIST_UPGRADE = {on};
@@ -201,9 +201,9 @@ TEST(Catalogue, AnUpgradeSwitchLivesInTheSavedEntry) {
     UpgradeData& grenade = *game.upgrades().GetUpgrade(E::KIND_OF_UPGRADE::grenade_range25);
     EXPECT_TRUE(freeze.bEQUIPED());
     // The bound record keeps a state of its own; switching writes the saved entry.
-    EXPECT_NE(&freeze.DATA(), game.player().GetUpgarde(E::KIND_OF_UPGRADE::freeze_time50));
+    EXPECT_NE(&freeze.DATA(), game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50));
     freeze.Remove();
-    EXPECT_FALSE(game.player().GetUpgarde(E::KIND_OF_UPGRADE::freeze_time50)->bEquiped);
+    EXPECT_FALSE(game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50)->bEquiped);
 
     for (UpgradeData& u : game.upgrades().LIST_UPGRADE_IN_GAME)
         u.Remove();

@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using UP = E::KIND_OF_UPGRADE;
 
 struct FormulaTest : ::testing::Test {

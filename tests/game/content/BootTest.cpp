@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "game/catalogue/TheSpriteManager.h"
+#include "game/catalogue/SpriteCatalogue.h"
 #include "game/content/GameManagers.h"
+#include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
-#include "game/monetization/TheAdsManager.h"
 #include "game/progress/SaveFile.h"
 #include "tests/game/GameFixture.h"
 
@@ -21,24 +21,24 @@ TEST(Boot, TheManagersOutliveSceneLoadsAndADuplicateRemovesItself) {
         // A scene that brings managers of its own, as a designer might place them.
         GameManagers::Create(*GameFixture::Data()).SetName("SceneManagers");
     });
-    TheDataManager* manager = TheDataManager::Instance.Get();
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
     game.Start();
     ASSERT_TRUE(engine::SceneManager::LoadScene("BootTestScene"));
     game.world.Step(2);
 
-    EXPECT_EQ(TheDataManager::Instance.Get(), manager);
+    EXPECT_EQ(PlayerProgress::Instance.Get(), manager);
     EXPECT_NE(engine::GameObject::Find(GameManagers::kObjectName), nullptr);
     EXPECT_EQ(engine::GameObject::Find("SceneManagers"), nullptr);
-    EXPECT_TRUE(TheWeaponManager::Instance);
-    EXPECT_TRUE(TheUpgradeManager::Instance);
-    EXPECT_TRUE(TheSpriteManager::Instance);
-    EXPECT_EQ(TheWeaponManager::Instance->gameObject().name(), GameManagers::kObjectName);
+    EXPECT_TRUE(ArmoryCatalogue::Instance);
+    EXPECT_TRUE(UpgradeCatalogue::Instance);
+    EXPECT_TRUE(SpriteCatalogue::Instance);
+    EXPECT_EQ(ArmoryCatalogue::Instance->gameObject().name(), GameManagers::kObjectName);
     // The copy's ad manager and store went with it and left the live ones in place.
-    ASSERT_TRUE(TheAdsManager::Instance);
+    ASSERT_TRUE(AdManager::Instance);
     ASSERT_TRUE(InAppPurchaseManager::Instance);
-    EXPECT_EQ(TheAdsManager::Instance->gameObject().name(), GameManagers::kObjectName);
+    EXPECT_EQ(AdManager::Instance->gameObject().name(), GameManagers::kObjectName);
     EXPECT_EQ(InAppPurchaseManager::Instance->gameObject().name(), GameManagers::kObjectName);
-    EXPECT_EQ(game.manager().GAME_INFO()->ePlatform, TheEnumManager::PLATFROM::android);
+    EXPECT_EQ(game.manager().GAME_INFO()->ePlatform, Kinds::PLATFROM::android);
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);

@@ -276,7 +276,7 @@ TEST(DesignerData, EveryPictureAndSoundItNamesIsInTheAssetIndex) {
     }
     for (const DesignerData::SoundEntry& s : d.sounds)
         names.emplace_back(EnumName(s.eSound));
-    for (const MusicManager::TrackDesign& track : d.musicTracks)
+    for (const MusicPlayer::TrackDesign& track : d.musicTracks)
         names.push_back(track.auAudioClip.substr(track.auAudioClip.find('/') + 1));
     for (const std::string& name : names)
         EXPECT_TRUE(indexed.contains(name)) << name;

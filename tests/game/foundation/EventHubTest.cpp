@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -41,7 +41,7 @@ public:
 struct HubTest : ::testing::Test {
     HubTest() { gJournal = &journal; }
     ~HubTest() override {
-        TheEventManager::UnsubscribeAll();
+        EventHub::UnsubscribeAll();
         gJournal = nullptr;
     }
     Journal journal;
@@ -49,52 +49,51 @@ struct HubTest : ::testing::Test {
 
 TEST_F(HubTest, HandlersRunInSubscriptionOrderWithThePayload) {
     struct Shot {
-        void Land(TheEnumManager::WEAPON w, engine::Vec2 p, float r, int d) {
+        void Land(Kinds::WEAPON w, engine::Vec2 p, float r, int d) {
             (*gJournal).push_back(std::string(EnumName(w)) + " " + std::to_string(p.x) + " " +
                                   std::to_string(r) + " " + std::to_string(d));
         }
     } shot;
     Listener a("a");
-    auto& ev = TheEventManager::OnStartNewWave;
+    auto& ev = EventHub::OnStartNewWave;
     ev.Subscribe(&a, &Listener::Hear);
     ev.Subscribe(&FreeHear);
     ev.Subscribe(&a, &Listener::HearOther);
-    TheEventManager::PostEvent_OnStartNewWave();
+    EventHub::PostStartNewWave();
     EXPECT_EQ(journal, (Journal{"a", "free", "a.other"}));
 
     journal.clear();
-    TheEventManager::OnBulletCompleted.Subscribe(&shot, &Shot::Land);
-    TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::m16, {2.5f, -1.0f}, 0.5f,
-                                                 40);
+    EventHub::OnBulletCompleted.Subscribe(&shot, &Shot::Land);
+    EventHub::PostBulletCompleted(Kinds::WEAPON::m16, {2.5f, -1.0f}, 0.5f, 40);
     EXPECT_EQ(journal, (Journal{"m16 2.500000 0.500000 40"}));
 
     // An event nobody listens to changes nothing.
     journal.clear();
-    TheEventManager::PostEvent_OnGameWin();
+    EventHub::PostGameWin();
     EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(HubTest, UnsubscribeRemovesTheLastEqualPairOnly) {
     Listener a("a"), b("b");
-    auto& ev = TheEventManager::OnGameover;
+    auto& ev = EventHub::OnGameOver;
     ev.Subscribe(&a, &Listener::Hear);
     ev.Subscribe(&b, &Listener::Hear);
     ev.Subscribe(&a, &Listener::Hear);
     ev.Unsubscribe(&a, &Listener::HearOther);  // another operation of the same receiver
     ev.Unsubscribe(&b, &Listener::HearOther);
-    TheEventManager::PostEvent_OnGameover();
+    EventHub::PostGameOver();
     EXPECT_EQ(journal, (Journal{"a", "b", "a"}));
 
     journal.clear();
     ev.Unsubscribe(&a, &Listener::Hear);  // the second "a"
-    TheEventManager::PostEvent_OnGameover();
+    EventHub::PostGameOver();
     EXPECT_EQ(journal, (Journal{"a", "b"}));
 
     journal.clear();
     ev.Unsubscribe(&a, &Listener::Hear);
     ev.Unsubscribe(&a, &Listener::Hear);  // nothing left to remove: a no-op
     ev.Unsubscribe(&FreeHear);
-    TheEventManager::PostEvent_OnGameover();
+    EventHub::PostGameOver();
     EXPECT_EQ(journal, (Journal{"b"}));
 }
 
@@ -102,7 +101,7 @@ TEST_F(HubTest, ABaseOperationIsOnePairWhicheverPointerNamesTheReceiver) {
     struct Derived : Listener {};
     Derived d;
     d.name = "d";
-    auto& ev = TheEventManager::OnAdsOpening;
+    auto& ev = EventHub::OnAdsOpening;
     ev.Subscribe(&d, &Listener::Hear);
     ev.Unsubscribe(static_cast<Listener*>(&d), &Listener::Hear);
     EXPECT_EQ(ev.Count(), 0u);
@@ -110,35 +109,35 @@ TEST_F(HubTest, ABaseOperationIsOnePairWhicheverPointerNamesTheReceiver) {
 
 TEST_F(HubTest, APostWalksTheListAsItStoodWhenItBegan) {
     Listener late("late"), victim("victim"), first("first");
-    auto& ev = TheEventManager::OnUpdatedBoard;
+    auto& ev = EventHub::OnUpdatedBoard;
     first.onHear = [&] {
         ev.Subscribe(&late, &Listener::Hear);
         ev.Unsubscribe(&victim, &Listener::Hear);
     };
     ev.Subscribe(&first, &Listener::Hear);
     ev.Subscribe(&victim, &Listener::Hear);
-    TheEventManager::PostEvent_OnUpdatedBoard();
+    EventHub::PostUpdatedBoard();
     EXPECT_EQ(journal, (Journal{"first", "victim"}));
 
     journal.clear();
     first.onHear = nullptr;
-    TheEventManager::PostEvent_OnUpdatedBoard();
+    EventHub::PostUpdatedBoard();
     EXPECT_EQ(journal, (Journal{"first", "late"}));
 }
 
 TEST_F(HubTest, APostFromInsideAHandlerSeesRemovalsMadeBeforeIt) {
     Listener outer("outer"), removed("removed");
-    auto& ev = TheEventManager::OnStartNewScene;
+    auto& ev = EventHub::OnStartNewScene;
     bool nested = false;
     outer.onHear = [&] {
         if (nested) return;
         nested = true;
         ev.Unsubscribe(&removed, &Listener::Hear);
-        TheEventManager::PostEvent_OnStartNewScene();  // starts after the removal
+        EventHub::PostStartNewScene();  // starts after the removal
     };
     ev.Subscribe(&outer, &Listener::Hear);
     ev.Subscribe(&removed, &Listener::Hear);
-    TheEventManager::PostEvent_OnStartNewScene();
+    EventHub::PostStartNewScene();
     // Outer post: outer, (nested post: outer), then removed, still called by the outer walk.
     EXPECT_EQ(journal, (Journal{"outer", "outer", "removed"}));
     EXPECT_EQ(ev.Count(), 1u);
@@ -148,13 +147,13 @@ TEST_F(HubTest, AHandlerWhoseObjectWasDestroyedIsSkippedAndDropped) {
     testing_support::TestWorld world;
     auto& keep = engine::CreateGameObject("kept").AddComponent<Hearing>();
     auto& gone = engine::CreateGameObject("gone").AddComponent<Hearing>();
-    auto& ev = TheEventManager::OnAdsClosed;
+    auto& ev = EventHub::OnAdsClosed;
     ev.Subscribe(&gone, &Hearing::Hear);
     ev.Subscribe(&keep, &Hearing::Hear);
     engine::Destroy(&gone.gameObject());  // never unsubscribed
     world.Step();
 
-    TheEventManager::PostEvent_OnAdsClosed();
+    EventHub::PostAdsClosed();
     EXPECT_EQ(journal, (Journal{"kept"}));
     EXPECT_EQ(ev.Count(), 1u);
 }
@@ -173,14 +172,14 @@ TEST_F(HubTest, AnObjectHiddenDuringAPostHearsNothingMoreNotEvenThatPost) {
     auto& killer = engine::CreateGameObject("killer").AddComponent<Killing>();
     auto& pooled = engine::CreateGameObject("pooled").AddComponent<Hearing>();
     killer.victim = &pooled.gameObject();
-    auto& ev = TheEventManager::OnResetMagazinBullet;
+    auto& ev = EventHub::OnMagazineReset;
     ev.Subscribe(&killer, &Killing::HearAndKill);
     ev.Subscribe(&pooled, &Hearing::Hear);  // not unsubscribed when hidden
-    TheEventManager::PostEvent_OnResetMagazinBullet();
+    EventHub::PostMagazineReset();
     EXPECT_EQ(journal, (Journal{"killer"}));
 
     pooled.gameObject().SetActive(true);  // taken from the pool again: it hears again
-    TheEventManager::PostEvent_OnResetMagazinBullet();
+    EventHub::PostMagazineReset();
     EXPECT_EQ(journal, (Journal{"killer", "killer", "pooled"}));
 }
 

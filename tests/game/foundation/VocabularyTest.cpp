@@ -4,13 +4,13 @@
 #include <tuple>
 
 #include "game/foundation/ClassEnums.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/Kinds.h"
 #include "game/foundation/Vocabulary.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 // Every member of E converts to its name and back to itself.
 template <class Enum>
@@ -28,23 +28,22 @@ void ExpectRoundTrip() {
 TEST(Vocabulary, EveryEnumerationConvertsWithoutLoss) {
     std::apply(
         [](auto... tag) { (ExpectRoundTrip<typename decltype(tag)::type>(), ...); },
-        std::tuple<std::type_identity<E::PLATFROM>, std::type_identity<E::DIFFICUFT>,
-                   std::type_identity<E::SOLDIER_STATUS>, std::type_identity<E::ZOMBIE>,
-                   std::type_identity<E::ZOMBIE_STATUS>,
-                   std::type_identity<E::KIND_OF_ITEM_FOR_ZOMBIE>,
-                   std::type_identity<E::HAT_OF_ZOMBIE>, std::type_identity<E::WEAPON_OF_ZOMBIE>,
-                   std::type_identity<E::SHIELD_OF_ZOMBIE>, std::type_identity<E::POOLING_OBJECT>,
-                   std::type_identity<E::WEAPON>, std::type_identity<E::ITEM_LEVEL>,
-                   std::type_identity<E::KIND_OF_IAP>, std::type_identity<E::DEFENSE>,
-                   std::type_identity<E::SUPPORT>, std::type_identity<E::KIND_OF_UPGRADE>,
-                   std::type_identity<E::REWARD>,
-                   std::type_identity<vocab::MainCode_Gameplay::GAME_STATUS>,
-                   std::type_identity<vocab::TheUiManager::POP_UP>,
-                   std::type_identity<vocab::TheUiManager::SCENE>,
-                   std::type_identity<vocab::TheSoundManager::SOUND>,
-                   std::type_identity<vocab::Note::NOTE>,
-                   std::type_identity<vocab::TheAdsManager::REWARED_VIDEO>,
-                   std::type_identity<TYPE>, std::type_identity<AndroidToolEnum>>{});
+        std::tuple<
+            std::type_identity<E::PLATFROM>, std::type_identity<E::DIFFICUFT>,
+            std::type_identity<E::SOLDIER_STATUS>, std::type_identity<E::ZOMBIE>,
+            std::type_identity<E::ZOMBIE_STATUS>, std::type_identity<E::KIND_OF_ITEM_FOR_ZOMBIE>,
+            std::type_identity<E::HAT_OF_ZOMBIE>, std::type_identity<E::WEAPON_OF_ZOMBIE>,
+            std::type_identity<E::SHIELD_OF_ZOMBIE>, std::type_identity<E::POOLING_OBJECT>,
+            std::type_identity<E::WEAPON>, std::type_identity<E::ITEM_LEVEL>,
+            std::type_identity<E::KIND_OF_IAP>, std::type_identity<E::DEFENSE>,
+            std::type_identity<E::SUPPORT>, std::type_identity<E::KIND_OF_UPGRADE>,
+            std::type_identity<E::REWARD>, std::type_identity<vocab::BattleController::GAME_STATUS>,
+            std::type_identity<vocab::ScreenManager::POP_UP>,
+            std::type_identity<vocab::ScreenManager::SCENE>,
+            std::type_identity<vocab::SoundPlayer::SOUND>,
+            std::type_identity<vocab::NoticePopup::NOTE>,
+            std::type_identity<vocab::AdManager::REWARED_VIDEO>, std::type_identity<LifeEnd>,
+            std::type_identity<HostRequest>>{});
 }
 
 // The last member of each list and the odd spellings that stored files rely on: a slip in
@@ -89,24 +88,24 @@ TEST(Vocabulary, MembersHaveTheirStoredValuesAndSpelling) {
         c(E::REWARD{}, "victory_gem_nightmate", 19, 56),
         c(E::REWARD{}, "check_in_d16_poison", 35, 56),
         c(E::REWARD{}, "check_in_d36_gem", 55, 56),
-        c(vocab::MainCode_Gameplay::GAME_STATUS{}, "resume", 5, 6),
-        c(vocab::MainCode_Gameplay::INPUT_TYPE{}, "using_support", 1, 2),
-        c(vocab::TheUiManager::POP_UP{}, "check_in", 11, 12),
-        c(vocab::TheUiManager::SCENE{}, "Upgrade", 4, 5),
-        c(vocab::TheTutorialManager::TUTORIAL{}, "equip_fn90", 5, 6),
-        c(vocab::TheAdsManager::REWARED_VIDEO{}, "x2Gem", 6, 7),
-        c(vocab::Note::NOTE{}, "no_enought_star", 2, 4),
-        c(vocab::Rate::TYLE{}, "HowAboutARating", 2, 3),
+        c(vocab::BattleController::GAME_STATUS{}, "resume", 5, 6),
+        c(vocab::BattleController::INPUT_TYPE{}, "using_support", 1, 2),
+        c(vocab::ScreenManager::POP_UP{}, "check_in", 11, 12),
+        c(vocab::ScreenManager::SCENE{}, "Upgrade", 4, 5),
+        c(vocab::TutorialManager::TUTORIAL{}, "equip_fn90", 5, 6),
+        c(vocab::AdManager::REWARED_VIDEO{}, "x2Gem", 6, 7),
+        c(vocab::NoticePopup::NOTE{}, "no_enought_star", 2, 4),
+        c(vocab::RatePopup::TYLE{}, "HowAboutARating", 2, 3),
         c(vocab::Board::TYPE{}, "gem", 0, 1),
-        c(vocab::Loading::FADE{}, "face_out", 1, 2),
-        c(vocab::EffectCamera::LEVEL{}, "level_6", 5, 6),
-        c(vocab::ZombieBoss::Status{}, "attack", 2, 3),
-        c(vocab::MainCode_Weapon::PANEL{}, "exploisives", 2, 3),
-        c(vocab::TheDataManager::MODE{}, "Debug", 1, 2),
-        c(vocab::TheSoundManager::SOUND{}, "sfx_reload", 18, 45),
-        c(vocab::TheSoundManager::SOUND{}, "sfx_zombie_die3", 44, 45),
-        c(TYPE{}, "Active", 1, 2),
-        c(AndroidToolEnum{}, "DeLock1", 1, 2),
+        c(vocab::LoadingCover::FADE{}, "face_out", 1, 2),
+        c(vocab::CameraShake::LEVEL{}, "level_6", 5, 6),
+        c(vocab::BossZombie::Status{}, "attack", 2, 3),
+        c(vocab::ArmoryScreen::PANEL{}, "exploisives", 2, 3),
+        c(vocab::PlayerProgress::MODE{}, "Debug", 1, 2),
+        c(vocab::SoundPlayer::SOUND{}, "sfx_reload", 18, 45),
+        c(vocab::SoundPlayer::SOUND{}, "sfx_zombie_die3", 44, 45),
+        c(LifeEnd{}, "Active", 1, 2),
+        c(HostRequest{}, "DeLock1", 1, 2),
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.value, k.expected) << k.name;
@@ -125,9 +124,9 @@ TEST(Vocabulary, UnknownNamesAreReportedNotGuessed) {
 }
 
 TEST(Vocabulary, NamesUsedAsTextAndRewardArithmetic) {
-    EXPECT_EQ(SceneName(vocab::TheUiManager::SCENE::LevelSelection), "LevelSelection");
-    EXPECT_EQ(SoundPath(vocab::TheSoundManager::SOUND::sfx_reload), "Sounds/sfx_reload");
-    EXPECT_EQ(NoteId(vocab::Note::NOTE::no_gem), "no_gem");
+    EXPECT_EQ(SceneName(vocab::ScreenManager::SCENE::LevelSelection), "LevelSelection");
+    EXPECT_EQ(SoundPath(vocab::SoundPlayer::SOUND::sfx_reload), "Sounds/sfx_reload");
+    EXPECT_EQ(NoteId(vocab::NoticePopup::NOTE::no_gem), "no_gem");
 
     EXPECT_EQ(CheckInReward(1), E::REWARD::check_in_d1_gem);
     EXPECT_EQ(CheckInReward(16), E::REWARD::check_in_d16_poison);

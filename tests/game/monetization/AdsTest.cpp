@@ -7,16 +7,16 @@
 #include <thread>
 
 #include "engine/time/Time.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "tests/game/monetization/OffersFixture.h"
 #include "tests/support/Platform.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using REWARD = TheEnumManager::REWARD;
-using REWARED_VIDEO = TheAdsManager::REWARED_VIDEO;
+using POP_UP = ScreenManager::POP_UP;
+using REWARD = Kinds::REWARD;
+using REWARED_VIDEO = AdManager::REWARED_VIDEO;
 using ShowResult = SecondAdNetwork::ShowResult;
 
 struct DrivenAds : ::testing::Test {
@@ -26,7 +26,7 @@ struct DrivenAds : ::testing::Test {
 
     void SetUp() override {
         game.Start();
-        game.world.StepSeconds(TheAdsManager::kInitDelaySeconds + 0.1);
+        game.world.StepSeconds(AdManager::kInitDelaySeconds + 0.1);
         ASSERT_TRUE(game.ads().bIsInit);
     }
 
@@ -41,7 +41,7 @@ struct DrivenAds : ::testing::Test {
     // The reward the reward popup shows, if it shows.
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
-        return VictoryReward::Instance ? VictoryReward::Instance->REWARD : nullptr;
+        return RewardPopup::Instance ? RewardPopup::Instance->REWARD : nullptr;
     }
 
     [[nodiscard]] const RewardData* Gift1() {
@@ -113,7 +113,7 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
         SCOPED_TRACE(c.name);
         game.ui().HideAll();
         game.world.log().Clear();
-        VideoReward::iIndex = 1;
+        VideoGiftsPopup::iIndex = 1;
         game.adsOpened = game.adsClosed = 0;
         net1->video.loaded = c.onNet1;
         net2->ready = !c.onNet1;
@@ -121,9 +121,9 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
         // Paid in real time: a paused battle does not hold the gift back.
         engine::Time::SetTimeScale(0.0f);
         c.reports(*net1, *net2);
-        game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+        game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
         EXPECT_EQ(RewardShown(), c.paid ? Gift1() : nullptr);
-        EXPECT_EQ(VideoReward::iIndex, c.nextGift);
+        EXPECT_EQ(VideoGiftsPopup::iIndex, c.nextGift);
         EXPECT_EQ(game.adsOpened, game.adsClosed) << "the sound comes back";
         if (c.log) {
             EXPECT_TRUE(game.Logged(c.log));
@@ -143,24 +143,24 @@ TEST_F(DrivenAds, ReportsFromAnotherThreadActOnlyOnTheFrameLoop) {
     });
     network.join();
     EXPECT_EQ(game.adsOpened, 0);
-    EXPECT_EQ(VideoReward::iIndex, 1);
+    EXPECT_EQ(VideoGiftsPopup::iIndex, 1);
 
     game.world.Step();
     EXPECT_EQ(game.adsOpened, 1);
     EXPECT_EQ(game.adsClosed, 1);
     EXPECT_EQ(game.adsOpenedOn, std::this_thread::get_id());
-    EXPECT_EQ(VideoReward::iIndex, 2);
-    game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+    EXPECT_EQ(VideoGiftsPopup::iIndex, 2);
+    game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
     EXPECT_EQ(RewardShown(), Gift1());
 }
 
 TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
     auto grenades = [this] {
-        return game.player().GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue;
+        return game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue;
     };
     for (bool onNet1 : {true, false}) {
         SCOPED_TRACE(onNet1 ? "first network" : "second network");
-        VideoReward::iIndex = 1;
+        VideoGiftsPopup::iIndex = 1;
         net1->video.loaded = onNet1;
         net2->ready = !onNet1;
         TakeFirstGift();
@@ -170,7 +170,7 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
             } else {
                 net2->answer(ShowResult::Finished);
             }
-            game.world.StepSeconds(TheAdsManager::kPayDelaySeconds + 0.1);
+            game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
         };
         if (onNet1) net1->video.reports.opening();
         reportTheEnd();
@@ -181,7 +181,7 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
         reportTheEnd();
         EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << "no second reward";
         EXPECT_EQ(grenades(), before + 1);
-        EXPECT_EQ(VideoReward::iIndex, 2);
+        EXPECT_EQ(VideoGiftsPopup::iIndex, 2);
         if (onNet1) net1->video.reports.closed();
         game.world.Step();
     }

@@ -7,19 +7,18 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/App.h"
-#include "game/monetization/AndroidTool.h"
-#include "game/monetization/CallAndroidUtil.h"
+#include "game/monetization/HostActions.h"
+#include "game/monetization/HostBridge.h"
+#include "game/monetization/HostCalls.h"
 #include "game/monetization/HostPlayer.h"
-#include "game/monetization/SAHNGXAIN.h"
-#include "game/monetization/test.h"
 #include "game/screens/ScreenScenes.h"
 #include "tests/game/monetization/OffersFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 // A host that writes down its calls, and fails the ones it is told to.
@@ -48,10 +47,10 @@ struct DrivenHost : ::testing::Test {
 TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     int paid = 0;
     int replaced = 0;
-    AndroidTool& bridge = AndroidTool::single();
+    HostBridge& bridge = HostBridge::single();
     EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
-    bridge.CallAdEvent(AndroidToolEnum::DeLock1, {&replaced, [&replaced] { ++replaced; }});
-    bridge.CallAdEvent(AndroidToolEnum::DeLock1, {&paid, [&paid] { ++paid; }});
+    bridge.CallAdEvent(HostRequest::DeLock1, {&replaced, [&replaced] { ++replaced; }});
+    bridge.CallAdEvent(HostRequest::DeLock1, {&paid, [&paid] { ++paid; }});
     EXPECT_EQ(host->calls.back(), (FakeHost::Made{"GameVideo1", {"1"}}));
     EXPECT_TRUE(game.Logged("视频广告DeLock1"));
 
@@ -65,7 +64,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
                    Case{"one", 1, "此委托没有数据one"}}) {
         SCOPED_TRACE(c.report);
         game.world.log().Clear();
-        HostPlayer::SendMessage(AndroidTool::objName, "AdSuccessCallBack", c.report);
+        HostPlayer::SendMessage(HostBridge::objName, "AdSuccessCallBack", c.report);
         game.world.Step();
         EXPECT_EQ(paid, c.paid);
         if (c.log) {
@@ -74,7 +73,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     }
     EXPECT_EQ(replaced, 0) << "the second request took the first one's place";
     HostPlayer::SendMessage("NoSuchObject", "AdSuccessCallBack", "1");
-    HostPlayer::SendMessage(AndroidTool::objName, "NoSuchHandler", "1");
+    HostPlayer::SendMessage(HostBridge::objName, "NoSuchHandler", "1");
     game.world.Step();
     EXPECT_TRUE(game.Logged("HOST: no object NoSuchObject hears AdSuccessCallBack(1)"));
     EXPECT_TRUE(game.Logged("HOST: AndroidObj has no handler NoSuchHandler(1)"));
@@ -89,17 +88,17 @@ TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     EXPECT_EQ(game.SavedGems(), 777);
 
     HostPlayer::SetCurrentActivity(nullptr);
-    EXPECT_FALSE(CallAndroidUtil::GetInstance().CallAndroid("moreGame"));
+    EXPECT_FALSE(HostCalls::GetInstance().CallAndroid("moreGame"));
     EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
     HostPlayer::SetCurrentActivity(host);
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<SAHNGXAIN>();
-    actions.GnegDuo();
-    actions.YINSI();
-    actions.Quit1();
-    AndroidTool& bridge = AndroidTool::single();
+    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>();
+    actions.OpenMoreGames();
+    actions.OpenPrivacyNotice();
+    actions.Quit();
+    HostBridge& bridge = HostBridge::single();
     bridge.Ad2Func();
     bridge.KeFu();
     bridge.MoreGame();
@@ -117,7 +116,7 @@ TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     OffersFixture game;
     game.Start();
     const InfoGame& info = *game.manager().GAME_INFO();
-    CallAndroidUtil& host = CallAndroidUtil::GetInstance();
+    HostCalls& host = HostCalls::GetInstance();
     EXPECT_TRUE(host.CallAndroid("moreGame"));
     EXPECT_TRUE(host.CallAndroid("yinsi"));
     EXPECT_TRUE(host.CallAndroid("KeFu"));
@@ -145,16 +144,16 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         AdsOutcome ads;
         int gems;
     };
-    for (Case c : {Case{AdsOutcome::finish, SAHNGXAIN::kVideoGems}, Case{AdsOutcome::skip, 0}}) {
+    for (Case c : {Case{AdsOutcome::finish, HostActions::kVideoGems}, Case{AdsOutcome::skip, 0}}) {
         SCOPED_TRACE(std::string(EnumName(c.ads)));
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
         engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<SAHNGXAIN>();
-        actions.txtValue1 = &engine::CreateGameObject("txtValue1", &panel.transform())
-                                 .AddComponent<engine::Text>("", 20.0f);
+        auto& actions = panel.AddComponent<HostActions>();
+        actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
+                                .AddComponent<engine::Text>("", 20.0f);
         const int gems = game.player().iGem;
-        actions.jiliGG();
+        actions.WatchHostVideo();
         game.world.Step();
         EXPECT_TRUE(game.services().video->playing());
         EXPECT_EQ(game.adsOpened, 1);
@@ -162,7 +161,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         EXPECT_EQ(game.adsClosed, 1);
         EXPECT_EQ(game.player().iGem, gems + c.gems);
         EXPECT_EQ(game.SavedGems(), gems + c.gems);
-        EXPECT_EQ(actions.txtValue1->text(), c.gems ? std::to_string(gems + c.gems) : "");
+        EXPECT_EQ(actions.gemsText->text(), c.gems ? std::to_string(gems + c.gems) : "");
         if (c.gems) {
             EXPECT_TRUE(game.Logged("金币有乌拉500后面" + std::to_string(gems + c.gems)));
         }
@@ -180,23 +179,6 @@ TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     EXPECT_EQ(game.world.openedUrls(),
               (std::vector<std::string>{game.manager().GAME_INFO()->strLinkMoreGame,
                                         "https://lastline.example.org/privacy"}));
-}
-
-TEST(VictoryPanel, LeavingItForTheMapGoesThroughTheScreenManager) {
-    OffersFixture game;
-    ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
-    game.Start();
-    game.GoTo(SCENE::Gameplay);
-    auto& leave = engine::CreateGameObject("leave").AddComponent<test>();
-    leave.shenglPlane = game.ui().PopupObject(POP_UP::victory);
-    game.ui().ShowPopup(POP_UP::victory);
-    const int scenes = game.newScenes;
-    leave.shegnli();
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::victory));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::loading)) << "behind the fade";
-    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
-    EXPECT_EQ(game.newScenes, scenes + 1) << "announced";
 }
 
 }  // namespace

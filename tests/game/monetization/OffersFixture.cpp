@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/content/GameManagers.h"
-#include "game/foundation/TheEventManager.h"
-#include "game/monetization/CallAndroidUtil.h"
+#include "game/foundation/EventHub.h"
+#include "game/monetization/HostCalls.h"
 #include "game/progress/SaveFile.h"
 
 namespace game {
@@ -13,18 +13,18 @@ namespace game {
 OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
-    VideoReward::iIndex = 1;
+    VideoGiftsPopup::iIndex = 1;
     manager().LINKS.callHost = [](std::string_view operation) {
-        CallAndroidUtil::GetInstance().CallAndroid(operation);
+        HostCalls::GetInstance().CallAndroid(operation);
     };
-    TheEventManager::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
+    EventHub::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
+    EventHub::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
 }
 
 OffersFixture::~OffersFixture() {
-    TheEventManager::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
-    TheEventManager::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
-    VideoReward::iIndex = 1;
+    EventHub::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
+    EventHub::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
+    VideoGiftsPopup::iIndex = 1;
 }
 
 TestServices& OffersFixture::services() {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
+#include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
-#include "game/monetization/TheAdsManager.h"
 #include "game/monetization/standins/TestServices.h"
-#include "game/screens/popups/VideoReward.h"
+#include "game/screens/popups/VideoGiftsPopup.h"
 #include "tests/game/monetization/FakeKits.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -27,7 +27,7 @@ public:
     OffersFixture(const OffersFixture&) = delete;
     OffersFixture& operator=(const OffersFixture&) = delete;
 
-    [[nodiscard]] TheAdsManager& ads() { return *TheAdsManager::Instance; }
+    [[nodiscard]] AdManager& ads() { return *AdManager::Instance; }
     [[nodiscard]] InAppPurchaseManager& store() { return *InAppPurchaseManager::Instance; }
     [[nodiscard]] TestServices& services();
     // Runs the first frame and waits until the test networks have a video ready and the

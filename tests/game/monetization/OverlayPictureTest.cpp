@@ -12,8 +12,8 @@
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
+using POP_UP = ScreenManager::POP_UP;
+using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
 // The share of the picture that differs from what the screen showed before the window came.
 double ChangedShare(const engine::Bitmap& before, const engine::Bitmap& after) {
@@ -42,7 +42,7 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
 
-    VideoReward::iIndex = 2;
+    VideoGiftsPopup::iIndex = 2;
     game.ui().ShowPopup(POP_UP::video_reward);
     game.world.StepSeconds(0.2);
     Save(*render->capture(), "popup-video_reward-open.png");
@@ -58,7 +58,7 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
         engine::GameObject* window;
     };
     const Case cases[] = {
-        {"video", [&] { game.ads().WatchRewardedVideo(TheAdsManager::REWARED_VIDEO::gift_1); },
+        {"video", [&] { game.ads().WatchRewardedVideo(AdManager::REWARED_VIDEO::gift_1); },
          &game.services().video->gameObject()},
         {"store", [&] { game.store().BuyProduct(KIND_OF_IAP::pack_3); },
          &game.services().store->gameObject()},

@@ -8,21 +8,21 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/levelselection/MainCode_LevelSelection.h"
-#include "game/screens/popups/Shop.h"
+#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/popups/ShopPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using SOUND = vocab::TheSoundManager::SOUND;
-using KIND_OF_IAP = TheEnumManager::KIND_OF_IAP;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 using StoreAnswer = StandInChoice::StoreAnswer;
 using ProcessingResult = PurchasingSdk::ProcessingResult;
 
@@ -41,7 +41,7 @@ TEST(Shop, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
         game.world.Step();
         engine::GameObject& shop = *game.ui().PopupObject(POP_UP::shop);
         for (int i = 0; i < 6; ++i) {
-            const ShopData& pack = *game.manager().GetIAPConfigFile(Shop::kPacks[i]);
+            const ShopData& pack = *game.manager().GetIAPConfigFile(ShopPopup::kPacks[i]);
             std::string row = "pack_" + std::to_string(i + 1) + "/";
             EXPECT_EQ(TextIn(shop, row + "txtName"), pack.strProductName);
             EXPECT_EQ(TextIn(shop, row + "txtValue"), "+" + std::to_string(pack.iValueToAdd));
@@ -61,7 +61,7 @@ TEST(Shop, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     game.Start();
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
-    game.world.StepSeconds(MainCode_LevelSelection::kCheckInDelay + 0.5);
+    game.world.StepSeconds(LevelMapScreen::kCheckInDelay + 0.5);
     game.ui().HidePopup(POP_UP::check_in);
     engine::Destroy(&game.store());
     game.world.Step();
@@ -138,11 +138,11 @@ TEST(Shop, TheStoresWorkerAnswersButOnlyTheFrameLoopChangesTheGems) {
         std::vector<std::thread::id>* on;
         void Heard() { on->push_back(std::this_thread::get_id()); }
     } watch{&changedOn};
-    TheEventManager::OnUpdatedBoard.Subscribe(&watch, &Watch::Heard);
+    EventHub::OnUpdatedBoard.Subscribe(&watch, &Watch::Heard);
     game.store().BuyProduct(KIND_OF_IAP::pack_1);
     game.world.StepSeconds(TestStoreOverlay::kAutoAnswerSeconds + TestStore::kProcessingSeconds +
                            0.1);
-    TheEventManager::OnUpdatedBoard.Unsubscribe(&watch, &Watch::Heard);
+    EventHub::OnUpdatedBoard.Unsubscribe(&watch, &Watch::Heard);
     ASSERT_EQ(changedOn.size(), 1u);
     EXPECT_EQ(changedOn[0], std::this_thread::get_id());
     EXPECT_EQ(game.SavedGems(), 200 + 100);

@@ -6,18 +6,18 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using REWARD = TheEnumManager::REWARD;
-using SOUND = vocab::TheSoundManager::SOUND;
+using POP_UP = ScreenManager::POP_UP;
+using REWARD = Kinds::REWARD;
+using SOUND = vocab::SoundPlayer::SOUND;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 struct Offers {
@@ -31,12 +31,12 @@ struct Offers {
     }
     [[nodiscard]] bool Playing() { return game.services().video->playing(); }
     [[nodiscard]] float Volumes() {
-        return TheSoundManager::Instance->m_audioSource->volume() +
-               MusicManager::Instance->m_audioSource->volume();
+        return SoundPlayer::Instance->m_audioSource->volume() +
+               MusicPlayer::Instance->m_audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
-        return VictoryReward::Instance->REWARD;
+        return RewardPopup::Instance->REWARD;
     }
     void TakeGift(int gift) {
         game.ui().ShowPopup(POP_UP::video_reward);
@@ -57,13 +57,13 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoReward::iIndex = c.next;
+        VideoGiftsPopup::iIndex = c.next;
         offers.game.ui().ShowPopup(POP_UP::video_reward);
-        for (int n = 1; n <= VideoReward::kGifts; ++n) {
+        for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
             const bool lit = n == c.lit;
             EXPECT_EQ(offers.ColorOf(POP_UP::video_reward, button),
-                      lit ? engine::Color::White() : VideoReward::kGrey)
+                      lit ? engine::Color::White() : VideoGiftsPopup::kGrey)
                 << n;
             EXPECT_EQ(offers.ColorOf(POP_UP::video_reward, button + "/marker"),
                       lit ? engine::Color::White() : engine::Color::Clear())
@@ -80,7 +80,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     ASSERT_TRUE(offers.game.Tap("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoReward::iIndex, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -103,7 +103,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Offers offers(c.ads);
-        MusicManager::Instance->SetMute(true);
+        MusicPlayer::Instance->SetMute(true);
         offers.TakeGift(1);
         offers.game.world.StepSeconds(0.3);
         EXPECT_EQ(offers.Playing(), c.shown);
@@ -112,13 +112,13 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
             ASSERT_TRUE(offers.game.Tap(c.press, &offers.game.services().video->gameObject()));
         }
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
-                                      TheAdsManager::kPayDelaySeconds);
+                                      AdManager::kPayDelaySeconds);
         EXPECT_FALSE(offers.Playing());
         EXPECT_EQ(offers.RewardShown(),
                   c.paid ? offers.game.manager().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoReward::iIndex, c.next);
+        EXPECT_EQ(VideoGiftsPopup::iIndex, c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
-        EXPECT_TRUE(MusicManager::Instance->Mute()) << "the switch is the player's";
+        EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
     }
 }
@@ -146,8 +146,8 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
         "+" + std::to_string(free.iValue));
     const int gems = offers.game.player().iGem;
     ASSERT_TRUE(offers.game.Tap("buThis"));
-    offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
-                                  TheAdsManager::kPayDelaySeconds + 0.2);
+    offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds +
+                                  0.2);
     ASSERT_EQ(offers.RewardShown(), &free);
     ASSERT_TRUE(offers.game.Tap("buReceive"));
     EXPECT_EQ(offers.game.player().iGem, gems + free.iValue);
@@ -172,12 +172,12 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
         const RewardData& victory = *offers.game.manager().GetReward(REWARD::victory_gem_normal);
         const int worth = victory.GetVictoryGem(1.0f);
         offers.game.ui().ShowPopup(POP_UP::reward);
-        VictoryReward::SetReward(&victory);
+        RewardPopup::SetReward(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;
         ASSERT_EQ(offers.game.Tap("buX2Gem"), offered);
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
-                                      TheAdsManager::kPayDelaySeconds + 0.2);
+                                      AdManager::kPayDelaySeconds + 0.2);
         const int gems = offers.game.player().iGem;
         ASSERT_TRUE(offers.game.Tap("buReceive"));
         EXPECT_EQ(offers.game.player().iGem, gems + (offered ? 2 : 1) * worth);

@@ -9,13 +9,13 @@
 #include <fstream>
 
 #include "engine/platform/AtomicFile.h"
-#include "game/progress/TheEncryptionManager.h"
+#include "game/progress/SaveCipher.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using Cipher = TheEncryptionManager;
+using Cipher = SaveCipher;
 
 // The key as openssl wants it: the first 16 bytes of the pass phrase in hex.
 std::string KeyHex() {

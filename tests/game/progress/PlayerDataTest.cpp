@@ -9,10 +9,10 @@
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 
 TEST(PlayerData, StarsNeverGoDownAndLevelsAreAppendedInOrder) {
-    ThePlayerData p;
+    PlayerData p;
     EXPECT_EQ(p.GetStar(0), -1);
     p.SetStar(0, 3);
     p.SetStar(0, 1);
@@ -42,7 +42,7 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
         {{0, 0, 0}, {2026, 12, 23}, true},  // never claimed
     };
     for (const Case& c : cases) {
-        ThePlayerData p;
+        PlayerData p;
         p.iCurrentDay = 4;
         p.iCheckInYear = c.last.year;
         p.iCheckInMonth = c.last.month;
@@ -61,7 +61,7 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
         EXPECT_EQ((engine::Date{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay}),
                   c.ready ? c.today : c.last);
     }
-    ThePlayerData beyond;
+    PlayerData beyond;
     beyond.iCurrentDay = 57;
     EXPECT_FALSE(beyond.IsReadyToGetCheckIn({2030, 1, 1}, 56));
     EXPECT_FALSE(beyond.ClaimCheckIn({2030, 1, 1}, 56));
@@ -69,8 +69,8 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
 }
 
 // A record that uses every list and a member of every saved enumeration.
-ThePlayerData FullRecord() {
-    ThePlayerData p;
+PlayerData FullRecord() {
+    PlayerData p;
     p.CURRENT_DIFFICUFT = E::DIFFICUFT::nightmare;
     p.bFirstGame = true;
     p.iCurrentLevel = 44;
@@ -78,7 +78,7 @@ ThePlayerData FullRecord() {
     for (int i = 0; i < 45; ++i)
         p.LIST_STAR.push_back(i % 4);
     for (int w = 0; w < EnumCount<E::WEAPON>(); ++w) {
-        auto s = std::make_shared<GunData::WeData>();
+        auto s = std::make_shared<GunData::Saved>();
         s->eWeapon = static_cast<E::WEAPON>(w);
         s->eLevel = static_cast<E::ITEM_LEVEL>(w % 7);
         s->bUnlocked = w % 2 == 0;
@@ -89,7 +89,7 @@ ThePlayerData FullRecord() {
         p.LIST_WEAPON.push_back(s);
     }
     for (int d = 0; d < EnumCount<E::DEFENSE>(); ++d) {
-        auto s = std::make_shared<DefenseData::DeData>();
+        auto s = std::make_shared<DefenseData::Saved>();
         s->eDefense = static_cast<E::DEFENSE>(d);
         s->eLevel = E::ITEM_LEVEL::level_7;
         s->bDefault = d == 0;
@@ -98,13 +98,13 @@ ThePlayerData FullRecord() {
         p.LIST_DEFENSE.push_back(s);
     }
     for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
-        auto s = std::make_shared<UpgradeData::Updata>();
+        auto s = std::make_shared<UpgradeData::Saved>();
         s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
         s->bEquiped = u % 2 == 1;
         p.LIST_UPGRADE.push_back(s);
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
-        auto s = std::make_shared<SupportData::SuData>();
+        auto s = std::make_shared<SupportData::Saved>();
         s->_support = static_cast<E::SUPPORT>(k);
         s->iCurrentValue = 7 * k;
         p.LIST_SUPPORT.push_back(s);
@@ -124,7 +124,7 @@ std::vector<State> Values(const std::vector<std::shared_ptr<State>>& list) {
     return out;
 }
 
-void ExpectSame(const ThePlayerData& a, const ThePlayerData& b) {
+void ExpectSame(const PlayerData& a, const PlayerData& b) {
     EXPECT_EQ(a.CURRENT_DIFFICUFT, b.CURRENT_DIFFICUFT);
     EXPECT_EQ(a.bFirstGame, b.bFirstGame);
     EXPECT_EQ(a.iCurrentLevel, b.iCurrentLevel);
@@ -141,7 +141,7 @@ void ExpectSame(const ThePlayerData& a, const ThePlayerData& b) {
 }
 
 TEST(SaveDocument, AFullRecordComesBackWhole) {
-    ThePlayerData full = FullRecord();
+    PlayerData full = FullRecord();
     std::string error;
     auto back = PlayerDataXml::Parse(PlayerDataXml::Serialize(full), &error);
     ASSERT_TRUE(back) << error;
@@ -171,7 +171,7 @@ TEST(SaveDocument, ElementsAreWrittenInFieldOrderWithMemberNames) {
     EXPECT_STREQ(doc.child("ThePlayerData").child_value("iGem"), "-3");
     EXPECT_STREQ(gun.child_value("bUnlocked"), "true");
 
-    std::string empty = PlayerDataXml::Serialize(ThePlayerData());
+    std::string empty = PlayerDataXml::Serialize(PlayerData());
     EXPECT_NE(empty.find("<LIST_STAR />"), std::string::npos);
 }
 

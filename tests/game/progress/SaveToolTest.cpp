@@ -29,7 +29,7 @@ struct SaveToolTest : ::testing::Test {
     fs::path save() const { return world.dataFolder() / "PlayerData.xml"; }
     fs::path file(const std::string& name) const { return world.dataFolder() / name; }
     void WriteSave(int gems) {
-        ThePlayerData data;
+        PlayerData data;
         data.iGem = gems;
         data.LIST_STAR = {3, 2};
         data.iCurrentLevel = 2;
@@ -137,9 +137,9 @@ TEST_F(SaveToolTest, AMissingOrUnreadableSaveIsSaidSo) {
 TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
     WriteSave(300);
     const auto before = Folder();
-    auto weapons = [](ThePlayerData& p, int ammo, int magazine) {
+    auto weapons = [](PlayerData& p, int ammo, int magazine) {
         for (int i = 0; i < 2; ++i) {
-            auto w = std::make_shared<GunData::WeData>();
+            auto w = std::make_shared<GunData::Saved>();
             w->iCurrentAmmo = i ? ammo : 10;
             w->iCurrentAmmoInMagazin = i ? magazine : 10;
             p.LIST_WEAPON.push_back(w);
@@ -147,44 +147,44 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
     };
     struct Case {
         const char* says;
-        std::function<void(ThePlayerData&)> spoil;
+        std::function<void(PlayerData&)> spoil;
     };
     const Case cases[] = {
-        {"iGem is -1, below 0", [](ThePlayerData& p) { p.iGem = -1; }},
-        {"LIST_WEAPON/WeData[1]/iCurrentAmmo is -5", [&](ThePlayerData& p) { weapons(p, -5, 0); }},
+        {"iGem is -1, below 0", [](PlayerData& p) { p.iGem = -1; }},
+        {"LIST_WEAPON/WeData[1]/iCurrentAmmo is -5", [&](PlayerData& p) { weapons(p, -5, 0); }},
         {"LIST_WEAPON/WeData[1]/iCurrentAmmoInMagazin is -1",
-         [&](ThePlayerData& p) { weapons(p, 0, -1); }},
+         [&](PlayerData& p) { weapons(p, 0, -1); }},
         {"LIST_SUPPORT/SuData[0]/iCurrentValue is -3",
-         [](ThePlayerData& p) {
-             p.LIST_SUPPORT.push_back(std::make_shared<SupportData::SuData>());
+         [](PlayerData& p) {
+             p.LIST_SUPPORT.push_back(std::make_shared<SupportData::Saved>());
              p.LIST_SUPPORT[0]->iCurrentValue = -3;
          }},
         {"LIST_STAR/int[1] is 0, not from 1 to 3",
-         [](ThePlayerData& p) {
+         [](PlayerData& p) {
              p.LIST_STAR = {3, 0};
          }},
-        {"LIST_STAR/int[0] is 4", [](ThePlayerData& p) { p.LIST_STAR = {4}; }},
+        {"LIST_STAR/int[0] is 4", [](PlayerData& p) { p.LIST_STAR = {4}; }},
         {"LIST_STAR holds 46 levels, more than the 45",
-         [](ThePlayerData& p) { p.LIST_STAR.assign(46, 1); }},
-        {"iCurrentLevel is 45, not from 0 to 44", [](ThePlayerData& p) { p.iCurrentLevel = 45; }},
-        {"iCurrentLevel is -1", [](ThePlayerData& p) { p.iCurrentLevel = -1; }},
-        {"iCurrentDay is -2, below -1", [](ThePlayerData& p) { p.iCurrentDay = -2; }},
+         [](PlayerData& p) { p.LIST_STAR.assign(46, 1); }},
+        {"iCurrentLevel is 45, not from 0 to 44", [](PlayerData& p) { p.iCurrentLevel = 45; }},
+        {"iCurrentLevel is -1", [](PlayerData& p) { p.iCurrentLevel = -1; }},
+        {"iCurrentDay is -2, below -1", [](PlayerData& p) { p.iCurrentDay = -2; }},
         {"iCheckInMonth is 13",
-         [](ThePlayerData& p) {
+         [](PlayerData& p) {
              p.iCheckInYear = 2026;
              p.iCheckInMonth = 13;
              p.iCheckInDay = 1;
          }},
         {"iCheckInDay is 29, not a day of 2025-2",
-         [](ThePlayerData& p) {
+         [](PlayerData& p) {
              p.iCheckInYear = 2025;
              p.iCheckInMonth = 2;
              p.iCheckInDay = 29;
          }},
-        {"iCheckInYear is 0", [](ThePlayerData& p) { p.iCheckInDay = 5; }},
+        {"iCheckInYear is 0", [](PlayerData& p) { p.iCheckInDay = 5; }},
     };
     for (const Case& c : cases) {
-        ThePlayerData spoilt;
+        PlayerData spoilt;
         c.spoil(spoilt);
         ASSERT_TRUE(
             engine::WriteFileAtomically(file("spoilt.xml"), PlayerDataXml::Serialize(spoilt)));
@@ -202,7 +202,7 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
     EXPECT_EQ(Folder(), before);
 
     // Everything at the edge of what play gives is taken.
-    ThePlayerData edge;
+    PlayerData edge;
     edge.iGem = 0;
     edge.LIST_STAR.assign(45, 3);
     edge.iCurrentLevel = 44;

@@ -6,27 +6,27 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/battle/player/Soldier.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using GAME_STATUS = MainCode_Gameplay::GAME_STATUS;
-using E = TheEnumManager;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using GAME_STATUS = BattleController::GAME_STATUS;
+using E = Kinds;
 
 // A battle of level 1 with the screens' own links and the real scenes around it.
 struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
         manager().LINKS.showReward = nullptr;
         manager().LINKS.victoryGemDoubled = nullptr;
-        TheUiManager::Instance->FillLinks();
+        ScreenManager::Instance->FillLinks();
         ScreenScenes::Register();
     }
 
@@ -36,7 +36,7 @@ struct Battle : BattleFixture {
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
             if (controller().eGameStatus == GAME_STATUS::victory ||
-                TheUiManager::Instance->isShowing(POP_UP::victory)) {
+                ScreenManager::Instance->isShowing(POP_UP::victory)) {
                 return true;
             }
             for (Zombie* zombie : Alive())
@@ -47,11 +47,11 @@ struct Battle : BattleFixture {
     // The zombies take all but `share` of the soldier's line.
     void LeaveOfTheLine(float share) {
         const float total = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
-        TheEventManager::ZombieEvent_OnZombieAttack(total * (1.0f - share));
+        EventHub::PostZombieAttack(total * (1.0f - share));
     }
     // Presses a button of the topmost popup as a finger would.
     bool Tap(std::string_view name) {
-        engine::GameObject* popup = TheUiManager::Instance->TopmostPopup();
+        engine::GameObject* popup = ScreenManager::Instance->TopmostPopup();
         return popup && ScreensFixture::TapIn(world, *popup, name);
     }
 };
@@ -78,7 +78,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
-        ASSERT_TRUE(TheUiManager::Instance->isShowing(POP_UP::reward));
+        ASSERT_TRUE(ScreenManager::Instance->isShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
         ASSERT_TRUE(battle.Tap("buReceive"));
@@ -96,8 +96,8 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
 TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     Battle battle(E::DIFFICUFT::normal);
     battle.Begin();
-    TheUiManager& ui = *TheUiManager::Instance;
-    auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
+    ScreenManager& ui = *ScreenManager::Instance;
+    auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     int videos = 0;
     reward.watchDoubleVideo = [&videos] { ++videos; };
     reward.doubleVideoReady = [] { return true; };
@@ -117,7 +117,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     // Now it reports, and the reward popup comes back as the video service brings it back.
     battle.defenseShare.reset();
     ui.ShowPopup(POP_UP::reward, 0.5f);
-    VictoryReward::GetX2Gem();
+    RewardPopup::GetX2Gem();
     battle.world.StepSeconds(0.6);
     ASSERT_TRUE(ui.isShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Tap("buReceive"));

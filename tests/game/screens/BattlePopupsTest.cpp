@@ -7,22 +7,22 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/MusicManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/popups/Victory.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/popups/VictoryPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using SOUND = vocab::TheSoundManager::SOUND;
-using REWARD = TheEnumManager::REWARD;
-using DIFFICUFT = TheEnumManager::DIFFICUFT;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using REWARD = Kinds::REWARD;
+using DIFFICUFT = Kinds::DIFFICUFT;
 using Event = ScreensFixture::PopupEvent;
 
 // A battle scene with nothing in it: the popups are what is tested.
@@ -37,7 +37,7 @@ struct BattlePopups : ::testing::Test {
         game.sounds.clear();
     }
 
-    [[nodiscard]] VictoryReward& reward() { return *VictoryReward::Instance; }
+    [[nodiscard]] RewardPopup& reward() { return *RewardPopup::Instance; }
     [[nodiscard]] std::string RewardText() {
         return ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::reward),
                                                  "txtContent")
@@ -50,7 +50,7 @@ struct BattlePopups : ::testing::Test {
     }
     void ShowVictoryReward(REWARD member) {
         game.ui().ShowPopup(POP_UP::reward);
-        VictoryReward::SetReward(game.manager().GetReward(member));
+        RewardPopup::SetReward(game.manager().GetReward(member));
     }
     [[nodiscard]] int Worth(REWARD member, float share) {
         return game.manager().GetReward(member)->GetVictoryGem(share);
@@ -60,7 +60,7 @@ struct BattlePopups : ::testing::Test {
         return game.ui().bLoadingScene && game.ui().CURRENT_SCENE == scene;
     }
     [[nodiscard]] static bool MusicPlays() {
-        return MusicManager::Instance && MusicManager::Instance->m_audioSource->isPlaying();
+        return MusicPlayer::Instance && MusicPlayer::Instance->m_audioSource->isPlaying();
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     game.player().CURRENT_DIFFICUFT = DIFFICUFT::normal;
     engine::Time::SetTimeScale(0.0f);
     game.ui().ShowPopup(POP_UP::victory);
-    auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<Victory>();
+    auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<VictoryPopup>();
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
     EXPECT_FALSE(MusicPlays());
     EXPECT_FALSE(victory.ContinueIsWhite());
@@ -123,7 +123,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
                                                SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
                                                SOUND::ui_wood_board, SOUND::ui_wood_board}));
-    EXPECT_EQ(RewardText(), VictoryReward::GemLine(Worth(REWARD::victory_gem_normal, 1.0f)));
+    EXPECT_EQ(RewardText(), RewardPopup::GemLine(Worth(REWARD::victory_gem_normal, 1.0f)));
 
     // The gems wait on top: Continue, by key or by its button, does not skip them.
     victory.Confirm();
@@ -157,7 +157,7 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
 }
 
 TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
-    game.manager().eMode = TheDataManager::MODE::Debug;
+    game.manager().eMode = PlayerProgress::MODE::Debug;
     game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
     game.ui().ShowPopup(POP_UP::victory);
     game.world.StepSeconds(4.0);
@@ -182,7 +182,7 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
         EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
 
         // Shown again with nothing set (a late video report, a stray call): nothing more.
-        VictoryReward::GetX2Gem();
+        RewardPopup::GetX2Gem();
         game.ui().ShowPopup(POP_UP::reward);
         EXPECT_TRUE(game.Tap("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
@@ -192,7 +192,7 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
 TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone) {
     int videos = 0;
     game.defenseShare = 0.37f;
-    VictoryReward& popup = *game.ui().PopupObject(POP_UP::reward)->GetComponent<VictoryReward>();
+    RewardPopup& popup = *game.ui().PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     popup.watchDoubleVideo = [&videos] { ++videos; };
     popup.doubleVideoReady = [] { return true; };
     ShowVictoryReward(REWARD::victory_gem_normal);
@@ -203,22 +203,22 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
 
     // The video ends after the battle's line has gone: the gems counted at the victory hold.
     game.defenseShare.reset();
-    VictoryReward::GetX2Gem();
+    RewardPopup::GetX2Gem();
     EXPECT_EQ(RewardText(), "得到 +124 宝石! ");
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Tap("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
-    VictoryReward::GetX2Gem();  // reported twice
+    RewardPopup::GetX2Gem();  // reported twice
     game.ui().ShowPopup(POP_UP::reward);
     EXPECT_TRUE(game.Tap("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
 
     // Only victories are doubled, and a check-in day shows no offer.
     game.ui().ShowPopup(POP_UP::reward);
-    VictoryReward::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
+    RewardPopup::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
     const std::string dayLine = RewardText();
-    VictoryReward::GetX2Gem();
+    RewardPopup::GetX2Gem();
     EXPECT_EQ(RewardText(), dayLine);
     EXPECT_FALSE(reward().bX2Gem);
 }
@@ -232,17 +232,17 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     ShowVictoryReward(REWARD::check_in_d3_grenade);
     const std::string shown = RewardText();
-    VictoryReward::SetReward(nullptr);
+    RewardPopup::SetReward(nullptr);
     EXPECT_EQ(RewardText(), shown);
     EXPECT_TRUE(game.Tap("buReceive"));  // pays the grenades
     game.ui().ShowPopup(POP_UP::reward);
-    VictoryReward::SetReward(nullptr);
-    const ThePlayerData before = game.player();
+    RewardPopup::SetReward(nullptr);
+    const PlayerData before = game.player();
     game.sounds.clear();
     EXPECT_TRUE(game.Tap("buReceive"));
     EXPECT_EQ(game.player().iGem, before.iGem);
-    EXPECT_EQ(game.player().GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue,
-              before.GetSupport(TheEnumManager::SUPPORT::grenade)->iCurrentValue);
+    EXPECT_EQ(game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue,
+              before.GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue);
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // no purchase sound
     EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
 }
@@ -253,10 +253,10 @@ TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
         int* count;
         void Handle() { ++*count; }
     } counter{&boards};
-    TheEventManager::OnUpdatedBoard.Subscribe(&counter, &Counter::Handle);
+    EventHub::OnUpdatedBoard.Subscribe(&counter, &Counter::Handle);
     ShowVictoryReward(REWARD::victory_gem_easy);
     EXPECT_TRUE(game.Tap("buReceive"));
-    TheEventManager::OnUpdatedBoard.Unsubscribe(&counter, &Counter::Handle);
+    EventHub::OnUpdatedBoard.Unsubscribe(&counter, &Counter::Handle);
     EXPECT_EQ(boards, 1);
 }
 

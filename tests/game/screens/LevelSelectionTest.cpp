@@ -8,18 +8,18 @@
 #include "engine/resources/Resources.h"
 #include "game/catalogue/LevelData.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/levelselection/ButtonLevel.h"
-#include "game/screens/levelselection/MainCode_LevelSelection.h"
-#include "game/screens/popups/Note.h"
+#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/levelselection/LevelNode.h"
+#include "game/screens/popups/NoticePopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using SOUND = vocab::TheSoundManager::SOUND;
-using DIFFICUFT = TheEnumManager::DIFFICUFT;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using DIFFICUFT = Kinds::DIFFICUFT;
 using Face = std::shared_ptr<const engine::Sprite>;
 
 struct LevelMap : ::testing::Test {
@@ -30,12 +30,12 @@ struct LevelMap : ::testing::Test {
         game.Seed(std::move(stars));
         game.Open(SCENE::LevelSelection);
     }
-    [[nodiscard]] MainCode_LevelSelection& map() { return *MainCode_LevelSelection::Instance; }
+    [[nodiscard]] LevelMapScreen& map() { return *LevelMapScreen::Instance; }
     // Node `k` of the page shown, from 1 in level order.
-    [[nodiscard]] ButtonLevel& Node(int k) {
+    [[nodiscard]] LevelNode& Node(int k) {
         engine::Transform* child =
             map().GROUP_LEVEL_BUTTONS->transform().GetChild(static_cast<std::size_t>(k - 1));
-        return *child->gameObject().GetComponent<ButtonLevel>();
+        return *child->gameObject().GetComponent<LevelNode>();
     }
     [[nodiscard]] Face FaceOf(int k) {
         return Node(k).gameObject().GetComponent<engine::Image>()->sprite();
@@ -44,14 +44,14 @@ struct LevelMap : ::testing::Test {
     // The node the ray marks, from 1; 0 when it marks none on this page.
     [[nodiscard]] int Marked() {
         engine::Vec3 ray = map().tranRay->transform().localPosition();
-        for (int k = 1; k <= MainCode_LevelSelection::kLevelsPerPage; ++k) {
+        for (int k = 1; k <= LevelMapScreen::kLevelsPerPage; ++k) {
             engine::Vec3 at = Node(k).transform().localPosition();
             if (at.x == ray.x && at.y == ray.y) return k;
         }
         return 0;
     }
     [[nodiscard]] bool DifficultiesShow() { return game.Shows(map().POPUP_DIFFICUFT.Get()); }
-    [[nodiscard]] DifficuftPopup& difficulties() { return *map().m_DifficuftPopup; }
+    [[nodiscard]] DifficultyPopup& difficulties() { return *map().m_DifficuftPopup; }
     void Settle() { game.world.StepSeconds(0.1); }
 };
 
@@ -181,7 +181,7 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
         ASSERT_TRUE(game.Press("buButtonLevel#1"));
         ASSERT_TRUE(DifficultiesShow());
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
-        DifficuftPopup& popup = difficulties();
+        DifficultyPopup& popup = difficulties();
         EXPECT_EQ(popup.txtLevel->text(), "LEVEL 1");
         EXPECT_EQ(popup.iCurrentStar, c.stars);
         EXPECT_EQ(game.player().CURRENT_DIFFICUFT, c.preselected);
@@ -217,7 +217,7 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
             EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
             ASSERT_TRUE(game.ui().isShowing(POP_UP::note));
-            EXPECT_EQ(Note::NOTE_CONTENT, "no_enought_star");
+            EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
             EXPECT_FALSE(game.ui().isShowing());

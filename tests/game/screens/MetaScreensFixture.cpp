@@ -50,7 +50,7 @@ MetaScreens::MetaScreens() {
 }
 
 void MetaScreens::Seed(std::vector<int> stars) {
-    ThePlayerData& data = player();
+    PlayerData& data = player();
     data.LIST_STAR = std::move(stars);
     const engine::Date today = engine::App::Today();
     data.iCheckInYear = today.year;

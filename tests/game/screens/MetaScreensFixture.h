@@ -18,7 +18,7 @@ namespace game {
 
 class MetaScreens : public ScreensFixture {
 public:
-    using SOUND = vocab::TheSoundManager::SOUND;
+    using SOUND = vocab::SoundPlayer::SOUND;
 
     MetaScreens();
 

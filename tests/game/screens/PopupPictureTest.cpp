@@ -19,16 +19,16 @@
 #include "engine/ui/ScrollView.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/menu/MainCode_Menu.h"
-#include "game/screens/popups/Note.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/menu/MenuScreen.h"
+#include "game/screens/popups/NoticePopup.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
 
 constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x3fa9f5);
 
@@ -78,10 +78,10 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
         SCOPED_TRACE(std::string(EnumName(popup)));
         game.ui().HideAll();
         game.ui().ShowPopup(popup);
-        if (popup == POP_UP::note) Note::SetNote(NoteId(vocab::Note::NOTE::reset_game));
+        if (popup == POP_UP::note)
+            NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
         if (popup == POP_UP::reward) {
-            VictoryReward::SetReward(
-                game.manager().GetReward(TheEnumManager::REWARD::victory_gem_normal));
+            RewardPopup::SetReward(game.manager().GetReward(Kinds::REWARD::victory_gem_normal));
         }
         game.world.StepSeconds(popup == POP_UP::victory ? 3.8 : 0.3);
         const engine::Bitmap& picture = *render->capture();
@@ -101,7 +101,7 @@ TEST(PopupPictures, EveryScreenKeepsItsButtonsClearOfTheCorners) {
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade}) {
         SCOPED_TRACE(std::string(SceneName(scene)));
         game.GoTo(scene);
-        if (auto* menu = game.ui().CurrentScreen()->gameObject().GetComponent<MainCode_Menu>()) {
+        if (auto* menu = game.ui().CurrentScreen()->gameObject().GetComponent<MenuScreen>()) {
             menu->fCountTime = menu->fTimeToloading - 0.1f;  // past the loading bar
         }
         game.world.StepSeconds(0.2);

@@ -10,28 +10,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
-#include "game/battle/MainCode_Gameplay.h"
-#include "game/battle/StartLevel.h"
-#include "game/battle/TheLevel.h"
-#include "game/battle/TheZombieManager.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/LevelDriver.h"
+#include "game/battle/StartTarget.h"
+#include "game/battle/ZombieSpawner.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/content/battle/GameplayScene.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/levelselection/MainCode_LevelSelection.h"
-#include "game/screens/menu/MainCode_Menu.h"
+#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/menu/MenuScreen.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
 
 // The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
@@ -56,14 +56,13 @@ struct ScreenFlow : ::testing::Test {
     // Blows up the start target, then every zombie as it comes, until the victory's gems show.
     void WinTheBattle() {
         ASSERT_EQ(Scene(), "Gameplay");
-        std::vector<StartLevel*> targets;
-        TheLevel::Instance->gameObject().GetComponentsInChildren(targets, true);
+        std::vector<StartTarget*> targets;
+        LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
         ASSERT_FALSE(targets.empty());
         Shoot(targets.front()->transform().position().xy());
         for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
             game.world.StepSeconds(0.1);
-            for (TheZombieManager::UnitZombie& unit :
-                 TheZombieManager::Instance->LIST_POOL_OF_ZOMBIE) {
+            for (ZombieSpawner::KindPool& unit : ZombieSpawner::Instance->LIST_POOL_OF_ZOMBIE) {
                 for (const auto& zombie : unit.LIST) {
                     if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy())
                         Shoot(zombie->CenterPosition());
@@ -73,13 +72,12 @@ struct ScreenFlow : ::testing::Test {
         ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
     }
     static void Shoot(engine::Vec2 at) {
-        TheEventManager::PostEvent_OnBulletCompleted(TheEnumManager::WEAPON::colt_python, at, 0.1f,
-                                                     100000);
+        EventHub::PostBulletCompleted(Kinds::WEAPON::colt_python, at, 0.1f, 100000);
     }
 };
 
 TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
-    EXPECT_EQ(Screen().name(), MainCode_Menu::kName);
+    EXPECT_EQ(Screen().name(), MenuScreen::kName);
     EXPECT_FALSE(TapOnScreen("buPlay"));  // still loading
     game.world.StepSeconds(5.0);
     ASSERT_TRUE(TapOnScreen("buPlay"));
@@ -92,13 +90,12 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
     ASSERT_TRUE(game.Tap("buGetReward"));
     ASSERT_TRUE(game.Tap("buReceive"));
-    const int dayOne =
-        gems + game.manager().GetReward(TheEnumManager::REWARD::check_in_d1_gem)->iValue;
+    const int dayOne = gems + game.manager().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
     EXPECT_EQ(game.player().iGem, dayOne);
 
     // Level 1 on easy, the only way open.
     ASSERT_TRUE(TapOnScreen("buButtonLevel"));
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, TheEnumManager::DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, Kinds::DIFFICUFT::easy);
     ASSERT_TRUE(TapOnScreen("buStart"));
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
@@ -119,7 +116,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(saved->iCurrentDay, 0);
 
     // Its star on the map, the next level open, and the star spent on the upgrade screen.
-    auto* map = MainCode_LevelSelection::Instance.Get();
+    auto* map = LevelMapScreen::Instance.Get();
     ASSERT_NE(map, nullptr);
     auto faceOf = [&](int k) {
         return map->GROUP_LEVEL_BUTTONS->transform()
@@ -142,7 +139,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_EQ(Scene(), "LevelSelection");
     saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->GetUpgarde(TheEnumManager::KIND_OF_UPGRADE::weapon_damage5)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(Kinds::KIND_OF_UPGRADE::weapon_damage5)->bEquiped);
 }
 
 TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
@@ -219,13 +216,13 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     game.world.StepSeconds(5.0);
     game.player().iCurrentLevel = 0;
     game.GoTo(SCENE::Gameplay);
-    MainCode_Gameplay::Instance->SetGameStartus(MainCode_Gameplay::GAME_STATUS::gameover);
+    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Tap("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
     EXPECT_FALSE(game.ui().isShowing());
-    MainCode_Gameplay::Instance->SetGameStartus(MainCode_Gameplay::GAME_STATUS::gameover);
+    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Tap("buLevelSelection"));
     Settle();
@@ -234,7 +231,7 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
 }
 
 TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
-    auto& menu = *Screen().GetComponent<MainCode_Menu>();
+    auto& menu = *Screen().GetComponent<MenuScreen>();
     game.PressKey(engine::Key::Escape);
     if (!engine::App::CanQuit()) {
         // A page in a browser is closed by the player, never by the game.
@@ -267,7 +264,7 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
 }
 
 TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
-    auto& menu = *Screen().GetComponent<MainCode_Menu>();
+    auto& menu = *Screen().GetComponent<MenuScreen>();
     menu.fTimeToloading = 2.0f;
     engine::GameObject* logo = menu.objLogoGame.Get();
     const float before = menu.fCountTime;
@@ -289,7 +286,7 @@ TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
     ASSERT_TRUE(world.engine().LoadSceneNow(BootScene()));
     world.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    const GameLinks& links = TheDataManager::Instance->LINKS;
+    const GameLinks& links = PlayerProgress::Instance->LINKS;
     EXPECT_TRUE(links.showReward);
     EXPECT_TRUE(links.playSound);
     EXPECT_TRUE(links.victoryGemDoubled);

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiElement.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -21,15 +21,15 @@ ScreensFixture::ScreensFixture(testing_support::TestWorld::Options options,
     manager().LINKS.showReward = nullptr;
     manager().LINKS.victoryGemDoubled = nullptr;
     ui().FillLinks();
-    TheEventManager::OnShowPopup.Subscribe(this, &ScreensFixture::HandleShowPopup);
-    TheEventManager::OnHidePopup.Subscribe(this, &ScreensFixture::HandleHidePopup);
-    TheEventManager::OnStartNewScene.Subscribe(this, &ScreensFixture::HandleStartNewScene);
+    EventHub::OnShowPopup.Subscribe(this, &ScreensFixture::HandleShowPopup);
+    EventHub::OnHidePopup.Subscribe(this, &ScreensFixture::HandleHidePopup);
+    EventHub::OnStartNewScene.Subscribe(this, &ScreensFixture::HandleStartNewScene);
 }
 
 ScreensFixture::~ScreensFixture() {
-    TheEventManager::OnShowPopup.Unsubscribe(this, &ScreensFixture::HandleShowPopup);
-    TheEventManager::OnHidePopup.Unsubscribe(this, &ScreensFixture::HandleHidePopup);
-    TheEventManager::OnStartNewScene.Unsubscribe(this, &ScreensFixture::HandleStartNewScene);
+    EventHub::OnShowPopup.Unsubscribe(this, &ScreensFixture::HandleShowPopup);
+    EventHub::OnHidePopup.Unsubscribe(this, &ScreensFixture::HandleHidePopup);
+    EventHub::OnStartNewScene.Unsubscribe(this, &ScreensFixture::HandleStartNewScene);
 }
 
 void ScreensFixture::RegisterBareScenes(std::initializer_list<SCENE> scenes) {

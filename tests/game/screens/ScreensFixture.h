@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/input/Key.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 #include "tests/game/GameFixture.h"
 
 namespace game {
 
 class ScreensFixture : public GameFixture {
 public:
-    using POP_UP = TheUiManager::POP_UP;
-    using SCENE = TheUiManager::SCENE;
+    using POP_UP = ScreenManager::POP_UP;
+    using SCENE = ScreenManager::SCENE;
 
     // A popup event as the hub posted it.
     struct PopupEvent {
@@ -33,7 +33,7 @@ public:
     // Long enough for a scene change and its fade to be over.
     static constexpr double kSceneChangeSeconds = 1.2;
 
-    [[nodiscard]] TheUiManager& ui() { return *TheUiManager::Instance; }
+    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
     // Changes scene through the screen manager and waits until the fade has cleared.
     void GoTo(SCENE scene);
     // Scenes of these names with nothing in them, for flows whose real screens are not the

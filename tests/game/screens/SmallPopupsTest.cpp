@@ -12,14 +12,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/audio/MusicManager.h"
-#include "game/audio/TheSoundManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/audio/MusicPlayer.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/popups/Note.h"
-#include "game/screens/popups/Rate.h"
+#include "game/screens/popups/NoticePopup.h"
+#include "game/screens/popups/RatePopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -27,10 +27,10 @@
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using SOUND = vocab::TheSoundManager::SOUND;
-using NOTE = vocab::Note::NOTE;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using NOTE = vocab::NoticePopup::NOTE;
 
 struct SmallPopups : ::testing::Test {
     ScreensFixture game;
@@ -46,12 +46,12 @@ struct SmallPopups : ::testing::Test {
     }
     void ShowNote(NOTE note) {
         game.ui().ShowPopup(POP_UP::note);
-        Note::SetNote(NoteId(note));
+        NoticePopup::SetNote(NoteId(note));
     }
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
-    MusicManager::Instance->SetMute(true);
+    MusicPlayer::Instance->SetMute(true);
     game.ui().ShowPopup(POP_UP::setting);
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
     EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
@@ -66,7 +66,7 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     game.sounds.clear();
     ASSERT_TRUE(game.Tap("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
-    EXPECT_TRUE(TheSoundManager::Instance->Mute());
+    EXPECT_TRUE(SoundPlayer::Instance->Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
 }
@@ -81,7 +81,7 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     for (const Case& c :
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
-          Case{"buReport", TheUiManager::ReportEmailLink(info, engine::App::Version())}}) {
+          Case{"buReport", ScreenManager::ReportEmailLink(info, engine::App::Version())}}) {
         ASSERT_TRUE(game.Tap(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
@@ -110,14 +110,14 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         game.ui().HideAll();
         ShowNote(c.note);
         EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
-        EXPECT_EQ(Note::NOTE_CONTENT, NoteId(c.note));
+        EXPECT_EQ(NoticePopup::NOTE_CONTENT, NoteId(c.note));
         ASSERT_TRUE(game.Tap("buDone"));
         EXPECT_FALSE(game.ui().isShowing(POP_UP::note));
         EXPECT_EQ(game.ui().isShowing(POP_UP::shop), c.opensShop);
     }
     // An unknown name leaves the words as they were.
     ShowNote(NOTE::no_gem);
-    Note::SetNote("no_gems");
+    NoticePopup::SetNote("no_gems");
     EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "你没有足够的宝石. \n ");
 }
 
@@ -146,14 +146,14 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
 }
 
 TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
-    using TYLE = Rate::TYLE;
+    using TYLE = RatePopup::TYLE;
     const InfoGame& info = *game.manager().GAME_INFO();
     struct Case {
         std::vector<const char*> answers;  // buttons pressed in turn
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {{"buNot", "buYes"}, {TheUiManager::ReportEmailLink(info, engine::App::Version())}},
+        {{"buNot", "buYes"}, {ScreenManager::ReportEmailLink(info, engine::App::Version())}},
         {{"buYes", "buNot"}, {}},
         {{"buYes", "buYes"}, {info.strLinkLike}},
         {{"buNot", "buNot"}, {}},
@@ -162,7 +162,7 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         SCOPED_TRACE(std::string(c.answers[0]) + " " + c.answers[1]);
         const std::size_t before = game.world.openedUrls().size();
         game.ui().ShowPopup(POP_UP::rate);
-        auto& rate = *Popup(POP_UP::rate).GetComponent<Rate>();
+        auto& rate = *Popup(POP_UP::rate).GetComponent<RatePopup>();
         EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
         EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
         EXPECT_EQ(TextOf(POP_UP::rate, "buNot/Caption"), "NO REALLY");
@@ -185,7 +185,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
     EXPECT_EQ(value->text(), "200");
     game.player().iGem = 1234;
-    TheEventManager::PostEvent_OnUpdatedBoard();
+    EventHub::PostUpdatedBoard();
     EXPECT_EQ(value->text(), "1234");
     game.player().iGem = 7;
     game.world.Step();
@@ -213,8 +213,8 @@ TEST(Switches, PersistThroughARestart) {
     ScreensFixture second(onDisk);
     std::filesystem::remove(kept);
     second.Start();
-    EXPECT_TRUE(MusicManager::Instance->Mute());
-    EXPECT_TRUE(TheSoundManager::Instance->Mute());
+    EXPECT_TRUE(MusicPlayer::Instance->Mute());
+    EXPECT_TRUE(SoundPlayer::Instance->Mute());
     second.ui().ShowPopup(POP_UP::setting);
     EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
                                                 "buMusic/Caption")

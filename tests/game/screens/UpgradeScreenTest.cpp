@@ -6,22 +6,22 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
-#include "game/catalogue/TheUpgradeManager.h"
+#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/progress/SaveFile.h"
-#include "game/screens/popups/Note.h"
-#include "game/screens/upgrade/ButtonUpgrade.h"
-#include "game/screens/upgrade/MainCode_Upgrade.h"
+#include "game/screens/popups/NoticePopup.h"
+#include "game/screens/upgrade/UpgradeButton.h"
+#include "game/screens/upgrade/UpgradeScreen.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
-using SOUND = vocab::TheSoundManager::SOUND;
-using KIND = TheEnumManager::KIND_OF_UPGRADE;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using KIND = Kinds::KIND_OF_UPGRADE;
 
-struct UpgradeScreen : ::testing::Test {
+struct UpgradeScreenTest : ::testing::Test {
     MetaScreens game;
 
     // Opens the screen for a player with `stars` in all (won on four levels).
@@ -39,24 +39,24 @@ struct UpgradeScreen : ::testing::Test {
     }
     [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
     [[nodiscard]] bool On(KIND upgrade) {
-        return TheUpgradeManager::Instance->GetUpgrade(upgrade)->bEQUIPED();
+        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->bEQUIPED();
     }
-    [[nodiscard]] MainCode_Upgrade& screen() { return *MainCode_Upgrade::Instance; }
+    [[nodiscard]] game::UpgradeScreen& screen() { return *game::UpgradeScreen::Instance; }
     [[nodiscard]] std::shared_ptr<const engine::Sprite> FaceOf(KIND upgrade) {
         return game.OnScreen<engine::Image>(std::string(EnumName(upgrade)) + "/buThis")->sprite();
     }
     [[nodiscard]] static std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
         return engine::Resources::Load<engine::Sprite>(name);
     }
-    [[nodiscard]] std::optional<ThePlayerData> Saved() {
+    [[nodiscard]] std::optional<PlayerData> Saved() {
         return SaveFile::Read(game.savePath(), nullptr);
     }
 };
 
-TEST_F(UpgradeScreen, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
+TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
     OpenWith(10);
     EXPECT_EQ(Counter(), "0/10");
-    const UpgradeData& grenade = *TheUpgradeManager::Instance->GetUpgrade(KIND::grenade_damage25);
+    const UpgradeData& grenade = *UpgradeCatalogue::Instance->GetUpgrade(KIND::grenade_damage25);
     ASSERT_EQ(grenade.iStar, 5);
     struct Step {
         KIND upgrade;
@@ -81,25 +81,25 @@ TEST_F(UpgradeScreen, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
         EXPECT_EQ(game.Heard(), step.heard);
         EXPECT_EQ(game.ui().isShowing(POP_UP::note), step.refusedWithNotice);
         if (step.refusedWithNotice) {
-            EXPECT_EQ(Note::NOTE_CONTENT, "no_enought_star_to_upgrade");
+            EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star_to_upgrade");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来升级!");
             ASSERT_TRUE(game.Press("buBack"));
         }
         // Each switch is saved at once.
         auto saved = Saved();
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->GetUpgarde(step.upgrade)->bEquiped, On(step.upgrade));
+        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquiped, On(step.upgrade));
     }
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(TheUpgradeManager::Instance->GetTotalStarEquied(), 6);
+    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquied(), 6);
 }
 
-TEST_F(UpgradeScreen, TheButtonsAndTheBoardShowEachSwitch) {
+TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
     OpenWith(3);
-    const UpgradeData& record = *TheUpgradeManager::Instance->GetUpgrade(KIND::weapon_damage5);
-    BoardInfo& board = *screen().m_BoardInfo;
+    const UpgradeData& record = *UpgradeCatalogue::Instance->GetUpgrade(KIND::weapon_damage5);
+    UpgradeInfoBoard& board = *screen().m_BoardInfo;
     auto tint = [](engine::Button* b) {
         return b->gameObject().GetComponent<engine::Image>()->color();
     };
@@ -111,12 +111,12 @@ TEST_F(UpgradeScreen, TheButtonsAndTheBoardShowEachSwitch) {
     EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon_gray));
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
     EXPECT_EQ(tint(board.buUpgrade.Get()), engine::Color::White());
-    EXPECT_EQ(tint(board.buReset.Get()), BoardInfo::kGrey);
+    EXPECT_EQ(tint(board.buReset.Get()), UpgradeInfoBoard::kGrey);
 
     ASSERT_TRUE(game.Press("buUpgrade"));
     EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon));
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon));
-    EXPECT_EQ(tint(board.buUpgrade.Get()), BoardInfo::kGrey);
+    EXPECT_EQ(tint(board.buUpgrade.Get()), UpgradeInfoBoard::kGrey);
     EXPECT_EQ(tint(board.buReset.Get()), engine::Color::White());
 
     // What is already so is refused with a sound alone.
@@ -130,7 +130,7 @@ TEST_F(UpgradeScreen, TheButtonsAndTheBoardShowEachSwitch) {
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
 }
 
-TEST_F(UpgradeScreen, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
+TEST_F(UpgradeScreenTest, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
     game.ui().LoadScene(SCENE::Upgrade);
     while (engine::SceneManager::ActiveSceneName() != "Upgrade")
         game.world.Step();
@@ -139,13 +139,13 @@ TEST_F(UpgradeScreen, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
     game.world.StepSeconds(0.1);
     ASSERT_NE(screen().m_BoardInfo->DATA, nullptr);
     EXPECT_EQ(screen().m_BoardInfo->DATA->DATA().eUpgrade, KIND::zombie_all_speed10);
-    auto* slot = game.OnScreen<ButtonUpgrade>("zombie_all_speed10");
+    auto* slot = game.OnScreen<UpgradeButton>("zombie_all_speed10");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(screen().tranOfYellowCirle->transform().localPosition(),
               slot->transform().localPosition());
 }
 
-TEST_F(UpgradeScreen, LeavingSavesTheProgressAndGoesBackToTheMap) {
+TEST_F(UpgradeScreenTest, LeavingSavesTheProgressAndGoesBackToTheMap) {
     OpenWith(4);
     Switch(KIND::freeze_range25, "buUpgrade");
     game.player().iGem = 321;  // changed since the last switch
@@ -157,11 +157,11 @@ TEST_F(UpgradeScreen, LeavingSavesTheProgressAndGoesBackToTheMap) {
     auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 321);
-    EXPECT_TRUE(saved->GetUpgarde(KIND::freeze_range25)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquiped);
 }
 
-TEST_F(UpgradeScreen, InDebugModeUpgradesNeedNoStars) {
-    game.manager().eMode = TheDataManager::MODE::Debug;
+TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {
+    game.manager().eMode = PlayerProgress::MODE::Debug;
     OpenWith(0);
     Switch(KIND::weapon_damage_10, "buUpgrade");
     EXPECT_TRUE(On(KIND::weapon_damage_10));

@@ -23,23 +23,23 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiElement.h"
 #include "game/content/GameSetup.h"
-#include "game/progress/TheDataManager.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/scenario/WorldPoint.h"
-#include "game/screens/TheUiManager.h"
+#include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/tutorial/HintLayout.h"
-#include "game/tutorial/StepHint.h"
-#include "game/tutorial/TheTutorialManager.h"
+#include "game/tutorial/HintStep.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 namespace {
 
-using TUTORIAL = TheTutorialManager::TUTORIAL;
-using POP_UP = TheUiManager::POP_UP;
-using SCENE = TheUiManager::SCENE;
+using TUTORIAL = TutorialManager::TUTORIAL;
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
 struct Move {
@@ -97,20 +97,20 @@ public:
         shape_ = std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height);
     }
 
-    [[nodiscard]] TheTutorialManager* tutorial() { return TheTutorialManager::Instance.Get(); }
-    [[nodiscard]] TheUiManager& ui() { return *TheUiManager::Instance; }
-    [[nodiscard]] ThePlayerData& player() { return TheDataManager::Instance->THE_DATA_PLAYER(); }
+    [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
+    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
+    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
 
     // The step now shown with its hand and bubble, if any.
-    [[nodiscard]] StepHint* Pointing() {
-        TheTutorialManager* manager = tutorial();
-        StepTutorial* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
+    [[nodiscard]] HintStep* Pointing() {
+        TutorialManager* manager = tutorial();
+        TutorialStep* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
         if (!step || !step->gameObject().activeInHierarchy()) return nullptr;
-        auto* hint = step->gameObject().GetComponent<StepHint>();
+        auto* hint = step->gameObject().GetComponent<HintStep>();
         return hint && hint->TargetArea() ? hint : nullptr;
     }
     [[nodiscard]] bool Shows(TUTORIAL kind, int index) {
-        StepHint* hint = Pointing();
+        HintStep* hint = Pointing();
         if (!hint) return false;
         Tutorial* sequence = tutorial()->GetTutorial(kind);
         return sequence && sequence->iCurrentStepIndex == index &&
@@ -142,7 +142,7 @@ public:
     // A tap at the middle of a button as found on the screen (over a popup too).
     [[nodiscard]] std::string TapOn(const std::string& name) {
         engine::GameObject* object = nullptr;
-        if (StepHint* hint = Pointing())
+        if (HintStep* hint = Pointing())
             object = ui::UiBuilder::FindObject(hint->gameObject(), name);
         if (!object) object = engine::GameObject::Find(name);
         EXPECT_TRUE(object) << name;
@@ -167,7 +167,7 @@ public:
     }
 
     void ExpectButtonClear() {
-        StepHint* hint = Pointing();
+        HintStep* hint = Pointing();
         ASSERT_TRUE(hint);
         const engine::Rect target = *hint->TargetArea();
         const HintLayout::Placed& placed = hint->Placed();
@@ -268,13 +268,12 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
         [&] { return game.ui().CURRENT_SCENE == SCENE::Gameplay && !game.ui().bLoadingScene; },
         8.0));
     game.world.Step(2);
-    EXPECT_FALSE(TheTutorialManager::Instance) << "the tutorial is gone once it is done";
-    EXPECT_EQ(TheDataManager::Instance->TutorialSystem(), nullptr);
+    EXPECT_FALSE(TutorialManager::Instance) << "the tutorial is gone once it is done";
+    EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr);
     // No gate is asked any more: every button acts freely.
-    EXPECT_FALSE(TheDataManager::Instance->LINKS.tutorialAllowsPress);
-    EXPECT_TRUE(TheDataManager::Instance->THE_DATA_PLAYER()
-                    .GetWeapon(TheEnumManager::WEAPON::fn_p90)
-                    ->bEquiped);
+    EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(
+        PlayerProgress::Instance->THE_DATA_PLAYER().GetWeapon(Kinds::WEAPON::fn_p90)->bEquiped);
 }
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
@@ -292,7 +291,7 @@ TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints)
     game.Follow({{TUTORIAL::weapon, 0, "buReceive"},
                  {TUTORIAL::weapon, 1, "buEquip#2"},
                  {TUTORIAL::weapon, 2, "buStart"}});
-    EXPECT_TRUE(game.player().GetWeapon(TheEnumManager::WEAPON::shotgun)->bEquiped);
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquiped);
     // The battle's own sequence follows.
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 0); }, 10.0));
 }
@@ -342,7 +341,7 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
     NewPlayer game;
-    TheDataManager& data = *TheDataManager::Instance;
+    PlayerProgress& data = *PlayerProgress::Instance;
     engine::GameObject* first = data.TutorialSystem();
     ASSERT_TRUE(first);
     // A reset while the tutorial runs: the old system goes, a fresh one takes its place and
@@ -350,7 +349,7 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
     data.ResetGame();
-    TheTutorialManager* fresh = game.tutorial();
+    TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
     game.world.Step();
@@ -382,7 +381,7 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
             std::vector<Move>(kFirstWay.begin(), kFirstWay.begin() + static_cast<long>(stop)));
         ASSERT_TRUE(game.WaitFor([&] { return game.Shows(at.kind, at.step); }, 12.0));
         game.world.Step(30);
-        StepHint* hint = game.Pointing();
+        HintStep* hint = game.Pointing();
         if (!hint->bSkippable) continue;
         auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
         ASSERT_TRUE(skip && skip->isActiveAndEnabled());
@@ -390,7 +389,7 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
-        EXPECT_TRUE(TheDataManager::Instance->LINKS.tutorialAllowsPress());
+        EXPECT_TRUE(PlayerProgress::Instance->LINKS.tutorialAllowsPress());
     }
 }
 

@@ -2,17 +2,17 @@
 
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/BattleSounds.h"
-#include "game/battle/TheObjectPoolingManager.h"
-#include "game/foundation/TheEventManager.h"
+#include "game/foundation/EventHub.h"
 
 namespace game {
 namespace {
 
-using POOL = TheEnumManager::POOLING_OBJECT;
+using POOL = Kinds::POOLING_OBJECT;
 
 void ShowPooled(POOL kind, engine::Vec2 at) {
-    if (engine::GameObject* effect = TheObjectPoolingManager::Take(kind)) {
+    if (engine::GameObject* effect = BattlePools::Take(kind)) {
         effect->transform().SetPosition(engine::Vec3(at, 0.0f));
         effect->SetActive(true);
     }
@@ -21,7 +21,7 @@ void ShowPooled(POOL kind, engine::Vec2 at) {
 }  // namespace
 
 void BurstShell(float damage, engine::Vec2 at) {
-    TheEventManager::ZombieEvent_OnZombieAttack(damage);
+    EventHub::PostZombieAttack(damage);
     ShowPooled(POOL::main_exploison, at);
     BattleSounds::PlaySound(BattleSounds::SOUND::sfx_explosion_grenade);
 }

@@ -9,7 +9,7 @@
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/popups/Note.h"
+#include "game/screens/popups/NoticePopup.h"
 #include "tests/game/ScriptLines.h"
 
 namespace game {
@@ -27,8 +27,8 @@ std::vector<std::shared_ptr<State>> Shared(const std::vector<State>& states) {
 
 }  // namespace
 
-GunData::WeData ArmoryFixture::Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level) {
-    GunData::WeData state;
+GunData::Saved ArmoryFixture::Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level) {
+    GunData::Saved state;
     state.eWeapon = gun;
     state.eLevel = level;
     state.bUnlocked = true;
@@ -36,8 +36,8 @@ GunData::WeData ArmoryFixture::Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL leve
     return state;
 }
 
-DefenseData::DeData ArmoryFixture::OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level) {
-    DefenseData::DeData state;
+DefenseData::Saved ArmoryFixture::OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level) {
+    DefenseData::Saved state;
     state.eDefense = defense;
     state.eLevel = level;
     state.bDefault = defense == E::DEFENSE::home;
@@ -52,7 +52,7 @@ std::vector<std::string> ArmoryFixture::ScrollDown(int notches) {
 }
 
 ArmoryFixture::ArmoryFixture(const Save& save) {
-    ThePlayerData seeded;
+    PlayerData seeded;
     seeded.iGem = save.gems;
     seeded.LIST_STAR.assign(static_cast<std::size_t>(save.levelsWon), 1);
     seeded.iCurrentLevel = save.level;
@@ -67,14 +67,14 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     content::GameplayScene::Register(*GameFixture::Data());
     ScreenScenes::Register();
     if (save.weaponTutorial) {
-        game.manager().LINKS.tutorialCompleted = [](vocab::TheTutorialManager::TUTORIAL) {
+        game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
             return false;
         };
     }
     game.Start();
     heardBefore_ = game.sounds.size();
     game.GoTo(ScreensFixture::SCENE::Weapon);
-    EXPECT_TRUE(MainCode_Weapon::Instance);
+    EXPECT_TRUE(ArmoryScreen::Instance);
     savesBefore_ = game.world.log().Count(kSaved);
     heard_ = game.sounds.size();
 }
@@ -108,15 +108,15 @@ std::vector<ArmoryFixture::SOUND> ArmoryFixture::sounds() const {
     return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_), game.sounds.end()};
 }
 
-ThePlayerData ArmoryFixture::saved() {
+PlayerData ArmoryFixture::saved() {
     std::string error;
-    std::optional<ThePlayerData> data = SaveFile::Read(game.savePath(), &error);
+    std::optional<PlayerData> data = SaveFile::Read(game.savePath(), &error);
     EXPECT_TRUE(data) << error;
-    return data ? std::move(*data) : ThePlayerData();
+    return data ? std::move(*data) : PlayerData();
 }
 
 bool ArmoryFixture::noGemNotice() {
-    return game.ui().isShowing(POP_UP::note) && Note::NOTE_CONTENT == "no_gem";
+    return game.ui().isShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
 }
 
 }  // namespace game

@@ -9,16 +9,16 @@
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SupportData.h"
-#include "game/screens/armory/MainCode_Weapon.h"
+#include "game/screens/armory/ArmoryScreen.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 
 class ArmoryFixture {
 public:
-    using E = TheEnumManager;
-    using SOUND = vocab::TheSoundManager::SOUND;
-    using POP_UP = TheUiManager::POP_UP;
+    using E = Kinds;
+    using SOUND = vocab::SoundPlayer::SOUND;
+    using POP_UP = ScreenManager::POP_UP;
 
     // What the save holds when the player walks in; records not listed keep their defaults.
     struct Save {
@@ -26,9 +26,9 @@ public:
         int levelsWon = 0;  // one star each
         int level = 0;      // the level chosen on the map (from 0)
         E::DIFFICUFT difficulty = E::DIFFICUFT::easy;
-        std::vector<GunData::WeData> guns{};
-        std::vector<DefenseData::DeData> defenses{};
-        std::vector<SupportData::SuData> supports{};
+        std::vector<GunData::Saved> guns{};
+        std::vector<DefenseData::Saved> defenses{};
+        std::vector<SupportData::Saved> supports{};
         // A new player's tutorial is on its armory sequence.
         bool weaponTutorial = false;
     };
@@ -36,9 +36,9 @@ public:
     static constexpr double kPace = 0.25;
 
     // A gun the player owns, with its ammunition.
-    [[nodiscard]] static GunData::WeData Owned(E::WEAPON gun, int ammo,
-                                               E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1);
-    [[nodiscard]] static DefenseData::DeData OwnedDefense(
+    [[nodiscard]] static GunData::Saved Owned(E::WEAPON gun, int ammo,
+                                              E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1);
+    [[nodiscard]] static DefenseData::Saved OwnedDefense(
         E::DEFENSE defense, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1);
     // The lines that bring the list's lower rows into sight: the pointer over the list, the
     // wheel turned down `notches`.
@@ -52,7 +52,7 @@ public:
     [[nodiscard]] GunData& Gun(E::WEAPON gun);
     [[nodiscard]] DefenseData& Defense(E::DEFENSE defense);
     [[nodiscard]] SupportData& Support(E::SUPPORT support);
-    [[nodiscard]] MainCode_Weapon& armory() { return *MainCode_Weapon::Instance; }
+    [[nodiscard]] ArmoryScreen& armory() { return *ArmoryScreen::Instance; }
     [[nodiscard]] int gems() { return game.player().iGem; }
     // The saves written since the armory opened.
     [[nodiscard]] std::size_t saves();
@@ -61,7 +61,7 @@ public:
     [[nodiscard]] std::vector<SOUND> sounds() const;
     void ForgetSounds() { heard_ = game.sounds.size(); }
     // The saved file as it stands.
-    [[nodiscard]] ThePlayerData saved();
+    [[nodiscard]] PlayerData saved();
     // The notice is showing, and says gems are short.
     [[nodiscard]] bool noGemNotice();
 

@@ -11,29 +11,29 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/TheLevel.h"
+#include "game/battle/LevelDriver.h"
 #include "game/catalogue/LevelData.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryLook.h"
-#include "game/screens/popups/VictoryReward.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
 
 namespace game {
 namespace {
 
-using E = TheEnumManager;
+using E = Kinds;
 using SOUND = ArmoryFixture::SOUND;
 using Save = ArmoryFixture::Save;
 using Lines = std::vector<std::string>;
 
-GunData::WeData Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
+GunData::Saved Owned(E::WEAPON gun, int ammo, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
     return ArmoryFixture::Owned(gun, ammo, level);
 }
 
-DefenseData::DeData OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
+DefenseData::Saved OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL level = E::ITEM_LEVEL::level_1) {
     return ArmoryFixture::OwnedDefense(defense, level);
 }
 
@@ -116,7 +116,7 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
         {"defence unlocked",
          {},
          {"press buPanel#2", "press buThis#2", "press buUnlockNow"},
-         [](ArmoryFixture& a) { return a.Defense(E::DEFENSE::metal).iPriteToUnlock; },
+         [](ArmoryFixture& a) { return a.Defense(E::DEFENSE::metal).iPriceToUnlock; },
          [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).bUNLOCKED()}; },
          1,
          SOUND::ui_purchase},
@@ -162,7 +162,7 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
 
 TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButton) {
     ArmoryFixture armory({.gems = 500});
-    TrackWeapon& row = *armory.armory().m_MainPanelWeapon.LIST_TRACK[3];
+    GunRow& row = *armory.armory().m_MainPanelWeapon.LIST_TRACK[3];
     armory.Play({"press buThis#4"});
     EXPECT_EQ(Face(row.imaIcon.Get()), "icons/gun_fn_p90_gray");
     EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.imaWeaponIcon.Get()), "icons/gun_fn_p90_gray");
@@ -177,7 +177,7 @@ TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButto
     EXPECT_EQ(Text(armory, "txtUnlocked"), "状态:解锁");
     // The gun's unlock is announced on the reward popup.
     ASSERT_TRUE(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward));
-    EXPECT_EQ(VictoryReward::Instance->REWARD->eReward, E::REWARD::unlock_gun_ar15);
+    EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, E::REWARD::unlock_gun_ar15);
 }
 
 TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardAndAreSaved) {
@@ -210,7 +210,7 @@ TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardA
     for (const Case& c : cases) {
         SCOPED_TRACE("levels won: " + std::to_string(c.levelsWon));
         ArmoryFixture armory({.levelsWon = c.levelsWon});
-        ThePlayerData saved = armory.saved();
+        PlayerData saved = armory.saved();
         std::vector<W> owned;
         for (const auto& gun : saved.LIST_WEAPON) {
             if (gun->bUnlocked) owned.push_back(gun->eWeapon);
@@ -224,8 +224,8 @@ TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardA
         EXPECT_EQ(defenses, c.defenses);
         EXPECT_EQ(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
         if (c.shown) {
-            ASSERT_TRUE(VictoryReward::Instance->REWARD);
-            EXPECT_EQ(VictoryReward::Instance->REWARD->eReward, *c.shown);
+            ASSERT_TRUE(RewardPopup::Instance->REWARD);
+            EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, *c.shown);
         }
     }
 }
@@ -367,8 +367,7 @@ TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
     ArmoryFixture armory({.gems = 1000});
     EXPECT_EQ(Text(armory, "txtAmmo"), "");
     EXPECT_EQ(Caption(armory, "buBuyAmmo"), "最大");
-    EXPECT_EQ(armory.armory().m_mainEquitpedWeapon.LIST_BUTTON_WEAPON_EQUITPED[0].txtAmmo->text(),
-              "");
+    EXPECT_EQ(armory.armory().gunBar.LIST_BUTTON_WEAPON_EQUITPED[0].txtAmmo->text(), "");
     armory.Play({"press buBuyAmmo"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_EQ(armory.gems(), 1000);
@@ -376,7 +375,7 @@ TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
 
 TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
     ArmoryFixture armory({.supports = {{E::SUPPORT::freeze, 2}}});
-    MainPanelSupport& panel = armory.armory().m_MainPanelSupport;
+    SupportTab& panel = armory.armory().m_MainPanelSupport;
     armory.Play({"press buPanel#3", "press buThis#2"});
     // Each row is named as the panel names its support, in the player's words.
     const std::vector<std::string> names = {"手雷", "冰冻弹", "毒气弹", "巨型炸弹"};
@@ -400,10 +399,10 @@ TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
 
 TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
     ScreensFixture game;
-    ThePlayerData seeded;
+    PlayerData seeded;
     seeded.LIST_STAR = {1};  // past the tutorial
     seeded.LIST_SUPPORT = {
-        std::make_shared<SupportData::SuData>(SupportData::SuData{E::SUPPORT::grenade, 7})};
+        std::make_shared<SupportData::Saved>(SupportData::Saved{E::SUPPORT::grenade, 7})};
     engine::Settings::SetInt("firsttime", 1);
     ASSERT_TRUE(
         SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
@@ -412,8 +411,8 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
     // A run started in the armory builds it before the first frame, when the save is read.
     game.world.engine().LoadSceneNow("Weapon");
     game.Start();
-    ASSERT_TRUE(MainCode_Weapon::Instance);
-    MainCode_Weapon& armory = *MainCode_Weapon::Instance;
+    ASSERT_TRUE(ArmoryScreen::Instance);
+    ArmoryScreen& armory = *ArmoryScreen::Instance;
     armory.LIST_PANEL_MANAGER[2].ButtonThis();
     game.world.Step();
     EXPECT_EQ(armory.m_MainPanelSupport.LIST_TRACK[0]->txtCurrentValue->text(), "7/10");
@@ -456,8 +455,7 @@ TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTh
     // The next gun takes the freed slot, and the battle takes the guns in the order equipped.
     armory.Play({"press buEquip#6"});
     EXPECT_TRUE(armory.Gun(W::m16).DATA().bEquiped);
-    EXPECT_EQ(armory.armory().m_mainEquitpedWeapon.LIST_BUTTON_WEAPON_EQUITPED[2]._gundata,
-              &armory.Gun(W::m16));
+    EXPECT_EQ(armory.armory().gunBar.LIST_BUTTON_WEAPON_EQUITPED[2]._gundata, &armory.Gun(W::m16));
     EXPECT_EQ(Equipped(armory),
               (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47, W::m16}));
     EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquiped, false) << "saved when left";
@@ -489,9 +487,9 @@ TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
 TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle) {
     using W = E::WEAPON;
     using D = E::DEFENSE;
-    GunData::WeData p90 = Owned(W::fn_p90, 150);
+    GunData::Saved p90 = Owned(W::fn_p90, 150);
     p90.bEquiped = true;
-    DefenseData::DeData metal = OwnedDefense(D::metal);
+    DefenseData::Saved metal = OwnedDefense(D::metal);
     metal.bEquiped = true;
     ArmoryFixture armory({.guns = {p90}, .defenses = {metal}});
     ASSERT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::fn_p90}));
@@ -519,7 +517,7 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     // Buying outright saves at once, with the gems paid and the defence owned together.
     armory.Play({"press buPanel#2", "press buThis#2", "press buUnlockNow"});
     EXPECT_EQ(armory.saves(), 1u);
-    ThePlayerData atUnlock = armory.saved();
+    PlayerData atUnlock = armory.saved();
     EXPECT_LT(armory.gems(), spent);
     EXPECT_EQ(atUnlock.iGem, armory.gems());
     EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
@@ -528,7 +526,7 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     armory.Play({"press buReceive", "press buBack"}, ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
     EXPECT_EQ(armory.saves(), 3u);
-    ThePlayerData saved = armory.saved();
+    PlayerData saved = armory.saved();
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
     EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
@@ -560,8 +558,8 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         EXPECT_EQ(armory.game.player().iCurrentLevel, 5);
         EXPECT_EQ(armory.game.player().CURRENT_DIFFICUFT, E::DIFFICUFT::normal);
         if (std::string_view(c.scene) != "Gameplay") continue;
-        ASSERT_TRUE(TheLevel::Instance);
-        EXPECT_EQ(TheLevel::Instance->LEVEL_DATA,
+        ASSERT_TRUE(LevelDriver::Instance);
+        EXPECT_EQ(LevelDriver::Instance->LEVEL_DATA,
                   engine::Resources::Load<LevelData>("Levels/Configs/Level_6"));
     }
 }
@@ -611,9 +609,9 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
-        GunData::WeData p90 = Owned(W::fn_p90, 150);
+        GunData::Saved p90 = Owned(W::fn_p90, 150);
         p90.bEquiped = true;
-        DefenseData::DeData metal = OwnedDefense(E::DEFENSE::metal);
+        DefenseData::Saved metal = OwnedDefense(E::DEFENSE::metal);
         metal.bEquiped = true;
         ArmoryFixture armory(
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
@@ -641,7 +639,7 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
             ArmoryFixture armory({.weaponTutorial = tutorial});
-            MainPanelWeapon& guns = armory.armory().m_MainPanelWeapon;
+            GunTab& guns = armory.armory().m_MainPanelWeapon;
             armory.Play(c.lines);
             EXPECT_EQ(guns.m_ScrollRect->normalizedPosition().y < 1.0f, !tutorial);
             EXPECT_EQ(guns.CURRENT_TRACK.Get(), guns.LIST_TRACK[0].Get());
@@ -652,7 +650,7 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
 TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGuns) {
     for (bool tutorial : {false, true}) {
         ArmoryFixture armory({.weaponTutorial = tutorial});
-        MainCode_Weapon& screen = armory.armory();
+        ArmoryScreen& screen = armory.armory();
         EXPECT_EQ(screen.LIST_PANEL_MANAGER[1].buPanel->interactable(), !tutorial);
         EXPECT_TRUE(screen.LIST_PANEL_MANAGER[2].buPanel->interactable());
         armory.Play({"press buPanel#2"});

@@ -1,0 +1,141 @@
+#include "game/audio/SoundPlayer.h"
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Random.h"
+#include "game/audio/PlayableClip.h"
+#include "game/catalogue/PersistentInstance.h"
+#include "game/foundation/Vocabulary.h"
+#include "game/progress/PlayerProgress.h"
+
+namespace game {
+
+engine::Ref<SoundPlayer> SoundPlayer::Instance;
+
+namespace {
+
+using SOUND = SoundPlayer::SOUND;
+using WEAPON = Kinds::WEAPON;
+
+constexpr int kZombieDeaths = 3;
+constexpr int kZombieGroans = 5;
+constexpr int kZombieStrikes = 5;
+
+std::optional<SOUND> GunSound(WEAPON _weapon) {
+    switch (_weapon) {
+        case WEAPON::colt_python:
+            return SOUND::sfx_gun_glock;
+        case WEAPON::shotgun:
+        case WEAPON::shotgun2barrel:
+            return SOUND::sfx_gun_shotgun;
+        case WEAPON::fn_p90:
+            return SOUND::sfx_gun_ar15;
+        case WEAPON::ak47:
+            return SOUND::sfx_gun_ak;
+        case WEAPON::m16:
+            return SOUND::sfx_gun_m16;
+        case WEAPON::m134:
+            return SOUND::sfx_gun_gunmachine;
+        case WEAPON::firegun:
+            return SOUND::sfx_gun_firegun;
+        case WEAPON::bazoka:
+            return SOUND::sfx_gun_bazoka;
+        case WEAPON::stun_gun:
+            return SOUND::sfx_gun_electric;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SoundPlayer::SoundPlayer(std::vector<SoundDesign> design)
+    : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
+
+void SoundPlayer::Awake() {
+    if (!TakePersistentInstance(Instance, *this)) return;
+    m_audioSource = gameObject().GetComponent<engine::AudioSource>();
+    if (design_.empty()) {
+        AutoUpdateSoundToList();
+    } else {
+        LoadList(design_);
+    }
+    SetMute(GetValueMuteFormData());
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
+        data->LINKS.playSound = [self = engine::Ref<SoundPlayer>(this)](SOUND sound) {
+            if (SoundPlayer* player = self.Get()) player->PlaySound(sound);
+        };
+    }
+}
+
+void SoundPlayer::OnDestroy() {
+    if (Instance.Get() != this) return;
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->LINKS.playSound = nullptr;
+}
+
+void SoundPlayer::PlaySound(SOUND _sound) {
+    SoundPlayer* player = Instance.Get();
+    if (!player) return;
+    auto index = static_cast<std::size_t>(EnumValue(_sound));
+    if (index >= player->LIST_SOUND.size()) return;
+    engine::AudioSource* source = player->m_audioSource.Get();
+    const auto& clip = player->LIST_SOUND[index].auAudioClip;
+    if (source && clip) source->PlayOneShot(clip, 1.0f);
+}
+
+void SoundPlayer::PlaySound(SOUND _sound, float _timeDelay) {
+    StartRoutine(IePlaySound(_sound, _timeDelay));
+}
+
+engine::Routine SoundPlayer::IePlaySound(SOUND _sound, float _timeDelay) {
+    co_await engine::WaitForSecondsRealtime{_timeDelay};
+    PlaySound(_sound);
+}
+
+void SoundPlayer::PlayGunSound(WEAPON _weapon) {
+    if (std::optional<SOUND> shot = GunSound(_weapon)) PlaySound(*shot);
+}
+
+void SoundPlayer::ZombieExplosion() {
+    PlayRandom(SOUND::sfx_zombie_die1, kZombieDeaths);
+}
+
+void SoundPlayer::ZombieGruzz() {
+    PlayRandom(SOUND::sfx_zombie_gruzz_1, kZombieGroans);
+}
+
+void SoundPlayer::ZombieAttack() {
+    PlayRandom(SOUND::sfx_zom_attack_1, kZombieStrikes);
+}
+
+void SoundPlayer::PlayRandom(SOUND first, int count) {
+    _indexOfZombie = engine::Random::Range(0, count);
+    PlaySound(static_cast<SOUND>(EnumValue(first) + _indexOfZombie));
+}
+
+bool SoundPlayer::GetValueMuteFormData() {
+    return StoredMute(kSettingsKey);
+}
+
+bool SoundPlayer::CheckPlayingSound(SOUND _sound) const {
+    const engine::AudioSource* source = m_audioSource.Get();
+    if (!source || !source->clip()) return false;
+    return source->clip()->name() == EnumName(_sound);
+}
+
+void SoundPlayer::AutoUpdateSoundToList() {
+    std::vector<SoundDesign> all;
+    for (int i = 0; i < EnumCount<SOUND>(); ++i) {
+        auto sound = static_cast<SOUND>(i);
+        all.push_back({sound, SoundPath(sound)});
+    }
+    LoadList(all);
+}
+
+void SoundPlayer::LoadList(const std::vector<SoundDesign>& design) {
+    LIST_SOUND.clear();
+    for (const SoundDesign& entry : design)
+        LIST_SOUND.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Actions of the host application for buttons to be bound to: a page of more games, quitting,
+// the privacy notice, and a video advertisement of the host that pays 500 gems once watched.
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class HostActions final : public engine::Component {
+public:
+    // The gems a watched host video pays.
+    static constexpr int kVideoGems = 500;
+
+    void OpenMoreGames();
+    void Quit();
+    void OpenPrivacyNotice();
+    void WatchHostVideo();
+
+public:
+    engine::Ref<engine::Text> gemsText;
+
+private:
+    // The payment of a watched host video. The gems are paid whether or not this component is
+    // still there by then; only the count on it waits for it.
+    static void PayHostVideo(engine::Ref<HostActions> self);
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// One-off calls of the host application's methods ("chaping" after every save, "moreGame",
+// "quitGame", "yinsi"). It keeps nothing between calls. A call that fails, or that finds no
+// host, is written to the log and never cuts short the caller's own work (a save calls
+// "chaping" in its middle).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class HostCalls {
+public:
+    // The one instance, made on first use.
+    [[nodiscard]] static HostCalls& GetInstance();
+
+    // False when the host has no such method, it failed, or there is no host.
+    bool CallAndroid(std::string_view str, const std::vector<std::string>& args = {});
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "game/tutorial/HintStep.h"
+
+#include <cmath>
+#include <variant>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "game/scenario/ButtonFinder.h"
+#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/UiBuilder.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+namespace {
+
+// A screen rectangle (y down) in interface pixels (y up), and back.
+engine::Rect ToInterface(const engine::Rect& screen) {
+    const engine::Affine2 toInterface =
+        engine::Canvas::ReferenceToScreen(engine::Screen::gameArea()).Inverse();
+    const engine::Vec2 a = toInterface.Apply({screen.x, screen.y});
+    const engine::Vec2 b = toInterface.Apply({screen.x + screen.w, screen.y + screen.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+void HintStep::Awake() {
+    objTarget_ = ui::UiBuilder::FindObject(gameObject(), "target");
+    objHint_ = ui::UiBuilder::FindObject(gameObject(), "hint");
+    objHand_ = ui::UiBuilder::FindObject(gameObject(), "hand");
+    imaBubble_ = ui::UiBuilder::Find<engine::Image>(gameObject(), "bubble");
+    if (auto* words = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtHint")) {
+        words->SetText(strHint);
+    }
+    if (engine::GameObject* skip = ui::UiBuilder::FindObject(gameObject(), "buSkipTutorial")) {
+        skip->SetActive(bSkippable);
+    }
+}
+
+void HintStep::OnEnable() {
+    // Laid out before the first frame it is drawn in.
+    Follow();
+}
+
+void HintStep::LateUpdate() {
+    Follow();
+    // A thing of the battlefield that is gone (the start target shot before its step came)
+    // can no longer be touched: the step is done, and the battle's buttons are not held up.
+    if (!target.worldObject.empty() && !engine::GameObject::Find(target.worldObject)) {
+        auto* manager = gameObject().GetComponentInParent<TutorialManager>();
+        auto* step = gameObject().GetComponent<TutorialStep>();
+        Tutorial* sequence = manager && step ? manager->GetTutorial(step->eTutorial) : nullptr;
+        if (sequence && manager->CURRENT_STEP_TUTORIAL.Get() == step) sequence->NextStep();
+    }
+}
+
+std::optional<engine::Rect> HintStep::TargetArea() const {
+    std::optional<engine::Rect> screen = ScreenArea();
+    if (!screen) return std::nullopt;
+    return ToInterface(*screen);
+}
+
+std::optional<engine::Rect> HintStep::ScreenArea() const {
+    if (!target.worldObject.empty()) {
+        engine::GameObject* object = engine::GameObject::Find(target.worldObject);
+        if (!object) return std::nullopt;
+        const engine::Vec3 at = object->transform().position();
+        const engine::Vec2 half = target.worldSize * 0.5f;
+        const engine::Vec2 a = WorldPoint::ToScreen({at.x - half.x, at.y - half.y});
+        const engine::Vec2 b = WorldPoint::ToScreen({at.x + half.x, at.y + half.y});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                            std::abs(b.y - a.y)};
+    }
+    std::variant<engine::Rect, std::string> found = ButtonFinder::FindArea(target.button);
+    if (const auto* area = std::get_if<engine::Rect>(&found)) return *area;
+    return std::nullopt;
+}
+
+void HintStep::BringIntoView(engine::UiElement& element) {
+    for (engine::Transform* t = element.transform().parent(); t; t = t->parent()) {
+        auto* list = t->gameObject().GetComponent<engine::ScrollView>();
+        auto* view = list ? t->gameObject().GetComponent<engine::UiElement>() : nullptr;
+        if (!view) continue;
+        // Screen pixels (y down) to interface pixels (y up).
+        const float scale = engine::Letterbox::Scale(engine::Screen::gameArea());
+        const engine::Rect shown = view->screenBounds(), button = element.screenBounds();
+        if (scale <= 0.0f) return;
+        if (button.y + button.h > shown.y + shown.h) {
+            list->Scroll({0.0f, (button.y + button.h - shown.y - shown.h + kViewRoom) / scale});
+        } else if (button.y < shown.y) {
+            list->Scroll({0.0f, -(shown.y - button.y + kViewRoom) / scale});
+        }
+        return;
+    }
+}
+
+void HintStep::Follow() {
+    std::optional<engine::Rect> screen = ScreenArea();
+    if (!screen) {
+        // A row scrolled out of its list's view: the list is turned until the row is in sight.
+        engine::UiElement* row =
+            target.worldObject.empty() ? ButtonFinder::FindElement(target.button) : nullptr;
+        if (row) BringIntoView(*row);
+        Hide();
+        return;
+    }
+    // The target covers the button exactly, in the world where the physics looks.
+    if (engine::GameObject* hit = objTarget_.Get()) {
+        const engine::Vec2 a = WorldPoint::ToWorld({screen->x, screen->y});
+        const engine::Vec2 b = WorldPoint::ToWorld({screen->x + screen->w, screen->y + screen->h});
+        const engine::Vec2 centre = (a + b) * 0.5f;
+        hit->transform().SetPosition({centre.x, centre.y, hit->transform().position().z});
+        if (auto* box = hit->GetComponent<engine::BoxCollider2D>()) {
+            box->SetSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        if (!hit->activeSelf()) hit->SetActive(true);
+    }
+    placed_ =
+        HintLayout::Place(ToInterface(*screen), bSkippable ? kBubbleWithSkip : kBubble, eSide);
+    if (engine::GameObject* hint = objHint_.Get(); hint && !hint->activeSelf()) {
+        hint->SetActive(true);
+    }
+    if (engine::GameObject* hand = objHand_.Get()) {
+        // Away from the button and back, never onto it.
+        const float bob =
+            HintLayout::kBob * 0.5f *
+            (1.0f - std::cos(engine::Time::unscaledTime() * kBobPerSecond * 2.0f * engine::kPi));
+        const engine::Vec2 at = placed_.handAt + placed_.away * bob;
+        hand->transform().SetLocalPosition({at.x, at.y, 0.0f});
+        hand->transform().SetLocalRotation(placed_.handDegrees);
+    }
+    if (engine::Image* bubble = imaBubble_.Get()) {
+        const engine::Vec2 centre = placed_.bubble.center();
+        bubble->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
+        bubble->SetSize({placed_.bubble.w, placed_.bubble.h});
+    }
+}
+
+void HintStep::Hide() {
+    if (engine::GameObject* hit = objTarget_.Get(); hit && hit->activeSelf()) hit->SetActive(false);
+    if (engine::GameObject* hint = objHint_.Get(); hint && hint->activeSelf()) {
+        hint->SetActive(false);
+    }
+}
+
+}  // namespace game

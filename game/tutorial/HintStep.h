@@ -1,0 +1,75 @@
+#pragma once
+// What a step shows and where: the touch target laid over the button the step asks for (or
+// over a thing of the battlefield), the pointing hand beside it and the hint bubble with the
+// step's words, and on a step the player may pass over, the skip button in the bubble.
+// The button is looked up by name as a player sees the screen (the topmost popup first), and
+// everything follows it each frame, so a popup that grows open or a list that moves keeps its
+// hand, and a row scrolled out of its list's view is brought into it. While the button is not
+// on the screen (a popup still on its way, the next screen still loading) the step shows
+// nothing and its target is gone, so nothing can be pressed through it.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiElement.h"
+#include "game/scenario/ScriptStep.h"
+#include "game/tutorial/HintLayout.h"
+
+namespace game {
+
+class HintStep final : public engine::Component {
+public:
+    // What the step points at: a button by its name, or a named object of the battlefield
+    // with the size of what the player must touch (world units, centred on the object).
+    struct Target {
+        ButtonPath button;
+        std::string worldObject;
+        engine::Vec2 worldSize{};
+    };
+
+    // Bubble sizes, interface pixels: the one without a skip button is narrower, so that it
+    // fits beside a popup's main button and leaves the popup's own words in sight.
+    static constexpr engine::Vec2 kBubble{500.0f, 150.0f};
+    static constexpr engine::Vec2 kBubbleWithSkip{560.0f, 210.0f};
+    // Room left between a row brought into its list's view and the view's edge (screen pixels).
+    static constexpr float kViewRoom = 12.0f;
+    // The hand bobs this many times a second (real time: it moves while a battle is paused).
+    static constexpr float kBobPerSecond = 1.6f;
+
+    void Awake() override;
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    // Where the step's button is now, in interface pixels (empty while it is not on screen).
+    [[nodiscard]] std::optional<engine::Rect> TargetArea() const;
+    // Where the hand and the bubble were put, in interface pixels.
+    [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
+
+    Target target;
+    std::string strHint;
+    bool bSkippable = true;
+    HintLayout::Side eSide = HintLayout::Side::below;
+
+private:
+    // The target's area on the screen (screen pixels), if it is there.
+    [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;
+    // Scrolls the list that holds `element` until it is in the list's view.
+    static void BringIntoView(engine::UiElement& element);
+    void Follow();
+    void Hide();
+
+    engine::Ref<engine::GameObject> objTarget_;
+    engine::Ref<engine::GameObject> objHint_;
+    engine::Ref<engine::GameObject> objHand_;
+    engine::Ref<engine::Image> imaBubble_;
+    HintLayout::Placed placed_;
+};
+
+}  // namespace game

@@ -1,0 +1,167 @@
+// The music player as the player hears it: calm tracks on the menus, battle tracks in a
+// battle, the harder one from the last wave on, and the calls that start and stop it.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "tests/game/audio/AudioFixture.h"
+
+namespace game {
+namespace {
+
+const std::set<std::string> kMenuTracks = {"menu_dusk", "menu_camp"};
+
+// The battle scene's controller stands in for the battle: it restarts the music when it is
+// created, as the battle does.
+struct Battle : engine::Component {
+    void Awake() override {
+        MusicPlayer::Instance->Stop();
+        MusicPlayer::Instance->Play();
+    }
+};
+
+struct MusicFixture : AudioFixture {
+    explicit MusicFixture(testing_support::TestWorld::Options options = {})
+        : AudioFixture(options) {
+        engine::SceneManager::Register("Menu", [] { engine::CreateGameObject("MainCode_Menu"); });
+        engine::SceneManager::Register("LevelSelection",
+                                       [] { engine::CreateGameObject("MainCode_LevelSelection"); });
+        engine::SceneManager::Register("Gameplay", [] {
+            engine::CreateGameObject("MainCode_Gameplay").AddComponent<Battle>();
+        });
+    }
+
+    // The scene is built at the end of a frame and runs its first frame.
+    void Load(const char* scene) {
+        engine::SceneManager::LoadScene(scene);
+        world.Step(2);
+    }
+    [[nodiscard]] static Battle& battle() {
+        return *engine::GameObject::Find("MainCode_Gameplay")->GetComponent<Battle>();
+    }
+    [[nodiscard]] static std::string Playing() {
+        const auto& clip = MusicPlayer::Instance->m_audioSource->clip();
+        return MusicPlayer::Instance->m_audioSource->isPlaying() && clip ? clip->name() : "";
+    }
+};
+
+TEST(MusicPlayer, TheFirstRunStartsACalmTrackThatLoops) {
+    MusicFixture game;
+    ASSERT_EQ(game.Tracks().size(), 1u);
+    EXPECT_TRUE(kMenuTracks.contains(game.Tracks()[0]));
+    EXPECT_TRUE(game.Last().loop);
+    EXPECT_FLOAT_EQ(game.Last().volume, 1.0f);
+    game.world.StepSeconds(60.0);  // longer than the track: it goes round
+    EXPECT_EQ(game.Playing(), game.Tracks()[0]);
+    EXPECT_EQ(game.Tracks().size(), 1u);
+}
+
+// Play leaves a fitting track alone; Stop then Play starts a new pick; PlayHard always
+// restarts. Over seeded runs the calm pick falls on both calm tracks and only on them.
+TEST(MusicPlayer, PlayKeepsAFittingTrackAndPicksAtRandomOnlyWhenItStarts) {
+    std::set<std::string> picked;
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        MusicFixture game({.seed = seed});
+        game.Clear();
+        game.music().Play();
+        EXPECT_TRUE(game.Tracks().empty());
+        for (int i = 0; i < 10; ++i) {
+            game.music().Stop();
+            EXPECT_EQ(game.Playing(), "");
+            game.music().Play();
+            game.music().PlayHard();
+        }
+        std::vector<std::string> tracks = game.Tracks();
+        ASSERT_EQ(tracks.size(), 20u);
+        picked.insert(tracks.begin(), tracks.end());
+    }
+    EXPECT_EQ(picked, kMenuTracks);
+}
+
+// The battle restarts with the battle track; from the last wave on the harder one plays, also
+// after a pause; leaving for the map brings a calm track back, and the next battle starts
+// calm again.
+TEST(MusicPlayer, BattlesGetTheirOwnTrackAndTheLastWaveTheHarderOne) {
+    MusicFixture game;
+    game.Load("Gameplay");
+    EXPECT_EQ(game.Playing(), "battle_march");
+    EXPECT_EQ(game.music().CurrentMood(), MusicPlayer::MOOD::battle);
+
+    game.Clear();
+    game.music().RaiseTension(game.battle());  // the last wave is announced
+    game.music().Stop();
+    game.music().Play();
+    game.world.Step();
+    EXPECT_EQ(game.Tracks(), std::vector<std::string>{"battle_rush"});
+    game.music().Stop();  // the pause popup
+    game.world.Step(30);
+    game.music().Play();  // back to the battle
+    EXPECT_EQ(game.Playing(), "battle_rush");
+
+    // The victory popup sends the player on: its Play comes before the map loads, and the
+    // map turns it calm at once.
+    game.music().Stop();
+    game.music().Play();
+    game.Load("LevelSelection");
+    EXPECT_TRUE(kMenuTracks.contains(game.Playing())) << game.Playing();
+    EXPECT_EQ(game.music().CurrentMood(), MusicPlayer::MOOD::menu);
+
+    game.Load("Gameplay");
+    EXPECT_EQ(game.Playing(), "battle_march");
+    game.Load("Gameplay");  // a replay starts over
+    EXPECT_EQ(game.Playing(), "battle_march");
+}
+
+// A stopped player stays stopped across scene changes: only a Play brings music back.
+TEST(MusicPlayer, StoppedMusicStaysStoppedUntilAPlay) {
+    MusicFixture game;
+    game.Load("Gameplay");
+    game.music().Stop();
+    game.Clear();
+    game.Load("Menu");
+    game.world.Step(10);
+    EXPECT_TRUE(game.Tracks().empty());
+    game.music().Play();
+    EXPECT_TRUE(kMenuTracks.contains(game.Playing()));
+}
+
+// A later music player goes; the first keeps playing without a break.
+TEST(MusicPlayer, ALaterPlayerDestroysItselfWhileTheFirstPlaysOn) {
+    MusicFixture game;
+    std::string playing = game.Playing();
+    game.Clear();
+    engine::GameObject& copy = engine::CreateGameObject("Copy");
+    copy.AddComponent<engine::AudioSource>();
+    copy.AddComponent<MusicPlayer>(
+        std::vector<MusicPlayer::TrackDesign>{{"Music/battle_march", MusicPlayer::MOOD::menu}});
+    game.world.Step(2);
+    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
+    EXPECT_TRUE(game.Tracks().empty());
+    EXPECT_EQ(game.Playing(), playing);
+}
+
+// Tracks that cannot be played leave the list; a mood with no track of its own borrows from
+// the whole list, and an empty list plays nothing.
+TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
+    testing_support::TestWorld world;
+    engine::GameObject& object = engine::CreateGameObject("Music");
+    object.AddComponent<engine::AudioSource>();
+    MusicPlayer& music = object.AddComponent<MusicPlayer>(
+        std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu},
+                                              {"Music/battle_march", MusicPlayer::MOOD::battle}});
+    world.Step();
+    ASSERT_EQ(music.LIST_SOUND_TRACK.size(), 1u);
+    EXPECT_EQ(world.log().Count("Music/no_such_track"), 1u);
+    EXPECT_EQ(AudioFixture::Tracks(), std::vector<std::string>{"battle_march"});
+
+    music.LIST_SOUND_TRACK.clear();
+    music.PlayHard();
+    EXPECT_EQ(AudioFixture::Tracks().size(), 1u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,299 @@
+// The daily check-in: offered by the level map once per calendar day (across months and
+// years, never again for a clock set back), the day reached on its page, only that day's tile
+// paying, through the reward popup, the calendar's own reward; a day put away without taking
+// its reward offered again; paging round; and the days past the calendar's end.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/App.h"
+#include "game/progress/SaveFile.h"
+#include "game/screens/popups/CheckInPopup.h"
+#include "game/screens/popups/RewardPopup.h"
+#include "tests/game/screens/MetaScreensFixture.h"
+
+namespace game {
+namespace {
+
+using POP_UP = ScreenManager::POP_UP;
+using SCENE = ScreenManager::SCENE;
+using SOUND = vocab::SoundPlayer::SOUND;
+using engine::Date;
+
+struct DailyCheckIn : ::testing::Test {
+    MetaScreens game;
+
+    [[nodiscard]] CheckInPopup& calendar() {
+        return *game.Popup(POP_UP::check_in).GetComponent<CheckInPopup>();
+    }
+    // The player's last claim, their place in the calendar, and today.
+    void Set(Date lastClaim, int currentDay, Date today) {
+        PlayerData& player = game.player();
+        player.iCheckInYear = lastClaim.year;
+        player.iCheckInMonth = lastClaim.month;
+        player.iCheckInDay = lastClaim.day;
+        player.iCurrentDay = currentDay;
+        engine::App::SetTodayOverride(today);
+    }
+    // Opens the map and waits for its check-in moment; whether the calendar came.
+    bool Offered() {
+        game.popupEvents.clear();
+        game.sounds.clear();
+        game.GoTo(SCENE::LevelSelection);
+        game.world.StepSeconds(0.5);
+        return game.ui().isShowing(POP_UP::check_in);
+    }
+    [[nodiscard]] CheckInPopup::Track& Tile(int i) { return *calendar().LIST_TRACK[i - 1]; }
+    [[nodiscard]] std::string Page() { return game.TextOnPopup(POP_UP::check_in, "txtCountPage"); }
+    [[nodiscard]] std::vector<std::string> Days() {
+        std::vector<std::string> days;
+        for (int i = 1; i <= 4; ++i)
+            days.push_back(Tile(i).txtDay->text());
+        return days;
+    }
+    [[nodiscard]] bool Claimable(int i) {
+        CheckInPopup::Track& tile = Tile(i);
+        return game.Shows(tile.objNote.Get()) && game.Shows(tile.objRay.Get()) &&
+               tile.buGetReward->transform().localScale().x == CheckInPopup::Track::kClaimableScale;
+    }
+};
+
+TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
+    struct Case {
+        const char* what;
+        Date lastClaim;
+        Date today;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"never claimed", {0, 0, 0}, {2027, 3, 10}, true},
+        {"the next day", {2027, 3, 10}, {2027, 3, 11}, true},
+        {"across a month", {2027, 1, 31}, {2027, 2, 1}, true},
+        {"across a year", {2026, 12, 31}, {2027, 1, 1}, true},
+        {"a week away", {2027, 3, 1}, {2027, 3, 8}, true},
+        {"the same day", {2027, 3, 10}, {2027, 3, 10}, false},
+        {"the clock set back a month", {2027, 3, 10}, {2027, 2, 28}, false},
+        {"the clock set back a year", {2027, 1, 5}, {2026, 12, 31}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set(c.lastClaim, 4, c.today);
+        ASSERT_EQ(Offered(), c.offered);
+        const PlayerData& player = game.player();
+        // Showing the calendar claims nothing.
+        EXPECT_EQ(player.iCurrentDay, 4);
+        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}),
+                  c.lastClaim);
+        if (!c.offered) {
+            EXPECT_TRUE(game.Heard().empty());
+            continue;
+        }
+        EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_wood_board});
+        EXPECT_EQ(game.popupEvents,
+                  (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::check_in}}));
+        // Taking the day: one day further however long the player was away, and today's date
+        // kept.
+        game.PressKey(engine::Key::Return);
+        game.PressKey(engine::Key::Return);
+        ASSERT_FALSE(game.ui().isShowing());
+        EXPECT_EQ(player.iCurrentDay, 5);
+        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
+        EXPECT_FALSE(Offered()) << "offered twice on one day";
+        EXPECT_EQ(player.iCurrentDay, 5);
+    }
+}
+
+TEST_F(DailyCheckIn, TheFirstClaimIsDayOneOnPageOne) {
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(game.player().iCurrentDay, -1);
+    EXPECT_EQ(calendar().iCurrentDay, 0);
+    EXPECT_EQ(Page(), "1/9");
+    EXPECT_EQ(Days(), (std::vector<std::string>{"1天", "2天", "3天", "4天"}));
+    EXPECT_TRUE(Claimable(1));
+    for (int i = 2; i <= 4; ++i)
+        EXPECT_FALSE(Claimable(i)) << i;
+    const RewardData& first = calendar().LIST_REWARD[0];
+    EXPECT_EQ(first.eReward, Kinds::REWARD::check_in_d1_gem);
+    EXPECT_EQ(Tile(1).txtValue->text(), "+" + std::to_string(first.iValue));
+    EXPECT_EQ(Tile(1).imaIcon->color(), engine::Color::White());
+    EXPECT_EQ(Tile(2).imaIcon->color(), CheckInPopup::Track::kGreyIcon);
+}
+
+TEST_F(DailyCheckIn, DaySixIsTheSecondTileOfPageTwo) {
+    Set({2027, 3, 9}, 4, {2027, 3, 10});
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Page(), "2/9");
+    EXPECT_EQ(Days(), (std::vector<std::string>{"5天", "6天", "7天", "8天"}));
+    EXPECT_FALSE(Claimable(1));
+    EXPECT_TRUE(Claimable(2));
+    EXPECT_EQ(Tile(2).m_reward, &calendar().LIST_REWARD[5]);
+}
+
+TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
+    calendar().LIST_REWARD[5].iValue = 77;  // the calendar's record, not the data manager's
+    Set({2027, 3, 9}, 4, {2027, 3, 10});
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Tile(2).txtValue->text(), "+77");
+    const int gems = game.player().iGem;
+    for (const char* other : {"buGetReward#1", "buGetReward#3", "buGetReward#4"}) {
+        ASSERT_TRUE(game.Press(other));
+        EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in)) << other;
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << other;
+    }
+    game.popupEvents.clear();
+    ASSERT_TRUE(game.Press("buGetReward#2"));
+    EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::reward});
+    // The calendar is put away without a word.
+    EXPECT_EQ(game.popupEvents, (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::reward}}));
+    EXPECT_TRUE(game.world.log().Contains("Get reward me!"));
+    EXPECT_EQ(RewardPopup::Instance->REWARD, &calendar().LIST_REWARD[5]);
+    EXPECT_EQ(game.player().iGem, gems);  // paid when taken
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + 77);
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iGem, gems + 77);
+    EXPECT_EQ(saved->iCurrentDay, 5);
+}
+
+TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(game.Press("buBackPage"));
+    EXPECT_EQ(Page(), "9/9");
+    EXPECT_EQ(Days(), (std::vector<std::string>{"33天", "34天", "35天", "36天"}));
+    ASSERT_TRUE(game.Press("buNextPage"));
+    EXPECT_EQ(Page(), "1/9");
+    ASSERT_TRUE(game.Press("buNextPage"));
+    EXPECT_EQ(Page(), "2/9");
+    game.popupEvents.clear();
+    game.Heard();
+    ASSERT_TRUE(game.Press("buClose"));
+    EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_TRUE(game.popupEvents.empty());
+    EXPECT_EQ(game.player().iCurrentDay, -1);
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Page(), "1/9");
+    EXPECT_TRUE(Claimable(1));
+}
+
+TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
+    Set({2027, 3, 9}, 4, {2027, 3, 10});
+    const int gems = game.player().iGem;
+    const int value = calendar().LIST_REWARD[5].iValue;
+    // Put away by its close button, by Esc, and with its reward shown but the game saved and
+    // left before the reward is taken: each time the same day comes back, nothing paid.
+    const std::pair<const char*, std::function<void()>> putAways[] = {
+        {"buClose", [&] { ASSERT_TRUE(game.Press("buClose")); }},
+        {"Esc", [&] { game.PressKey(engine::Key::Escape); }},
+        {"reward shown", [&] { ASSERT_TRUE(game.Press("buGetReward#2")); }},
+    };
+    for (const auto& [what, putAway] : putAways) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Offered());
+        EXPECT_EQ(Page(), "2/9");
+        EXPECT_TRUE(Claimable(2));
+        putAway();
+        EXPECT_FALSE(game.ui().isShowing(POP_UP::check_in));
+        game.manager().SaveDataPlayer();
+        auto saved = SaveFile::Read(game.savePath(), nullptr);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->iCurrentDay, 4);
+        EXPECT_EQ(saved->iGem, gems);
+        EXPECT_EQ(game.player().iGem, gems);
+        if (game.ui().isShowing(POP_UP::reward)) game.ui().HidePopup(POP_UP::reward);
+    }
+    // Taken at last: paid once, and not offered again that day.
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(game.Press("buGetReward#2"));
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + value);
+    EXPECT_EQ(game.player().iCurrentDay, 5);
+    EXPECT_FALSE(Offered());
+    EXPECT_EQ(game.player().iGem, gems + value);
+    auto saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iCurrentDay, 5);
+    EXPECT_EQ(saved->iGem, gems + value);
+}
+
+TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
+    ASSERT_TRUE(Offered());
+    ASSERT_TRUE(game.Press("buGetReward#1"));
+    // The day is claimed elsewhere meanwhile (another calendar, the clock moved on).
+    ASSERT_TRUE(game.player().ClaimCheckIn());
+    const int gems = game.player().iGem;
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.player().iGem, gems);
+    EXPECT_EQ(game.player().iCurrentDay, 0);
+    EXPECT_TRUE(game.world.log().Contains("can no longer be claimed"));
+}
+
+TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
+    calendar().LIST_REWARD.resize(34);  // a calendar whose last page is not full
+    Set({2027, 3, 9}, 32, {2027, 3, 10});
+    ASSERT_TRUE(Offered());
+    EXPECT_EQ(Page(), "9/9");
+    EXPECT_EQ(Days(), (std::vector<std::string>{"33天", "34天", "", ""}));
+    EXPECT_TRUE(Claimable(2));
+    for (int i : {3, 4}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Tile(i).m_reward, nullptr);
+        EXPECT_EQ(Tile(i).txtValue->text(), "");
+        EXPECT_FALSE(game.Shows(Tile(i).objRay.Get()));
+        EXPECT_EQ(Tile(i).buGetReward->gameObject().GetComponent<engine::Image>()->color(),
+                  engine::Color::Clear());
+    }
+    ASSERT_TRUE(game.Press("buGetReward#4"));
+    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    game.PressKey(engine::Key::Escape);
+
+    // Every day claimed: the next day finds nothing to offer.
+    Set({2027, 3, 10}, 33, {2027, 3, 11});
+    EXPECT_FALSE(Offered());
+    EXPECT_TRUE(game.world.log().Contains("lies past the calendar"));
+}
+
+TEST_F(DailyCheckIn, LeavingTheMapBeforeItsMomentClaimsNothing) {
+    Set({2027, 3, 9}, 4, {2027, 3, 10});
+    game.ui().LoadScene(SCENE::LevelSelection);
+    game.world.StepSeconds(0.7);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
+    game.ui().LoadScene(SCENE::Upgrade);  // the player is away before the calendar's moment
+    game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
+    ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.player().iCurrentDay, 4);
+    EXPECT_TRUE(Offered());
+}
+
+TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
+    ASSERT_TRUE(Offered());
+    const int gems = game.player().iGem;
+    game.PressKey(engine::Key::Return);
+    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    game.PressKey(engine::Key::Return);
+    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_EQ(game.player().iGem, gems + calendar().LIST_REWARD[0].iValue);
+}
+
+TEST_F(DailyCheckIn, WhileTheTutorialRefusesAPressTheCalendarDoesNothing) {
+    ASSERT_TRUE(Offered());
+    game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+    game.Heard();
+    for (const char* button : {"buGetReward#1", "buNextPage", "buBackPage", "buClose"})
+        ASSERT_TRUE(game.Press(button));
+    EXPECT_TRUE(game.Heard().empty());
+    EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::check_in});
+    EXPECT_EQ(Page(), "1/9");
+    game.manager().LINKS.tutorialAllowsPress = [] { return true; };
+    ASSERT_TRUE(game.Press("buGetReward#1"));
+    EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::reward});
+}
+
+}  // namespace
+}  // namespace game
