@@ -8,6 +8,8 @@
 # The desktop id names the game everywhere a desktop keeps it; it never changes once shipped.
 set(LASTLINE_APP_ID org.example.lastline)
 set(LASTLINE_ICON_SOURCE ${PROJECT_SOURCE_DIR}/app/web/icon.svg)
+# Also in a tree that takes its sprites from another (which looks for no rsvg-convert of its own).
+find_program(LASTLINE_RSVG rsvg-convert REQUIRED)
 set(LASTLINE_ICON_SIZES 48 64 96 128 192 256 512)
 set(_desktop ${CMAKE_BINARY_DIR}/desktop)
 
