@@ -41,8 +41,14 @@ add_custom_command(
 add_custom_target(lastline_desktop ALL DEPENDS ${_icons} ${_manual})
 
 install(TARGETS lastline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A tree that takes another's assets has only a link to them: the files are copied from there.
 # The artists' contact sheet stays in the build tree.
-install(DIRECTORY ${LASTLINE_ASSET_OUTPUT_DIR}/ DESTINATION ${LASTLINE_ASSET_INSTALL_DIR}
+if(LASTLINE_PREBUILT_ASSETS)
+  set(_assets ${LASTLINE_PREBUILT_ASSETS})
+else()
+  set(_assets ${LASTLINE_ASSET_OUTPUT_DIR})
+endif()
+install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_ASSET_INSTALL_DIR}
         PATTERN contact-sheet.png EXCLUDE)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
