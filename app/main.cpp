@@ -65,8 +65,9 @@ std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options, 
     engine::Log::OpenFile(data / "lastline.log");
     if (!lock->held()) engine::Log::Warning(lock->problem(), "; playing without the lock");
     engine::Settings::Open(data / "settings");
-    engine::App::SetAssetFolder(options.assetsDir ? std::filesystem::path(*options.assetsDir)
-                                                  : ProgramFolder(argv0) / "assets");
+    engine::App::SetAssetFolder(options.assetsDir
+                                    ? std::filesystem::path(*options.assetsDir)
+                                    : engine::InstalledAssets::BesideProgram(ProgramFolder(argv0)));
     engine::App::SetHeadless(options.headless);
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.today) engine::App::SetTodayOverride(*options.today);

@@ -20,7 +20,7 @@ add_custom_target(lastline_web_site ALL
   COMMAND ${LASTLINE_DEBIAN_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/make-site.py
           --source ${PROJECT_SOURCE_DIR} --assets ${LASTLINE_WEB_ASSETS}
           --site ${LASTLINE_WEB_SITE} --work ${CMAKE_BINARY_DIR}/site-work
-          --packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
+          --packager ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py --version ${PROJECT_VERSION}
   DEPENDS lastline
   COMMENT "Packing the web page and its assets"
   VERBATIM)

@@ -71,6 +71,13 @@ std::optional<std::string> Rigs() {
 
 }  // namespace
 
+fs::path InstalledAssets::BesideProgram(const fs::path& programFolder) {
+    fs::path built = programFolder / "assets";
+    std::error_code ec;
+    if (fs::is_directory(built, ec)) return built;
+    return (programFolder / LASTLINE_INSTALLED_ASSETS).lexically_normal();
+}
+
 std::optional<std::string> InstalledAssets::FirstProblem() {
     if (auto problem = Font()) return problem;
     std::vector<std::string> sheets;

@@ -1,6 +1,7 @@
 #pragma once
-// Draws one SVG into a PNG of its own width x height with rsvg-convert. The SVG is checked
-// first (SvgSource), so a broken sprite stops the build with one line naming it.
+// Draws an SVG into a PNG with rsvg-convert. A sprite is drawn at its own width x height, and
+// checked first (SvgSource), so a broken sprite stops the build with one line naming it; the
+// game's icon is drawn at each square size a desktop's icon theme asks for.
 
 #include <filesystem>
 #include <string>
@@ -11,6 +12,9 @@ class Rasteriser {
 public:
     static void Rasterise(const std::filesystem::path& rsvg, const std::filesystem::path& svg,
                           const std::string& sheet, const std::filesystem::path& png);
+    // A `size` x `size` picture of a square SVG.
+    static void RasteriseIcon(const std::filesystem::path& rsvg, const std::filesystem::path& svg,
+                              int size, const std::filesystem::path& png);
 };
 
 }  // namespace tools

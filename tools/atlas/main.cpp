@@ -1,9 +1,12 @@
-// lastline_atlas: packs a sheet of rasterised sprites, or writes the list of sheets.
+// lastline_atlas: packs a sheet of rasterised sprites, or writes the list of sheets; draws
+// the game's icon at one size.
 //   lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>
+//   lastline_atlas icon <rsvg-convert> <svg> <size> <png>
 //   lastline_atlas sheet <name> <svg folder> <png folder> <atlas folder>
 //   lastline_atlas index <atlas folder> <sheet>...
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -43,6 +46,14 @@ int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
     return 0;
 }
 
+int IconSize(const std::string& text) {
+    int size = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw tools::ToolError(text, "an icon size is a whole number of pixels");
+    return size;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +61,10 @@ int main(int argc, char** argv) {
         std::vector<std::string> args(argv + 1, argv + argc);
         if (args.size() == 5 && args[0] == "raster") {
             tools::Rasteriser::Rasterise(args[1], args[3], args[2], args[4]);
+            return 0;
+        }
+        if (args.size() == 5 && args[0] == "icon") {
+            tools::Rasteriser::RasteriseIcon(args[1], args[2], IconSize(args[3]), args[4]);
             return 0;
         }
         if (args.size() == 5 && args[0] == "sheet")
@@ -60,6 +75,7 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr,
                      "usage: lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>\n"
+                     "       lastline_atlas icon <rsvg-convert> <svg> <size> <png>\n"
                      "       lastline_atlas sheet <name> <svg dir> <png dir> <atlas dir>\n"
                      "       lastline_atlas index <atlas dir> <sheet>...\n");
         return 2;

@@ -11,6 +11,8 @@ made small where no player can tell:
 
 The asset pack is rebuilt only when an asset or a text changed; the page files and the
 service worker's version follow every build, so a new build replaces what a browser kept.
+The page shows the game's version (--version, the project's one version number) on its
+loading cover.
 Runs with Debian's python3, which has fontTools."""
 
 import argparse
@@ -37,6 +39,8 @@ ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + (
     "，。！？：；、“”‘’（）《》【】…—～·￥％＋－×÷＝／０１２３４５６７８９"
     "①②③④⑤⑥⑦⑧⑨⑩★☆♥→←↑↓°")
 PAGE_FILES = ["index.html", "manifest.webmanifest", "icon.svg"]
+# Where index.html shows the version.
+VERSION_MARK = "__LASTLINE_GAME_VERSION__"
 
 
 def log(text):
@@ -164,6 +168,16 @@ def file_digest(path: Path) -> str:
     return digest.hexdigest()
 
 
+def copy_page_files(source: Path, site: Path, version: str):
+    for name in PAGE_FILES:
+        shutil.copy2(source / "app/web" / name, site / name)
+    page = source / "app/web/index.html"
+    text = page.read_text(encoding="utf-8")
+    if VERSION_MARK not in text:
+        sys.exit(f"make-site: {page} has no {VERSION_MARK} to show the version in")
+    (site / "index.html").write_text(text.replace(VERSION_MARK, version), encoding="utf-8")
+
+
 def write_service_worker(source: Path, site: Path, files):
     version = hashlib.sha256()
     for name in files:
@@ -181,6 +195,7 @@ def main():
     parser.add_argument("--site", type=Path, required=True, help="the folder that is served")
     parser.add_argument("--work", type=Path, required=True, help="scratch space in the build tree")
     parser.add_argument("--packager", type=Path, required=True, help="emscripten's file_packager.py")
+    parser.add_argument("--version", required=True, help="the game's version, as --version says it")
     args = parser.parse_args()
 
     if not args.assets.is_dir():
@@ -204,8 +219,7 @@ def main():
         log(f"packed {len(files)} asset files into {args.site / 'assets.data'} "
             f"({(args.site / 'assets.data').stat().st_size} bytes)")
 
-    for name in PAGE_FILES:
-        shutil.copy2(args.source / "app/web" / name, args.site / name)
+    copy_page_files(args.source, args.site, args.version)
     write_service_worker(args.source, args.site,
                          PAGE_FILES + ["lastline.js", "lastline.wasm", "assets.js", "assets.data"])
 

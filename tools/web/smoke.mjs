@@ -6,13 +6,14 @@
 // whose play button comes after its loading bar and leads to the level map; that what the game
 // changes in its data folder is still there after a reload; that a hidden page takes the
 // game's focus away and a shown one brings it back; that the page starts again with the
-// network gone (the service worker's copy); and that an upright phone is asked to turn.
+// network gone (the service worker's copy); that an upright phone is asked to turn; and that
+// the page shows the project's version.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
 
 import { spawn, execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -240,6 +241,18 @@ async function checkMenu(browser, page, url) {
         `gold of the check-in's ribbon before ${before.toFixed(2)}, after ${after.toFixed(2)}`);
 }
 
+// The loading cover shows the version that the root CMakeLists.txt gives the project, the
+// one the game itself shows in its menu's corner.
+async function checkVersion(url) {
+  const project = readFileSync(path.join(root, "CMakeLists.txt"), "utf8");
+  const wanted = /project\(\s*LastLine\s+VERSION\s+([0-9.]+)/.exec(project);
+  const html = await (await fetch(url)).text();
+  const shown = /<small id="version"[^>]*>([^<]*)</.exec(html);
+  check(wanted !== null && shown !== null && shown[1] === `v${wanted[1]}`,
+        "the page shows the game's version",
+        `the project's ${wanted ? wanted[1] : "(none)"}, the page's ${shown ? shown[1] : "(none)"}`);
+}
+
 // Counts the passes that reached the browser's storage, from the page's first script on.
 function countStores(context) {
   return context.addInitScript(() => {
@@ -332,6 +345,7 @@ async function main() {
     const errors = consoleLines.filter((line) => line.startsWith("pageerror") || line.startsWith("error"));
     check(errors.length === 0, "the page ran without errors", errors.slice(0, 3).join(" | "));
 
+    await checkVersion(url);
     await checkMenu(browser, page, url);
     await checkStorage(page, url);
 

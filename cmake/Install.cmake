@@ -1,0 +1,57 @@
+# What `cmake --install build [--prefix P]` lays out, as a Linux desktop expects a game:
+#   bin/lastline                                      the program
+#   share/lastline/                                   its assets (found from the program)
+#   share/applications/<id>.desktop                   the menu entry
+#   share/metainfo/<id>.metainfo.xml                  what a software centre shows
+#   share/icons/hicolor/{scalable,NxN}/apps/<id>.*    the icon, drawn from its SVG at each size
+#   share/man/man6/lastline.6                         the manual, made from --help
+# The desktop id names the game everywhere a desktop keeps it; it never changes once shipped.
+set(LASTLINE_APP_ID org.example.lastline)
+set(LASTLINE_ICON_SOURCE ${PROJECT_SOURCE_DIR}/app/web/icon.svg)
+# Also in a tree that takes its sprites from another (which looks for no rsvg-convert of its own).
+find_program(LASTLINE_RSVG rsvg-convert REQUIRED)
+set(LASTLINE_ICON_SIZES 48 64 96 128 192 256 512)
+set(_desktop ${CMAKE_BINARY_DIR}/desktop)
+
+configure_file(${PROJECT_SOURCE_DIR}/app/desktop/lastline.desktop.in
+               ${_desktop}/${LASTLINE_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/app/desktop/lastline.metainfo.xml.in
+               ${_desktop}/${LASTLINE_APP_ID}.metainfo.xml @ONLY)
+
+set(_icons)
+foreach(_size IN LISTS LASTLINE_ICON_SIZES)
+  set(_icon ${_desktop}/icons/${_size}x${_size}/${LASTLINE_APP_ID}.png)
+  add_custom_command(
+    OUTPUT ${_icon}
+    COMMAND lastline_atlas icon ${LASTLINE_RSVG} ${LASTLINE_ICON_SOURCE} ${_size} ${_icon}
+    DEPENDS ${LASTLINE_ICON_SOURCE} lastline_atlas
+    COMMENT "Drawing the ${_size}x${_size} icon"
+    VERBATIM)
+  list(APPEND _icons ${_icon})
+  install(FILES ${_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps)
+endforeach()
+
+set(_manual ${_desktop}/lastline.6)
+add_custom_command(
+  OUTPUT ${_manual}
+  COMMAND lastline_manpage $<TARGET_FILE:lastline> ${_manual}
+  DEPENDS lastline lastline_manpage
+  COMMENT "Writing the manual page from lastline --help"
+  VERBATIM)
+add_custom_target(lastline_desktop ALL DEPENDS ${_icons} ${_manual})
+
+install(TARGETS lastline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A tree that takes another's assets has only a link to them: the files are copied from there.
+# The artists' contact sheet stays in the build tree.
+if(LASTLINE_PREBUILT_ASSETS)
+  set(_assets ${LASTLINE_PREBUILT_ASSETS})
+else()
+  set(_assets ${LASTLINE_ASSET_OUTPUT_DIR})
+endif()
+install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_ASSET_INSTALL_DIR}
+        PATTERN contact-sheet.png EXCLUDE)
+install(FILES ${_desktop}/${LASTLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_desktop}/${LASTLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${LASTLINE_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${LASTLINE_APP_ID}.svg)
+install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
