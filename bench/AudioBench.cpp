@@ -19,6 +19,7 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -120,7 +121,8 @@ void BM_CreatePlayers(benchmark::State& state) {
     TestWorld world;
     (void)InstalledData::Records();
     for (auto _ : state) {
-        engine::GameObject& object = game::GameManagers::Create(*InstalledData::Records());
+        engine::GameObject& object =
+            game::GameManagers::Create(*InstalledData::Records()).gameObject();
         state.PauseTiming();
         engine::Destroy(&object);
         world.Step();

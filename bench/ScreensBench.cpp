@@ -13,6 +13,7 @@
 #include "game/content/GameManagers.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ScreenScenes.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,7 +26,8 @@ using testing_support::TestWorld;
 void BM_ManagersWithEveryPopup(benchmark::State& state) {
     TestWorld world;
     for (auto _ : state) {
-        engine::GameObject& managers = game::GameManagers::Create(*InstalledData::Records());
+        engine::GameObject& managers =
+            game::GameManagers::Create(*InstalledData::Records()).gameObject();
         benchmark::DoNotOptimize(&managers);
         state.PauseTiming();
         world.engine().Shutdown();

@@ -17,6 +17,7 @@
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/popups/CheckInPopup.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -64,14 +65,17 @@ TestServices::Catalogue TestCatalogue(const PlayerProgress::Design& design) {
 
 }  // namespace
 
-engine::GameObject& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
-                                         PlatformKits kits) {
+GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
+                                   PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
-    object.AddComponent<PlayerProgress>(data.manager);
-    object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports);
-    object.AddComponent<UpgradeCatalogue>(data.upgrades);
-    object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
+    auto& services = object.AddComponent<GameServices>();
+    GameServices::Parts& parts = services.parts();
+    parts.design = &data;
+    parts.progress = &object.AddComponent<PlayerProgress>(data.manager);
+    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports);
+    parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
+    parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // First of the rest, so that the parts after it find it when they start.
     object.AddComponent<TheScenarioManager>();
 
@@ -79,24 +83,26 @@ engine::GameObject& GameManagers::Create(const DesignerData& data, const StandIn
     // silence the music. The music loops are written to join end to start.
     engine::GameObject& sound = engine::CreateGameObject("TheSoundManager", &object.transform());
     sound.AddComponent<engine::AudioSource>();
-    sound.AddComponent<SoundPlayer>(data.sounds);
+    parts.sound = &sound.AddComponent<SoundPlayer>(data.sounds);
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
-    music.AddComponent<MusicPlayer>(data.musicTracks);
+    parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
 
     PopupCanvas::Built popups = PopupCanvas::Build(object);
     SetCalendar(data, popups);
-    object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
+    parts.screens = &object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
-    object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1, kits.adNetwork2);
-    object.AddComponent<InAppPurchaseManager>(kits.store);
+    parts.ads =
+        &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1, kits.adNetwork2);
+    parts.store = &object.AddComponent<InAppPurchaseManager>(kits.store);
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.callHost = [](std::string_view operation) {
             HostCalls::GetInstance().CallAndroid(operation);
         };
     }
-    return object;
+    services.Seal();
+    return services;
 }
 
 }  // namespace game

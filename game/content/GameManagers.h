@@ -19,13 +19,16 @@
 namespace game {
 
 class DesignerData;
+class GameServices;
 
 class GameManagers {
 public:
     static constexpr const char* kObjectName = "GameManagers";
 
-    static engine::GameObject& Create(const DesignerData& data, const StandInChoice& choice = {},
-                                      PlatformKits kits = {});
+    // The managers, each on the one object (or a child of it), and the services that hand them
+    // to the scenes' parts; the object is theirs (services.gameObject()).
+    static GameServices& Create(const DesignerData& data, const StandInChoice& choice = {},
+                                PlatformKits kits = {});
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return;
     }
-    engine::GameObject& managers = GameManagers::Create(*data, services);
+    engine::GameObject& managers = GameManagers::Create(*data, services).gameObject();
     if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
     content::GameplayScene::Register(*data);
     content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);

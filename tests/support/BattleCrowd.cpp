@@ -13,6 +13,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 
 namespace testing_support {
@@ -50,7 +51,7 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
     : world(options) {
     data = InstalledData::Records();
     game::DesignerData::Register(data);
-    engine::GameObject& managers = game::GameManagers::Create(*data);
+    engine::GameObject& managers = game::GameManagers::Create(*data).gameObject();
     game::BattleChoice choice;
     choice.level = level;
     managers.AddComponent<game::ApplyBattleChoice>(choice);

@@ -10,6 +10,7 @@
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/SaveFile.h"
+#include "game/services/GameServices.h"
 #include "tests/game/GameFixture.h"
 
 namespace game {
@@ -19,7 +20,7 @@ TEST(Boot, TheManagersOutliveSceneLoadsAndADuplicateRemovesItself) {
     GameFixture game;
     engine::SceneManager::Register("BootTestScene", [] {
         // A scene that brings managers of its own, as a designer might place them.
-        GameManagers::Create(*GameFixture::Data()).SetName("SceneManagers");
+        GameManagers::Create(*GameFixture::Data()).gameObject().SetName("SceneManagers");
     });
     PlayerProgress* manager = PlayerProgress::Instance.Get();
     game.Start();

@@ -12,6 +12,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
@@ -183,8 +184,9 @@ TEST(ScreenManager, AnUnknownSceneIsRefusedAndTheScreenStays) {
 
 TEST(ScreenManager, ADuplicateManagerLeavesTheLiveOneInPlace) {
     ScreensFixture game;
-    engine::SceneManager::Register(
-        "Duplicate", [] { GameManagers::Create(*GameFixture::Data()).SetName("SceneManagers"); });
+    engine::SceneManager::Register("Duplicate", [] {
+        GameManagers::Create(*GameFixture::Data()).gameObject().SetName("SceneManagers");
+    });
     game.Start();
     ScreenManager* live = &game.ui();
     ASSERT_TRUE(engine::SceneManager::LoadScene("Duplicate"));

@@ -1,0 +1,18 @@
+#include "game/services/GameServices.h"
+
+namespace game {
+
+void GameServices::Seal() const {
+    (void)design();
+    (void)progress();
+    (void)armory();
+    (void)upgrades();
+    (void)sprites();
+    (void)sound();
+    (void)music();
+    (void)screens();
+    (void)ads();
+    (void)store();
+}
+
+}  // namespace game
