@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "game/catalogue/ArmoryCatalogue.h"
@@ -15,6 +16,7 @@
 #include "game/monetization/PlatformKits.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/progress/PlayerProgress.h"
+#include "tests/support/ButtonPress.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -31,6 +33,11 @@ public:
 
     // Runs the first frame: the data manager's first run reads or writes the save.
     void Start() { world.Step(); }
+    // Presses a button as a script's `press PATH` does (see ButtonPress.h); a failure saying
+    // why when there is none in sight.
+    [[nodiscard]] testing::AssertionResult Press(std::string_view path) {
+        return testing_support::ButtonPress::In(world, path);
+    }
 
     [[nodiscard]] PlayerProgress& manager() { return *PlayerProgress::Instance; }
     [[nodiscard]] PlayerData& player() { return manager().THE_DATA_PLAYER(); }

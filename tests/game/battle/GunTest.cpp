@@ -166,15 +166,15 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     one.battle.Up();
     const int shots = static_cast<int>(one.clock->times.size());
     ASSERT_GE(shots, 2);
-    one.battle.Press("buCallSupport");
+    ASSERT_TRUE(one.battle.Press("buCallSupport"));
     const int grenades = one.battle.Stock(E::SUPPORT::grenade);
     const int freezes = one.battle.Stock(E::SUPPORT::freeze);
     ASSERT_GE(grenades, 1);
     ASSERT_GE(freezes, 1);
-    one.battle.Press("buUse", "grenade");
+    ASSERT_TRUE(one.battle.Press("grenade/buUse"));
     one.battle.Tap({2.0f, -1.0f});
     one.battle.world.StepSeconds(2.0);
-    one.battle.Press("buUse", "freeze");  // still aiming when the battle is left
+    ASSERT_TRUE(one.battle.Press("freeze/buUse"));  // still aiming when the battle is left
     ASSERT_TRUE(one.battle.world.engine().LoadSceneNow("Gameplay"));
 
     std::optional<PlayerData> saved = one.battle.manager().DeserialzerPlayerData();
@@ -273,7 +273,7 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     GunBattle one(WEAPON::ak47);
     GunHand& hand = one.battle.hand();
     engine::Audio::ClearPlays();
-    one.battle.Press("buResetGun");
+    ASSERT_TRUE(one.battle.Press("buResetGun"));
     EXPECT_FALSE(hand.bLOADING_MAGAZINE()) << "the magazine is full";
     EXPECT_EQ(Heard("ui_cannot"), 1);
 
@@ -281,7 +281,7 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
     // The saved magazine field is never kept up to date, so it does not count.
     one.record().DATA().iCurrentAmmoInMagazin = one.record().iAmmoInMagazine;
-    one.battle.Press("buResetGun");
+    ASSERT_TRUE(one.battle.Press("buResetGun"));
     EXPECT_TRUE(hand.bLOADING_MAGAZINE());
     one.battle.world.StepSeconds(2.1);
     EXPECT_FALSE(hand.bLOADING_MAGAZINE());
@@ -339,8 +339,9 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
 
 TEST(Guns, TouchesOnTheHeadUpDisplayOrTheSoldiersStripNeverFire) {
     GunBattle one(WEAPON::ak47);
-    one.battle.Press("buChoose", "PANEL_WEAPON", 2);  // the ak47's own slot, over the field
-    one.battle.Tap({-7.0f, 0.5f});                    // the soldier's strip
+    ASSERT_TRUE(
+        one.battle.Press("PANEL_WEAPON/buChoose#2"));  // the ak47's own slot, over the field
+    one.battle.Tap({-7.0f, 0.5f});                     // the soldier's strip
     one.battle.world.StepSeconds(0.5);
     EXPECT_TRUE(one.clock->times.empty());
 }

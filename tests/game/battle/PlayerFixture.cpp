@@ -24,14 +24,6 @@ engine::Vec2 CentreOf(const engine::Button& button) {
     return area ? area->screenBounds().center() : engine::Vec2{};
 }
 
-bool Inside(const engine::GameObject& object, const char* parent) {
-    if (!parent) return true;
-    for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
-        if (t->gameObject().name() == parent) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void Landings::OnEnable() {
@@ -104,24 +96,6 @@ void PlayerFixture::Up() {
 
 void PlayerFixture::Tap(engine::Vec2 at) {
     Down(at);
-    Up();
-}
-
-void PlayerFixture::Press(const char* name, const char* parent, int index) {
-    std::vector<engine::Button*> buttons;
-    std::vector<engine::Button*> all;
-    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
-        canvas->GetComponentsInChildren(all);
-    for (engine::Button* button : all) {
-        if (button->gameObject().name() == name && Inside(button->gameObject(), parent))
-            buttons.push_back(button);
-    }
-    std::sort(buttons.begin(), buttons.end(),
-              [](engine::Button* a, engine::Button* b) { return CentreOf(*a).x < CentreOf(*b).x; });
-    ASSERT_GE(static_cast<int>(buttons.size()), index) << "no button " << name << " #" << index;
-    fingerAt_ = CentreOf(*buttons[static_cast<std::size_t>(index - 1)]);
-    engine::Input::InjectFingerDown(fingerAt_);
-    world.Step();
     Up();
 }
 

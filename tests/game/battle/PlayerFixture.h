@@ -61,8 +61,6 @@ public:
     void Up();
     // Down at `at`, one frame, up, one frame.
     void Tap(engine::Vec2 at);
-    // A tap on the battle's button called `name` (under `parent` when given) where it is drawn.
-    void Press(const char* name, const char* parent = nullptr, int index = 1);
     // Chooses a gun by its slot button.
     void Choose(E::WEAPON gun);
 

@@ -54,8 +54,8 @@ TEST(PlayerScreenshot, EachSupportThrownAndGoingOff) {
         battle.BeginWithGun();
         battle.Release(E::ZOMBIE::zombie_1, {2.6f, -1.0f});
         battle.Release(E::ZOMBIE::zombie_2, {3.4f, -1.6f});
-        battle.Press("buCallSupport");
-        battle.Press("buUse", name.c_str());
+        ASSERT_TRUE(battle.Press("buCallSupport"));
+        ASSERT_TRUE(battle.Press(name + "/buUse"));
         battle.Down({2.0f, -1.2f});
         battle.world.Step(3);
         const Bitmap aiming = battle.Capture("player-support-" + name + "-aim.png");

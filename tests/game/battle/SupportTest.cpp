@@ -26,12 +26,12 @@ std::string Name(SUPPORT support) {
 }
 
 void PressSupport(PlayerFixture& battle, SUPPORT support) {
-    battle.Press("buUse", Name(support).c_str());
+    ASSERT_TRUE(battle.Press(Name(support) + "/buUse"));
 }
 
 // Opens the supports panel and fills every stock.
 void OpenSupports(PlayerFixture& battle, int stock = 5) {
-    battle.Press("buCallSupport");
+    ASSERT_TRUE(battle.Press("buCallSupport"));
     for (SupportData& record : battle.weapons().LIST_SUPPORT)
         record.DATA().iCurrentValue = stock;
     for (SupportButtons::Slot& unit : battle.supports().SUPPORT_UI.LIST_UI_SUPPORT)

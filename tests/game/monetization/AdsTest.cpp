@@ -34,7 +34,7 @@ struct DrivenAds : ::testing::Test {
     void TakeFirstGift() {
         game.ui().ShowPopup(POP_UP::video_reward);
         game.world.Step();
-        ASSERT_TRUE(game.Tap("buWacthAds1"));
+        ASSERT_TRUE(game.Press("buWacthAds1"));
         EXPECT_FALSE(game.ui().isShowing(POP_UP::video_reward));
     }
 
@@ -175,7 +175,7 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
         if (onNet1) net1->video.reports.opening();
         reportTheEnd();
         const int before = grenades();
-        ASSERT_TRUE(game.Tap("buReceive"));
+        ASSERT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(grenades(), before + 1);
         // The same end reported again, after the gift was taken.
         reportTheEnd();

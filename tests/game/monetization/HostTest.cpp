@@ -173,9 +173,8 @@ TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     ScreenScenes::Register();
     game.Start();
     game.GoTo(SCENE::Menu);
-    engine::GameObject& menu = game.ui().CurrentScreen()->gameObject();
-    ASSERT_TRUE(game.Tap("buGnegDuo", &menu));
-    ASSERT_TRUE(game.Tap("buYINSI", &menu));
+    ASSERT_TRUE(game.Press("buGnegDuo"));
+    ASSERT_TRUE(game.Press("buYINSI"));
     EXPECT_EQ(game.world.openedUrls(),
               (std::vector<std::string>{game.manager().GAME_INFO()->strLinkMoreGame,
                                         "https://lastline.example.org/privacy"}));

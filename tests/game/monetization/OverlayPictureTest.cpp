@@ -72,7 +72,7 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
         Save(picture, "overlay-" + std::string(c.name) + ".png");
         EXPECT_GT(ChangedShare(shop, picture), 0.9);
         ScreensFixture::ExpectButtonsClearOfTheCorners(*c.window);
-        ASSERT_TRUE(game.Tap(c.name == std::string("video") ? "buSkip" : "buDecline", c.window));
+        ASSERT_TRUE(game.Press(c.name == std::string("video") ? "buSkip" : "buDecline"));
         game.world.StepSeconds(1.0);
     }
 }

@@ -31,7 +31,7 @@ std::string TextIn(engine::GameObject& root, std::string_view path) {
     return text ? text->text() : "<none>";
 }
 
-TEST(Shop, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
+TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
     for (bool storeReady : {false, true}) {
         SCOPED_TRACE(storeReady ? "store ready" : "store starting");
         OffersFixture game;
@@ -55,7 +55,7 @@ TEST(Shop, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
     }
 }
 
-TEST(Shop, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
+TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     OffersFixture game;
     ScreenScenes::Register();
     game.Start();
@@ -68,21 +68,19 @@ TEST(Shop, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     ASSERT_FALSE(InAppPurchaseManager::Instance);
     engine::GameObject* counter = engine::GameObject::Find("buGem");
     ASSERT_TRUE(counter);
-    ASSERT_TRUE(game.Tap("buGem", counter));
+    ASSERT_TRUE(game.Press("buGem"));
     ASSERT_TRUE(game.ui().isShowing(POP_UP::shop));
     const ShopData& pack = *game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_3);
     const int gems = game.player().iGem;
     game.sounds.clear();
 
-    auto& buy =
-        *ui::UiBuilder::Find<engine::Button>(*game.ui().PopupObject(POP_UP::shop), "pack_3/buBuy");
-    buy.Click();
+    ASSERT_TRUE(game.Press("pack_3/buBuy"));
     EXPECT_EQ(TextIn(*counter, "txtValue"), std::to_string(gems + pack.iValueToAdd));
     EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_purchase});
     EXPECT_EQ(game.SavedGems(), gems + pack.iValueToAdd);
 }
 
-TEST(Shop, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
+TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
     struct Case {
         StoreAnswer chosen;  // answered by itself...
         const char* press;   // ...or by the player
@@ -110,12 +108,12 @@ TEST(Shop, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         game.ui().ShowPopup(POP_UP::shop);
         game.world.Step();
         game.sounds.clear();
-        ASSERT_TRUE(game.Tap("pack_2/buBuy"));
+        ASSERT_TRUE(game.Press("pack_2/buBuy"));
         TestStoreOverlay& question = *game.services().store;
         ASSERT_TRUE(question.open());
         EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
         if (c.press) {
-            ASSERT_TRUE(game.Tap(c.press, &question.gameObject()));
+            ASSERT_TRUE(game.Press(c.press));
         } else {
             game.world.StepSeconds(TestStoreOverlay::kAutoAnswerSeconds);
         }
@@ -130,7 +128,7 @@ TEST(Shop, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
     }
 }
 
-TEST(Shop, TheStoresWorkerAnswersButOnlyTheFrameLoopChangesTheGems) {
+TEST(ShopPopup, TheStoresWorkerAnswersButOnlyTheFrameLoopChangesTheGems) {
     OffersFixture game({.ads = {}, .store = StoreAnswer::approve});
     game.StartAndWaitForVideos();
     std::vector<std::thread::id> changedOn;
@@ -148,7 +146,7 @@ TEST(Shop, TheStoresWorkerAnswersButOnlyTheFrameLoopChangesTheGems) {
     EXPECT_EQ(game.SavedGems(), 200 + 100);
 }
 
-TEST(Shop, ASecondPurchaseWhileTheStoreAsksIsRefused) {
+TEST(ShopPopup, ASecondPurchaseWhileTheStoreAsksIsRefused) {
     OffersFixture game;
     game.StartAndWaitForVideos();
     game.store().BuyProduct(KIND_OF_IAP::pack_1);

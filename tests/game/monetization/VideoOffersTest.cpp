@@ -41,7 +41,7 @@ struct Offers {
     void TakeGift(int gift) {
         game.ui().ShowPopup(POP_UP::video_reward);
         game.world.Step();
-        ASSERT_TRUE(game.Tap("buWacthAds" + std::to_string(gift)));
+        ASSERT_TRUE(game.Press("buWacthAds" + std::to_string(gift)));
     }
 
     OffersFixture game;
@@ -77,7 +77,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     offers.TakeGift(3);
     EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::video_reward)) << "not the gift to take";
     EXPECT_EQ(offers.game.sounds.back(), SOUND::ui_click_next);
-    ASSERT_TRUE(offers.game.Tap("buWacthAds1"));
+    ASSERT_TRUE(offers.game.Press("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
     EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
@@ -109,7 +109,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         EXPECT_EQ(offers.Playing(), c.shown);
         EXPECT_EQ(offers.Volumes(), c.shown ? 0.0f : 2.0f);
         if (c.press) {
-            ASSERT_TRUE(offers.game.Tap(c.press, &offers.game.services().video->gameObject()));
+            ASSERT_TRUE(offers.game.Press(c.press));
         }
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
                                       AdManager::kPayDelaySeconds);
@@ -127,7 +127,7 @@ TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     Offers offers(AdsOutcome::player);
     offers.game.ui().ShowPopup(POP_UP::shop);
     offers.game.world.Step();
-    ASSERT_TRUE(offers.game.Tap("buThis"));
+    ASSERT_TRUE(offers.game.Press("buThis"));
     ASSERT_TRUE(offers.Playing());
     offers.game.PressKey(engine::Key::Escape);
     EXPECT_FALSE(offers.Playing());
@@ -145,11 +145,11 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
         ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
         "+" + std::to_string(free.iValue));
     const int gems = offers.game.player().iGem;
-    ASSERT_TRUE(offers.game.Tap("buThis"));
+    ASSERT_TRUE(offers.game.Press("buThis"));
     offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds +
                                   0.2);
     ASSERT_EQ(offers.RewardShown(), &free);
-    ASSERT_TRUE(offers.game.Tap("buReceive"));
+    ASSERT_TRUE(offers.game.Press("buReceive"));
     EXPECT_EQ(offers.game.player().iGem, gems + free.iValue);
     EXPECT_EQ(offers.game.SavedGems(), gems + free.iValue);
     EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "back to the shop";
@@ -160,7 +160,7 @@ TEST(FreeGems, WithoutAVideoTheButtonRefuses) {
     offers.game.ui().ShowPopup(POP_UP::shop);
     offers.game.world.Step();
     offers.game.sounds.clear();
-    ASSERT_TRUE(offers.game.Tap("buThis"));
+    ASSERT_TRUE(offers.game.Press("buThis"));
     EXPECT_EQ(offers.game.sounds, std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_FALSE(offers.Playing());
 }
@@ -175,11 +175,11 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
         RewardPopup::SetReward(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;
-        ASSERT_EQ(offers.game.Tap("buX2Gem"), offered);
+        ASSERT_EQ(static_cast<bool>(offers.game.Press("buX2Gem")), offered);
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
                                       AdManager::kPayDelaySeconds + 0.2);
         const int gems = offers.game.player().iGem;
-        ASSERT_TRUE(offers.game.Tap("buReceive"));
+        ASSERT_TRUE(offers.game.Press("buReceive"));
         EXPECT_EQ(offers.game.player().iGem, gems + (offered ? 2 : 1) * worth);
     }
 }

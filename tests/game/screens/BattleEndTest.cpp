@@ -49,11 +49,6 @@ struct Battle : BattleFixture {
         const float total = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
         EventHub::PostZombieAttack(total * (1.0f - share));
     }
-    // Presses a button of the topmost popup as a finger would.
-    bool Tap(std::string_view name) {
-        engine::GameObject* popup = ScreenManager::Instance->TopmostPopup();
-        return popup && ScreensFixture::TapIn(world, *popup, name);
-    }
 };
 
 TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLeft) {
@@ -81,9 +76,9 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         ASSERT_TRUE(ScreenManager::Instance->isShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
-        ASSERT_TRUE(battle.Tap("buReceive"));
+        ASSERT_TRUE(battle.Press("buReceive"));
         EXPECT_EQ(battle.player().iGem, gems + c.gems);
-        ASSERT_TRUE(battle.Tap("buContinue"));
+        ASSERT_TRUE(battle.Press("buContinue"));
         battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
         EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
         auto saved = SaveFile::Read(battle.savePath(), nullptr);
@@ -104,13 +99,13 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);
-    ASSERT_TRUE(battle.Tap("buX2Gem"));
+    ASSERT_TRUE(battle.Press("buX2Gem"));
     EXPECT_EQ(videos, 1);
     // The video never reports in time; the player takes the single gems and goes on.
     const int gems = battle.player().iGem;
-    ASSERT_TRUE(battle.Tap("buReceive"));
+    ASSERT_TRUE(battle.Press("buReceive"));
     EXPECT_EQ(battle.player().iGem, gems + 85);
-    ASSERT_TRUE(battle.Tap("buContinue"));
+    ASSERT_TRUE(battle.Press("buContinue"));
     battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
 
@@ -120,7 +115,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     RewardPopup::GetX2Gem();
     battle.world.StepSeconds(0.6);
     ASSERT_TRUE(ui.isShowing(POP_UP::reward));
-    ASSERT_TRUE(battle.Tap("buReceive"));
+    ASSERT_TRUE(battle.Press("buReceive"));
     EXPECT_EQ(battle.player().iGem, gems + 85);
 }
 

@@ -108,7 +108,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
 
     game.world.StepSeconds(1.45);
     EXPECT_FALSE(Shows(POP_UP::victory, "star1"));
-    EXPECT_TRUE(game.Tap("buContinue"));  // grey: nothing
+    EXPECT_TRUE(game.Press("buContinue"));  // grey: nothing
     EXPECT_FALSE(game.ui().bLoadingScene);
     game.world.StepSeconds(0.1);
     EXPECT_TRUE(Shows(POP_UP::victory, "star1"));
@@ -129,9 +129,9 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     victory.Confirm();
     EXPECT_FALSE(game.ui().bLoadingScene);
     const int gems = game.player().iGem;
-    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + Worth(REWARD::victory_gem_normal, 1.0f));
-    EXPECT_TRUE(game.Tap("buContinue"));
+    EXPECT_TRUE(game.Press("buContinue"));
     EXPECT_TRUE(Leaving(SCENE::LevelSelection));
     EXPECT_TRUE(MusicPlays());
 }
@@ -150,7 +150,7 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
         game.player().iCurrentLevel = c.level;
         game.ui().ShowPopup(POP_UP::victory);
         game.world.StepSeconds(4.0);
-        ASSERT_TRUE(game.Tap("buReceive"));
+        ASSERT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.ui().isShowing(POP_UP::rate), c.asks);
         EXPECT_EQ(game.ui().TopmostPopup() == game.ui().PopupObject(POP_UP::rate), c.asks);
     }
@@ -177,14 +177,14 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
         ShowVictoryReward(REWARD::victory_gem_normal);
         EXPECT_EQ(RewardText(), "得到 +" + std::to_string(c.paid) + " 宝石! ");
         const int gems = game.player().iGem;
-        EXPECT_TRUE(game.Tap("buReceive"));
+        EXPECT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
         EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
 
         // Shown again with nothing set (a late video report, a stray call): nothing more.
         RewardPopup::GetX2Gem();
         game.ui().ShowPopup(POP_UP::reward);
-        EXPECT_TRUE(game.Tap("buReceive"));
+        EXPECT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
     }
 }
@@ -197,7 +197,7 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     popup.doubleVideoReady = [] { return true; };
     ShowVictoryReward(REWARD::victory_gem_normal);
     EXPECT_TRUE(Shows(POP_UP::reward, "buX2Gem"));
-    EXPECT_TRUE(game.Tap("buX2Gem"));
+    EXPECT_TRUE(game.Press("buX2Gem"));
     EXPECT_EQ(videos, 1);
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
 
@@ -206,11 +206,11 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     RewardPopup::GetX2Gem();
     EXPECT_EQ(RewardText(), "得到 +124 宝石! ");
     const int gems = game.player().iGem;
-    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
     RewardPopup::GetX2Gem();  // reported twice
     game.ui().ShowPopup(POP_UP::reward);
-    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
 
     // Only victories are doubled, and a check-in day shows no offer.
@@ -234,12 +234,12 @@ TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     const std::string shown = RewardText();
     RewardPopup::SetReward(nullptr);
     EXPECT_EQ(RewardText(), shown);
-    EXPECT_TRUE(game.Tap("buReceive"));  // pays the grenades
+    EXPECT_TRUE(game.Press("buReceive"));  // pays the grenades
     game.ui().ShowPopup(POP_UP::reward);
     RewardPopup::SetReward(nullptr);
     const PlayerData before = game.player();
     game.sounds.clear();
-    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, before.iGem);
     EXPECT_EQ(game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue,
               before.GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue);
@@ -255,7 +255,7 @@ TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
     } counter{&boards};
     EventHub::OnUpdatedBoard.Subscribe(&counter, &Counter::Handle);
     ShowVictoryReward(REWARD::victory_gem_easy);
-    EXPECT_TRUE(game.Tap("buReceive"));
+    EXPECT_TRUE(game.Press("buReceive"));
     EventHub::OnUpdatedBoard.Unsubscribe(&counter, &Counter::Handle);
     EXPECT_EQ(boards, 1);
 }
@@ -263,7 +263,7 @@ TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
 TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
     game.ui().ShowPopup(POP_UP::pause);
     EXPECT_FALSE(MusicPlays());
-    EXPECT_TRUE(game.Tap("buBack"));
+    EXPECT_TRUE(game.Press("buBack"));
     EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
     EXPECT_EQ(game.popupEvents,
               (std::vector<Event>{{true, POP_UP::pause}, {false, POP_UP::pause}}));
@@ -271,7 +271,7 @@ TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
     EXPECT_TRUE(MusicPlays());
 
     game.ui().ShowPopup(POP_UP::pause);
-    EXPECT_TRUE(game.Tap("buReplay"));
+    EXPECT_TRUE(game.Press("buReplay"));
     EXPECT_TRUE(Leaving(SCENE::Gameplay));
     EXPECT_TRUE(game.ui().isShowing(POP_UP::pause));  // left to the scene change
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
@@ -279,7 +279,7 @@ TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
 
     game.ui().ShowPopup(POP_UP::pause);
     game.popupEvents.clear();
-    EXPECT_TRUE(game.Tap("buLevelSelection"));
+    EXPECT_TRUE(game.Press("buLevelSelection"));
     EXPECT_TRUE(Leaving(SCENE::LevelSelection));
     EXPECT_EQ(game.popupEvents, (std::vector<Event>{{false, POP_UP::pause}}));
 }
@@ -288,15 +288,15 @@ TEST_F(BattlePopups, GameOverSoundsOnceAndOffersReplayTheMapAndTheShop) {
     game.ui().ShowPopup(POP_UP::gameover);
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_game_over}));
     EXPECT_FALSE(MusicPlays());
-    EXPECT_TRUE(game.Tap("buShop"));
+    EXPECT_TRUE(game.Press("buShop"));
     EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
     EXPECT_TRUE(MusicPlays());
     game.ui().HidePopup(POP_UP::shop);
-    EXPECT_TRUE(game.Tap("buReplay"));
+    EXPECT_TRUE(game.Press("buReplay"));
     EXPECT_TRUE(Leaving(SCENE::Gameplay));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     game.ui().ShowPopup(POP_UP::gameover);
-    EXPECT_TRUE(game.Tap("buLevelSelection"));
+    EXPECT_TRUE(game.Press("buLevelSelection"));
     EXPECT_TRUE(Leaving(SCENE::LevelSelection));
 }
 

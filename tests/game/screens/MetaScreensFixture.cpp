@@ -2,36 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
-
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Screen.h"
 #include "game/content/DesignerData.h"
 #include "game/content/battle/GameplayScene.h"
-#include "game/scenario/ButtonFinder.h"
 #include "game/screens/ScreenScenes.h"
 
 namespace game {
 namespace {
-
-// "A/B/NAME#K" as a script writes it.
-ButtonPath PathOf(std::string_view spelled) {
-    ButtonPath path;
-    while (true) {
-        std::size_t slash = spelled.find('/');
-        if (slash == std::string_view::npos) break;
-        path.parents.emplace_back(spelled.substr(0, slash));
-        spelled.remove_prefix(slash + 1);
-    }
-    if (std::size_t hash = spelled.find('#'); hash != std::string_view::npos) {
-        path.index = std::stoi(std::string(spelled.substr(hash + 1)));
-        spelled = spelled.substr(0, hash);
-    }
-    path.name = std::string(spelled);
-    return path;
-}
 
 // A canvas point (reference pixels, y up, from the centre) on the screen.
 engine::Vec2 ScreenPoint(engine::Vec2 canvas) {
@@ -62,20 +42,6 @@ void MetaScreens::Open(SCENE scene) {
     GoTo(scene);
     world.StepSeconds(0.5);
     sounds.clear();
-}
-
-bool MetaScreens::Press(std::string_view spelled) {
-    auto found = ButtonFinder::Find(PathOf(spelled));
-    if (auto* why = std::get_if<std::string>(&found)) {
-        ADD_FAILURE() << *why;
-        return false;
-    }
-    engine::Vec2 at = std::get<engine::Vec2>(found);
-    engine::Input::InjectFingerDown(at);
-    world.Step();
-    engine::Input::InjectFingerUp(at);
-    world.Step();
-    return true;
 }
 
 void MetaScreens::Drag(engine::Vec2 from, engine::Vec2 to) {

@@ -1,8 +1,7 @@
 #pragma once
 // The level map, the upgrade screen and the check-in calendar as the program builds them, in
 // a headless world, for a player whose progress a test sets before the screen opens. Buttons
-// are pressed as a script's `press NAME` presses them: found on the topmost popup or screen by
-// name (NAME#K, PARENT/NAME), then a finger down and up at the centre.
+// are pressed as a script's `press NAME` presses them (GameFixture::Press).
 
 #include <string>
 #include <string_view>
@@ -28,9 +27,6 @@ public:
     // Opens a scene and lets the map's check-in moment pass.
     void Open(SCENE scene);
 
-    // Presses a button as a script does; false (with the reason in the test's output) when
-    // there is none to press.
-    bool Press(std::string_view path);
     // Drags the finger from one canvas point to another (reference pixels from the centre).
     void Drag(engine::Vec2 from, engine::Vec2 to);
     void Wheel(float notches);

@@ -46,8 +46,6 @@ struct ScreenFlow : ::testing::Test {
     }
 
     [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
-    // Presses a button of the screen now showing.
-    bool TapOnScreen(std::string_view name) { return game.Tap(name, &Screen()); }
     [[nodiscard]] std::string TextOnScreen(std::string_view name) {
         return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
     }
@@ -78,9 +76,9 @@ struct ScreenFlow : ::testing::Test {
 
 TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(Screen().name(), MenuScreen::kName);
-    EXPECT_FALSE(TapOnScreen("buPlay"));  // still loading
+    EXPECT_FALSE(game.Press("buPlay"));  // still loading
     game.world.StepSeconds(5.0);
-    ASSERT_TRUE(TapOnScreen("buPlay"));
+    ASSERT_TRUE(game.Press("buPlay"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     EXPECT_EQ(Screen().name(), "MainCode_LevelSelection");
@@ -88,22 +86,22 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
 
     // The day's check-in, paid through the reward popup.
     ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
-    ASSERT_TRUE(game.Tap("buGetReward"));
-    ASSERT_TRUE(game.Tap("buReceive"));
+    ASSERT_TRUE(game.Press("buGetReward"));
+    ASSERT_TRUE(game.Press("buReceive"));
     const int dayOne = gems + game.manager().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
     EXPECT_EQ(game.player().iGem, dayOne);
 
     // Level 1 on easy, the only way open.
-    ASSERT_TRUE(TapOnScreen("buButtonLevel"));
+    ASSERT_TRUE(game.Press("buButtonLevel"));
     EXPECT_EQ(game.player().CURRENT_DIFFICUFT, Kinds::DIFFICUFT::easy);
-    ASSERT_TRUE(TapOnScreen("buStart"));
+    ASSERT_TRUE(game.Press("buStart"));
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
-    ASSERT_TRUE(TapOnScreen("buStart"));
+    ASSERT_TRUE(game.Press("buStart"));
     Settle();
     WinTheBattle();
-    ASSERT_TRUE(game.Tap("buReceive"));
-    ASSERT_TRUE(game.Tap("buContinue"));
+    ASSERT_TRUE(game.Press("buReceive"));
+    ASSERT_TRUE(game.Press("buContinue"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
     EXPECT_FALSE(game.ui().isShowing());  // no second check-in on the same day
@@ -128,13 +126,13 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(faceOf(0), map->SPRITE_OF_LEVEL[0]);
     EXPECT_EQ(faceOf(1), map->sprCurrentLevelSprite);
     EXPECT_EQ(TextOnScreen("txtTotalStar"), "1");
-    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();
     ASSERT_EQ(Scene(), "Upgrade");
-    ASSERT_TRUE(TapOnScreen("weapon_damage5/buThis"));
-    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    ASSERT_TRUE(game.Press("weapon_damage5/buThis"));
+    ASSERT_TRUE(game.Press("buUpgrade"));
     EXPECT_EQ(TextOnScreen("txtStar_Yellow"), "1/1");
-    ASSERT_TRUE(TapOnScreen("buBack"));
+    ASSERT_TRUE(game.Press("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     saved = SaveFile::Read(game.savePath(), nullptr);
@@ -178,7 +176,7 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
 
 TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) {
     game.world.StepSeconds(5.0);
-    ASSERT_TRUE(TapOnScreen("buPlay"));
+    ASSERT_TRUE(game.Press("buPlay"));
     Settle();
     game.PressKey(engine::Key::Escape);  // the day's check-in, put away
     EXPECT_FALSE(game.ui().isShowing());
@@ -189,19 +187,19 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     for (Case c : {Case{"buSetting", POP_UP::setting}, Case{"buShop", POP_UP::shop},
                    Case{"buGem", POP_UP::shop}}) {
         SCOPED_TRACE(c.button);
-        ASSERT_TRUE(TapOnScreen(c.button));
+        ASSERT_TRUE(game.Press(c.button));
         EXPECT_TRUE(game.ui().isShowing(c.popup));
         game.PressKey(engine::Key::Escape);
         EXPECT_FALSE(game.ui().isShowing());
     }
-    ASSERT_TRUE(TapOnScreen("buBugReport"));
+    ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
     EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:"));
 
-    ASSERT_TRUE(TapOnScreen("buUpgrade"));
+    ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();
     ASSERT_EQ(Scene(), "Upgrade");
-    ASSERT_TRUE(TapOnScreen("buBack"));
+    ASSERT_TRUE(game.Press("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     // The day put away and not taken is offered again; put away once more.
@@ -218,13 +216,13 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     game.GoTo(SCENE::Gameplay);
     BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
-    ASSERT_TRUE(game.Tap("buReplay"));
+    ASSERT_TRUE(game.Press("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
     EXPECT_FALSE(game.ui().isShowing());
     BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
-    ASSERT_TRUE(game.Tap("buLevelSelection"));
+    ASSERT_TRUE(game.Press("buLevelSelection"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
     EXPECT_TRUE(game.player().LIST_STAR.empty());

@@ -11,7 +11,6 @@
 #include "engine/ui/UiElement.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
@@ -42,25 +41,6 @@ void ScreensFixture::GoTo(SCENE scene) {
     world.StepSeconds(kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneName(scene));
     EXPECT_FALSE(ui().isShowing(POP_UP::loading));
-}
-
-bool ScreensFixture::Tap(std::string_view name, engine::GameObject* root) {
-    if (!root) root = ui().TopmostPopup();
-    return root && TapIn(world, *root, name);
-}
-
-bool ScreensFixture::TapIn(testing_support::TestWorld& world, engine::GameObject& root,
-                           std::string_view name) {
-    engine::GameObject* object = ui::UiBuilder::FindObject(root, name);
-    auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
-    if (!element || !object->activeInHierarchy()) return false;
-    engine::Rect bounds = element->screenBounds();
-    engine::Vec2 centre{bounds.x + bounds.w * 0.5f, bounds.y + bounds.h * 0.5f};
-    engine::Input::InjectFingerDown(centre);
-    world.Step();
-    engine::Input::InjectFingerUp(centre);
-    world.Step();
-    return true;
 }
 
 void ScreensFixture::PressKey(engine::Key key) {

@@ -39,12 +39,6 @@ public:
     // Scenes of these names with nothing in them, for flows whose real screens are not the
     // point of the test.
     static void RegisterBareScenes(std::initializer_list<SCENE> scenes);
-    // Presses the named button of the topmost popup (or of the given root) as a finger would:
-    // down and up at its centre, one frame each. False when there is no such button showing.
-    bool Tap(std::string_view name, engine::GameObject* root = nullptr);
-    // The same press on a button below `root`, in any world.
-    static bool TapIn(testing_support::TestWorld& world, engine::GameObject& root,
-                      std::string_view name);
     // Presses a key for one frame.
     void PressKey(engine::Key key);
     // Every button below `root` lies far enough inside the screen's edges that a phone's

@@ -58,13 +58,13 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND ON");
     EXPECT_EQ(ColorOf(POP_UP::setting, "buSound"), engine::Color::White());
 
-    ASSERT_TRUE(game.Tap("buMusic"));
+    ASSERT_TRUE(game.Press("buMusic"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC ON");
     EXPECT_EQ(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
     EXPECT_EQ(engine::Settings::GetString("Music"), "on");
 
     game.sounds.clear();
-    ASSERT_TRUE(game.Tap("buSound"));
+    ASSERT_TRUE(game.Press("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
     EXPECT_TRUE(SoundPlayer::Instance->Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
@@ -82,17 +82,17 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
           Case{"buReport", ScreenManager::ReportEmailLink(info, engine::App::Version())}}) {
-        ASSERT_TRUE(game.Tap(c.button)) << c.button;
+        ASSERT_TRUE(game.Press(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
-    ASSERT_TRUE(game.Tap("buAbout"));
+    ASSERT_TRUE(game.Press("buAbout"));
     EXPECT_EQ(game.ui().TopmostPopup(), &Popup(POP_UP::about_us));
     game.world.Step();
     EXPECT_EQ(TextOf(POP_UP::about_us, "txtContent"),
               "Add: " + info.strAddress + "\n Email: " + info.strEmailReport);
-    ASSERT_TRUE(game.Tap("buMoregame"));
+    ASSERT_TRUE(game.Press("buMoregame"));
     EXPECT_EQ(game.world.openedUrls().back(), info.strLinkMoreGame);
-    ASSERT_TRUE(game.Tap("buBack"));
+    ASSERT_TRUE(game.Press("buBack"));
     EXPECT_EQ(game.ui().TopmostPopup(), &Popup(POP_UP::setting));
 }
 
@@ -111,7 +111,7 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         ShowNote(c.note);
         EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
         EXPECT_EQ(NoticePopup::NOTE_CONTENT, NoteId(c.note));
-        ASSERT_TRUE(game.Tap("buDone"));
+        ASSERT_TRUE(game.Press("buDone"));
         EXPECT_FALSE(game.ui().isShowing(POP_UP::note));
         EXPECT_EQ(game.ui().isShowing(POP_UP::shop), c.opensShop);
     }
@@ -129,13 +129,13 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     game.manager().SaveDataPlayer();
 
     game.ui().ShowPopup(POP_UP::about_us);
-    ASSERT_TRUE(game.Tap("buResetGame"));
+    ASSERT_TRUE(game.Press("buResetGame"));
     EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "您将丢失所有数据! \n ");
-    ASSERT_TRUE(game.Tap("buBack"));  // changed their mind
+    ASSERT_TRUE(game.Press("buBack"));  // changed their mind
     EXPECT_EQ(game.player().iGem, 999);
 
-    ASSERT_TRUE(game.Tap("buResetGame"));
-    ASSERT_TRUE(game.Tap("buDone"));
+    ASSERT_TRUE(game.Press("buResetGame"));
+    ASSERT_TRUE(game.Press("buDone"));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     EXPECT_FALSE(game.ui().isShowing());
@@ -166,9 +166,9 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
         EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
         EXPECT_EQ(TextOf(POP_UP::rate, "buNot/Caption"), "NO REALLY");
-        ASSERT_TRUE(game.Tap(c.answers[0]));
+        ASSERT_TRUE(game.Press(c.answers[0]));
         EXPECT_EQ(TextOf(POP_UP::rate, "buYes/Caption"), "OK, SURE");
-        ASSERT_TRUE(game.Tap(c.answers[1]));
+        ASSERT_TRUE(game.Press(c.answers[1]));
         EXPECT_FALSE(game.ui().isShowing(POP_UP::rate));
         std::vector<std::string> opened(game.world.openedUrls().begin() + static_cast<long>(before),
                                         game.world.openedUrls().end());
@@ -190,7 +190,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     game.player().iGem = 7;
     game.world.Step();
     EXPECT_EQ(value->text(), "7");
-    ASSERT_TRUE(game.Tap("buGem", &canvas));
+    ASSERT_TRUE(game.Press("buGem"));
     EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
 }
 
@@ -203,8 +203,8 @@ TEST(Switches, PersistThroughARestart) {
         ScreensFixture first(onDisk);
         first.Start();
         first.ui().ShowPopup(POP_UP::setting);
-        ASSERT_TRUE(first.Tap("buMusic"));
-        ASSERT_TRUE(first.Tap("buSound"));
+        ASSERT_TRUE(first.Press("buMusic"));
+        ASSERT_TRUE(first.Press("buSound"));
         first.world.Step();
         std::filesystem::copy_file(first.world.dataFolder() / "settings", kept,
                                    std::filesystem::copy_options::overwrite_existing);

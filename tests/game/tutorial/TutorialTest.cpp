@@ -21,7 +21,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UiElement.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
@@ -136,20 +135,6 @@ public:
         const engine::Vec2 centre = area.center();
         // Interface pixels (1920 x 1080, y up) to world units: the camera shows 10 units high.
         const engine::Vec2 at = centre * (10.0f / 1080.0f);
-        return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
-    }
-
-    // A tap at the middle of a button as found on the screen (over a popup too).
-    [[nodiscard]] std::string TapOn(const std::string& name) {
-        engine::GameObject* object = nullptr;
-        if (HintStep* hint = Pointing())
-            object = ui::UiBuilder::FindObject(hint->gameObject(), name);
-        if (!object) object = engine::GameObject::Find(name);
-        EXPECT_TRUE(object) << name;
-        if (!object) return "tap 0 0";
-        const engine::Vec2 centre =
-            object->GetComponent<engine::UiElement>()->screenBounds().center();
-        const engine::Vec2 at = WorldPoint::ToWorld(centre);
         return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
     }
 
@@ -284,7 +269,7 @@ TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints)
     game.Follow(std::vector<Move>(kFirstWay.begin(), kFirstWay.begin() + 5));
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 3); }, 8.0));
     game.world.Step(30);
-    game.Play({game.TapOn("buSkipTutorial")});
+    game.Play({"press buSkipTutorial"});
     game.player().iGem = 1000;
     // The shotgun's row, and its price paid: its unlock shows the reward popup in the armory.
     game.Play({"press buThis#2", "press buUnlockNow"});
@@ -385,7 +370,7 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         if (!hint->bSkippable) continue;
         auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
         ASSERT_TRUE(skip && skip->isActiveAndEnabled());
-        game.Play({game.TapOn("buSkipTutorial")});
+        game.Play({"press buSkipTutorial"});
         EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
