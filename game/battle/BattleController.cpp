@@ -104,7 +104,7 @@ void BattleController::Awake() {
 
 void BattleController::Start() {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    LoadLevel(manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1);
+    LoadLevel(manager ? manager->Record().iCurrentLevel + 1 : 1);
     Show(objLastWave, false);
     HandleShowTextWave();
     Bind(buPause);
@@ -141,7 +141,7 @@ void BattleController::OnEnable() {
 }
 
 void BattleController::OnDisable() {
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->SaveDataPlayer();
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->ProgressChanged();
     EventHub::OnStartNewWave.Unsubscribe(this, &BattleController::HandleShowTextWave);
     EventHub::OnShowPopup.Unsubscribe(this, &BattleController::HandlePauseGame);
     EventHub::OnHidePopup.Unsubscribe(this, &BattleController::HandleResumeGame);
@@ -257,7 +257,7 @@ void BattleController::HandleChangedWeapon(GunData& _gundata) {
     m_WeaponShell.ChangeShell(
         engine::Resources::Load<engine::Sprite>(_gundata.spriteOfWeaponShell));
     std::optional<Magazine> magazine = currentMagazine ? currentMagazine() : std::nullopt;
-    if (_gundata.DATA().iCurrentAmmo > 0 && magazine) {
+    if (_gundata.State().iCurrentAmmo > 0 && magazine) {
         m_WeaponShell.ShowMagazine(magazine->rounds, magazine->capacity);
     } else {
         m_WeaponShell.ShowBar(0.0f);

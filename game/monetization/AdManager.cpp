@@ -134,7 +134,7 @@ bool AdManager::isReady_Net2() const {
     return net2_ && net2_->IsReady();
 }
 
-bool AdManager::isReadyRewardedVideoAd() const {
+bool AdManager::IsRewardedVideoReady() const {
     return isReadyRewardedVideo_Net1() || isReady_Net2();
 }
 
@@ -308,7 +308,7 @@ void AdManager::CopyIdsFromGameInfo() {
     if (!info) return;
     strNet1AppID = info->strNet1_IdPublisher;
     bannerId = info->strNet1_Id_Banner;
-    strNet1InterstitialID = info->strNet1_Id_Interstitital;
+    strNet1InterstitialID = info->strNet1_Id_Interstitial;
     strNet1RewardedVideoID = info->strNet1_Id_VideoReward;
     strTestDeviceNet1 = info->strTestDevicesId;
 }
@@ -325,7 +325,7 @@ void AdManager::LinkDoubleGemOffer(bool linked) {
     popup->watchDoubleVideo = [self] {
         if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
     };
-    popup->doubleVideoReady = [self] { return self && self->isReadyRewardedVideoAd(); };
+    popup->doubleVideoReady = [self] { return self && self->IsRewardedVideoReady(); };
 }
 
 void AdManager::VideoShown() {

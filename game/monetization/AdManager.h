@@ -59,7 +59,7 @@ public:
     [[nodiscard]] bool isReadyRewardedVideo_Net1() const;
     // Writes to the log whether the second network is ready.
     [[nodiscard]] bool isReady_Net2() const;
-    [[nodiscard]] bool isReadyRewardedVideoAd() const;
+    [[nodiscard]] bool IsRewardedVideoReady() const;
 
     // Shows a rewarded video for `_video` from the first network that has one ready; false
     // when none has. `onShown` runs (on the frame loop) once the network reports the video on

@@ -134,10 +134,10 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
         return PurchasingSdk::ProcessingResult::Pending;
     }
     if (!transaction.empty()) credited_.insert(transaction);
-    data->THE_DATA_PLAYER().iGem += pack->iValueToAdd;
+    data->Record().iGem += pack->iValueToAdd;
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
     if (data->LINKS.playSound) data->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
-    data->SaveDataPlayer();
+    data->ProgressChanged();
     EventHub::PostUpdatedBoard();
     return PurchasingSdk::ProcessingResult::Complete;
 }

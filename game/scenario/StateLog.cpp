@@ -148,7 +148,7 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     fields.Field("lineHpMax", lineStands, [&](std::string& to) { AppendAmount(to, line.hpMax); });
     PlayerProgress* data = PlayerProgress::Instance.Get();
     fields.Field("gems", data != nullptr,
-                 [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
+                 [&](std::string& to) { AppendInt(to, data->Record().iGem); });
     fields.Field("popups", screens, [&](std::string& to) {
         to += '[';
         for (std::size_t i = 0; i < popups_.size(); ++i) {

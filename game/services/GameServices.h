@@ -7,7 +7,7 @@
 //   class ArmoryScreen : public UiScreen {
 //   public:
 //       explicit ArmoryScreen(GameServices& services) : services_(services) {}
-//       ...  services_.progress().SaveDataPlayer();
+//       ...  services_.progress().ProgressChanged();
 //
 // Asking for a manager the run does not have is a mistake in how the game was put together,
 // never a quiet "nothing": it throws, naming the manager. Once GameManagers::Create is done,

@@ -134,7 +134,7 @@ void ShopPopup::IAP_GEM::Init() {
     }
     if (txtPrice) txtPrice->SetText(price);
     if (txtValue) txtValue->SetText(ui::PlusText(DATA->iValueToAdd));
-    if (txtSale) txtSale->SetText(ui::PlusText(DATA->iPrecentSale, "%"));
+    if (txtSale) txtSale->SetText(ui::PlusText(DATA->iPercentSale, "%"));
 }
 
 void ShopPopup::IAP_GEM::Buy() {
@@ -148,8 +148,8 @@ void ShopPopup::IAP_GEM::Buy() {
     }
     if (!data) return;
     UiPanel::Sound(SOUND::ui_purchase);
-    data->THE_DATA_PLAYER().iGem += DATA->iValueToAdd;
-    data->SaveDataPlayer();
+    data->Record().iGem += DATA->iValueToAdd;
+    data->ProgressChanged();
     EventHub::PostUpdatedBoard();
 }
 

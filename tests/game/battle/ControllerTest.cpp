@@ -198,7 +198,7 @@ TEST_F(ControllerTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUn
         {0, BattleController::Magazine{15, 30}, 0.0f},
     };
     for (const Case& c : cases) {
-        gun.DATA().iCurrentAmmo = c.stock;
+        gun.State().iCurrentAmmo = c.stock;
         controller().currentMagazine = [m = c.magazine] { return m; };
         EventHub::PostChangedWeapon(gun);
         EXPECT_EQ(controller().m_WeaponShell.imaBar->fillAmount(), c.fill);

@@ -98,7 +98,7 @@ public:
 
     [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
     [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
-    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
+    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->Record(); }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
@@ -257,8 +257,7 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr);
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
-    EXPECT_TRUE(
-        PlayerProgress::Instance->THE_DATA_PLAYER().GetWeapon(Kinds::WEAPON::fn_p90)->bEquiped);
+    EXPECT_TRUE(PlayerProgress::Instance->Record().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
 }
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
@@ -276,7 +275,7 @@ TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints)
     game.Follow({{TUTORIAL::weapon, 0, "buReceive"},
                  {TUTORIAL::weapon, 1, "buEquip#2"},
                  {TUTORIAL::weapon, 2, "buStart"}});
-    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquiped);
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquipped);
     // The battle's own sequence follows.
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 0); }, 10.0));
 }
