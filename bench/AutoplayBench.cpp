@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/RewardData.h"
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
@@ -28,6 +29,7 @@
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -59,7 +61,7 @@ public:
         OwnSupports(catalogue);
         Spend(Gems());
         SwitchOnUpgrades(player.GetTotalStar());
-        catalogue.Init();  // the equipped list, as the armory leaves it
+        catalogue.ListEquippedGuns();  // the equipped list, as the armory leaves it
     }
 
 private:
@@ -69,8 +71,9 @@ private:
         static constexpr Kinds::REWARD kRewards[] = {Kinds::REWARD::victory_gem_easy,
                                                      Kinds::REWARD::victory_gem_normal,
                                                      Kinds::REWARD::victory_gem_nightmate};
-        const game::RewardData* reward =
-            game::PlayerProgress::Instance->GetReward(kRewards[static_cast<int>(difficulty)]);
+        const game::RewardData* reward = game::GameServices::Of(*game::PlayerProgress::Instance)
+                                             .gameCatalogue()
+                                             .GetReward(kRewards[static_cast<int>(difficulty)]);
         return reward ? reward->iValue : 0;
     }
 

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/LevelMapScreen.h"

@@ -6,7 +6,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/Vocabulary.h"
 
 namespace game {
@@ -17,7 +16,7 @@ MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void MusicPlayer::Awake() {
-    if (!TakePersistentInstance(Instance, *this)) return;
+    Instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     tracks.clear();
     for (const TrackDesign& track : design_) {
@@ -28,7 +27,6 @@ void MusicPlayer::Awake() {
 }
 
 void MusicPlayer::Start() {
-    if (Instance.Get() != this) return;
     SetMute(IsMutedInSettings());
     Play();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The one music player: a looping track chosen at random from its track list, played through
-// its own audio source. It lives for the whole run; a later copy destroys its own object.
+// its own audio source. It lives for the whole run (GameManagers::Create makes it).
 //
 // Each track is written for a mood: the menus and maps get the calm ones, a battle gets the
 // battle ones, and once the last wave is announced (or a boss enters) the battle asks for the
@@ -8,8 +8,8 @@
 // when the mood changes under a playing track (the player leaves a battle for the map, the
 // battle raises the tension) the music moves to a fitting track by itself.
 //
-//   MusicPlayer* music = MusicPlayer::Instance.Get();
-//   if (music) { music->RaiseTension(*this); music->Stop(); music->Play(); }  // last wave
+//   MusicPlayer& music = services.music();
+//   music.RaiseTension(*this); music.Stop(); music.Play();  // the last wave
 //
 // The "Music" switch (settings "on"/"off") mutes it at once and is kept across runs; while a
 // video advertisement shows, its volume is 0.
@@ -48,8 +48,8 @@ public:
 
     explicit MusicPlayer(std::vector<TrackDesign> design = {});
 
-    // The first player becomes Instance and survives scene loads; a later one destroys its
-    // own object. Loads the tracks and takes the audio source on its object.
+    // Takes Instance (for the parts that are not handed the player yet), loads the tracks and
+    // takes the audio source on its object.
     void Awake() override;
     // First run: applies the stored switch and starts the music.
     void Start() override;

@@ -5,9 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
@@ -53,7 +51,7 @@ SoundPlayer::SoundPlayer(std::vector<SoundDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void SoundPlayer::Awake() {
-    if (!TakePersistentInstance(Instance, *this)) return;
+    Instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (design_.empty()) {
         LoadEverySound();
@@ -61,25 +59,13 @@ void SoundPlayer::Awake() {
         LoadList(design_);
     }
     SetMute(IsMutedInSettings());
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
-        data->LINKS.playSound = [self = engine::Ref<SoundPlayer>(this)](SOUND sound) {
-            if (SoundPlayer* player = self.Get()) player->PlaySound(sound);
-        };
-    }
-}
-
-void SoundPlayer::OnDestroy() {
-    if (Instance.Get() != this) return;
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->LINKS.playSound = nullptr;
 }
 
 void SoundPlayer::PlaySound(SOUND _sound) {
-    SoundPlayer* player = Instance.Get();
-    if (!player) return;
     auto index = static_cast<std::size_t>(EnumValue(_sound));
-    if (index >= player->sounds.size()) return;
-    engine::AudioSource* source = player->audioSource.Get();
-    const auto& clip = player->sounds[index].auAudioClip;
+    if (index >= sounds.size()) return;
+    engine::AudioSource* source = audioSource.Get();
+    const auto& clip = sounds[index].auAudioClip;
     if (source && clip) source->PlayOneShot(clip, 1.0f);
 }
 
@@ -109,8 +95,8 @@ void SoundPlayer::PlayZombieStrike() {
 }
 
 void SoundPlayer::PlayRandom(SOUND first, int count) {
-    _indexOfZombie = engine::Random::Range(0, count);
-    PlaySound(static_cast<SOUND>(EnumValue(first) + _indexOfZombie));
+    const int drawn = engine::Random::Range(0, count);
+    PlaySound(static_cast<SOUND>(EnumValue(first) + drawn));
 }
 
 bool SoundPlayer::IsMutedInSettings() {

@@ -1,10 +1,10 @@
 #pragma once
 // The one sound player: every short effect of the game (clicks, shots, zombie groans,
 // explosions) plays through its audio source, each named by a SOUND member whose clip is
-// "Sounds/<member>". It lives for the whole run; a later copy destroys its own object.
+// "Sounds/<member>". It lives for the whole run (GameManagers::Create makes it), and it is the
+// one way a sound is played: the screens' and the battle's helpers ask it.
 //
-//   if (SoundPlayer* sound = SoundPlayer::Instance.Get())
-//       sound->PlaySound(SoundPlayer::SOUND::ui_click_next);
+//   services.sound().PlaySound(SoundPlayer::SOUND::ui_click_next);
 //
 // Every call is heard, overlapping what still sounds; there is no limit and no priority.
 // The "Sound" switch (settings "on"/"off") mutes it at once and is kept across runs; while a
@@ -46,11 +46,9 @@ public:
 
     explicit SoundPlayer(std::vector<SoundDesign> design = {});
 
-    // The first player becomes Instance and survives scene loads; a later one destroys its
-    // own object. Loads the clips, takes the audio source on its object, applies the stored
-    // switch and lets the records below it play through it.
+    // Takes Instance (for the parts that are not handed the player yet), loads the clips,
+    // takes the audio source on its object and applies the stored switch.
     void Awake() override;
-    void OnDestroy() override;
 
     // Plays the effect at once, over whatever still sounds.
     void PlaySound(SOUND _sound);
@@ -76,10 +74,9 @@ public:
     static engine::Ref<SoundPlayer> Instance;
 
     std::vector<LoadedSound> sounds;
-    int _indexOfZombie = 0;
 
 private:
-    // Plays the member `first + _indexOfZombie` after drawing the index from 0 to count - 1.
+    // Plays the member `first + n` for n drawn from 0 to count - 1.
     void PlayRandom(SOUND first, int count);
     engine::Routine IePlaySound(SOUND _sound, float _timeDelay);
     void LoadList(const std::vector<SoundDesign>& design);

@@ -345,7 +345,7 @@ void AutoPlayer::Finish() {
     if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
         result.level = data->Record().iCurrentLevel + 1;
         result.difficulty = data->Record().CURRENT_DIFFICULTY;
-        if (result.victory) result.stars = std::max(data->CalculateStar(), 0);
+        if (result.victory) result.stars = std::max(data->Record().StarsForVictory(), 0);
     }
     if (Soldier* soldier = Soldier::Instance.Get()) {
         result.line = static_cast<int>(soldier->DEFENSE_MANAGER.fCurrentDefense);

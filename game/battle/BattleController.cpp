@@ -12,6 +12,7 @@
 #include "game/battle/LevelDriver.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/battle/zombies/Zombie.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
@@ -19,6 +20,7 @@
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/TutorialGate.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -96,7 +98,8 @@ void BattleController::Awake() {
     m_BossHpBar.Init();
     m_ZombieWaveBar.Init();
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    bool debug = manager && manager->eMode == PlayerProgress::MODE::Debug;
+    bool debug =
+        manager && GameServices::Of(*manager).gameCatalogue().eMode == GameCatalogue::MODE::Debug;
     if (engine::Text* marker = txtTestMode.Get(); marker && !debug) {
         marker->gameObject().SetActive(false);
     }

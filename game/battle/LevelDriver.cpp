@@ -35,6 +35,12 @@ int LevelDriver::LevelNumber() {
     return manager ? manager->Record().iCurrentLevel + 1 : 1;
 }
 
+std::optional<Kinds::DIFFICUFT> LevelDriver::Difficulty() {
+    PlayerProgress* manager = PlayerProgress::Instance.Get();
+    if (!manager) return std::nullopt;
+    return manager->Record().CURRENT_DIFFICULTY;
+}
+
 void LevelDriver::Awake() {
     EventHub::PostStartLevel();
     if (!Instance) Instance = this;
@@ -189,7 +195,8 @@ void LevelDriver::GetTotalZombieHPInThisLevel() const {
     int total = 0;
     for (std::size_t w = 0; w < LIST_WAVE.size(); ++w) {
         for (const WaveGroup& unit : LIST_WAVE[w].LIST_UNIT_WAVE) {
-            total += unit.iNumber * unit._ZombieData->GetHp(LevelNumber(), static_cast<int>(w) + 1);
+            total += unit.iNumber *
+                     unit._ZombieData->GetHp(Difficulty(), LevelNumber(), static_cast<int>(w) + 1);
         }
     }
     engine::Log::Info("TOTAL ZOMBIE' HP IN THIS LEVEL: ", total);

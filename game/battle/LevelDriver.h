@@ -52,6 +52,8 @@ public:
 
     // The one-based number of the level being played.
     [[nodiscard]] static int LevelNumber();
+    // The difficulty being played; nothing when no player's record is loaded.
+    [[nodiscard]] static std::optional<Kinds::DIFFICUFT> Difficulty();
     // Where the start target stands, until it is hit.
     [[nodiscard]] std::optional<engine::Vec2> StartTargetPosition() const;
 

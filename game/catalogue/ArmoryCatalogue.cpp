@@ -1,31 +1,37 @@
 #include "game/catalogue/ArmoryCatalogue.h"
 
-#include "game/catalogue/PersistentInstance.h"
-#include "game/progress/PlayerProgress.h"
-
 namespace game {
 
 engine::Ref<ArmoryCatalogue> ArmoryCatalogue::Instance;
 
 ArmoryCatalogue::ArmoryCatalogue(std::vector<GunData> guns, std::vector<DefenseData> defenses,
-                                 std::vector<SupportData> supports)
+                                 std::vector<SupportData> supports, const PriceUnitConfig& prices)
     : LIST_WEAPON(std::move(guns)),
       LIST_DEFENSE(std::move(defenses)),
-      LIST_SUPPORT(std::move(supports)) {}
+      LIST_SUPPORT(std::move(supports)),
+      prices_(prices) {}
 
 void ArmoryCatalogue::Awake() {
-    TakePersistentInstance(Instance, *this);
+    Instance = this;
 }
 
-void ArmoryCatalogue::Init() {
-    equippedGuns.clear();
+void ArmoryCatalogue::Bind(std::vector<std::shared_ptr<GunData::Saved>>& guns,
+                           std::vector<std::shared_ptr<DefenseData::Saved>>& defenses,
+                           std::vector<std::shared_ptr<SupportData::Saved>>& supports) {
     for (GunData& gun : LIST_WEAPON)
-        gun.Init();
+        gun.Bind(guns);
     for (DefenseData& defense : LIST_DEFENSE)
-        defense.Init();
+        defense.Bind(defenses, prices_);
     for (SupportData& support : LIST_SUPPORT)
-        support.Init();
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->ProgressChanged();
+        support.Bind(supports);
+    ListEquippedGuns();
+}
+
+void ArmoryCatalogue::ListEquippedGuns() {
+    equippedGuns.clear();
+    for (GunData& gun : LIST_WEAPON) {
+        if (gun.State().bEquipped) equippedGuns.push_back(&gun);
+    }
 }
 
 GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON _weapon) {

@@ -3,7 +3,6 @@
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -54,16 +53,8 @@ std::optional<Kinds::REWARD> DefenseData::UnlockReward(DEFENSE defense) {
     return std::nullopt;
 }
 
-void DefenseData::SetUnlocked(bool value) {
-    Saved& data = State();
-    if (!data.bUnlocked && value) {
-        PlayerProgress* manager = PlayerProgress::Instance.Get();
-        if (manager && manager->LINKS.showReward) {
-            std::optional<Kinds::REWARD> reward = UnlockReward(data.eDefense);
-            manager->LINKS.showReward(reward ? manager->GetReward(*reward) : nullptr);
-        }
-    }
-    data.bUnlocked = value;
+bool DefenseData::Unlock() {
+    return UnlockRecord(*this);
 }
 
 int DefenseData::GetDefense(ITEM_LEVEL _level) const {
@@ -77,21 +68,17 @@ int DefenseData::GetDefense(ITEM_LEVEL _level) const {
 
 int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
     if (_level == ITEM_LEVEL::level_7) return 0;
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    float unit = manager ? manager->PRICE_CONFIG.fUnitPriceGem_Defense : 0.0f;
+    float unit = prices_ ? prices_->fUnitPriceGem_Defense : 0.0f;
     return TruncateToInt(unit * Single(GetDefense(_level)));
 }
 
-void DefenseData::CheckUnlockWithLevel() {
-    UnlockByLevel(*this);
+bool DefenseData::UnlockWithLevels(int levelsWon) {
+    return UnlockRecordWithLevels(*this, levelsWon);
 }
 
-void DefenseData::Init() {
-    auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->Record().LIST_DEFENSE, fresh, &Saved::eDefense);
-    }
-    m_Data = fresh;
+void DefenseData::Bind(std::vector<std::shared_ptr<Saved>>& saved, const PriceUnitConfig& prices) {
+    m_Data = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eDefense);
+    prices_ = &prices;
 }
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/catalogue/PriceUnitConfig.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -26,19 +28,24 @@ public:
         bool operator==(const Saved&) const = default;
     };
 
+    // The live state (bound by Bind). Before binding it is a fresh copy of ORIGINAL_DATA.
     [[nodiscard]] Saved& State();
     [[nodiscard]] const Saved& State() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
     [[nodiscard]] bool IsUnlocked() const { return State().bUnlocked; }
-    void SetUnlocked(bool value);
+    // Unlocks the piece; true when it was locked (the caller shows its unlock reward).
+    bool Unlock();
 
     // Hit points at `_level`, defence upgrades included.
     [[nodiscard]] int GetDefense(ITEM_LEVEL _level) const;
-    // Gems for the next level: the price factor times the upgraded hit points; 0 at the top.
+    // Gems for the next level: the price factor times the upgraded hit points; 0 at the top
+    // (and 0 before the record is bound, when it knows no price factor).
     [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
-    void CheckUnlockWithLevel();
-    void Init();
+    // As GunData::UnlockWithLevels.
+    bool UnlockWithLevels(int levelsWon);
+    // Binds the record to its entry of the player's saved defences and to the price factors;
+    // only the catalogue's Bind calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved, const PriceUnitConfig& prices);
 
     // The reward announced when a defence kind is unlocked; home has none.
     [[nodiscard]] static std::optional<Kinds::REWARD> UnlockReward(DEFENSE defense);
@@ -55,6 +62,7 @@ public:
 
 private:
     std::shared_ptr<Saved> m_Data;
+    const PriceUnitConfig* prices_ = nullptr;
 };
 
 }  // namespace game

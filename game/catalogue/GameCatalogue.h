@@ -18,7 +18,7 @@ namespace game {
 
 class GameCatalogue : public engine::Component {
 public:
-    using MODE = vocab::PlayerProgress::MODE;
+    using MODE = vocab::GameCatalogue::MODE;
 
     // What the designer set, in the files' keys.
     struct Design {

@@ -1,8 +1,8 @@
 #pragma once
-// The few calls that the records, the data manager and the screens make into parts of the game
-// that sit above them: the screens show the reward popup and change scenes, the sound player
-// plays, the battle's defence line says how much of it is left, the host application hears
-// every save, the tutorial guards the screens' buttons.
+// The few calls that parts of the game make into parts that sit above them or beside them:
+// the screens show the reward popup and change scenes, the battle's defence line says how
+// much of it is left, the host application hears the tutorial's steps, the tutorial guards
+// the screens' buttons.
 // Each of those parts fills its link when it starts (capturing itself through engine::Ref, so
 // that a link never reaches a destroyed object) and empties it when it goes. An empty link
 // means the part is not running (a tool, a test, a scene without a battle); the call is then
@@ -21,7 +21,6 @@ class RewardData;
 struct GameLinks {
     // Shows the reward popup and hands it the record (none for a reward without a record).
     std::function<void(const RewardData* reward)> showReward;
-    std::function<void(vocab::SoundPlayer::SOUND sound)> playSound;
     // The share of the soldier's defence line still standing (1 for an untouched line), or
     // nothing when no battle is running.
     std::function<std::optional<float>()> defenseShare;

@@ -1,13 +1,9 @@
 #include "game/catalogue/GunData.h"
 
-#include <algorithm>
-
 #include "engine/platform/Log.h"
-#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -66,16 +62,8 @@ Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
     return R::unlock_gun_glock;
 }
 
-void GunData::SetUnlocked(bool value) {
-    Saved& data = State();
-    if (!data.bUnlocked && value) {
-        if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-            if (manager->LINKS.showReward) {
-                manager->LINKS.showReward(manager->GetReward(UnlockReward(data.eWeapon)));
-            }
-        }
-    }
-    data.bUnlocked = value;
+bool GunData::Unlock() {
+    return UnlockRecord(*this);
 }
 
 int GunData::GetDamage(ITEM_LEVEL _level) const {
@@ -95,23 +83,12 @@ int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
     return index < LIST_UPGRADE_PRICE.size() ? LIST_UPGRADE_PRICE[index] : 0;
 }
 
-void GunData::CheckUnlockWithLevel() {
-    UnlockByLevel(*this);
+bool GunData::UnlockWithLevels(int levelsWon) {
+    return UnlockRecordWithLevels(*this, levelsWon);
 }
 
-void GunData::Init() {
-    auto fresh = std::make_shared<Saved>(FreshState(ORIGINAL_DATA));
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->Record().LIST_WEAPON, fresh, &Saved::eWeapon);
-    }
-    m_data = fresh;
-    if (!m_data->bEquipped) return;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->equippedGuns;
-        if (std::find(equipped.begin(), equipped.end(), this) == equipped.end()) {
-            equipped.push_back(this);
-        }
-    }
+void GunData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
+    m_data = BindState(saved, std::make_shared<Saved>(FreshState(ORIGINAL_DATA)), &Saved::eWeapon);
 }
 
 }  // namespace game

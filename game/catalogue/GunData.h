@@ -33,24 +33,25 @@ public:
         bool operator==(const Saved&) const = default;
     };
 
-    // The live state (bound by Init). Before binding it is a fresh copy of ORIGINAL_DATA.
+    // The live state (bound by Bind). Before binding it is a fresh copy of ORIGINAL_DATA.
     [[nodiscard]] Saved& State();
     [[nodiscard]] const Saved& State() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
-    [[nodiscard]] const std::shared_ptr<Saved>& SharedDATA() const { return m_data; }
 
     [[nodiscard]] bool IsUnlocked() const { return State().bUnlocked; }
-    // Unlocking a locked gun first shows its unlock reward; the caller saves.
-    void SetUnlocked(bool value);
+    // Unlocks the gun; true when it was locked. The caller above shows its unlock reward and
+    // says the progress changed.
+    bool Unlock();
 
     // Damage of one shot at `_level`, damage upgrades included.
     [[nodiscard]] int GetDamage(ITEM_LEVEL _level) const;
     // Gems to raise the gun from `_level` to the next level; 0 at the top level.
     [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
-    // Unlocks the gun (and saves) once the player has completed enough levels.
-    void CheckUnlockWithLevel();
-    // Binds the record to its saved state; only ArmoryCatalogue::Init calls it.
-    void Init();
+    // Unlocks a locked gun that is not sold for gems only, once `levelsWon` levels have been
+    // completed; true when it unlocked now (the caller shows its reward and saves).
+    bool UnlockWithLevels(int levelsWon);
+    // Binds the record to its entry of the player's saved guns (see RecordState.h); only the
+    // catalogue's Bind calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved);
 
     // The unlock reward announced when this gun kind is unlocked.
     [[nodiscard]] static Kinds::REWARD UnlockReward(WEAPON weapon);

@@ -3,7 +3,6 @@
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -28,12 +27,8 @@ const SupportData::Saved& SupportData::State() const {
     return m_data ? *m_data : ORIGINAL_DATA;
 }
 
-void SupportData::Init() {
-    auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->Record().LIST_SUPPORT, fresh, &Saved::eSupport);
-    }
-    m_data = fresh;
+void SupportData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
+    m_data = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eSupport);
 }
 
 float SupportData::GetTime() const {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/foundation/Kinds.h"
 
@@ -20,11 +21,13 @@ public:
         bool operator==(const Saved&) const = default;
     };
 
+    // The live state (bound by Bind). Before binding it is a fresh copy of ORIGINAL_DATA.
     [[nodiscard]] Saved& State();
     [[nodiscard]] const Saved& State() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
 
-    void Init();
+    // Binds the record to its entry of the player's saved supports; only the catalogue's Bind
+    // calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved);
     // Effect time, range and damage with the matching upgrades switched on.
     [[nodiscard]] float GetTime() const;
     [[nodiscard]] float GetRange() const;

@@ -8,7 +8,7 @@ UpgradeCatalogue::UpgradeCatalogue(std::vector<UpgradeData> upgrades)
     : LIST_UPGRADE_IN_GAME(std::move(upgrades)) {}
 
 void UpgradeCatalogue::Awake() {
-    if (!Instance) Instance = this;
+    Instance = this;
 }
 
 UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade) {
@@ -18,9 +18,9 @@ UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade) {
     return nullptr;
 }
 
-void UpgradeCatalogue::Init() {
+void UpgradeCatalogue::Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME)
-        upgrade.Init();
+        upgrade.Bind(saved);
 }
 
 int UpgradeCatalogue::GetTotalStarEquipped() const {

@@ -1,8 +1,8 @@
 #pragma once
-// The catalogue of passive upgrades. It takes Instance when it is created if none is set; it
-// does not keep itself across scene loads, so it sits on an object that every scene reaches
-// (the game's persistent manager object).
+// The catalogue of passive upgrades, kept for the run on the managers' object. Once the
+// player's record is read, it binds every upgrade's switch to its saved entry.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,11 +15,12 @@ class UpgradeCatalogue : public engine::Component {
 public:
     explicit UpgradeCatalogue(std::vector<UpgradeData> upgrades);
 
+    // Takes Instance, for the parts that are not handed the catalogue yet (and for IsOn).
     void Awake() override;
 
     [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade);
-    // Binds every record in order; it does not save.
-    void Init();
+    // Binds every record in order to the player's saved upgrades.
+    void Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved);
     // Stars spent on the upgrades that are switched on.
     [[nodiscard]] int GetTotalStarEquipped() const;
 

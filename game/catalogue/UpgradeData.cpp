@@ -1,17 +1,8 @@
 #include "game/catalogue/UpgradeData.h"
 
 #include "game/catalogue/RecordState.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
-namespace {
-
-UpgradeData::Saved* SavedEntry(Kinds::KIND_OF_UPGRADE upgrade) {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? manager->Record().GetUpgrade(upgrade) : nullptr;
-}
-
-}  // namespace
 
 UpgradeData::Saved& UpgradeData::State() {
     return LiveState(m_Data, ORIGINAL_DATA);
@@ -22,21 +13,18 @@ const UpgradeData::Saved& UpgradeData::State() const {
 }
 
 bool UpgradeData::IsOn() const {
-    const Saved* saved = SavedEntry(State().eUpgrade);
-    return saved && saved->bEquipped;
+    return saved_ && saved_->bEquipped;
 }
 
 void UpgradeData::SetOn(bool value) {
-    if (Saved* saved = SavedEntry(State().eUpgrade)) saved->bEquipped = value;
+    if (saved_) saved_->bEquipped = value;
 }
 
-void UpgradeData::Init() {
+void UpgradeData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
     auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        auto bound = BindState(manager->Record().LIST_UPGRADE, fresh, &Saved::eUpgrade);
-        // The record keeps its own state object and takes only the saved switch.
-        fresh->bEquipped = bound->bEquipped;
-    }
+    saved_ = BindState(saved, fresh, &Saved::eUpgrade);
+    // The record keeps its own state object and takes only the saved switch.
+    fresh->bEquipped = saved_->bEquipped;
     m_Data = fresh;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // One passive upgrade bought with stars. Whether it is switched on is always read from and
-// written to the player data's saved entry, so the switch survives a rebinding of the record.
+// written to the player data's saved entry it is bound to; the record's own state keeps the
+// rest, so the switch survives a rebinding of the record.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/foundation/Kinds.h"
 
@@ -22,14 +24,15 @@ public:
 
     [[nodiscard]] Saved& State();
     [[nodiscard]] const Saved& State() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
-    // The saved switch of this upgrade (false when the player data has no entry).
+    // The saved switch of this upgrade (false before the record is bound).
     [[nodiscard]] bool IsOn() const;
     void SetOn(bool value);
     void Upgrade() { SetOn(true); }
     void Remove() { SetOn(false); }
-    void Init();
+    // Binds the switch to the upgrade's entry of the player's saved upgrades (appended when
+    // the save has none); only the upgrade catalogue's Bind calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved);
 
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
@@ -41,6 +44,7 @@ public:
 
 private:
     std::shared_ptr<Saved> m_Data;
+    std::shared_ptr<Saved> saved_;  // the player's entry that holds the switch
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "game/catalogue/SingleFloat.h"
 #include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -10,17 +9,9 @@ namespace {
 using DIFFICUFT = Kinds::DIFFICUFT;
 using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
-// The difficulty being played; nothing when no player data is loaded.
-std::optional<DIFFICUFT> CurrentDifficulty() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager) return std::nullopt;
-    return manager->Record().CURRENT_DIFFICULTY;
-}
-
 }  // namespace
 
-int ZombieData::GetHp(int _currenLevel, int _currentWave) {
-    std::optional<DIFFICUFT> difficulty = CurrentDifficulty();
+int ZombieData::GetHp(std::optional<DIFFICUFT> difficulty, int level, int wave) {
     if (bIsBoss && difficulty) {
         switch (*difficulty) {
             case DIFFICUFT::easy:
@@ -48,8 +39,8 @@ int ZombieData::GetHp(int _currenLevel, int _currentWave) {
         }
     }
     // Any other difficulty value works with the constants already stored in the record.
-    float hp = fHpPerWave * Single(_currentWave);
-    hp = hp + Single(8 * _currenLevel);
+    float hp = fHpPerWave * Single(wave);
+    hp = hp + Single(8 * level);
     hp = hp + fDistanceBaseHp * Single(iHpBase);
     return TruncateToInt(hp);
 }

@@ -3,6 +3,7 @@
 // difficulty, the level number and the wave; speed and damage shrink with the player's
 // upgrades.
 
+#include <optional>
 #include <string>
 
 #include "game/foundation/Kinds.h"
@@ -20,9 +21,10 @@ public:
     static constexpr float kBaseHpShareNormal = 1.5f;
     static constexpr float kBaseHpShareNightmare = 2.0f;
 
-    // Hit points of one zombie at the current difficulty, for a one-based level number and a
-    // wave number. Stores the difficulty's constants in fBienThien and fDistanceBaseHp.
-    [[nodiscard]] int GetHp(int _currenLevel, int _currentWave);
+    // Hit points of one zombie at the difficulty being played (nothing when no player's
+    // record is loaded), for a one-based level number and a wave number. Stores the
+    // difficulty's constants in fHpPerWave and fDistanceBaseHp.
+    [[nodiscard]] int GetHp(std::optional<Kinds::DIFFICUFT> difficulty, int level, int wave);
     // Walking speed after the speed upgrades.
     [[nodiscard]] float GetSpeed() const;
     // Damage of one attack after the damage upgrade.

@@ -5,9 +5,7 @@
 namespace game {
 
 void ApplyBattleChoice::Start() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager) return;
-    PlayerData& player = manager->Record();
+    PlayerData& player = progress_.Record();
     if (choice_.level) player.iCurrentLevel = *choice_.level - 1;
     if (choice_.difficulty) player.CURRENT_DIFFICULTY = *choice_.difficulty;
 }

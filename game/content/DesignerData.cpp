@@ -84,8 +84,8 @@ std::string Email(DataReader& r, std::string_view key) {
 
 // ---- one parser per file ------------------------------------------------------------------
 
-void ReadDataManager(DataReader& r, PlayerProgress::Design& d) {
-    d.eMode = r.Enum<PlayerProgress::MODE>("eMode");
+void ReadDataManager(DataReader& r, GameCatalogue::Design& d) {
+    d.eMode = r.Enum<GameCatalogue::MODE>("eMode");
     d.TOTAL_LEVEL_IN_GAME = r.Int("TOTAL_LEVEL_IN_GAME", 1, 999);
     d.prefabTUTORIAL_SYSTEM = r.Path("prefabTUTORIAL_SYSTEM");
     DataReader price = r.Object("PRICE_CONFIG");
@@ -94,7 +94,7 @@ void ReadDataManager(DataReader& r, PlayerProgress::Design& d) {
     price.Done();
 }
 
-void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
+void ReadInfoGame(DataReader& r, GameCatalogue::Design& d) {
     for (DataReader& o : r.Objects("LIST_INFO_GAME", 1, 64)) {
         InfoGame info;
         info.ePlatform = o.Enum<E::PLATFROM>("ePlatform");
@@ -120,7 +120,7 @@ void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
                                                  [](const InfoGame& i) { return i.ePlatform; }));
 }
 
-void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
+void ReadGemPacks(DataReader& r, GameCatalogue::Design& d) {
     std::set<std::string> ids;
     for (DataReader& o : r.Objects("LIST_IAP_CONFIG_FILE", 1, 64)) {
         ShopData pack;
@@ -146,7 +146,7 @@ void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
                        d.LIST_IAP_CONFIG_FILE, [](const ShopData& s) { return s.eKindOfIap; }));
 }
 
-void ReadRewards(DataReader& r, PlayerProgress::Design& d) {
+void ReadRewards(DataReader& r, GameCatalogue::Design& d) {
     for (DataReader& o : r.Objects("LIST_REWARD", 1, 256)) {
         RewardData reward;
         reward.eReward = o.Enum<E::REWARD>("eReward");
@@ -555,19 +555,19 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     }
     DataReader r(root, "", problem);
     if (relative == kDataManagerFile) {
-        ReadDataManager(r, manager);
+        ReadDataManager(r, game);
     } else if (relative == kInfoGameFile) {
-        ReadInfoGame(r, manager);
+        ReadInfoGame(r, game);
     } else if (relative == kGemPacksFile) {
-        ReadGemPacks(r, manager);
+        ReadGemPacks(r, game);
     } else if (relative == kRewardsFile) {
-        ReadRewards(r, manager);
+        ReadRewards(r, game);
     } else if (relative == kCheckInFile) {
         ReadCheckIn(r, checkInCalendar);
     } else if (relative == kGunsFile) {
-        ReadGuns(r, guns, manager.TOTAL_LEVEL_IN_GAME);
+        ReadGuns(r, guns, game.TOTAL_LEVEL_IN_GAME);
     } else if (relative == kDefensesFile) {
-        ReadDefenses(r, defenses, manager.TOTAL_LEVEL_IN_GAME);
+        ReadDefenses(r, defenses, game.TOTAL_LEVEL_IN_GAME);
     } else if (relative == kSupportsFile) {
         ReadSupports(r, supports);
     } else if (relative == kUpgradesFile) {
@@ -579,8 +579,8 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     } else if (relative == kSoundsFile) {
         ReadSounds(r, sounds, musicTracks);
     } else if (std::optional<int> number = LevelNumberOf(relative)) {
-        if (*number > manager.TOTAL_LEVEL_IN_GAME) {
-            problem.Report("", Cat("the game has ", std::to_string(manager.TOTAL_LEVEL_IN_GAME),
+        if (*number > game.TOTAL_LEVEL_IN_GAME) {
+            problem.Report("", Cat("the game has ", std::to_string(game.TOTAL_LEVEL_IN_GAME),
                                    " levels (TOTAL_LEVEL_IN_GAME in ", kDataManagerFile, ")"));
             return problem.message();
         }
@@ -600,7 +600,7 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
 }
 
 std::optional<std::string> DesignerData::CheckAcrossFiles() const {
-    for (int number = 0; number <= manager.TOTAL_LEVEL_IN_GAME; ++number) {
+    for (int number = 0; number <= game.TOTAL_LEVEL_IN_GAME; ++number) {
         const LevelData* level =
             number == 0 ? (levelDefault ? &*levelDefault : nullptr) : Level(number);
         DataProblem problem(Shown(LevelFile(number)));
@@ -632,7 +632,7 @@ std::variant<std::shared_ptr<DesignerData>, std::string> DesignerData::Load(
           kDefensesFile, kSupportsFile, kUpgradesFile, kSpritesFile, kZombiesFile, kSoundsFile}) {
         if (auto problem = parse(std::string(file))) return *problem;
     }
-    for (int number = 0; number <= data->manager.TOTAL_LEVEL_IN_GAME; ++number) {
+    for (int number = 0; number <= data->game.TOTAL_LEVEL_IN_GAME; ++number) {
         if (auto problem = parse(LevelFile(number))) return *problem;
     }
     if (auto problem = data->CheckAcrossFiles()) return *problem;

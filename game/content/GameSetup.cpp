@@ -29,17 +29,19 @@ void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return;
     }
-    engine::GameObject& managers = GameManagers::Create(*data, services).gameObject();
-    if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
+    GameServices& managers = GameManagers::Create(*data, services);
+    if (!battle.empty()) {
+        managers.gameObject().AddComponent<ApplyBattleChoice>(managers.progress(), battle);
+    }
     content::GameplayScene::Register(*data);
-    content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);
+    content::RegisterTutorialSystem(data->game.prefabTUTORIAL_SYSTEM);
     ScreenScenes::Register();
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!battle.level || !data) return std::nullopt;
-    int last = data->manager.TOTAL_LEVEL_IN_GAME;
+    int last = data->game.TOTAL_LEVEL_IN_GAME;
     if (*battle.level <= last) return std::nullopt;
     return "--level " + std::to_string(*battle.level) + ": the game has levels 1 to " +
            std::to_string(last);

@@ -3,12 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
-#include "game/catalogue/PersistentInstance.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/RewardPopup.h"
 
 namespace game {
 
@@ -39,32 +36,29 @@ std::optional<REWARD> RewardOf(REWARED_VIDEO video) {
     return std::nullopt;
 }
 
-RewardPopup* TheRewardPopup() {
-    ScreenManager* ui = ScreenManager::Instance.Get();
-    engine::GameObject* popup = ui ? ui->PopupObject(ScreenManager::POP_UP::reward) : nullptr;
-    return popup ? popup->GetComponent<RewardPopup>() : nullptr;
-}
-
 }  // namespace
 
 AdManager::AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
-                     std::shared_ptr<SecondAdNetwork> net2)
+                     std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
+                     VideoRewards& rewards)
     : bShowAdsNet1(design.bShowAdsNet1),
       bShowAdsNet2(design.bShowAdsNet2),
       bTestAdsNet1(design.bTestAdsNet1),
       net1_(std::move(net1)),
-      net2_(std::move(net2)) {}
+      net2_(std::move(net2)),
+      game_(game),
+      rewards_(rewards) {}
+
+void AdManager::Awake() {
+    Instance = this;
+}
 
 void AdManager::Start() {
-    if (!TakePersistentInstance(Instance, *this)) return;
-    LinkDoubleGemOffer(true);
     Invoke("Init", kInitDelaySeconds, [this] { Init(); });
 }
 
 void AdManager::OnDisable() {
-    if (Instance.Get() != this) return;
-    LinkDoubleGemOffer(false);
-    Instance.Reset();
+    if (Instance.Get() == this) Instance.Reset();
 }
 
 void AdManager::OnDestroy() {
@@ -89,8 +83,7 @@ void AdManager::Init() {
              .rewarded = OnFrameLoop(&AdManager::HandleRewardBasedVideoRewarded)});
     }
     if (bShowAdsNet2 && net2_) {
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (const InfoGame* info = data ? data->GAME_INFO() : nullptr) strNet2ID = info->strNet2_Id;
+        if (const InfoGame* info = game_.GameInfo()) strNet2ID = info->strNet2_Id;
         net2_->Initialize(strNet2ID);
     }
 }
@@ -271,13 +264,11 @@ void AdManager::PayVideo() {
 
 engine::Routine AdManager::IeVideoAdsSeccefull(REWARED_VIDEO _video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
-    if (ScreenManager* ui = ScreenManager::Instance.Get())
-        ui->ShowPopup(ScreenManager::POP_UP::reward);
     if (_video == REWARED_VIDEO::x2Gem) {
-        RewardPopup::GetX2Gem();
-    } else if (std::optional<REWARD> reward = RewardOf(_video)) {
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        RewardPopup::SetReward(data ? data->GetReward(*reward) : nullptr);
+        rewards_.DoubleVictoryGems();
+    } else {
+        std::optional<REWARD> reward = RewardOf(_video);
+        rewards_.ShowVideoReward(reward ? game_.GetReward(*reward) : nullptr);
     }
 }
 
@@ -303,29 +294,13 @@ std::function<void()> AdManager::OnFrameLoop(void (AdManager::*handler)()) {
 }
 
 void AdManager::CopyIdsFromGameInfo() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = game_.GameInfo();
     if (!info) return;
     strNet1AppID = info->strNet1_IdPublisher;
     bannerId = info->strNet1_Id_Banner;
     strNet1InterstitialID = info->strNet1_Id_Interstitial;
     strNet1RewardedVideoID = info->strNet1_Id_VideoReward;
     strTestDeviceNet1 = info->strTestDevicesId;
-}
-
-void AdManager::LinkDoubleGemOffer(bool linked) {
-    RewardPopup* popup = TheRewardPopup();
-    if (!popup) return;
-    if (!linked) {
-        popup->watchDoubleVideo = nullptr;
-        popup->doubleVideoReady = nullptr;
-        return;
-    }
-    engine::Ref<AdManager> self(this);
-    popup->watchDoubleVideo = [self] {
-        if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
-    };
-    popup->doubleVideoReady = [self] { return self && self->IsRewardedVideoReady(); };
 }
 
 void AdManager::VideoShown() {

@@ -1,9 +1,9 @@
 #pragma once
 // The game's own layer over two advertising networks. It loads the first network's ads in
 // advance, shows a rewarded video from whichever network has one ready (the first one first),
-// pays the player after a completed video through the reward popup, and announces on the
-// event hub when an ad opens and when it closes, so that sound and music fall silent
-// meanwhile.
+// pays the player after a completed video through the reward popup (which the screens show,
+// see VideoRewards), and announces on the event hub when an ad opens and when it closes, so
+// that sound and music fall silent meanwhile.
 //
 // Every report of a network is handed to the frame loop before it is acted on, whatever
 // thread the network sent it from. A video pays at most once, however often its network
@@ -20,8 +20,11 @@
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/FirstAdNetwork.h"
 #include "game/monetization/SecondAdNetwork.h"
+#include "game/monetization/VideoRewards.h"
 
 namespace game {
+
+class GameCatalogue;
 
 class AdManager final : public engine::Component {
 public:
@@ -41,11 +44,14 @@ public:
     static constexpr float kPayDelaySeconds = 0.5f;
     static constexpr const char* kNet2Placement = "rewardedVideo";
 
+    // `game` gives the ad units and the rewards; `rewards` shows what a video pays.
     AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
-              std::shared_ptr<SecondAdNetwork> net2);
+              std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
+              VideoRewards& rewards);
 
-    // The first manager becomes Instance and is kept across scene loads; a later one destroys
-    // its own object and leaves the live one as it is.
+    // Takes Instance, for the parts that are not handed the manager yet.
+    void Awake() override;
+    // First run: Init, a moment later.
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -111,7 +117,6 @@ private:
     // has gone by then.
     [[nodiscard]] std::function<void()> OnFrameLoop(void (AdManager::*handler)());
     void CopyIdsFromGameInfo();
-    void LinkDoubleGemOffer(bool linked);
     // The video asked for is on the screen: its caller hears it once.
     void VideoShown();
     // Starts paying the video now showing, at most once.
@@ -122,6 +127,8 @@ private:
 private:
     std::shared_ptr<FirstAdNetwork> net1_;
     std::shared_ptr<SecondAdNetwork> net2_;
+    const GameCatalogue& game_;
+    VideoRewards& rewards_;
     std::function<void()> onShown_;
 };
 

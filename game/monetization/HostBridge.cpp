@@ -8,25 +8,25 @@
 
 namespace game {
 
-engine::Ref<HostBridge> HostBridge::_single;
+engine::Ref<HostBridge> HostBridge::running_;
 
 HostBridge& HostBridge::Get() {
-    if (HostBridge* bridge = _single.Get()) return *bridge;
+    if (HostBridge* bridge = running_.Get()) return *bridge;
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
     HostBridge& bridge = object.AddComponent<HostBridge>();
-    _single = &bridge;
+    running_ = &bridge;
     return bridge;
 }
 
 void HostBridge::Awake() {
     for (int i = 0; i < EnumCount<HostRequest>(); ++i)
-        callbacks[i] = std::nullopt;
-    host = HostPlayer::currentActivity();
+        callbacks_[i] = std::nullopt;
+    host_ = HostPlayer::currentActivity();
 }
 
 void HostBridge::OnDestroy() {
-    if (_single.Get() == this) _single.Reset();
+    if (running_.Get() == this) running_.Reset();
 }
 
 bool HostBridge::OnHostMessage(std::string_view method, const std::string& argument) {
@@ -36,18 +36,18 @@ bool HostBridge::OnHostMessage(std::string_view method, const std::string& argum
 }
 
 void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
-    callbacks[EnumValue(type)] = std::move(callBack);
+    callbacks_[EnumValue(type)] = std::move(callBack);
     RequestVideo(type);
 }
 
 void HostBridge::RemoveCallback(HostRequest type, const void* receiver) {
-    std::optional<HostCallback>& entry = callbacks[EnumValue(type)];
+    std::optional<HostCallback>& entry = callbacks_[EnumValue(type)];
     if (entry && entry->receiver == receiver) entry.reset();
 }
 
-void HostBridge::RequestVideo(HostRequest i) {
-    engine::Log::Info("视频广告", EnumName(i));
-    CallHost(kVideoMethod, {std::to_string(EnumValue(i))});
+void HostBridge::RequestVideo(HostRequest request) {
+    engine::Log::Info("视频广告", EnumName(request));
+    CallHost(kVideoMethod, {std::to_string(EnumValue(request))});
 }
 
 void HostBridge::ShowFullScreenAd() {
@@ -75,14 +75,14 @@ void HostBridge::QuitGame() {
     CallHost("QuitGame");
 }
 
-void HostBridge::HandleVideoWatched(const std::string& iStr) {
-    std::optional<int> number = engine::ParseNumber<int>(iStr);
+void HostBridge::HandleVideoWatched(const std::string& report) {
+    std::optional<int> number = engine::ParseNumber<int>(report);
     std::optional<HostRequest> type = number ? EnumFromValue<HostRequest>(*number) : std::nullopt;
     if (!type) {
-        engine::Log::Error("此委托没有数据", iStr);
+        engine::Log::Error("此委托没有数据", report);
         return;
     }
-    std::optional<HostCallback>& entry = callbacks[EnumValue(*type)];
+    std::optional<HostCallback>& entry = callbacks_[EnumValue(*type)];
     if (!entry || !entry->run) {
         engine::Log::Error("此委托没有数据", EnumName(*type));
         return;
@@ -94,12 +94,12 @@ void HostBridge::HandleVideoWatched(const std::string& iStr) {
 }
 
 void HostBridge::CallHost(std::string_view method, const std::vector<std::string>& args) {
-    if (!host) {
+    if (!host_) {
         engine::Log::Warning("HOST: no host application answers ", method);
         return;
     }
     try {
-        host->Call(method, args);
+        host_->Call(method, args);
     } catch (const std::exception& e) {
         engine::Log::Error("HOST: ", method, " failed: ", e.what());
     }

@@ -45,24 +45,26 @@ public:
     void WatchVideo(HostRequest type, HostCallback callBack);
     // Removes the callback of `receiver` from `type`.
     void RemoveCallback(HostRequest type, const void* receiver);
-    void RequestVideo(HostRequest i);
+    // Asks the host for a video advertisement for `request`, by its number.
+    void RequestVideo(HostRequest request);
+    // The host's other methods: offered, though the game itself calls none of them.
     void ShowFullScreenAd();
     void OpenCustomerService();
     void OpenMoreGames();
     void SendHide();
     void QuitGame();
-    // The host's report that the video advertisement of request `iStr` was watched.
-    void HandleVideoWatched(const std::string& iStr);
-
-public:
-    std::shared_ptr<HostApplication> host;
-    std::map<int, std::optional<HostCallback>> callbacks;
+    // The host's report (AdSuccessCallBack) that the video advertisement of the request
+    // numbered `report` was watched.
+    void HandleVideoWatched(const std::string& report);
 
 private:
     void CallHost(std::string_view method, const std::vector<std::string>& args = {});
 
-private:
-    static engine::Ref<HostBridge> _single;
+    static engine::Ref<HostBridge> running_;
+
+    std::shared_ptr<HostApplication> host_;
+    // The callback registered for each request, by its number.
+    std::map<int, std::optional<HostCallback>> callbacks_;
 };
 
 }  // namespace game

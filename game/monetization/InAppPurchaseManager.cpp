@@ -2,7 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "game/catalogue/PersistentInstance.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 
@@ -12,8 +13,8 @@ engine::Ref<InAppPurchaseManager> InAppPurchaseManager::Instance;
 
 namespace {
 
-const ShopData* PackOfStoreId(const PlayerProgress& data, std::string_view id) {
-    for (const ShopData& pack : data.LIST_IAP_CONFIG_FILE) {
+const ShopData* PackOfStoreId(const GameCatalogue& game, std::string_view id) {
+    for (const ShopData& pack : game.LIST_IAP_CONFIG_FILE) {
         if (pack.strIdOfStore == id) return &pack;
     }
     return nullptr;
@@ -21,11 +22,16 @@ const ShopData* PackOfStoreId(const PlayerProgress& data, std::string_view id) {
 
 }  // namespace
 
-InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk)
-    : sdk_(std::move(sdk)) {}
+InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk,
+                                           PlayerProgress& progress, const GameCatalogue& game,
+                                           SoundPlayer& sound)
+    : sdk_(std::move(sdk)), progress_(progress), game_(game), sound_(sound) {}
+
+void InAppPurchaseManager::Awake() {
+    Instance = this;
+}
 
 void InAppPurchaseManager::Start() {
-    if (!TakePersistentInstance(Instance, *this)) return;
     if (!m_StoreController) StartRoutine(InitializePurchasing());
 }
 
@@ -38,11 +44,12 @@ void InAppPurchaseManager::OnDestroy() {
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {
-    co_await engine::WaitUntil{[] { return static_cast<bool>(PlayerProgress::Instance); }};
+    // The frame after the run's first: the first screen is up and the save read by then.
+    co_await engine::NextFrame{};
     if (IsInitialized() || initializing_ || !sdk_) co_return;
     initializing_ = true;
     PurchasingSdk::ConfigurationBuilder builder;
-    for (const ShopData& pack : PlayerProgress::Instance->LIST_IAP_CONFIG_FILE) {
+    for (const ShopData& pack : game_.LIST_IAP_CONFIG_FILE) {
         builder.products.push_back(
             {pack.strIdOfStore, pack.strIdOfStore, PurchasingSdk::ProductType::Consumable});
     }
@@ -56,8 +63,7 @@ bool InAppPurchaseManager::IsInitialized() const {
 // ---- buying ---------------------------------------------------------------------------
 
 void InAppPurchaseManager::BuyProduct(KIND_OF_IAP _id) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const ShopData* pack = data ? data->GetIAPConfigFile(_id) : nullptr;
+    const ShopData* pack = game_.GetGemPack(_id);
     if (!pack) {
         engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(_id));
         return;
@@ -124,8 +130,7 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
                              " was credited already");
         return PurchasingSdk::ProcessingResult::Complete;
     }
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const ShopData* pack = data ? PackOfStoreId(*data, id) : nullptr;
+    const ShopData* pack = PackOfStoreId(game_, id);
     if (!pack) {
         // Bought, but not something this game sells (or not yet): the store keeps it, so that
         // a version that knows the product can still credit it.
@@ -134,10 +139,10 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
         return PurchasingSdk::ProcessingResult::Pending;
     }
     if (!transaction.empty()) credited_.insert(transaction);
-    data->Record().iGem += pack->iValueToAdd;
+    progress_.Record().iGem += pack->iValueToAdd;
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
-    if (data->LINKS.playSound) data->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
-    data->ProgressChanged();
+    sound_.PlaySound(vocab::SoundPlayer::SOUND::ui_purchase);
+    progress_.ProgressChanged();
     EventHub::PostUpdatedBoard();
     return PurchasingSdk::ProcessingResult::Complete;
 }

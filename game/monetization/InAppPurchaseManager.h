@@ -21,14 +21,21 @@
 
 namespace game {
 
+class GameCatalogue;
+class PlayerProgress;
+class SoundPlayer;
+
 class InAppPurchaseManager final : public engine::Component {
 public:
     using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
-    explicit InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk);
+    // The packs are `game`'s; their gems go to `progress`, with `sound`'s purchase sound.
+    InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk, PlayerProgress& progress,
+                         const GameCatalogue& game, SoundPlayer& sound);
 
-    // The first manager becomes Instance and is kept across scene loads, and starts the
-    // store; a later one destroys its own object and leaves the live one as it is.
+    // Takes Instance, for the parts that are not handed the store yet.
+    void Awake() override;
+    // First run: starts the store, on the next frame.
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -58,6 +65,9 @@ private:
 
 private:
     std::shared_ptr<PurchasingSdk> sdk_;
+    PlayerProgress& progress_;
+    const GameCatalogue& game_;
+    SoundPlayer& sound_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.
     std::set<std::string> credited_;

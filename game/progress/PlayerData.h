@@ -27,6 +27,8 @@ public:
     [[nodiscard]] int GetTotalStar() const;
     // Levels completed at least once.
     [[nodiscard]] int GetTotalPlayerLevel() const;
+    // Stars a victory earns at the current difficulty (1, 2, 3), -1 for an unknown one.
+    [[nodiscard]] int StarsForVictory() const;
 
     // The first saved entry with that key, or nullptr.
     [[nodiscard]] GunData::Saved* GetWeapon(Kinds::WEAPON weapon) const;
@@ -34,19 +36,14 @@ public:
     [[nodiscard]] UpgradeData::Saved* GetUpgrade(Kinds::KIND_OF_UPGRADE upgrade) const;
     [[nodiscard]] SupportData::Saved* GetSupport(Kinds::SUPPORT support) const;
 
-    // Whether a check-in reward may be claimed today. A claim is due only on a later date than
-    // the last claim, so setting the clock back never opens one again. Asking records nothing:
-    // the day stays on offer until its reward is taken.
-    [[nodiscard]] bool IsReadyToGetCheckIn() const;
+    // Whether a check-in reward may be claimed `today`, with `rewardCount` rewards in the
+    // game. A claim is due only on a later date than the last claim, so setting the clock back
+    // never opens one again. Asking records nothing: the day stays on offer until its reward
+    // is taken.
     [[nodiscard]] bool IsReadyToGetCheckIn(engine::Date today, int rewardCount) const;
     // Makes today's claim when one is due: the calendar moves on one day and today's date is
     // kept (it reaches the file at the next save). Made as the day's reward is taken.
-    bool ClaimCheckIn();
     bool ClaimCheckIn(engine::Date today, int rewardCount);
-
-    [[nodiscard]] static int GetCurrentYear();
-    [[nodiscard]] static int GetCurrentMonth();
-    [[nodiscard]] static int GetCurrentDay();
 
     Kinds::DIFFICUFT CURRENT_DIFFICULTY = Kinds::DIFFICUFT::easy;
     bool bFirstGame = false;

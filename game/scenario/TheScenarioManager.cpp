@@ -1,13 +1,11 @@
 #include "game/scenario/TheScenarioManager.h"
 
-#include "game/catalogue/PersistentInstance.h"
-
 namespace game {
 
 engine::Ref<TheScenarioManager> TheScenarioManager::Instance;
 
 void TheScenarioManager::Awake() {
-    TakePersistentInstance(Instance, *this);
+    Instance = this;
 }
 
 }  // namespace game

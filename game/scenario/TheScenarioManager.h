@@ -1,8 +1,8 @@
 #pragma once
 // The scenario runner's part in every run: it holds the links through which the battle, the
 // defence line and the screen manager show their state (see StateLinks.h). Made at start-up
-// with the other long-lived managers, so that it is there before any scene starts; the first
-// one becomes Instance and a later one destroys its own object.
+// with the other long-lived managers, so that it is there before any scene starts; it takes
+// Instance, which the parts that fill the links ask.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

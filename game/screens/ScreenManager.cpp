@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/catalogue/PersistentInstance.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
@@ -17,6 +17,7 @@
 #include "game/screens/UiScreen.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/screens/popups/RewardPopup.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ ScreenManager::ScreenManager(engine::Ref<engine::Canvas> canvas, std::vector<Pop
     : m_CanvasOfPopup(std::move(canvas)), LIST_POP_UP(std::move(popups)) {}
 
 void ScreenManager::Awake() {
-    if (!TakePersistentInstance(Instance, *this)) return;
+    Instance = this;
     iTotalPopup = static_cast<int>(LIST_POP_UP.size());
     for (int i = 0; i < iTotalPopup; ++i) {
         if (EnumValue(LIST_POP_UP[static_cast<std::size_t>(i)].ePopup) != i) {
@@ -213,7 +214,7 @@ void ScreenManager::LoadLink(std::string_view _link) {
 
 void ScreenManager::ReportEmail() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
     if (!info) {
         engine::Log::Warning("UI: no game information; no bug-report mail");
         return;

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "game/audio/MusicPlayer.h"
-#include "game/progress/PlayerProgress.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -37,8 +37,7 @@ void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
 }
 
 void UiPanel::Sound(SOUND sound) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (data && data->LINKS.playSound) data->LINKS.playSound(sound);
+    if (SoundPlayer* player = SoundPlayer::Instance.Get()) player->PlaySound(sound);
 }
 
 void UiPanel::StartMusic() {

@@ -1,13 +1,24 @@
 #include "game/services/GameServices.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
+
+GameServices& GameServices::Of(const engine::Component& manager) {
+    GameServices* services = manager.gameObject().GetComponent<GameServices>();
+    if (!services) throw MissingService("services on " + manager.gameObject().name());
+    return *services;
+}
 
 void GameServices::Seal() const {
     (void)design();
-    (void)progress();
+    (void)gameCatalogue();
     (void)armory();
     (void)upgrades();
     (void)sprites();
+    (void)progress();
+    (void)tutorialStarter();
+    (void)reset();
     (void)sound();
     (void)music();
     (void)screens();

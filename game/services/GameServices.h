@@ -1,8 +1,9 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
-// kept across scene loads: the player's progress, the catalogues, the sound and music players,
-// the screen manager with its popups, the ad manager and the in-app store. A scene's parts are
-// handed this object when they are made and ask it for the manager they need:
+// kept across scene loads: the player's progress with its tutorial start and its reset, the
+// catalogues, the sound and music players, the screen manager with its popups, the ad manager
+// and the in-app store. A scene's parts are handed this object when they are made and ask it
+// for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -12,6 +13,9 @@
 // Asking for a manager the run does not have is a mistake in how the game was put together,
 // never a quiet "nothing": it throws, naming the manager. Once GameManagers::Create is done,
 // every manager is there (Seal checks it).
+//
+// The parts that are not handed this object yet reach it from a manager of the run, which
+// shares its object: GameServices::Of(*PlayerProgress::Instance).gameCatalogue().
 
 #include <stdexcept>
 #include <string>
@@ -23,12 +27,15 @@ namespace game {
 class AdManager;
 class ArmoryCatalogue;
 class DesignerData;
+class GameCatalogue;
+class GameReset;
 class InAppPurchaseManager;
 class MusicPlayer;
 class PlayerProgress;
 class ScreenManager;
 class SoundPlayer;
 class SpriteCatalogue;
+class TutorialStarter;
 class UpgradeCatalogue;
 
 // A manager asked for that the run does not have.
@@ -43,10 +50,13 @@ public:
     // What GameManagers::Create fills in, in the order it makes them.
     struct Parts {
         const DesignerData* design = nullptr;
-        PlayerProgress* progress = nullptr;
+        GameCatalogue* gameCatalogue = nullptr;
         ArmoryCatalogue* armory = nullptr;
         UpgradeCatalogue* upgrades = nullptr;
         SpriteCatalogue* sprites = nullptr;
+        PlayerProgress* progress = nullptr;
+        TutorialStarter* tutorialStarter = nullptr;
+        GameReset* reset = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
         ScreenManager* screens = nullptr;
@@ -54,11 +64,14 @@ public:
         InAppPurchaseManager* store = nullptr;
     };
 
+    // The services of the run whose manager `manager` is (they share its object).
+    [[nodiscard]] static GameServices& Of(const engine::Component& manager);
+
     [[nodiscard]] const DesignerData& design() const {
         return Need(parts_.design, "designer data");
     }
-    [[nodiscard]] PlayerProgress& progress() const {
-        return Need(parts_.progress, "player's progress");
+    [[nodiscard]] GameCatalogue& gameCatalogue() const {
+        return Need(parts_.gameCatalogue, "catalogue of rewards, gem packs and game information");
     }
     [[nodiscard]] ArmoryCatalogue& armory() const {
         return Need(parts_.armory, "catalogue of guns, defences and supports");
@@ -69,6 +82,13 @@ public:
     [[nodiscard]] SpriteCatalogue& sprites() const {
         return Need(parts_.sprites, "catalogue of gear sprites");
     }
+    [[nodiscard]] PlayerProgress& progress() const {
+        return Need(parts_.progress, "player's progress");
+    }
+    [[nodiscard]] TutorialStarter& tutorialStarter() const {
+        return Need(parts_.tutorialStarter, "tutorial start");
+    }
+    [[nodiscard]] GameReset& reset() const { return Need(parts_.reset, "game reset"); }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }
     [[nodiscard]] MusicPlayer& music() const { return Need(parts_.music, "music player"); }
     [[nodiscard]] ScreenManager& screens() const { return Need(parts_.screens, "screen manager"); }

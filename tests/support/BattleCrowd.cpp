@@ -51,10 +51,10 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
     : world(options) {
     data = InstalledData::Records();
     game::DesignerData::Register(data);
-    engine::GameObject& managers = game::GameManagers::Create(*data).gameObject();
+    game::GameServices& managers = game::GameManagers::Create(*data);
     game::BattleChoice choice;
     choice.level = level;
-    managers.AddComponent<game::ApplyBattleChoice>(choice);
+    managers.gameObject().AddComponent<game::ApplyBattleChoice>(managers.progress(), choice);
     game::content::GameplayScene::Register(*data);
     world.engine().LoadSceneNow(game::content::GameplayScene::kName);
     world.Step(2);

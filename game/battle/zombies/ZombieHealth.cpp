@@ -44,7 +44,7 @@ ZombieHealth::ZombieHealth(Zombie* _zombie) {
     ZOMBIE = _zombie;
     ZombieData& data = *_zombie->DATA;
     fDamage = data.GetDamage();
-    iHP = Single(data.GetHp(LevelNumber(), CurrentWave()));
+    iHP = Single(data.GetHp(LevelDriver::Difficulty(), LevelNumber(), CurrentWave()));
     const ZombieGear& gear = _zombie->ITEM_SYSTEM;
     if (gear.eHat != E::HAT_OF_ZOMBIE::NO_HAT) iItemHat_Hp = Single(TruncateToInt(iHP * 0.3f));
     if (gear.eShield != E::SHIELD_OF_ZOMBIE::NO_SHIELD) {

@@ -25,6 +25,8 @@
 
 namespace game {
 
+class ScreenManager;
+
 class TestServices final : public engine::Component {
 public:
     static constexpr const char* kObjectName = "TestServices";
@@ -39,9 +41,10 @@ public:
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
     // answering as `choice` says, and makes `kits.host` the host application unless a host is
-    // there already. The windows become the screen manager's covers.
-    static PlatformKits Create(engine::GameObject& parent, const StandInChoice& choice,
-                               const Catalogue& catalogue, PlatformKits kits);
+    // there already. The windows become covers of `screens`.
+    static PlatformKits Create(engine::GameObject& parent, ScreenManager& screens,
+                               const StandInChoice& choice, const Catalogue& catalogue,
+                               PlatformKits kits);
 
     // Runs `work` on the frame loop once `seconds` of real time have passed, unless the
     // services have gone by then.

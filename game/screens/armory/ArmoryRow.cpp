@@ -1,8 +1,11 @@
 #include "game/screens/armory/ArmoryRow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/catalogue/GameCatalogue.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -30,6 +33,18 @@ void ArmoryRow::WireRow() {
             if (pressed) SetButton(*pressed);
         });
     }
+}
+
+void ArmoryRow::ShowUnlockReward(std::optional<Kinds::REWARD> reward) {
+    PlayerProgress* data = PlayerProgress::Instance.Get();
+    if (!data || !data->LINKS.showReward) return;
+    const GameCatalogue& game = GameServices::Of(*data).gameCatalogue();
+    data->LINKS.showReward(reward ? game.GetReward(*reward) : nullptr);
+}
+
+int ArmoryRow::LevelsWon() {
+    PlayerProgress* data = PlayerProgress::Instance.Get();
+    return data ? data->Record().GetTotalPlayerLevel() : 0;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // green with a tick once it is.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -32,6 +34,11 @@ public:
 protected:
     // Takes the parts the rows share (named as their fields) and wires the two buttons.
     void WireRow();
+    // A piece has just been unlocked: the reward its unlock announces comes up (an empty
+    // reward popup for a piece without one).
+    static void ShowUnlockReward(std::optional<Kinds::REWARD> reward);
+    // The levels the player has completed, which unlock some pieces by themselves.
+    [[nodiscard]] static int LevelsWon();
 };
 
 }  // namespace game

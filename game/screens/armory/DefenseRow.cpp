@@ -17,7 +17,10 @@ void DefenseRow::Wire() {
 void DefenseRow::Init(DefenseData* defense) {
     if (!defense) return;
     DEFENSE_DATA = defense;
-    defense->CheckUnlockWithLevel();
+    if (defense->UnlockWithLevels(LevelsWon())) {
+        ShowUnlockReward(DefenseData::UnlockReward(defense->State().eDefense));
+        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
+    }
     const DefenseData::Saved& data = defense->State();
     ArmoryLook::SetText(txtName.Get(), defense->strName);
     ArmoryLook::SetSprite(imaIcon.Get(), defense->sprIcon);
@@ -51,7 +54,7 @@ void DefenseRow::UnlockNow() {
     if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
     DefenseData& defense = *DEFENSE_DATA;
     if (ArmoryScreen::Pay(defense.iPriceToUnlock)) {
-        defense.SetUnlocked(true);
+        if (defense.Unlock()) ShowUnlockReward(DefenseData::UnlockReward(defense.State().eDefense));
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
         if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();

@@ -20,7 +20,10 @@ void GunRow::Wire() {
 
 void GunRow::Init(GunData& gun) {
     GUN_DATA = &gun;
-    gun.CheckUnlockWithLevel();
+    if (gun.UnlockWithLevels(LevelsWon())) {
+        ShowUnlockReward(GunData::UnlockReward(gun.State().eWeapon));
+        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
+    }
     const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(txtName.Get(), gun.strNAME);
     ArmoryLook::SetOpaque(imaLock.Get(), !data.bUnlocked);
@@ -47,7 +50,7 @@ void GunRow::UnlockNow() {
     if (!armory || !GUN_DATA) return;
     GunData& gun = *GUN_DATA;
     if (ArmoryScreen::Pay(gun.iPriceToUnlock)) {
-        gun.SetUnlocked(true);
+        if (gun.Unlock()) ShowUnlockReward(GunData::UnlockReward(gun.State().eWeapon));
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
         if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();

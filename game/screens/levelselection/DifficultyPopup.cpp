@@ -5,6 +5,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/LevelData.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
@@ -12,6 +13,7 @@
 #include "game/screens/TutorialGate.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -81,7 +83,7 @@ void DifficultyPopup::ShowInfo() {
 void DifficultyPopup::SetButton(engine::Button& button) {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data || !TutorialGate::Allows()) return;
-    const bool debug = data->eMode == PlayerProgress::MODE::Debug;
+    const bool debug = GameServices::Of(*data).gameCatalogue().eMode == GameCatalogue::MODE::Debug;
     if (&button == buClose.Get()) {
         Sound(SOUND::ui_click_back);
         gameObject().SetActive(false);

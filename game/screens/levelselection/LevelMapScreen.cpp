@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Letterbox.h"
 #include "engine/resources/Resources.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/levelselection/LevelNode.h"
@@ -15,6 +16,7 @@
 #include "game/screens/ui/SwipePages.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -208,7 +210,7 @@ void LevelMapScreen::Start() {
     // The progress is read once the player-data manager has run, which it has by the time
     // any screen first runs; so the page of the next level is taken here.
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    iTotalMap = PagesFor(data ? data->TOTAL_LEVEL_IN_GAME : 0);
+    iTotalMap = PagesFor(data ? GameServices::Of(*data).gameCatalogue().TOTAL_LEVEL_IN_GAME : 0);
     iIndexOfMap = PageOfNextLevel(data ? data->Record().GetTotalPlayerLevel() : 0, iTotalMap);
 
     buMapNext = BindButton("buMapNext");
@@ -344,7 +346,7 @@ engine::Routine LevelMapScreen::IeCheckIn() {
     if (!data || !manager || manager->bLoadingScene) co_return;
     const PlayerData& player = data->Record();
     // Nothing is claimed here: a day put away without taking its reward is offered again.
-    if (!player.IsReadyToGetCheckIn()) co_return;
+    if (!data->IsCheckInDue()) co_return;
     const int day = player.iCurrentDay + 1;
     engine::GameObject* popup = manager->PopupObject(POP_UP::check_in);
     CheckInPopup* calendar = popup ? popup->GetComponent<CheckInPopup>() : nullptr;

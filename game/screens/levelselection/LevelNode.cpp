@@ -5,11 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -26,7 +28,7 @@ void LevelNode::Init(int _level) {
     if (txtLevel) txtLevel->SetColor(engine::Color::White());
     PlayerProgress* data = PlayerProgress::Instance.Get();
     LevelMapScreen* map = LevelMapScreen::Instance.Get();
-    bBlank_ = !data || _level + 1 > data->TOTAL_LEVEL_IN_GAME;
+    bBlank_ = !data || _level + 1 > GameServices::Of(*data).gameCatalogue().TOTAL_LEVEL_IN_GAME;
     if (bBlank_) {
         // Past the last level the node is only a spot on the path: nothing to read, nothing
         // to press.
@@ -59,7 +61,7 @@ void LevelNode::HandlePressed() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     LevelMapScreen* map = LevelMapScreen::Instance.Get();
     if (!data || !map || !TutorialGate::Allows()) return;
-    if (!Unlock && data->eMode != PlayerProgress::MODE::Debug) {
+    if (!Unlock && GameServices::Of(*data).gameCatalogue().eMode != GameCatalogue::MODE::Debug) {
         if (bBlank_) return;
         UiPanel::Sound(UiPanel::SOUND::ui_cannot);
         engine::Log::Info("LOCKED!");

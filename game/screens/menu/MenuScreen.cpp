@@ -5,6 +5,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
 #include "game/monetization/HostActions.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
 
@@ -65,7 +66,7 @@ void MenuScreen::BuildScene() {
                     }),
             }),
         engine::Color::FromRgb(0x3b2a4d));
-    UiBuilder::FindObject(root, "SAHNGXAIN")->AddComponent<HostActions>();
+    UiBuilder::FindObject(root, "SAHNGXAIN")->AddComponent<HostActions>(*PlayerProgress::Instance);
     root.AddComponent<MenuScreen>();
 }
 

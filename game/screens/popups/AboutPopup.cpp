@@ -1,11 +1,13 @@
 #include "game/screens/popups/AboutPopup.h"
 
 #include "engine/resources/Resources.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -45,7 +47,7 @@ void AboutPopup::Awake() {
 
 void AboutPopup::Start() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
     if (!info) return;
     if (imaLogo) {
         if (auto logo = engine::Resources::Load<engine::Sprite>(info->sprLogoPNG)) {
@@ -71,7 +73,8 @@ void AboutPopup::SetButton(engine::Button& _bu) {
     } else if (&_bu == buMoregame.Get()) {
         Sound(SOUND::ui_click_next);
         PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (data && data->GAME_INFO()) manager->LoadLink(data->GAME_INFO()->strLinkMoreGame);
+        const InfoGame* info = data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
+        if (info) manager->LoadLink(info->strLinkMoreGame);
     }
 }
 

@@ -74,8 +74,7 @@ void CheckInDay::GetReward() {
     RewardPopup::SetReward(m_reward, [day = iDay] {
         PlayerProgress* data = PlayerProgress::Instance.Get();
         if (!data) return false;
-        PlayerData& player = data->Record();
-        return player.iCurrentDay + 1 == day && player.ClaimCheckIn();
+        return data->Record().iCurrentDay + 1 == day && data->ClaimCheckIn();
     });
     Calendar()->gameObject().SetActive(false);
     engine::Log::Info("Get reward me!");

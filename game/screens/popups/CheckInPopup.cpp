@@ -92,7 +92,7 @@ void CheckInPopup::OnEnable() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     const PlayerData* player = data ? &data->Record() : nullptr;
     iCurrentDay = player ? player->iCurrentDay + 1 : 0;
-    bClaimDue = player && player->IsReadyToGetCheckIn();
+    bClaimDue = data && data->IsCheckInDue();
     // The page that holds the day on offer, never a page past the calendar's last.
     iCurrentPage =
         std::clamp(static_cast<int>(static_cast<float>(iCurrentDay) * 0.25f), 0, iMaxPage - 1);

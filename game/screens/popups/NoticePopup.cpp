@@ -2,10 +2,12 @@
 
 #include "engine/core/World.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/PressedLook.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -87,7 +89,10 @@ void NoticePopup::SetButton(engine::Button& _bu) {
     if (NOTE_CONTENT == NoteId(NOTE::no_gem)) {
         manager->ShowPopup(POP_UP::shop);
     } else if (NOTE_CONTENT == NoteId(NOTE::reset_game)) {
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ResetGame();
+        if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
+            GameServices::Of(*data).reset().Reset();
+            manager->LoadScene(vocab::ScreenManager::SCENE::Menu);
+        }
     }
     Hide();
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -86,9 +88,9 @@ void RatePopup::ButtonYes() {
             break;
         case TYLE::HowAboutARating: {
             PlayerProgress* data = PlayerProgress::Instance.Get();
-            if (manager && data && data->GAME_INFO()) {
-                manager->LoadLink(data->GAME_INFO()->strLinkLike);
-            }
+            const InfoGame* info =
+                data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
+            if (manager && info) manager->LoadLink(info->strLinkLike);
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/EventHub.h"
+#include "game/progress/PlayerProgress.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -12,6 +13,17 @@
 namespace game {
 
 engine::Ref<RewardPopup> RewardPopup::Instance;
+
+namespace {
+
+// The share of the battle's defence line still standing, or nothing when no battle runs.
+std::optional<float> LineShare() {
+    PlayerProgress* data = PlayerProgress::Instance.Get();
+    if (!data || !data->LINKS.defenseShare) return std::nullopt;
+    return data->LINKS.defenseShare();
+}
+
+}  // namespace
 
 engine::GameObject& RewardPopup::Create(engine::Transform& canvas) {
     using namespace ui;
@@ -102,7 +114,7 @@ void RewardPopup::Show(const RewardData& reward) {
     std::string content = reward.strContent;
     bool offer = false;
     if (reward.IsVictoryReward()) {
-        iVictoryGem_ = reward.GetVictoryGem();
+        iVictoryGem_ = reward.GetVictoryGem(LineShare());
         content = GemLine(iVictoryGem_);
         offer = watchDoubleVideo && (!doubleVideoReady || doubleVideoReady());
     } else {
@@ -122,8 +134,9 @@ void RewardPopup::Take() {
     if (claim && !claim()) {
         engine::Log::Warning("REWARD: ", EnumName(reward->eReward),
                              " can no longer be claimed; nothing paid");
-    } else {
-        reward->GetReward(iVictoryGem_);
+    } else if (PlayerProgress* data = PlayerProgress::Instance.Get();
+               data && data->TakeReward(*reward, iVictoryGem_, bX2Gem)) {
+        Sound(SOUND::ui_purchase);
     }
     bX2Gem = false;
     iVictoryGem_ = 0;

@@ -6,9 +6,11 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -99,7 +101,7 @@ void SettingsPopup::Init() {
 void SettingsPopup::SetButton(engine::Button& _bu) {
     ScreenManager* manager = ScreenManager::Instance.Get();
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
     if (!manager) return;
     if (&_bu == buBack.Get()) {
         Sound(SOUND::ui_click_back);

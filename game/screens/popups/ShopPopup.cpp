@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Log.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/monetization/InAppPurchaseManager.h"
@@ -13,6 +14,7 @@
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "game/screens/widgets/FreeGem.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -99,7 +101,7 @@ void ShopPopup::Init_ListIapGem() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     for (std::size_t i = 0; i < LIST_IAP_GEM.size(); ++i) {
         IAP_GEM& gem = LIST_IAP_GEM[i];
-        gem.DATA = data ? data->GetIAPConfigFile(kPacks[i]) : nullptr;
+        gem.DATA = data ? GameServices::Of(*data).gameCatalogue().GetGemPack(kPacks[i]) : nullptr;
         if (!gem.DATA) {
             engine::Log::Error("SHOP: no gem pack ", EnumName(kPacks[i]), "; its row stays empty");
             if (gem.buBuy) gem.buBuy->SetInteractable(false);

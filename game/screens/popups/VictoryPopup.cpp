@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
@@ -11,6 +12,7 @@
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -103,7 +105,8 @@ void VictoryPopup::SetButton(engine::Button& _button) {
     } else if (&_button == buRate.Get()) {
         Sound(SOUND::ui_click_next);
         PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (data && data->GAME_INFO()) manager->LoadLink(data->GAME_INFO()->strLinkLike);
+        const InfoGame* info = data ? GameServices::Of(*data).gameCatalogue().GameInfo() : nullptr;
+        if (info) manager->LoadLink(info->strLinkLike);
     }
 }
 
@@ -112,9 +115,10 @@ engine::Routine VictoryPopup::IeStars() {
     if (!data) co_return;
     SetContinueColor(kGrey);
     PlayerData& player = data->Record();
-    const int stars = data->CalculateStar();
+    const GameCatalogue& game = GameServices::Of(*data).gameCatalogue();
+    const int stars = player.StarsForVictory();
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
-    if (data->eMode == PlayerProgress::MODE::Release) {
+    if (game.eMode == GameCatalogue::MODE::Release) {
         const int won = player.GetTotalPlayerLevel();
         player.SetStar(player.iCurrentLevel, stars);
         askRating_ =
@@ -124,7 +128,7 @@ engine::Routine VictoryPopup::IeStars() {
         if (star) star->SetActive(false);
     }
     const RewardData* reward = nullptr;
-    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICULTY)) reward = data->GetReward(*member);
+    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICULTY)) reward = game.GetReward(*member);
 
     co_await engine::WaitForSecondsRealtime{kBeforeStars};
     if (stars >= 1 && stars <= 3) {

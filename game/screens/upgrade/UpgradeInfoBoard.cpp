@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
@@ -11,6 +12,7 @@
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/upgrade/UpgradeButton.h"
 #include "game/screens/upgrade/UpgradeScreen.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -67,7 +69,8 @@ void UpgradeInfoBoard::SwitchOn() {
         Sound(SOUND::ui_cannot);
         return;
     }
-    if (data->eMode != PlayerProgress::MODE::Debug && FreeStars() < DATA->iStar) {
+    if (GameServices::Of(*data).gameCatalogue().eMode != GameCatalogue::MODE::Debug &&
+        FreeStars() < DATA->iStar) {
         Sound(SOUND::ui_cannot);
         if (ScreenManager* manager = ScreenManager::Instance.Get()) {
             manager->ShowPopup(ScreenManager::POP_UP::note);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/AdManager.h"
 #include "game/progress/PlayerProgress.h"
@@ -10,6 +11,7 @@
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -37,7 +39,9 @@ void FreeGem::Start() {
             });
     }
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    const RewardData* reward = data ? data->GetReward(Kinds::REWARD::ads_free_gem) : nullptr;
+    const RewardData* reward =
+        data ? GameServices::Of(*data).gameCatalogue().GetReward(Kinds::REWARD::ads_free_gem)
+             : nullptr;
     if (txtValue && reward) txtValue->SetText(ui::PlusText(reward->iValue));
 }
 

@@ -52,10 +52,6 @@ struct Occasions : engine::Component {
 
 TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     BattleFixture battle(5, E::DIFFICUFT::easy);
-    // The popups and the records below them play through the real player here.
-    battle.manager().LINKS.playSound = [](SoundPlayer::SOUND sound) {
-        SoundPlayer::Instance->PlaySound(sound);
-    };
     Occasions& seen = engine::CreateGameObject("occasions").AddComponent<Occasions>();
     engine::DontDestroyOnLoad(&seen.gameObject());
     engine::Audio::ClearPlays();

@@ -11,6 +11,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -21,8 +22,7 @@ BattleFixture::BattleFixture(int level, E::DIFFICUFT difficulty,
     choice_.difficulty = difficulty;
     DesignerData::Register(Data());
     content::GameplayScene::Register(*Data());
-    engine::GameObject* managers = engine::GameObject::Find(GameManagers::kObjectName);
-    managers->AddComponent<ApplyBattleChoice>(choice_);
+    services().gameObject().AddComponent<ApplyBattleChoice>(manager(), choice_);
 }
 
 void BattleFixture::Begin() {

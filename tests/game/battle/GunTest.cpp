@@ -17,6 +17,7 @@
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
+#include "game/progress/SaveFile.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
@@ -177,7 +178,8 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     ASSERT_TRUE(one.battle.Press("freeze/buUse"));  // still aiming when the battle is left
     ASSERT_TRUE(one.battle.world.engine().LoadSceneNow("Gameplay"));
 
-    std::optional<PlayerData> saved = one.battle.manager().DeserialzerPlayerData();
+    one.battle.manager().SaveChanges();  // what the frame's end would write
+    std::optional<PlayerData> saved = SaveFile::Read(one.battle.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetWeapon(WEAPON::ak47)->iCurrentAmmo, stock - shots);
     EXPECT_EQ(saved->GetWeapon(WEAPON::colt_python)->iCurrentAmmo, starting);

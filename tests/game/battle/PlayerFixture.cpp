@@ -56,7 +56,7 @@ void PlayerFixture::Equip(const std::vector<E::WEAPON>& guns) {
         gun.State().bEquipped = wanted;
         if (wanted) gun.State().bUnlocked = true;
     }
-    weapons().Init();
+    weapons().ListEquippedGuns();
 }
 
 void PlayerFixture::EquipLine(const std::vector<E::DEFENSE>& defenses, E::ITEM_LEVEL level) {

@@ -81,7 +81,8 @@ TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
     int hp = 0;
     for (std::size_t w = 0; w < battle.level().LIST_WAVE.size(); ++w) {
         for (const WaveGroup& group : battle.level().LIST_WAVE[w].LIST_UNIT_WAVE)
-            hp += group.iNumber * group._ZombieData->GetHp(45, static_cast<int>(w) + 1);
+            hp += group.iNumber * group._ZombieData->GetHp(battle.player().CURRENT_DIFFICULTY, 45,
+                                                           static_cast<int>(w) + 1);
     }
     battle.level().GetTotalZombieInThisLevel();
     battle.level().GetTotalZombieHPInThisLevel();

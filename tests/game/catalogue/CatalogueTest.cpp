@@ -67,35 +67,31 @@ TEST(Catalogue, EquippedGunsFollowCatalogueOrderOnceEachHoweverOftenBound) {
         return out;
     };
     EXPECT_EQ(names(), (std::vector{E::WEAPON::colt_python, E::WEAPON::m16}));
-    game.weapons().GetWeapon(E::WEAPON::m16)->Init();
-    game.weapons().Init();
+    game.weapons().ListEquippedGuns();
+    game.weapons().ListEquippedGuns();
     EXPECT_EQ(names(), (std::vector{E::WEAPON::colt_python, E::WEAPON::m16}));
 }
 
-TEST(Catalogue, UnlockingShowsTheUnlockRewardOnlyForALockedPiece) {
+// A record only unlocks: it says whether it was locked, and the armory above it shows the
+// unlock's reward and saves (ArmoryTest), never the record itself.
+TEST(Catalogue, UnlockingTellsWhetherThePieceWasLockedAndNothingMore) {
     GameFixture game;
     game.Start();
-    int saves = game.hostCalls;
+    game.world.log().Clear();
     GunData& p90 = *game.weapons().GetWeapon(E::WEAPON::fn_p90);
-    p90.SetUnlocked(true);
-    ASSERT_EQ(game.rewardPopups, 1);
-    ASSERT_NE(game.shownRewards[0], nullptr);
-    EXPECT_EQ(game.shownRewards[0]->eReward, E::REWARD::unlock_gun_ar15);
-    EXPECT_TRUE(game.player().GetWeapon(E::WEAPON::fn_p90)->bUnlocked);
+    EXPECT_TRUE(p90.Unlock());
+    EXPECT_TRUE(game.player().GetWeapon(E::WEAPON::fn_p90)->bUnlocked) << "the saved state";
+    EXPECT_FALSE(p90.Unlock()) << "already unlocked";
+    DefenseData& metal = *game.weapons().GetDefense(E::DEFENSE::metal);
+    EXPECT_TRUE(metal.Unlock());
+    game.world.Step();
+    EXPECT_EQ(game.rewardPopups, 0);
+    EXPECT_EQ(game.saves(), 0u);
 
-    p90.SetUnlocked(true);   // already unlocked
-    p90.SetUnlocked(false);  // locks without a popup
-    EXPECT_EQ(game.rewardPopups, 1);
-    EXPECT_FALSE(p90.IsUnlocked());
-
-    game.weapons().GetDefense(E::DEFENSE::metal)->SetUnlocked(true);
-    EXPECT_EQ(game.shownRewards.back()->eReward, E::REWARD::unlock_defense_metal);
-    DefenseData& home = *game.weapons().GetDefense(E::DEFENSE::home);
-    home.SetUnlocked(false);
-    home.SetUnlocked(true);  // home has no reward record: the popup gets none
-    EXPECT_EQ(game.rewardPopups, 3);
-    EXPECT_EQ(game.shownRewards.back(), nullptr);
-    EXPECT_EQ(game.hostCalls, saves) << "writing bUNLOCKED must not save";
+    // The reward each kind's unlock announces.
+    EXPECT_EQ(GunData::UnlockReward(E::WEAPON::fn_p90), E::REWARD::unlock_gun_ar15);
+    EXPECT_EQ(DefenseData::UnlockReward(E::DEFENSE::metal), E::REWARD::unlock_defense_metal);
+    EXPECT_EQ(DefenseData::UnlockReward(E::DEFENSE::home), std::nullopt);
 }
 
 TEST(Catalogue, UnlockByLevelNeverOpensACoinOnlyGun) {
@@ -106,19 +102,13 @@ TEST(Catalogue, UnlockByLevelNeverOpensACoinOnlyGun) {
     shotgun.iLevelToUnlock = 3;
     bazoka.bIsOnlyCoinUnlock = true;
     bazoka.iLevelToUnlock = 0;
-    game.player().LIST_STAR = {3, 3};
-    shotgun.CheckUnlockWithLevel();
+    EXPECT_FALSE(shotgun.UnlockWithLevels(2));
     EXPECT_FALSE(shotgun.IsUnlocked());
-    EXPECT_EQ(game.rewardPopups, 0);
-
-    int saves = game.hostCalls;
-    game.player().LIST_STAR = {3, 3, 1};
-    shotgun.CheckUnlockWithLevel();
-    bazoka.CheckUnlockWithLevel();
+    EXPECT_TRUE(shotgun.UnlockWithLevels(3));
+    EXPECT_FALSE(shotgun.UnlockWithLevels(3)) << "once";
+    EXPECT_FALSE(bazoka.UnlockWithLevels(45));
     EXPECT_TRUE(shotgun.IsUnlocked());
     EXPECT_FALSE(bazoka.IsUnlocked());
-    EXPECT_EQ(game.rewardPopups, 1);
-    EXPECT_EQ(game.hostCalls, saves + 1);
 }
 
 TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
@@ -130,7 +120,7 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
         bool doubled;
         int gems;
         std::array<int, 4> supports;  // grenade, freeze, poison, big bomb
-        bool sound;
+        bool pays;
     };
     const Case cases[] = {
         {E::REWARD::ads_free_gem, 20, 1, false, 20, {0, 0, 0, 0}, true},
@@ -156,34 +146,34 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
         for (int i = 0; i < 4; ++i)
             before[i] = player.GetSupport(kinds[i])->iCurrentValue;
         int gems = player.iGem;
-        int saves = game.hostCalls;
-        game.sounds.clear();
-        game.defenseShare = c.share;
-        game.victoryDoubled = c.doubled;
+        std::size_t saves = game.saves();
 
         RewardData reward;
         reward.eReward = c.reward;
         reward.iValue = c.value;
-        reward.GetReward();
+        const int victoryGem = reward.IsVictoryReward() ? reward.GetVictoryGem(c.share) : 0;
+        const bool paid = game.manager().TakeReward(reward, victoryGem, c.doubled);
+        game.world.Step();
 
         SCOPED_TRACE(std::string(EnumName(c.reward)));
         EXPECT_EQ(player.iGem - gems, c.gems);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(player.GetSupport(kinds[i])->iCurrentValue - before[i], c.supports[i]);
         }
-        EXPECT_EQ(game.sounds.size(), c.sound ? 1u : 0u);
-        EXPECT_EQ(game.hostCalls, saves + 1);
+        EXPECT_EQ(paid, c.pays);
+        EXPECT_EQ(reward.Pays(), c.pays);
+        EXPECT_EQ(game.saves(), saves + 1) << "taking a reward saves, whatever it paid";
     }
 }
 
 TEST(Catalogue, AVictoryWithoutADefenceLinePaysTheLeast) {
     GameFixture game;
     game.Start();
-    game.defenseShare.reset();
     RewardData reward;
     reward.eReward = E::REWARD::victory_gem_easy;
     reward.iValue = 500;
-    EXPECT_EQ(reward.GetVictoryGem(), RewardData::kMinimumVictoryGem);
+    EXPECT_EQ(reward.GetVictoryGem(std::nullopt), RewardData::kMinimumVictoryGem);
+    EXPECT_TRUE(game.world.log().Contains("REWARD: no defence line is standing"));
     EXPECT_EQ(reward.GetVictoryGem(1.0f), 500);
 }
 

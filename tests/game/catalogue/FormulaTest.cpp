@@ -80,7 +80,7 @@ TEST_F(FormulaTest, DefenceHitPointsAndPriceFollowTheUpgrades) {
         // Another kind's upgrade changes nothing.
         {E::DEFENSE::thorn, E::ITEM_LEVEL::level_1, {UP::home_defense25}, 100},
     };
-    game.manager().PRICE_CONFIG.fUnitPriceGem_Defense = 0.5f;
+    game.gameCatalogue().PRICE_CONFIG.fUnitPriceGem_Defense = 0.5f;
     for (const Case& c : cases) {
         Only(c.on);
         DefenseData& defense = *game.weapons().GetDefense(c.kind);
@@ -141,17 +141,16 @@ TEST_F(FormulaTest, ZombieHitPointsGrowWithDifficultyLevelAndWave) {
         ZombieData zombie;
         zombie.bIsBoss = c.boss;
         zombie.iHpBase = c.base;
-        game.player().CURRENT_DIFFICULTY = c.difficulty;
-        EXPECT_EQ(zombie.GetHp(c.level, c.wave), c.expected) << EnumName(c.difficulty);
+        EXPECT_EQ(zombie.GetHp(c.difficulty, c.level, c.wave), c.expected)
+            << EnumName(c.difficulty);
     }
 
     // An unknown difficulty works with the constants the record already holds.
     ZombieData zombie;
     zombie.iHpBase = 10;
-    game.player().CURRENT_DIFFICULTY = E::DIFFICUFT::normal;
-    (void)zombie.GetHp(1, 0);
-    game.player().CURRENT_DIFFICULTY = static_cast<E::DIFFICUFT>(7);
-    EXPECT_EQ(zombie.GetHp(3, 4), 51);
+    (void)zombie.GetHp(E::DIFFICUFT::normal, 1, 0);
+    EXPECT_EQ(zombie.GetHp(static_cast<E::DIFFICUFT>(7), 3, 4), 51);
+    EXPECT_EQ(zombie.GetHp(std::nullopt, 3, 4), 51) << "no player's record: the same";
 }
 
 TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {

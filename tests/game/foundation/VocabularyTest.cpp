@@ -101,7 +101,7 @@ TEST(Vocabulary, MembersHaveTheirStoredValuesAndSpelling) {
         c(vocab::CameraShake::LEVEL{}, "level_6", 5, 6),
         c(vocab::BossZombie::Status{}, "attack", 2, 3),
         c(vocab::ArmoryScreen::PANEL{}, "exploisives", 2, 3),
-        c(vocab::PlayerProgress::MODE{}, "Debug", 1, 2),
+        c(vocab::GameCatalogue::MODE{}, "Debug", 1, 2),
         c(vocab::SoundPlayer::SOUND{}, "sfx_reload", 18, 45),
         c(vocab::SoundPlayer::SOUND{}, "sfx_zombie_die3", 44, 45),
         c(LifeEnd{}, "Active", 1, 2),

@@ -45,7 +45,7 @@ struct DrivenAds : ::testing::Test {
     }
 
     [[nodiscard]] const RewardData* Gift1() {
-        return game.manager().GetReward(REWARD::ads_gift_pack_1);
+        return game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1);
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(DrivenAds, TheFirstNetworkShowsWhenItCanAndTheSecondStandsIn) {
         }
     }
     EXPECT_EQ(net1->video.lastRequest.testDevices,
-              std::vector<std::string>{game.manager().GAME_INFO()->strTestDevicesId});
+              std::vector<std::string>{game.gameCatalogue().GameInfo()->strTestDevicesId});
 }
 
 TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {

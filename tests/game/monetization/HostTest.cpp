@@ -83,18 +83,19 @@ TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     host->failing = "chaping";
     game.player().iGem = 777;
     game.manager().ProgressChanged();
+    game.world.Step();
     EXPECT_EQ(host->calls.back().method, "chaping");
     EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
     EXPECT_EQ(game.SavedGems(), 777);
 
     HostPlayer::SetCurrentActivity(nullptr);
-    EXPECT_FALSE(HostCalls::GetInstance().CallAndroid("moreGame"));
+    EXPECT_FALSE(HostCalls::Call("moreGame"));
     EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
     HostPlayer::SetCurrentActivity(host);
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>();
+    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(game.manager());
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
     actions.Quit();
@@ -115,23 +116,22 @@ TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
 TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     OffersFixture game;
     game.Start();
-    const InfoGame& info = *game.manager().GAME_INFO();
-    HostCalls& host = HostCalls::GetInstance();
-    EXPECT_TRUE(host.CallAndroid("moreGame"));
-    EXPECT_TRUE(host.CallAndroid("yinsi"));
-    EXPECT_TRUE(host.CallAndroid("KeFu"));
-    EXPECT_TRUE(host.CallAndroid("chaping")) << "no full-screen ads here, and no error";
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
+    EXPECT_TRUE(HostCalls::Call("moreGame"));
+    EXPECT_TRUE(HostCalls::Call("yinsi"));
+    EXPECT_TRUE(HostCalls::Call("KeFu"));
+    EXPECT_TRUE(HostCalls::Call("chaping")) << "no full-screen ads here, and no error";
     EXPECT_EQ(
         game.world.openedUrls(),
         (std::vector<std::string>{info.strLinkMoreGame, "https://lastline.example.org/privacy",
                                   "mailto:" + info.strEmailReport}));
-    EXPECT_FALSE(host.CallAndroid("fly"));
+    EXPECT_FALSE(HostCalls::Call("fly"));
     EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
-    EXPECT_FALSE(host.CallAndroid("GameVideo1", {}));
+    EXPECT_FALSE(HostCalls::Call("GameVideo1", {}));
     EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
     // A page in a browser cannot close itself, and says so.
     const bool quits = engine::App::CanQuit();
-    EXPECT_EQ(host.CallAndroid("quitGame"), quits);
+    EXPECT_EQ(HostCalls::Call("quitGame"), quits);
     game.world.Step();
     EXPECT_EQ(game.world.engine().quitRequested(), quits);
     if (!quits) {
@@ -149,7 +149,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
         engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<HostActions>();
+        auto& actions = panel.AddComponent<HostActions>(game.manager());
         actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
                                 .AddComponent<engine::Text>("", 20.0f);
         const int gems = game.player().iGem;
@@ -176,7 +176,7 @@ TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     ASSERT_TRUE(game.Press("buGnegDuo"));
     ASSERT_TRUE(game.Press("buYINSI"));
     EXPECT_EQ(game.world.openedUrls(),
-              (std::vector<std::string>{game.manager().GAME_INFO()->strLinkMoreGame,
+              (std::vector<std::string>{game.gameCatalogue().GameInfo()->strLinkMoreGame,
                                         "https://lastline.example.org/privacy"}));
 }
 

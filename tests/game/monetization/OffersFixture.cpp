@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "game/content/GameManagers.h"
 #include "game/foundation/EventHub.h"
-#include "game/monetization/HostCalls.h"
 #include "game/progress/SaveFile.h"
 
 namespace game {
@@ -14,9 +13,6 @@ OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
     VideoGiftsPopup::iIndex = 1;
-    manager().LINKS.callHost = [](std::string_view operation) {
-        HostCalls::GetInstance().CallAndroid(operation);
-    };
     EventHub::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The game's managers with the real screens, the ad manager, the in-app store and the host
 // bridge, on the desktop's test services (answering as chosen) or on kits the test drives. It
-// writes down the advertisements' announcements and gives the host back its real link, so
-// that a save reaches the host as in the running game.
+// writes down the advertisements' announcements.
 
 #include <memory>
 #include <thread>

@@ -41,7 +41,7 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
         game.world.Step();
         engine::GameObject& shop = *game.ui().PopupObject(POP_UP::shop);
         for (int i = 0; i < 6; ++i) {
-            const ShopData& pack = *game.manager().GetIAPConfigFile(ShopPopup::kPacks[i]);
+            const ShopData& pack = *game.gameCatalogue().GetGemPack(ShopPopup::kPacks[i]);
             std::string row = "pack_" + std::to_string(i + 1) + "/";
             EXPECT_EQ(TextIn(shop, row + "txtName"), pack.strProductName);
             EXPECT_EQ(TextIn(shop, row + "txtValue"), "+" + std::to_string(pack.iValueToAdd));
@@ -70,13 +70,13 @@ TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     ASSERT_TRUE(counter);
     ASSERT_TRUE(game.Press("buGem"));
     ASSERT_TRUE(game.ui().isShowing(POP_UP::shop));
-    const ShopData& pack = *game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_3);
+    const ShopData& pack = *game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_3);
     const int gems = game.player().iGem;
-    game.sounds.clear();
+    game.ClearSounds();
 
     ASSERT_TRUE(game.Press("pack_3/buBuy"));
     EXPECT_EQ(TextIn(*counter, "txtValue"), std::to_string(gems + pack.iValueToAdd));
-    EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_purchase});
+    EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_purchase});
     EXPECT_EQ(game.SavedGems(), gems + pack.iValueToAdd);
 }
 
@@ -104,14 +104,14 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         OffersFixture game({.ads = {}, .store = c.chosen});
         game.StartAndWaitForVideos();
         const int gems = game.player().iGem;
-        const int pack = game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_2)->iValueToAdd;
+        const int pack = game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_2)->iValueToAdd;
         game.ui().ShowPopup(POP_UP::shop);
         game.world.Step();
-        game.sounds.clear();
+        game.ClearSounds();
         ASSERT_TRUE(game.Press("pack_2/buBuy"));
         TestStoreOverlay& question = *game.services().store;
         ASSERT_TRUE(question.open());
-        EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
+        EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
         if (c.press) {
             ASSERT_TRUE(game.Press(c.press));
         } else {
@@ -122,7 +122,7 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         EXPECT_FALSE(question.open());
         EXPECT_EQ(game.player().iGem, gems + (c.credited ? pack : 0));
         EXPECT_EQ(game.SavedGems(), gems + (c.credited ? pack : 0));
-        EXPECT_EQ(game.sounds.back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
+        EXPECT_EQ(game.Sounds().back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
         EXPECT_TRUE(game.Logged(c.log));
         EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
     }
@@ -168,7 +168,7 @@ struct DrivenStore : ::testing::Test {
         game.world.Step();
     }
     [[nodiscard]] const std::string& IdOf(KIND_OF_IAP kind) {
-        return game.manager().GetIAPConfigFile(kind)->strIdOfStore;
+        return game.gameCatalogue().GetGemPack(kind)->strIdOfStore;
     }
 };
 
@@ -179,7 +179,7 @@ TEST_F(DrivenStore, EveryPackIsRegisteredAndNothingIsBoughtBeforeTheStoreIsReady
         ids.push_back(product.id);
     }
     std::vector<std::string> packs;
-    for (const ShopData& pack : game.manager().LIST_IAP_CONFIG_FILE)
+    for (const ShopData& pack : game.gameCatalogue().LIST_IAP_CONFIG_FILE)
         packs.push_back(pack.strIdOfStore);
     EXPECT_EQ(ids, packs);
 
@@ -197,11 +197,12 @@ TEST_F(DrivenStore, EveryPackIsRegisteredAndNothingIsBoughtBeforeTheStoreIsReady
 TEST_F(DrivenStore, ATransactionIsCreditedOnceAndAnUnknownProductStaysPending) {
     kit->ReportInitialized();
     const int gems = game.player().iGem;
-    const int pack = game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_4)->iValueToAdd;
+    const int pack = game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_4)->iValueToAdd;
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-1"), ProcessingResult::Complete);
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-1"), ProcessingResult::Complete);
     EXPECT_EQ(game.player().iGem, gems + pack);
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-2"), ProcessingResult::Complete);
+    game.world.Step();  // the frame's end saves
     EXPECT_EQ(game.SavedGems(), gems + 2 * pack);
 
     EXPECT_EQ(kit->ReportPurchase("org.example.not_a_pack", "t-3"), ProcessingResult::Pending);
@@ -211,7 +212,7 @@ TEST_F(DrivenStore, ATransactionIsCreditedOnceAndAnUnknownProductStaysPending) {
 
 TEST_F(DrivenStore, TheFirstPackOfAStoreIdIsCreditedAndAKindWithoutAPackIsNotBought) {
     kit->ReportInitialized();
-    std::vector<ShopData>& packs = game.manager().LIST_IAP_CONFIG_FILE;
+    std::vector<ShopData>& packs = game.gameCatalogue().LIST_IAP_CONFIG_FILE;
     packs[1].strIdOfStore = packs[0].strIdOfStore;
     const int gems = game.player().iGem;
     kit->ReportPurchase(packs[0].strIdOfStore, "t-1");

@@ -76,7 +76,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     Offers offers(AdsOutcome::none);
     offers.TakeGift(3);
     EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::video_reward)) << "not the gift to take";
-    EXPECT_EQ(offers.game.sounds.back(), SOUND::ui_click_next);
+    EXPECT_EQ(offers.game.Sounds().back(), SOUND::ui_click_next);
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
@@ -114,8 +114,9 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
                                       AdManager::kPayDelaySeconds);
         EXPECT_FALSE(offers.Playing());
-        EXPECT_EQ(offers.RewardShown(),
-                  c.paid ? offers.game.manager().GetReward(REWARD::ads_gift_pack_1) : nullptr);
+        EXPECT_EQ(
+            offers.RewardShown(),
+            c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
         EXPECT_EQ(VideoGiftsPopup::iIndex, c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
         EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
@@ -138,7 +139,7 @@ TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
 
 TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     Offers offers(AdsOutcome::finish);
-    const RewardData& free = *offers.game.manager().GetReward(REWARD::ads_free_gem);
+    const RewardData& free = *offers.game.gameCatalogue().GetReward(REWARD::ads_free_gem);
     offers.game.ui().ShowPopup(POP_UP::shop);
     offers.game.world.Step();
     EXPECT_EQ(
@@ -159,9 +160,9 @@ TEST(FreeGems, WithoutAVideoTheButtonRefuses) {
     Offers offers(AdsOutcome::none);
     offers.game.ui().ShowPopup(POP_UP::shop);
     offers.game.world.Step();
-    offers.game.sounds.clear();
+    offers.game.ClearSounds();
     ASSERT_TRUE(offers.game.Press("buThis"));
-    EXPECT_EQ(offers.game.sounds, std::vector<SOUND>{SOUND::ui_cannot});
+    EXPECT_EQ(offers.game.Sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_FALSE(offers.Playing());
 }
 
@@ -169,7 +170,8 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
     for (AdsOutcome ads : {AdsOutcome::finish, AdsOutcome::none}) {
         SCOPED_TRACE(std::string(EnumName(ads)));
         Offers offers(ads);
-        const RewardData& victory = *offers.game.manager().GetReward(REWARD::victory_gem_normal);
+        const RewardData& victory =
+            *offers.game.gameCatalogue().GetReward(REWARD::victory_gem_normal);
         const int worth = victory.GetVictoryGem(1.0f);
         offers.game.ui().ShowPopup(POP_UP::reward);
         RewardPopup::SetReward(&victory);

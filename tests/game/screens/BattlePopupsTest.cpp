@@ -34,7 +34,7 @@ struct BattlePopups : ::testing::Test {
         game.Start();
         game.GoTo(SCENE::Gameplay);
         game.popupEvents.clear();
-        game.sounds.clear();
+        game.ClearSounds();
     }
 
     [[nodiscard]] RewardPopup& reward() { return *RewardPopup::Instance; }
@@ -50,10 +50,10 @@ struct BattlePopups : ::testing::Test {
     }
     void ShowVictoryReward(REWARD member) {
         game.ui().ShowPopup(POP_UP::reward);
-        RewardPopup::SetReward(game.manager().GetReward(member));
+        RewardPopup::SetReward(game.gameCatalogue().GetReward(member));
     }
     [[nodiscard]] int Worth(REWARD member, float share) {
-        return game.manager().GetReward(member)->GetVictoryGem(share);
+        return game.gameCatalogue().GetReward(member)->GetVictoryGem(share);
     }
     // Whether the scene change to `scene` has begun.
     [[nodiscard]] bool Leaving(SCENE scene) {
@@ -102,7 +102,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     engine::Time::SetTimeScale(0.0f);
     game.ui().ShowPopup(POP_UP::victory);
     auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<VictoryPopup>();
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
+    EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
     EXPECT_FALSE(MusicPlays());
     EXPECT_FALSE(victory.ContinueIsWhite());
 
@@ -120,9 +120,9 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     game.world.StepSeconds(1.2);
     EXPECT_TRUE(victory.ContinueIsWhite());
     EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
-                                               SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
-                                               SOUND::ui_wood_board, SOUND::ui_wood_board}));
+    EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
+                                                 SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
+                                                 SOUND::ui_wood_board, SOUND::ui_wood_board}));
     EXPECT_EQ(RewardText(), RewardPopup::GemLine(Worth(REWARD::victory_gem_normal, 1.0f)));
 
     // The gems wait on top: Continue, by key or by its button, does not skip them.
@@ -157,7 +157,7 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
 }
 
 TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
-    game.manager().eMode = PlayerProgress::MODE::Debug;
+    game.gameCatalogue().eMode = GameCatalogue::MODE::Debug;
     game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
     game.ui().ShowPopup(POP_UP::victory);
     game.world.StepSeconds(4.0);
@@ -215,7 +215,7 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
 
     // Only victories are doubled, and a check-in day shows no offer.
     game.ui().ShowPopup(POP_UP::reward);
-    RewardPopup::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
+    RewardPopup::SetReward(game.gameCatalogue().GetReward(REWARD::check_in_d1_gem));
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
     const std::string dayLine = RewardText();
     RewardPopup::GetX2Gem();
@@ -238,12 +238,12 @@ TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     game.ui().ShowPopup(POP_UP::reward);
     RewardPopup::SetReward(nullptr);
     const PlayerData before = game.player();
-    game.sounds.clear();
+    game.ClearSounds();
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, before.iGem);
     EXPECT_EQ(game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue,
               before.GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue);
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // no purchase sound
+    EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_click_next}));  // no purchase sound
     EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
 }
 
@@ -267,7 +267,7 @@ TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
     EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
     EXPECT_EQ(game.popupEvents,
               (std::vector<Event>{{true, POP_UP::pause}, {false, POP_UP::pause}}));
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_back}));
+    EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_click_back}));
     EXPECT_TRUE(MusicPlays());
 
     game.ui().ShowPopup(POP_UP::pause);
@@ -286,7 +286,7 @@ TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
 
 TEST_F(BattlePopups, GameOverSoundsOnceAndOffersReplayTheMapAndTheShop) {
     game.ui().ShowPopup(POP_UP::gameover);
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_game_over}));
+    EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_game_over}));
     EXPECT_FALSE(MusicPlays());
     EXPECT_TRUE(game.Press("buShop"));
     EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));

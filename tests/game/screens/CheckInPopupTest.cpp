@@ -41,7 +41,7 @@ struct DailyCheckIn : ::testing::Test {
     // Opens the map and waits for its check-in moment; whether the calendar came.
     bool Offered() {
         game.popupEvents.clear();
-        game.sounds.clear();
+        game.ClearSounds();
         game.GoTo(SCENE::LevelSelection);
         game.world.StepSeconds(0.5);
         return game.ui().isShowing(POP_UP::check_in);
@@ -199,6 +199,7 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
         putAway();
         EXPECT_FALSE(game.ui().isShowing(POP_UP::check_in));
         game.manager().ProgressChanged();
+        game.manager().SaveChanges();  // as the frame's end does
         auto saved = SaveFile::Read(game.savePath(), nullptr);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->iCurrentDay, 4);
@@ -224,7 +225,7 @@ TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
     ASSERT_TRUE(Offered());
     ASSERT_TRUE(game.Press("buGetReward#1"));
     // The day is claimed elsewhere meanwhile (another calendar, the clock moved on).
-    ASSERT_TRUE(game.player().ClaimCheckIn());
+    ASSERT_TRUE(game.manager().ClaimCheckIn());
     const int gems = game.player().iGem;
     ASSERT_TRUE(game.Press("buReceive"));
     EXPECT_FALSE(game.ui().isShowing());

@@ -138,7 +138,7 @@ TEST_F(LevelMap, PagesTurnRoundByArrowsByADragAndByTheWheel) {
 }
 
 TEST_F(LevelMap, ALastPageThatIsNotFullShowsBlanksThatDoNothing) {
-    game.manager().TOTAL_LEVEL_IN_GAME = 40;
+    game.gameCatalogue().TOTAL_LEVEL_IN_GAME = 40;
     OpenFor(std::vector<int>(30, 1));
     EXPECT_EQ(Page(), "3/3");
     for (int k = 1; k <= 15; ++k) {
@@ -246,7 +246,7 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
 
 TEST_F(LevelMap, ThePreviewShowsTheLevelsBattlefieldOrTheDefaultOneWithoutARecord) {
     // More levels on the map than the designers have made records for.
-    game.manager().TOTAL_LEVEL_IN_GAME = 50;
+    game.gameCatalogue().TOTAL_LEVEL_IN_GAME = 50;
     OpenFor(std::vector<int>(45, 1));
     auto preview = [this] {
         return std::pair{difficulties().sprBackgroundLevel->sprite(),

@@ -41,7 +41,7 @@ void MetaScreens::Seed(std::vector<int> stars) {
 void MetaScreens::Open(SCENE scene) {
     GoTo(scene);
     world.StepSeconds(0.5);
-    sounds.clear();
+    ClearSounds();
 }
 
 void MetaScreens::Drag(engine::Vec2 from, engine::Vec2 to) {
@@ -77,8 +77,8 @@ std::string MetaScreens::TextOnPopup(POP_UP popup, std::string_view path) {
 }
 
 std::vector<MetaScreens::SOUND> MetaScreens::Heard() {
-    std::vector<SOUND> heard;
-    heard.swap(sounds);
+    std::vector<SOUND> heard = Sounds();
+    ClearSounds();
     return heard;
 }
 

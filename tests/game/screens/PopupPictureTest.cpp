@@ -81,7 +81,8 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
         if (popup == POP_UP::note)
             NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
         if (popup == POP_UP::reward) {
-            RewardPopup::SetReward(game.manager().GetReward(Kinds::REWARD::victory_gem_normal));
+            RewardPopup::SetReward(
+                game.gameCatalogue().GetReward(Kinds::REWARD::victory_gem_normal));
         }
         game.world.StepSeconds(popup == POP_UP::victory ? 3.8 : 0.3);
         const engine::Bitmap& picture = *render->capture();

@@ -88,7 +88,8 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
     ASSERT_TRUE(game.Press("buGetReward"));
     ASSERT_TRUE(game.Press("buReceive"));
-    const int dayOne = gems + game.manager().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
+    const int dayOne =
+        gems + game.gameCatalogue().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
     EXPECT_EQ(game.player().iGem, dayOne);
 
     // Level 1 on easy, the only way open.
@@ -286,7 +287,6 @@ TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     const GameLinks& links = PlayerProgress::Instance->LINKS;
     EXPECT_TRUE(links.showReward);
-    EXPECT_TRUE(links.playSound);
     EXPECT_TRUE(links.victoryGemDoubled);
     EXPECT_TRUE(links.loadScene);
     EXPECT_TRUE(links.callHost);

@@ -226,7 +226,7 @@ TEST(ScreenManager, EscAndEnterPressTheTopmostPopupsButtons) {
     game.popupEvents.clear();
     game.PressKey(engine::Key::Escape);
     EXPECT_EQ(game.popupEvents, (std::vector<Event>{{false, POP_UP::shop}}));
-    EXPECT_EQ(game.sounds.back(), vocab::SoundPlayer::SOUND::ui_click_back);
+    EXPECT_EQ(game.Sounds().back(), vocab::SoundPlayer::SOUND::ui_click_back);
     game.PressKey(engine::Key::Return);
     EXPECT_FALSE(game.ui().isShowing());
 }

@@ -63,16 +63,17 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     EXPECT_EQ(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
     EXPECT_EQ(engine::Settings::GetString("Music"), "on");
 
-    game.sounds.clear();
+    game.ClearSounds();
     ASSERT_TRUE(game.Press("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
     EXPECT_TRUE(SoundPlayer::Instance->Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
+    EXPECT_EQ(game.Sounds(),
+              (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
 }
 
 TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
-    const InfoGame& info = *game.manager().GAME_INFO();
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
     game.ui().ShowPopup(POP_UP::setting);
     struct Case {
         const char* button;
@@ -147,7 +148,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
 
 TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
     using TYLE = RatePopup::TYLE;
-    const InfoGame& info = *game.manager().GAME_INFO();
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
     struct Case {
         std::vector<const char*> answers;  // buttons pressed in turn
         std::vector<std::string> links;

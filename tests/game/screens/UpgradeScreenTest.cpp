@@ -161,7 +161,7 @@ TEST_F(UpgradeScreenTest, LeavingSavesTheProgressAndGoesBackToTheMap) {
 }
 
 TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {
-    game.manager().eMode = PlayerProgress::MODE::Debug;
+    game.gameCatalogue().eMode = GameCatalogue::MODE::Debug;
     OpenWith(0);
     Switch(KIND::weapon_damage_10, "buUpgrade");
     EXPECT_TRUE(On(KIND::weapon_damage_10));

@@ -21,12 +21,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/content/GameSetup.h"
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/progress/TutorialStarter.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
@@ -254,7 +258,8 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
         8.0));
     game.world.Step(2);
     EXPECT_FALSE(TutorialManager::Instance) << "the tutorial is gone once it is done";
-    EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr);
+    EXPECT_EQ(GameServices::Of(*PlayerProgress::Instance).tutorialStarter().TutorialSystem(),
+              nullptr);
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
     EXPECT_TRUE(PlayerProgress::Instance->Record().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
@@ -325,20 +330,21 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
     NewPlayer game;
-    PlayerProgress& data = *PlayerProgress::Instance;
-    engine::GameObject* first = data.TutorialSystem();
+    GameServices& services = GameServices::Of(*PlayerProgress::Instance);
+    engine::GameObject* first = services.tutorialStarter().TutorialSystem();
     ASSERT_TRUE(first);
     // A reset while the tutorial runs: the old system goes, a fresh one takes its place and
     // answers the gate in the same frame.
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
-    data.ResetGame();
+    services.reset().Reset();
+    services.screens().LoadScene(vocab::ScreenManager::SCENE::Menu);
     TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
     game.world.Step();
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(services.progress().LINKS.tutorialAllowsPress);
     EXPECT_FALSE(fresh->IsConducting());
     for (const Tutorial& sequence : fresh->LIST_TUTORIAL)
         EXPECT_EQ(sequence.iCurrentStepIndex, -1);
@@ -347,10 +353,11 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
 
     // A second system made while one lives goes away and leaves the live one answering.
-    engine::Instantiate(*engine::Resources::LoadPrefab(data.prefabTUTORIAL_SYSTEM));
+    engine::Instantiate(
+        *engine::Resources::LoadPrefab(services.gameCatalogue().prefabTUTORIAL_SYSTEM));
     game.world.Step(2);
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(services.progress().LINKS.tutorialAllowsPress);
 }
 
 // ---- skipping ----------------------------------------------------------------------------

@@ -72,11 +72,11 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
         };
     }
     game.Start();
-    heardBefore_ = game.sounds.size();
+    heardBefore_ = game.Sounds().size();
     game.GoTo(ScreensFixture::SCENE::Weapon);
     EXPECT_TRUE(ArmoryScreen::Instance);
     savesBefore_ = game.world.log().Count(kSaved);
-    heard_ = game.sounds.size();
+    heard_ = game.Sounds().size();
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
@@ -100,12 +100,14 @@ std::size_t ArmoryFixture::saves() {
 }
 
 std::vector<ArmoryFixture::SOUND> ArmoryFixture::openingSounds() const {
-    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heardBefore_),
-            game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_)};
+    const std::vector<SOUND> heard = game.Sounds();
+    return {heard.begin() + static_cast<std::ptrdiff_t>(heardBefore_),
+            heard.begin() + static_cast<std::ptrdiff_t>(heard_)};
 }
 
 std::vector<ArmoryFixture::SOUND> ArmoryFixture::sounds() const {
-    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_), game.sounds.end()};
+    const std::vector<SOUND> heard = game.Sounds();
+    return {heard.begin() + static_cast<std::ptrdiff_t>(heard_), heard.end()};
 }
 
 PlayerData ArmoryFixture::saved() {

@@ -59,7 +59,7 @@ public:
     // The sounds played as the armory opened, and since then (or since ForgetSounds).
     [[nodiscard]] std::vector<SOUND> openingSounds() const;
     [[nodiscard]] std::vector<SOUND> sounds() const;
-    void ForgetSounds() { heard_ = game.sounds.size(); }
+    void ForgetSounds() { heard_ = game.Sounds().size(); }
     // The saved file as it stands.
     [[nodiscard]] PlayerData saved();
     // The notice is showing, and says gems are short.
