@@ -62,7 +62,7 @@ fs::path Scratch() {
 std::string KeyHex() {
     std::string hex;
     char byte[3];
-    for (char c : SaveCipher::KEY_FOR_ENCRYPTION().substr(0, 16)) {
+    for (char c : SaveCipher::kDefaultKey.substr(0, SaveCipher::kKeyBytes)) {
         std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
         hex += byte;
     }

@@ -58,8 +58,8 @@ void MusicPlayer::Stop() {
     if (engine::AudioSource* source = audioSource.Get()) source->Stop();
 }
 
-void MusicPlayer::RaiseTension(engine::Component& _battle) {
-    tension_ = &_battle;
+void MusicPlayer::RaiseTension(engine::Component& battle) {
+    tension_ = &battle;
 }
 
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {

@@ -62,9 +62,9 @@ public:
     void PlayNewTrack();
     void Stop();
 
-    // The rest of this battle is its hardest part: while `_battle` lives (until its scene
+    // The rest of this battle is its hardest part: while `battle` lives (until its scene
     // goes), Play picks the harder tracks.
-    void RaiseTension(engine::Component& _battle);
+    void RaiseTension(engine::Component& battle);
     // The mood the game is in now: hard while the tension raised by a battle lasts, battle
     // in the battle scene, menu anywhere else.
     [[nodiscard]] MOOD CurrentMood() const;

@@ -20,8 +20,8 @@ constexpr int kZombieDeaths = 3;
 constexpr int kZombieGroans = 5;
 constexpr int kZombieStrikes = 5;
 
-std::optional<SOUND> GunSound(WEAPON _weapon) {
-    switch (_weapon) {
+std::optional<SOUND> GunSound(WEAPON weapon) {
+    switch (weapon) {
         case WEAPON::colt_python:
             return SOUND::sfx_gun_glock;
         case WEAPON::shotgun:
@@ -61,25 +61,16 @@ void SoundPlayer::Awake() {
     SetMute(IsMutedInSettings());
 }
 
-void SoundPlayer::PlaySound(SOUND _sound) {
-    auto index = static_cast<std::size_t>(EnumValue(_sound));
+void SoundPlayer::PlaySound(SOUND sound) {
+    auto index = static_cast<std::size_t>(EnumValue(sound));
     if (index >= sounds.size()) return;
     engine::AudioSource* source = audioSource.Get();
     const auto& clip = sounds[index].auAudioClip;
     if (source && clip) source->PlayOneShot(clip, 1.0f);
 }
 
-void SoundPlayer::PlaySound(SOUND _sound, float _timeDelay) {
-    StartRoutine(IePlaySound(_sound, _timeDelay));
-}
-
-engine::Routine SoundPlayer::IePlaySound(SOUND _sound, float _timeDelay) {
-    co_await engine::WaitForSecondsRealtime{_timeDelay};
-    PlaySound(_sound);
-}
-
-void SoundPlayer::PlayGunSound(WEAPON _weapon) {
-    if (std::optional<SOUND> shot = GunSound(_weapon)) PlaySound(*shot);
+void SoundPlayer::PlayGunSound(WEAPON weapon) {
+    if (std::optional<SOUND> shot = GunSound(weapon)) PlaySound(*shot);
 }
 
 void SoundPlayer::PlayZombieDeath() {
@@ -101,12 +92,6 @@ void SoundPlayer::PlayRandom(SOUND first, int count) {
 
 bool SoundPlayer::IsMutedInSettings() {
     return StoredMute(kSettingsKey);
-}
-
-bool SoundPlayer::IsAssigned(SOUND _sound) const {
-    const engine::AudioSource* source = audioSource.Get();
-    if (!source || !source->clip()) return false;
-    return source->clip()->name() == EnumName(_sound);
 }
 
 void SoundPlayer::LoadEverySound() {

@@ -17,7 +17,6 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
-#include "engine/time/Routine.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/Kinds.h"
@@ -51,11 +50,9 @@ public:
     void Awake() override;
 
     // Plays the effect at once, over whatever still sounds.
-    void PlaySound(SOUND _sound);
-    // Plays it after `_timeDelay` seconds of real time, so also while the battle is paused.
-    void PlaySound(SOUND _sound, float _timeDelay);
+    void PlaySound(SOUND sound);
     // The shot of a gun kind; a value that is no gun plays nothing.
-    void PlayGunSound(Kinds::WEAPON _weapon);
+    void PlayGunSound(Kinds::WEAPON weapon);
     // One of the zombie deaths, groans or strikes, chosen at random.
     void PlayZombieDeath();
     void PlayZombieGroan();
@@ -65,10 +62,7 @@ public:
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool IsMutedInSettings();
 
-    // True when the clip assigned to the audio source is the member's. Effects play as
-    // one-shots, so this sees only what the designer assigned.
-    [[nodiscard]] bool IsAssigned(SOUND _sound) const;
-    // Rebuilds LIST_SOUND from "Sounds/<member>" for every member, in member order.
+    // Rebuilds the sounds from "Sounds/<member>" for every member, in member order.
     void LoadEverySound();
 
     static engine::Ref<SoundPlayer> Instance;
@@ -78,7 +72,6 @@ public:
 private:
     // Plays the member `first + n` for n drawn from 0 to count - 1.
     void PlayRandom(SOUND first, int count);
-    engine::Routine IePlaySound(SOUND _sound, float _timeDelay);
     void LoadList(const std::vector<SoundDesign>& design);
 
     std::vector<SoundDesign> design_;

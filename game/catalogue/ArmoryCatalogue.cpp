@@ -34,23 +34,23 @@ void ArmoryCatalogue::ListEquippedGuns() {
     }
 }
 
-GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON _weapon) {
+GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON kind) {
     for (GunData& gun : LIST_WEAPON) {
-        if (gun.State().eWeapon == _weapon) return &gun;
+        if (gun.State().eWeapon == kind) return &gun;
     }
     return nullptr;
 }
 
-DefenseData* ArmoryCatalogue::GetDefense(Kinds::DEFENSE _defense) {
+DefenseData* ArmoryCatalogue::GetDefense(Kinds::DEFENSE kind) {
     for (DefenseData& defense : LIST_DEFENSE) {
-        if (defense.State().eDefense == _defense) return &defense;
+        if (defense.State().eDefense == kind) return &defense;
     }
     return nullptr;
 }
 
-SupportData* ArmoryCatalogue::GetSupport(Kinds::SUPPORT _support) {
+SupportData* ArmoryCatalogue::GetSupport(Kinds::SUPPORT kind) {
     for (SupportData& support : LIST_SUPPORT) {
-        if (support.State().eSupport == _support) return &support;
+        if (support.State().eSupport == kind) return &support;
     }
     return nullptr;
 }

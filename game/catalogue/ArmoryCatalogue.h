@@ -31,9 +31,9 @@ public:
               std::vector<std::shared_ptr<SupportData::Saved>>& supports);
     // Lists the guns equipped for battle anew from their states, in designer order.
     void ListEquippedGuns();
-    [[nodiscard]] GunData* GetWeapon(Kinds::WEAPON _weapon);
-    [[nodiscard]] DefenseData* GetDefense(Kinds::DEFENSE _defense);
-    [[nodiscard]] SupportData* GetSupport(Kinds::SUPPORT _support);
+    [[nodiscard]] GunData* GetWeapon(Kinds::WEAPON kind);
+    [[nodiscard]] DefenseData* GetDefense(Kinds::DEFENSE kind);
+    [[nodiscard]] SupportData* GetSupport(Kinds::SUPPORT kind);
 
     static engine::Ref<ArmoryCatalogue> Instance;
 

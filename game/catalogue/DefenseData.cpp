@@ -57,19 +57,19 @@ bool DefenseData::Unlock() {
     return UnlockRecord(*this);
 }
 
-int DefenseData::GetDefense(ITEM_LEVEL _level) const {
+int DefenseData::GetDefense(ITEM_LEVEL level) const {
     std::optional<Growth> growth = GrowthOf(State().eDefense);
     if (!growth) return 0;
-    float value = Single(iBaseDefense + growth->perLevel * EnumValue(_level));
+    float value = Single(iBaseDefense + growth->perLevel * EnumValue(level));
     if (UpgradeCatalogue::IsOn(growth->by15)) value *= kDefense15;
     if (UpgradeCatalogue::IsOn(growth->by25)) value *= kDefense25;
     return TruncateToInt(value);
 }
 
-int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
-    if (_level == ITEM_LEVEL::level_7) return 0;
+int DefenseData::GetPriceToUpgrade(ITEM_LEVEL level) const {
+    if (level == ITEM_LEVEL::level_7) return 0;
     float unit = prices_ ? prices_->fUnitPriceGem_Defense : 0.0f;
-    return TruncateToInt(unit * Single(GetDefense(_level)));
+    return TruncateToInt(unit * Single(GetDefense(level)));
 }
 
 bool DefenseData::UnlockWithLevels(int levelsWon) {

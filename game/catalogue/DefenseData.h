@@ -36,11 +36,11 @@ public:
     // Unlocks the piece; true when it was locked (the caller shows its unlock reward).
     bool Unlock();
 
-    // Hit points at `_level`, defence upgrades included.
-    [[nodiscard]] int GetDefense(ITEM_LEVEL _level) const;
+    // Hit points at `level`, defence upgrades included.
+    [[nodiscard]] int GetDefense(ITEM_LEVEL level) const;
     // Gems for the next level: the price factor times the upgraded hit points; 0 at the top
     // (and 0 before the record is bound, when it knows no price factor).
-    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
+    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL level) const;
     // As GunData::UnlockWithLevels.
     bool UnlockWithLevels(int levelsWon);
     // Binds the record to its entry of the player's saved defences and to the price factors;

@@ -66,8 +66,8 @@ bool GunData::Unlock() {
     return UnlockRecord(*this);
 }
 
-int GunData::GetDamage(ITEM_LEVEL _level) const {
-    auto index = static_cast<std::size_t>(EnumValue(_level));
+int GunData::GetDamage(ITEM_LEVEL level) const {
+    auto index = static_cast<std::size_t>(EnumValue(level));
     int d = index < LIST_DAMAGE.size() ? LIST_DAMAGE[index] : 0;
     if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
     if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage_10)) {
@@ -77,9 +77,9 @@ int GunData::GetDamage(ITEM_LEVEL _level) const {
     return d;
 }
 
-int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
-    if (_level == ITEM_LEVEL::level_7) return 0;
-    auto index = static_cast<std::size_t>(EnumValue(_level));
+int GunData::GetPriceToUpgrade(ITEM_LEVEL level) const {
+    if (level == ITEM_LEVEL::level_7) return 0;
+    auto index = static_cast<std::size_t>(EnumValue(level));
     return index < LIST_UPGRADE_PRICE.size() ? LIST_UPGRADE_PRICE[index] : 0;
 }
 

@@ -42,10 +42,10 @@ public:
     // says the progress changed.
     bool Unlock();
 
-    // Damage of one shot at `_level`, damage upgrades included.
-    [[nodiscard]] int GetDamage(ITEM_LEVEL _level) const;
-    // Gems to raise the gun from `_level` to the next level; 0 at the top level.
-    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
+    // Damage of one shot at `level`, damage upgrades included.
+    [[nodiscard]] int GetDamage(ITEM_LEVEL level) const;
+    // Gems to raise the gun from `level` to the next level; 0 at the top level.
+    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL level) const;
     // Unlocks a locked gun that is not sold for gems only, once `levelsWon` levels have been
     // completed; true when it unlocked now (the caller shows its reward and saves).
     bool UnlockWithLevels(int levelsWon);

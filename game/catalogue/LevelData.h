@@ -28,7 +28,7 @@ public:
     };
 
     // The first entry of that kind, or nullptr.
-    [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE _zombie) const;
+    [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE zombie) const;
 
     std::string sprBackgroundFrame;  // sprite names
     std::string sprBackground;

@@ -28,8 +28,8 @@ void SpriteCatalogue::Awake() {
 }
 
 const SpriteCatalogue::SpriteOfSupport* SpriteCatalogue::GetSpriteOfSupport(
-    Kinds::SUPPORT _support) const {
-    return FirstWith(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, _support);
+    Kinds::SUPPORT support) const {
+    return FirstWith(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, support);
 }
 
 }  // namespace game

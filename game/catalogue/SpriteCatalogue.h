@@ -46,7 +46,7 @@ public:
     void Awake() override;
 
     // The first entry of that kind, or nullptr.
-    [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT _support) const;
+    [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT support) const;
 
     static engine::Ref<SpriteCatalogue> Instance;
 

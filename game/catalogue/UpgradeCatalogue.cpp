@@ -11,9 +11,9 @@ void UpgradeCatalogue::Awake() {
     Instance = this;
 }
 
-UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade) {
+UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE kind) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
-        if (upgrade.State().eUpgrade == _upgrade) return &upgrade;
+        if (upgrade.State().eUpgrade == kind) return &upgrade;
     }
     return nullptr;
 }

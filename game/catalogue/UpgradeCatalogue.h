@@ -18,7 +18,7 @@ public:
     // Takes Instance, for the parts that are not handed the catalogue yet (and for IsOn).
     void Awake() override;
 
-    [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade);
+    [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE kind);
     // Binds every record in order to the player's saved upgrades.
     void Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved);
     // Stars spent on the upgrades that are switched on.

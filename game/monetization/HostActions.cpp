@@ -24,10 +24,9 @@ void HostActions::OpenPrivacyNotice() {
 void HostActions::WatchHostVideo() {
     engine::Ref<HostActions> self(this);
     engine::Ref<PlayerProgress> progress(&progress_);
-    HostBridge::Get().WatchVideo(HostRequest::DeLock1, {this, [progress, self] {
-                                                            if (progress)
-                                                                PayHostVideo(*progress, self);
-                                                        }});
+    HostBridge::Get().WatchVideo(HostRequest::DeLock1, [progress, self] {
+        if (progress) PayHostVideo(*progress, self);
+    });
 }
 
 void HostActions::PayHostVideo(PlayerProgress& progress, engine::Ref<HostActions> self) {

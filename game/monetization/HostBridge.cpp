@@ -40,39 +40,9 @@ void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
     RequestVideo(type);
 }
 
-void HostBridge::RemoveCallback(HostRequest type, const void* receiver) {
-    std::optional<HostCallback>& entry = callbacks_[EnumValue(type)];
-    if (entry && entry->receiver == receiver) entry.reset();
-}
-
 void HostBridge::RequestVideo(HostRequest request) {
     engine::Log::Info("视频广告", EnumName(request));
     CallHost(kVideoMethod, {std::to_string(EnumValue(request))});
-}
-
-void HostBridge::ShowFullScreenAd() {
-    engine::Log::Info("插屏广告");
-    CallHost(kFullScreenAdMethod);
-}
-
-void HostBridge::OpenCustomerService() {
-    engine::Log::Info("Kefu");
-    CallHost("KeFu");
-}
-
-void HostBridge::OpenMoreGames() {
-    engine::Log::Info("MoreGame");
-    CallHost("MoreGame");
-}
-
-void HostBridge::SendHide() {
-    engine::Log::Info("Hide");
-    CallHost("Hide");
-}
-
-void HostBridge::QuitGame() {
-    engine::Log::Info("QuitGame");
-    CallHost("QuitGame");
 }
 
 void HostBridge::HandleVideoWatched(const std::string& report) {
@@ -83,14 +53,14 @@ void HostBridge::HandleVideoWatched(const std::string& report) {
         return;
     }
     std::optional<HostCallback>& entry = callbacks_[EnumValue(*type)];
-    if (!entry || !entry->run) {
+    if (!entry || !*entry) {
         engine::Log::Error("此委托没有数据", EnumName(*type));
         return;
     }
     // Taken out before it runs: one watched video, one payment.
     HostCallback callBack = std::move(*entry);
     entry.reset();
-    callBack.run();
+    callBack();
 }
 
 void HostBridge::CallHost(std::string_view method, const std::vector<std::string>& args) {

@@ -21,17 +21,13 @@
 
 namespace game {
 
-// A callback registered for a request; `receiver` tells callbacks apart for removal.
-struct HostCallback {
-    const void* receiver = nullptr;
-    std::function<void()> run;
-};
+// What a request's watched video pays.
+using HostCallback = std::function<void()>;
 
 class HostBridge final : public engine::Component, public HostMessageReceiver {
 public:
     static constexpr const char* kObjectName = "AndroidObj";
     static constexpr const char* kVideoMethod = "GameVideo1";
-    static constexpr const char* kFullScreenAdMethod = "ChaPing";
 
     // The bridge, made on first use on its own object kept across scene loads.
     [[nodiscard]] static HostBridge& Get();
@@ -43,16 +39,8 @@ public:
     // Registers `callBack` for `type` (in place of any before it) and asks the host for a
     // video advertisement.
     void WatchVideo(HostRequest type, HostCallback callBack);
-    // Removes the callback of `receiver` from `type`.
-    void RemoveCallback(HostRequest type, const void* receiver);
     // Asks the host for a video advertisement for `request`, by its number.
     void RequestVideo(HostRequest request);
-    // The host's other methods: offered, though the game itself calls none of them.
-    void ShowFullScreenAd();
-    void OpenCustomerService();
-    void OpenMoreGames();
-    void SendHide();
-    void QuitGame();
     // The host's report (AdSuccessCallBack) that the video advertisement of the request
     // numbered `report` was watched.
     void HandleVideoWatched(const std::string& report);

@@ -32,7 +32,7 @@ void InAppPurchaseManager::Awake() {
 }
 
 void InAppPurchaseManager::Start() {
-    if (!m_StoreController) StartRoutine(InitializePurchasing());
+    if (!storeController) StartRoutine(InitializePurchasing());
 }
 
 void InAppPurchaseManager::OnDisable() {
@@ -57,26 +57,26 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return m_StoreController && m_StoreExtensionProvider;
+    return storeController && extensions_;
 }
 
 // ---- buying ---------------------------------------------------------------------------
 
-void InAppPurchaseManager::BuyProduct(KIND_OF_IAP _id) {
-    const ShopData* pack = game_.GetGemPack(_id);
+void InAppPurchaseManager::BuyProduct(KIND_OF_IAP id) {
+    const ShopData* pack = game_.GetGemPack(id);
     if (!pack) {
-        engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(_id));
+        engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(id));
         return;
     }
-    BuyProductID(pack->strIdOfStore);
+    BuyProductWithId(pack->strIdOfStore);
 }
 
-void InAppPurchaseManager::BuyProductID(std::string_view productId) {
+void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
     if (!IsInitialized()) {
         engine::Log::Error("BuyProductID FAIL. Not initialized.");
         return;
     }
-    const PurchasingSdk::Product* product = m_StoreController->WithID(productId);
+    const PurchasingSdk::Product* product = storeController->WithID(productId);
     if (!product || !product->availableToPurchase) {
         engine::Log::Error(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
@@ -84,24 +84,7 @@ void InAppPurchaseManager::BuyProductID(std::string_view productId) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '", product->definition.id, "'");
-    m_StoreController->InitiatePurchase(*product);
-}
-
-void InAppPurchaseManager::RestorePurchases() {
-    if (!IsInitialized()) {
-        engine::Log::Error("RestorePurchases FAIL. Not initialized.");
-        return;
-    }
-    if (!m_StoreExtensionProvider->CanRestoreTransactions()) {
-        engine::Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = ",
-                           sdk_ ? sdk_->PlatformName() : std::string_view("unknown"));
-        return;
-    }
-    engine::Log::Info("RestorePurchases started ...");
-    m_StoreExtensionProvider->RestoreTransactions([](bool result) {
-        engine::Log::Info("RestorePurchases continuing: ", result ? "true" : "false",
-                          ". If no further messages, no purchases available to restore.");
-    });
+    storeController->InitiatePurchase(*product);
 }
 
 // ---- the store's reports --------------------------------------------------------------
@@ -111,8 +94,8 @@ void InAppPurchaseManager::OnInitialized(
     std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
-    m_StoreController = std::move(controller);
-    m_StoreExtensionProvider = std::move(extensions);
+    storeController = std::move(controller);
+    extensions_ = std::move(extensions);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {

@@ -40,9 +40,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void BuyProduct(KIND_OF_IAP _id);
-    void BuyProductID(std::string_view productId);
-    void RestorePurchases();
+    void BuyProduct(KIND_OF_IAP id);
+    void BuyProductWithId(std::string_view productId);
     [[nodiscard]] bool IsInitialized() const;
 
     // The kit's reports, on the frame loop.
@@ -56,8 +55,8 @@ public:
 public:
     static engine::Ref<InAppPurchaseManager> Instance;
 
-    std::shared_ptr<PurchasingSdk::StoreController> m_StoreController;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> m_StoreExtensionProvider;
+    std::shared_ptr<PurchasingSdk::StoreController> storeController;
+    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
 
 private:
     engine::Routine InitializePurchasing();

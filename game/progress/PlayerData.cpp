@@ -4,18 +4,18 @@
 
 namespace game {
 
-int PlayerData::GetStar(int _level) const {
-    if (_level < 0 || static_cast<std::size_t>(_level) >= LIST_STAR.size()) return -1;
-    return LIST_STAR[static_cast<std::size_t>(_level)];
+int PlayerData::GetStar(int level) const {
+    if (level < 0 || static_cast<std::size_t>(level) >= LIST_STAR.size()) return -1;
+    return LIST_STAR[static_cast<std::size_t>(level)];
 }
 
-void PlayerData::SetStar(int _level, int _star) {
-    if (_level >= 0 && static_cast<std::size_t>(_level) < LIST_STAR.size()) {
-        int& stored = LIST_STAR[static_cast<std::size_t>(_level)];
-        if (_star > stored) stored = _star;
+void PlayerData::SetStar(int level, int stars) {
+    if (level >= 0 && static_cast<std::size_t>(level) < LIST_STAR.size()) {
+        int& stored = LIST_STAR[static_cast<std::size_t>(level)];
+        if (stars > stored) stored = stars;
         return;
     }
-    LIST_STAR.push_back(_star);
+    LIST_STAR.push_back(stars);
 }
 
 int PlayerData::GetTotalStar() const {

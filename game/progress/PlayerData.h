@@ -19,10 +19,10 @@ namespace game {
 
 class PlayerData {
 public:
-    // Stars earned on level index `_level`, or -1 when it was never completed.
-    [[nodiscard]] int GetStar(int _level) const;
+    // Stars earned on level index `level`, or -1 when it was never completed.
+    [[nodiscard]] int GetStar(int level) const;
     // Stars never go down; a level beyond the list is appended (levels are won in order).
-    void SetStar(int _level, int _star);
+    void SetStar(int level, int stars);
     // Sum of the entries that are 1 or more.
     [[nodiscard]] int GetTotalStar() const;
     // Levels completed at least once.

@@ -64,9 +64,6 @@ public:
     [[nodiscard]] bool IsCheckInDue() const;
     bool ClaimCheckIn();
 
-    // The save file of this run; empty before Begin.
-    [[nodiscard]] const std::filesystem::path& SavePath() const { return store_.file(); }
-
     static engine::Ref<PlayerProgress> Instance;
 
     // Calls into the parts above the progress (screens, sound, battle, host).

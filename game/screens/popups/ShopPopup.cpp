@@ -128,9 +128,8 @@ void ShopPopup::IAP_GEM::Init() {
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.
     if (InAppPurchaseManager* store = InAppPurchaseManager::Instance.Get();
-        store && store->m_StoreController) {
-        const PurchasingSdk::Product* product =
-            store->m_StoreController->WithID(DATA->strIdOfStore);
+        store && store->storeController) {
+        const PurchasingSdk::Product* product = store->storeController->WithID(DATA->strIdOfStore);
         if (product && !product->localizedPriceString.empty())
             price = product->localizedPriceString;
     }

@@ -99,18 +99,6 @@ TEST(SoundPlayer, TheZombiePickersCoverTheirSetsAndNoOther) {
     }
 }
 
-TEST(SoundPlayer, ADelayedEffectWaitsRealSecondsEvenWhileTheBattleIsPaused) {
-    AudioFixture game;
-    game.Clear();
-    engine::Time::SetTimeScale(0.0f);
-    game.sound().PlaySound(SOUND::ui_victory, 0.5f);
-    game.world.StepSeconds(0.45);
-    EXPECT_TRUE(game.Effects().empty());
-    game.world.StepSeconds(0.1);
-    EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_victory"});
-    engine::Time::SetTimeScale(1.0f);
-}
-
 // The switch applies to the very next sound and to what still sounds, is in the settings
 // file the moment it is flipped, and the next launch starts from it.
 TEST(SoundPlayer, TheSwitchAppliesAtOnceAndHoldsAcrossARestart) {

@@ -27,7 +27,7 @@ struct DrivenAds : ::testing::Test {
     void SetUp() override {
         game.Start();
         game.world.StepSeconds(AdManager::kInitDelaySeconds + 0.1);
-        ASSERT_TRUE(game.ads().bIsInit);
+        ASSERT_TRUE(net1->initialized && net2->initialized) << "the ad manager starts its networks";
     }
 
     // Opens the video gifts and takes the first one.
@@ -187,13 +187,10 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
     }
 }
 
-TEST_F(DrivenAds, FullScreenAdsShowOnceARunAndEveryNewOneIsHeard) {
+// The game shows no full-screen ad itself, but one the network opens is heard (the sound falls
+// silent) and its close brings the next one.
+TEST_F(DrivenAds, EveryFullScreenAdTheNetworkOpensIsHeard) {
     ASSERT_EQ(net1->interstitials.size(), 1u);
-    net1->interstitials[0]->loaded = true;
-    game.ads().ShowFullAdsOneTimeInGame();
-    game.ads().ShowFullAdsOneTimeInGame();
-    EXPECT_EQ(net1->interstitials[0]->shows, 1);
-
     net1->interstitials[0]->reports.opening();
     net1->interstitials[0]->reports.closed();
     game.world.Step();

@@ -49,8 +49,8 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     int replaced = 0;
     HostBridge& bridge = HostBridge::Get();
     EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
-    bridge.WatchVideo(HostRequest::DeLock1, {&replaced, [&replaced] { ++replaced; }});
-    bridge.WatchVideo(HostRequest::DeLock1, {&paid, [&paid] { ++paid; }});
+    bridge.WatchVideo(HostRequest::DeLock1, [&replaced] { ++replaced; });
+    bridge.WatchVideo(HostRequest::DeLock1, [&paid] { ++paid; });
     EXPECT_EQ(host->calls.back(), (FakeHost::Made{"GameVideo1", {"1"}}));
     EXPECT_TRUE(game.Logged("视频广告DeLock1"));
 
@@ -99,18 +99,11 @@ TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
     actions.Quit();
-    HostBridge& bridge = HostBridge::Get();
-    bridge.ShowFullScreenAd();
-    bridge.OpenCustomerService();
-    bridge.OpenMoreGames();
-    bridge.SendHide();
-    bridge.QuitGame();
     std::vector<std::string> methods;
     for (const FakeHost::Made& call : host->calls) {
         if (call.method != "chaping") methods.push_back(call.method);
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame", "ChaPing", "KeFu",
-                                                 "MoreGame", "Hide", "QuitGame"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame"}));
 }
 
 TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {

@@ -224,13 +224,7 @@ TEST_F(DrivenStore, TheFirstPackOfAStoreIdIsCreditedAndAKindWithoutAPackIsNotBou
     EXPECT_TRUE(kit->started.empty());
 }
 
-TEST_F(DrivenStore, RestoringSaysThisPlatformHasNoSuchThing) {
-    game.store().RestorePurchases();
-    EXPECT_TRUE(game.Logged("RestorePurchases FAIL. Not initialized."));
-    kit->ReportInitialized();
-    game.store().RestorePurchases();
-    EXPECT_TRUE(
-        game.Logged("RestorePurchases FAIL. Not supported on this platform. Current = Linux"));
+TEST_F(DrivenStore, AStoreThatFailsToStartSaysWhy) {
     kit->listener.onInitializeFailed(PurchasingSdk::InitializationFailureReason::AppNotKnown);
     EXPECT_TRUE(game.Logged("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
 }
