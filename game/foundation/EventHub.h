@@ -27,7 +27,7 @@ class DefenseData;
 #define LASTLINE_HUB_EVENTS(X)                                                               \
     X(OnZombieDie, ZombieEvent, PostZombieDie, (Zombie & zombie), (zombie))                  \
     X(OnZombieBorn, ZombieEvent, PostZombieBorn, (Zombie & zombie), (zombie))                \
-    X(OnZombieAttack, ZombieAttack, PostZombieAttack, (float damage), (damage))              \
+    X(OnZombieAttack, DamageEvent, PostZombieAttack, (float damage), (damage))               \
     X(OnGameWin, GameEvent, PostGameWin, (), ())                                             \
     X(OnGameOver, GameEvent, PostGameOver, (), ())                                           \
     X(OnStartLevel, GameEvent, PostStartLevel, (), ())                                       \
@@ -38,8 +38,8 @@ class DefenseData;
     X(OnAdsOpening, GameEvent, PostAdsOpening, (), ())                                       \
     X(OnAdsClosed, GameEvent, PostAdsClosed, (), ())                                         \
     X(OnBulletCompleted, BulletEvent, PostBulletCompleted,                                   \
-      (Kinds::WEAPON eWeapon, engine::Vec2 position, float range, int damage),               \
-      (eWeapon, position, range, damage))                                                    \
+      (Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage),                \
+      (weapon, position, range, damage))                                                     \
     X(OnZombieBulletCompleted, ZombieBulletEvent, PostZombieBulletCompleted,                 \
       (Kinds::ZOMBIE zombie, engine::Vec2 position), (zombie, position))                     \
     X(OnWeaponNoBullet, GunEvent, PostWeaponNoBullet, (GunData & gun), (gun))                \
@@ -59,9 +59,9 @@ class EventHub {
 public:
     // Handler types: what each event hands its handlers, in order.
     using ZombieEvent = void(Zombie& zombie);
-    using ZombieAttack = void(float damage);
+    using DamageEvent = void(float damage);  // the damage dealt to the defence line
     using GameEvent = void();
-    using BulletEvent = void(Kinds::WEAPON eWeapon, engine::Vec2 position, float range, int damage);
+    using BulletEvent = void(Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage);
     using ZombieBulletEvent = void(Kinds::ZOMBIE zombie, engine::Vec2 position);
     using GunEvent = void(GunData& gun);
     using DefenseEvent = void(DefenseData& defense);
