@@ -34,11 +34,11 @@ std::optional<Growth> GrowthOf(Kinds::DEFENSE defense) {
 }  // namespace
 
 DefenseData::Saved& DefenseData::State() {
-    return LiveState(m_Data, ORIGINAL_DATA);
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
 const DefenseData::Saved& DefenseData::State() const {
-    return m_Data ? *m_Data : ORIGINAL_DATA;
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 std::optional<Kinds::REWARD> DefenseData::UnlockReward(DEFENSE defense) {
@@ -77,7 +77,7 @@ bool DefenseData::UnlockWithLevels(int levelsWon) {
 }
 
 void DefenseData::Bind(std::vector<std::shared_ptr<Saved>>& saved, const PriceUnitConfig& prices) {
-    m_Data = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eDefense);
+    state_ = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eDefense);
     prices_ = &prices;
 }
 

@@ -61,7 +61,7 @@ public:
     int iPriceToUnlock = 0;
 
 private:
-    std::shared_ptr<Saved> m_Data;
+    std::shared_ptr<Saved> state_;
     const PriceUnitConfig* prices_ = nullptr;
 };
 

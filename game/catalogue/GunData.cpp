@@ -28,11 +28,11 @@ GunData::Saved FreshState(const GunData::Saved& original) {
 }  // namespace
 
 GunData::Saved& GunData::State() {
-    return LiveState(m_data, FreshState(ORIGINAL_DATA));
+    return LiveState(state_, FreshState(ORIGINAL_DATA));
 }
 
 const GunData::Saved& GunData::State() const {
-    return m_data ? *m_data : ORIGINAL_DATA;
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
@@ -88,7 +88,7 @@ bool GunData::UnlockWithLevels(int levelsWon) {
 }
 
 void GunData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
-    m_data = BindState(saved, std::make_shared<Saved>(FreshState(ORIGINAL_DATA)), &Saved::eWeapon);
+    state_ = BindState(saved, std::make_shared<Saved>(FreshState(ORIGINAL_DATA)), &Saved::eWeapon);
 }
 
 }  // namespace game

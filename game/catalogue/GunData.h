@@ -79,7 +79,7 @@ public:
     std::vector<int> LIST_UPGRADE_PRICE;  // from level_1 .. level_6 to the next level
 
 private:
-    std::shared_ptr<Saved> m_data;
+    std::shared_ptr<Saved> state_;
 };
 
 }  // namespace game

@@ -20,15 +20,15 @@ int Raised(int value, UPGRADE upgrade, float factor) {
 }  // namespace
 
 SupportData::Saved& SupportData::State() {
-    return LiveState(m_data, ORIGINAL_DATA);
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
 const SupportData::Saved& SupportData::State() const {
-    return m_data ? *m_data : ORIGINAL_DATA;
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 void SupportData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
-    m_data = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eSupport);
+    state_ = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eSupport);
 }
 
 float SupportData::GetTime() const {

@@ -45,7 +45,7 @@ public:
     int iDamage = 0;
 
 private:
-    std::shared_ptr<Saved> m_data;
+    std::shared_ptr<Saved> state_;
 };
 
 }  // namespace game

@@ -5,11 +5,11 @@
 namespace game {
 
 UpgradeData::Saved& UpgradeData::State() {
-    return LiveState(m_Data, ORIGINAL_DATA);
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
 const UpgradeData::Saved& UpgradeData::State() const {
-    return m_Data ? *m_Data : ORIGINAL_DATA;
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 bool UpgradeData::IsOn() const {
@@ -25,7 +25,7 @@ void UpgradeData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
     saved_ = BindState(saved, fresh, &Saved::eUpgrade);
     // The record keeps its own state object and takes only the saved switch.
     fresh->bEquipped = saved_->bEquipped;
-    m_Data = fresh;
+    state_ = fresh;
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ public:
     std::string sprIcon_gray;  // switched off
 
 private:
-    std::shared_ptr<Saved> m_Data;
+    std::shared_ptr<Saved> state_;
     std::shared_ptr<Saved> saved_;  // the player's entry that holds the switch
 };
 

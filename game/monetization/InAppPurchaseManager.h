@@ -55,8 +55,8 @@ public:
 public:
     static engine::Ref<InAppPurchaseManager> Instance;
 
+    // The store, once it has started (the shop shows its localized prices).
     std::shared_ptr<PurchasingSdk::StoreController> storeController;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
 
 private:
     engine::Routine InitializePurchasing();
@@ -67,6 +67,7 @@ private:
     PlayerProgress& progress_;
     const GameCatalogue& game_;
     SoundPlayer& sound_;
+    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.
     std::set<std::string> credited_;
