@@ -17,7 +17,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/TutorialGate.h"
 #include "game/services/GameServices.h"
@@ -114,7 +114,7 @@ void BattleController::Start() {
     Bind(buResetGun);
     Bind(buCallSupport);
     SetGameStatus(GAME_STATUS::playing);
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.battle = [self = engine::Ref<BattleController>(this)](BattleState& out) {
             return self && self->ShowState(out);
         };
@@ -157,7 +157,7 @@ void BattleController::OnDisable() {
 }
 
 void BattleController::OnDestroy() {
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.battle = nullptr;
     }
 }

@@ -24,7 +24,7 @@ SpriteCatalogue::SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSuppo
     : ITEM_FOR_ZOMBIE(std::move(items)), SPRITE_OF_SUPPORT(std::move(supports)) {}
 
 void SpriteCatalogue::Awake() {
-    if (!Instance) Instance = this;
+    Instance = this;
 }
 
 const SpriteCatalogue::SpriteOfSupport* SpriteCatalogue::GetSpriteOfSupport(

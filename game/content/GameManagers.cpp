@@ -21,7 +21,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/SaveAtFrameEnd.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/popups/CheckInPopup.h"
@@ -109,7 +109,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
-    object.AddComponent<TheScenarioManager>();
+    object.AddComponent<ScenarioLinks>();
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.

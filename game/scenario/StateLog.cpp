@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -126,8 +126,7 @@ void StateLog::Write(engine::Engine& engine) {
 
 void StateLog::Compose(engine::Engine& engine, std::string& out) {
     const engine::Clock& clock = engine.clock();
-    StateLinks* links =
-        TheScenarioManager::Instance ? &TheScenarioManager::Instance->LINKS : nullptr;
+    StateLinks* links = ScenarioLinks::Instance ? &ScenarioLinks::Instance->LINKS : nullptr;
     battle_.zombies.clear();
     bool battle = links && links->battle && links->battle(battle_);
     LineState line;

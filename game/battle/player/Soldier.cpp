@@ -9,7 +9,7 @@
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -131,7 +131,7 @@ void Soldier::Link() {
             return self->DEFENSE_MANAGER.GetFactorDefense();
         };
     }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.line = [self](LineState& out) {
             if (!self) return false;
             out.hp = self->DEFENSE_MANAGER.fCurrentDefense;
@@ -150,7 +150,7 @@ void Soldier::Unlink() {
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.defenseShare = nullptr;
     }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.line = nullptr;
     }
     Instance = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/ScreenManager.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -228,7 +228,7 @@ TEST_F(ControllerTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
 }
 
 TEST_F(ControllerTest, TheStateLogSeesTheBattleItsTargetAndEveryZombieOnTheField) {
-    auto& links = TheScenarioManager::Instance->LINKS;
+    auto& links = ScenarioLinks::Instance->LINKS;
     ASSERT_TRUE(links.battle);
     BattleState state;
     ASSERT_TRUE(links.battle(state));

@@ -26,7 +26,7 @@
 #include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -189,7 +189,7 @@ public:
     // A finger on the zombie nearest the line until the battle ends, held down as a player
     // holds it to keep firing; the panel's supports are thrown at the thickest crowd.
     bool FightToTheEnd(double seconds) {
-        TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+        ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
             if (ui().isShowing(POP_UP::victory) || ui().isShowing(POP_UP::gameover)) {
