@@ -73,6 +73,7 @@ public:
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool IsMutedInSettings();
 
+public:
     static engine::Ref<MusicPlayer> Instance;
 
     std::vector<Track> tracks;
@@ -87,6 +88,7 @@ private:
     // A track of the current mood is assigned to the source and playing.
     [[nodiscard]] bool PlayingFits() const;
 
+private:
     std::vector<TrackDesign> design_;
     engine::Ref<engine::Component> tension_;
     std::size_t playing_ = 0;  // the assigned track's position; meaningful while playing

@@ -65,6 +65,7 @@ public:
     // Rebuilds the sounds from "Sounds/<member>" for every member, in member order.
     void LoadEverySound();
 
+public:
     static engine::Ref<SoundPlayer> Instance;
 
     std::vector<LoadedSound> sounds;
@@ -74,6 +75,7 @@ private:
     void PlayRandom(SOUND first, int count);
     void LoadList(const std::vector<SoundDesign>& design);
 
+private:
     std::vector<SoundDesign> design_;
 };
 

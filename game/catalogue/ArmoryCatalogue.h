@@ -35,6 +35,7 @@ public:
     [[nodiscard]] DefenseData* GetDefense(Kinds::DEFENSE kind);
     [[nodiscard]] SupportData* GetSupport(Kinds::SUPPORT kind);
 
+public:
     static engine::Ref<ArmoryCatalogue> Instance;
 
     std::vector<GunData> LIST_WEAPON;

@@ -50,6 +50,7 @@ public:
     // The reward announced when a defence kind is unlocked; home has none.
     [[nodiscard]] static std::optional<Kinds::REWARD> UnlockReward(DEFENSE defense);
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strName;

@@ -40,6 +40,7 @@ public:
     // The game information the game runs with: the android record's.
     [[nodiscard]] const InfoGame* GameInfo() const;
 
+public:
     // Debug opens every level and difficulty, lets upgrades be switched on without stars,
     // keeps victories from recording stars and shows the battle's test-mode marker.
     MODE eMode = MODE::Release;

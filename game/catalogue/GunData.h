@@ -56,6 +56,7 @@ public:
     // The unlock reward announced when this gun kind is unlocked.
     [[nodiscard]] static Kinds::REWARD UnlockReward(WEAPON weapon);
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strNAME;

@@ -30,6 +30,7 @@ public:
     // The first entry of that kind, or nullptr.
     [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE zombie) const;
 
+public:
     std::string sprBackgroundFrame;  // sprite names
     std::string sprBackground;
     int iTotalWave = 0;

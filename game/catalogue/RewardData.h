@@ -22,6 +22,7 @@ public:
     // left; with no line standing (nothing), the minimum, and the log says so.
     [[nodiscard]] int GetVictoryGem(std::optional<float> defenseShare) const;
 
+public:
     Kinds::REWARD eReward = Kinds::REWARD::ads_free_gem;
     std::string sprIcon;
     // Gems, items, or the base amount of a victory reward.

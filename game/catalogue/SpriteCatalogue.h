@@ -48,6 +48,7 @@ public:
     // The first entry of that kind, or nullptr.
     [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT support) const;
 
+public:
     static engine::Ref<SpriteCatalogue> Instance;
 
     ItemsForZombie ITEM_FOR_ZOMBIE;

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] float GetRange() const;
     [[nodiscard]] int GetDamage() const;
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strName;

@@ -27,6 +27,7 @@ public:
     // Whether the upgrade is switched on, false when no upgrade catalogue is running.
     [[nodiscard]] static bool IsOn(Kinds::KIND_OF_UPGRADE upgrade);
 
+public:
     static engine::Ref<UpgradeCatalogue> Instance;
 
     std::vector<UpgradeData> LIST_UPGRADE_IN_GAME;

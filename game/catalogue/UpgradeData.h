@@ -34,6 +34,7 @@ public:
     // the save has none); only the upgrade catalogue's Bind calls it.
     void Bind(std::vector<std::shared_ptr<Saved>>& saved);
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     int iStar = 0;  // stars it costs

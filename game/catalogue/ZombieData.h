@@ -30,6 +30,7 @@ public:
     // Damage of one attack after the damage upgrade.
     [[nodiscard]] float GetDamage() const;
 
+public:
     std::string strName;
     Kinds::ZOMBIE eZombie = Kinds::ZOMBIE::zombie_1;
     bool bIsFlying = false;

@@ -45,6 +45,7 @@ public:
     // kept (it reaches the file at the next save). Made as the day's reward is taken.
     bool ClaimCheckIn(engine::Date today, int rewardCount);
 
+public:
     Kinds::DIFFICUFT CURRENT_DIFFICULTY = Kinds::DIFFICUFT::easy;
     bool bFirstGame = false;
     int iCurrentLevel = 0;  // index from 0 of the level chosen on the map

@@ -64,6 +64,7 @@ public:
     [[nodiscard]] bool IsCheckInDue() const;
     bool ClaimCheckIn();
 
+public:
     static engine::Ref<PlayerProgress> Instance;
 
     // Calls into the parts above the progress (screens, sound, battle, host).
@@ -79,6 +80,7 @@ private:
     void Write(const std::string& document);
     [[nodiscard]] int CalendarDays() const;
 
+private:
     ArmoryCatalogue& armory_;
     UpgradeCatalogue& upgrades_;
     const GameCatalogue& game_;
