@@ -34,7 +34,7 @@ endforeach()
 set(_manual ${_desktop}/lastline.6)
 add_custom_command(
   OUTPUT ${_manual}
-  COMMAND lastline_manpage $<TARGET_FILE:lastline> ${_manual}
+  COMMAND lastline_manpage $<TARGET_FILE:lastline> ${LASTLINE_RELEASE_DATE} ${_manual}
   DEPENDS lastline lastline_manpage
   COMMENT "Writing the manual page from lastline --help"
   VERBATIM)

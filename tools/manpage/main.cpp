@@ -1,5 +1,5 @@
 // lastline_manpage: writes the game's manual page from what the program itself says.
-//   lastline_manpage <program> <page.6>
+//   lastline_manpage <program> <release date YYYY-MM-DD> <page.6>
 
 #include <chrono>
 #include <cstdio>
@@ -35,14 +35,14 @@ std::string Said(const std::string& program, const std::string& flag) {
 
 int main(int argc, char** argv) {
     return tools::RunTool("lastline_manpage", [&] {
-        if (argc != 3) {
-            std::fprintf(stderr, "usage: lastline_manpage <program> <page.6>\n");
+        if (argc != 4) {
+            std::fprintf(stderr, "usage: lastline_manpage <program> <YYYY-MM-DD> <page.6>\n");
             return 2;
         }
         const std::string program = argv[1];
-        const std::filesystem::path out = argv[2];
+        const std::filesystem::path out = argv[3];
         std::string page =
-            tools::ManPage::FromHelp(Said(program, "--help"), Said(program, "--version"));
+            tools::ManPage::FromHelp(Said(program, "--help"), Said(program, "--version"), argv[2]);
         std::filesystem::create_directories(out.parent_path());
         std::ofstream file(out, std::ios::binary | std::ios::trunc);
         file << page;
