@@ -48,7 +48,7 @@ if(LASTLINE_PREBUILT_ASSETS)
 else()
   set(_assets ${LASTLINE_ASSET_OUTPUT_DIR})
 endif()
-install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_ASSET_INSTALL_DIR}
+install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_INSTALL_ASSETDIR}
         PATTERN contact-sheet.png EXCLUDE)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
