@@ -37,6 +37,7 @@ TEST(ManPageTest, EveryPartOfTheHelpLandsInItsSection) {
               ".\\\" Made from \"game --help\": change the help text, not this file.\n"
               ".TH GAME 6 \"2027-01-03\" \"game 1.2.3\" \"Games\"\n"
               ".ad l\n"
+              ".nh\n"
               ".SH NAME\n"
               "game \\- Game (游戏): a test\n"
               ".SH SYNOPSIS\n"

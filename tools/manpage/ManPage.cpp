@@ -115,8 +115,9 @@ public:
             ".\\\" Made from \"" + program_ + " --help\": change the help text, not this file.\n";
         page += ".TH " + Upper(program_) + " 6 \"" + date_ + "\" \"" + Escaped(version_) +
                 "\" \"Games\"\n";
-        // Ragged right: the help's own lines, not stretched to the terminal's width.
-        page += ".ad l\n";
+        // Ragged right: the help's own lines, not stretched to the terminal's width; and no
+        // word broken at a line's end, so that a path or a flag reads and pastes whole.
+        page += ".ad l\n.nh\n";
         page += ".SH NAME\n" + Escaped(program_) + " \\- " + Escaped(summary_) + "\n";
         page += ".SH SYNOPSIS\n" + synopsis;
         page += ".SH DESCRIPTION\n" + description;
