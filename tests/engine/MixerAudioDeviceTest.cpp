@@ -22,13 +22,18 @@ namespace {
 using engine::AudioClip;
 using engine::MixerAudioDevice;
 
-// The loudest sample written to `file`, once it holds at least `bytes` (or two seconds passed).
+// The loudest sample written to `file`, once it holds at least `bytes`. A mixer that wrote
+// less in two seconds fails the test: a silence nobody mixed proves nothing.
 int LoudestSample(const std::filesystem::path& file, std::size_t bytes) {
     std::vector<char> written;
     for (int tries = 0; tries < 40 && written.size() < bytes; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::ifstream in(file, std::ios::binary);
         written.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (written.size() < bytes) {
+        ADD_FAILURE() << "the mixer wrote " << written.size() << " of " << bytes << " bytes to "
+                      << file << " in 2 s";
     }
     int loudest = 0;
     for (std::size_t i = 0; i + 1 < written.size(); i += 2) {
