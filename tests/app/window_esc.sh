@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Opens the real window under Xvfb on the menu, presses Esc (the game asks before it ends) and
 # then Enter (yes), and expects a clean exit.
-# Exit 77 (skipped) when the machine has no Xvfb or xdotool.
+# Exit 77 (skipped) when the machine has no Xvfb or xdotool, noted in the skip ledger
+# ($LASTLINE_SKIPPED_ROWS) under the test's name ($LASTLINE_TEST).
 set -u
 program=$1
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "no Xvfb/xdotool"; exit 77; }
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "skipped: no Xvfb or xdotool"
+  [ -n "${LASTLINE_SKIPPED_ROWS:-}" ] &&
+    printf 'xvfb\t%s\tno Xvfb or xdotool\n' "${LASTLINE_TEST:-window_esc.sh}" >>"$LASTLINE_SKIPPED_ROWS"
+  exit 77
+fi
 
 # Xvfb picks a free display itself and tells us which, so parallel tests never collide.
 # -noreset: by default the server starts over whenever its last client leaves, and a client

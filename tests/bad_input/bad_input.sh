@@ -11,7 +11,8 @@
 #   tests/bad_input/bad_input.sh PROGRAM ASSETS WORK
 #
 # Rows that need a read-only or a full folder run in a mount namespace of their own (unshare);
-# where the machine allows none, they are skipped with a line that says so.
+# where the machine allows none, they are skipped with a line that says so, and noted in the
+# skip ledger ($LASTLINE_SKIPPED_ROWS, when set).
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 assets_built=$(cd "$2" && pwd -P)
@@ -201,13 +202,19 @@ while IFS='|' read -r name prepare how arguments expected says save; do
     eval "set -- $words"
     run_row "$how" "$@"
     status=$?
-    [ "$status" -eq 77 ] && exit 77
+    [ "$status" -eq 77 ] && { echo "unshare gives the row no mount namespace of its own"; exit 77; }
     [ "$status" -eq 90 ] && { echo "cannot mount the row's folder"; exit 77; }
     check_row "$name" "$expected" "$says" "$save"
   ) >"$row/verdict.txt" 2>&1
   case $? in
     0) passed=$((passed + 1)); printf 'ok    %s: %s\n' "$name" "$(grep -E '^(warning|error|lastline): ' "$row/err.txt")" ;;
-    77) skipped=$((skipped + 1)); printf 'SKIP  %s: this machine gives no folder a mount of its own (unshare)\n' "$name" ;;
+    77)
+      skipped=$((skipped + 1))
+      why=$(tail -n 1 "$row/verdict.txt")
+      printf 'SKIP  %s: %s\n' "$name" "$why"
+      [ -n "${LASTLINE_SKIPPED_ROWS:-}" ] &&
+        printf 'namespace\tcli.bad_input: %s\t%s\n' "$name" "$why" >>"$LASTLINE_SKIPPED_ROWS"
+      ;;
     *) failed=$((failed + 1)); printf 'FAIL  %s: %s\n' "$name" "$(cat "$row/verdict.txt")" ;;
   esac
 done <<<"$rows"
