@@ -21,8 +21,12 @@ TEST(PlayerData, StarsNeverGoDownAndLevelsAreAppendedInOrder) {
     EXPECT_EQ(p.LIST_STAR, (std::vector<int>{3, 1}));
     EXPECT_EQ(p.GetStar(2), -1);
     p.LIST_STAR = {3, 0, 2};
+    // A battle of no known difficulty is worth -1 stars, which a level not yet played takes:
+    // the total counts the levels that won a star or more, the level count every entry.
+    p.SetStar(3, -1);
+    EXPECT_EQ(p.LIST_STAR, (std::vector<int>{3, 0, 2, -1}));
     EXPECT_EQ(p.GetTotalStar(), 5);
-    EXPECT_EQ(p.GetTotalPlayerLevel(), 3);
+    EXPECT_EQ(p.GetTotalPlayerLevel(), 4);
 }
 
 TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
