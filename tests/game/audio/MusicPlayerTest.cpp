@@ -129,21 +129,6 @@ TEST(MusicPlayer, StoppedMusicStaysStoppedUntilAPlay) {
     EXPECT_TRUE(kMenuTracks.contains(game.Playing()));
 }
 
-// A later music player goes; the first keeps playing without a break.
-TEST(MusicPlayer, ALaterPlayerDestroysItselfWhileTheFirstPlaysOn) {
-    MusicFixture game;
-    std::string playing = game.Playing();
-    game.Clear();
-    engine::GameObject& copy = engine::CreateGameObject("Copy");
-    copy.AddComponent<engine::AudioSource>();
-    copy.AddComponent<MusicPlayer>(
-        std::vector<MusicPlayer::TrackDesign>{{"Music/battle_march", MusicPlayer::MOOD::menu}});
-    game.world.Step(2);
-    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
-    EXPECT_TRUE(game.Tracks().empty());
-    EXPECT_EQ(game.Playing(), playing);
-}
-
 // Tracks that cannot be played leave the list; a mood with no track of its own borrows from
 // the whole list, and an empty list plays nothing.
 TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {

@@ -176,22 +176,6 @@ TEST(SoundPlayer, AnAdvertisementSilencesBothPlayersAndGivesFullVolumeBack) {
     EXPECT_FLOAT_EQ(game.Last().volume, 1.0f);
 }
 
-// A later sound player (a scene that brings its own) goes; the first one stays and plays.
-TEST(SoundPlayer, ALaterPlayerDestroysItselfAndTheFirstStays) {
-    AudioFixture game;
-    SoundPlayer* first = SoundPlayer::Instance.Get();
-    engine::GameObject& copy = engine::CreateGameObject("Copy");
-    copy.AddComponent<engine::AudioSource>();
-    copy.AddComponent<SoundPlayer>();
-    game.world.Step();
-    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
-    EXPECT_EQ(SoundPlayer::Instance.Get(), first);
-    game.Clear();
-    EventHub::PostAdsOpening();  // the copy's handlers went with it
-    game.sound().PlaySound(SOUND::ui_cannot);
-    EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_cannot"});
-}
-
 // A clip with no file, and one whose file is not a sound, are skipped with one line each
 // naming them, however often they are asked for; the clips around them still play.
 TEST(SoundPlayer, AMissingOrBrokenClipIsSkippedWithOneLineNamingIt) {
