@@ -59,6 +59,11 @@ const std::vector<Flag>& Flags() {
              o.autoplay = true;
              return std::nullopt;
          }},
+        {"--verbose", false,
+         [](Options& o, std::string_view) {
+             o.verbose = true;
+             return std::nullopt;
+         }},
         {"--data-dir", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--data-dir needs a folder";
@@ -228,6 +233,8 @@ std::string CommandLine::Usage() {
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
+           "  --verbose          echo every line of the game's log (DIR/lastline.log) here;\n"
+           "                     without it only its warnings and errors show\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"

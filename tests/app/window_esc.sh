@@ -32,15 +32,15 @@ done
 echo "window $window is open"
 # A key sent before the window is mapped and reading events is lost, and a loaded machine can
 # take a while to get there: so each second, while the game runs, press Esc when the menu does
-# not ask (yet, or again) and Enter when it asks.
-asks() { grep -E "MENU: (asking before the game ends|the player plays on)" "$data/out.txt" | tail -n 1 | grep -q asking; }
+# not ask (yet, or again) and Enter when it asks. The menu says which in the game's log.
+asks() { grep -E "MENU: (asking before the game ends|the player plays on)" "$data/lastline.log" 2>/dev/null | tail -n 1 | grep -q asking; }
 for _ in $(seq 20); do
   kill -0 $game 2>/dev/null || break
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   if asks; then xdotool key --window "$window" Return; else xdotool key --window "$window" Escape; fi
   for _ in $(seq 10); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 done
-if kill -0 $game 2>/dev/null; then echo "Esc and Enter did not close the window"; cat "$data/out.txt"; kill $game; exit 1; fi
+if kill -0 $game 2>/dev/null; then echo "Esc and Enter did not close the window"; cat "$data/out.txt" "$data/lastline.log"; kill $game; exit 1; fi
 wait $game
 rc=$?
 cat "$data/out.txt"

@@ -94,9 +94,13 @@ int ProgramEnd::ErrLines() const {
 }
 
 int ProgramEnd::CountInErr(std::string_view text) const {
+    return Occurrences(err, text);
+}
+
+int Occurrences(std::string_view text, std::string_view fragment) {
     int count = 0;
-    for (std::size_t at = err.find(text); at != std::string::npos;
-         at = err.find(text, at + text.size()))
+    for (std::size_t at = text.find(fragment); at != std::string_view::npos;
+         at = text.find(fragment, at + fragment.size()))
         ++count;
     return count;
 }

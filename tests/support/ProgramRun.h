@@ -27,6 +27,9 @@ struct ProgramEnd {
     [[nodiscard]] int CountInErr(std::string_view text) const;
 };
 
+// How often `fragment` occurs in `text`.
+[[nodiscard]] int Occurrences(std::string_view text, std::string_view fragment);
+
 // Success when the run ended with `code`; otherwise the code it gave and what it wrote.
 [[nodiscard]] testing::AssertionResult Exited(const ProgramEnd& end, int code);
 

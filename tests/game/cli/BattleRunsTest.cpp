@@ -33,10 +33,10 @@ bool IsCount(const StateLine& value) {
 
 // The battle ended once, as `ending` (the log's word for it), never as `other`, and stands
 // paused on the ending's popup.
-void ExpectEnding(const ProgramEnd& run, const States& states, std::string_view ending,
+void ExpectEnding(const std::string& log, const States& states, std::string_view ending,
                   std::string_view other, std::string_view popup) {
-    EXPECT_EQ(run.CountInErr(ending), 1) << run.err;
-    EXPECT_EQ(run.CountInErr(other), 0) << run.err;
+    EXPECT_EQ(testing_support::Occurrences(log, ending), 1) << log;
+    EXPECT_EQ(testing_support::Occurrences(log, other), 0) << log;
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back()["status"], "pause") << states.back();
     EXPECT_EQ(states.back()["popups"], StateLine::array({popup})) << states.back();
@@ -165,7 +165,7 @@ TEST(cli, battle_ends) {
         return AnyZombie(l, "attack") && l["lineHp"] > 0 && l["lineHpMax"] == 400;
     })) << "the first wave did not strike the line while it stood";
     EXPECT_EQ(lose.back()["lineHp"], 0) << "the line still stands at the end";
-    ExpectEnding(lost, lose, "GAME OVER", "VICTORY", "gameover");
+    ExpectEnding(game.Logged("lose"), lose, "GAME OVER", "VICTORY", "gameover");
 
     const ProgramEnd won = bot.Finish();
     ASSERT_TRUE(Exited(won, 0)) << "the bot's battle to take the inputs from";
@@ -191,7 +191,7 @@ TEST(cli, battle_ends) {
     EXPECT_TRUE(StateLines::Any(win, [](const StateLine& l) {
         return l["wave"] == 1 && l["totalWaves"] == 2 && l["alive"] >= 1;
     })) << "the second wave never came";
-    ExpectEnding(scripted, win, "VICTORY", "GAME OVER", "victory");
+    ExpectEnding(game.Logged("win"), win, "VICTORY", "GAME OVER", "victory");
 }
 
 // A new player's first battle played by the bot, headless, from an empty data folder: it

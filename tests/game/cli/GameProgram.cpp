@@ -63,6 +63,10 @@ std::vector<GameProgram::StateLine> GameProgram::States(std::string_view name) c
     return testing_support::StateLines::Read(work_ / name);
 }
 
+std::string GameProgram::Logged(std::string_view folder) const {
+    return Read((fs::path(folder) / "lastline.log").string());
+}
+
 GameProgram::ProgramRun GameProgram::Start(const std::vector<std::string>& arguments,
                                            ProgramRun::Options options) const {
     if (!Names(options, "XDG_DATA_HOME"))
