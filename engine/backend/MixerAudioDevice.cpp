@@ -17,9 +17,9 @@ int MixerVolume(float volume) {
 // The mixer hands over every buffer it has summed, as the speaker will get it.
 void LimitTheSum(void* limiter, Uint8* stream, int bytes) {
     auto* self = static_cast<PeakLimiter*>(limiter);
-    self->Process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) /
-                                                        sizeof(float) /
-                                                        static_cast<std::size_t>(self->channels()));
+    const std::size_t samples = static_cast<std::size_t>(bytes) / sizeof(float);
+    self->Process(reinterpret_cast<float*>(stream),
+                  samples / static_cast<std::size_t>(self->channels()));
 }
 
 // To a tenth of a decibel, as the log says it.

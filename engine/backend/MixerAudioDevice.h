@@ -4,9 +4,9 @@
 // from its file on the mixer's music channel. Nothing here runs on the mixer's own thread:
 // finished voices are noticed by asking the mixer.
 //
-// The mix has headroom: the effects and the music each play at a level of their own under
-// full scale, summed in floating point (which never clips), and a limiter keeps the sum of a
-// crowded moment under its ceiling before it becomes the speaker's 16 bits. Copies of one
+// The mix has headroom: the effects and the music play at levels well under full scale,
+// summed in floating point (which never clips), and a limiter keeps the sum of a crowded
+// moment under its ceiling before the speaker gets it. Copies of one
 // effect started in the same frame (a crowd dying to one blast) would add up in phase, n
 // copies as loud as one n times over: each plays at 1/sqrt(n), so that together they are as
 // loud as n different sounds. The levels a source asks for (mute, its volume, an
