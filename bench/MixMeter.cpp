@@ -101,8 +101,7 @@ int main(int argc, char** argv) {
             }
             f32 = format == "f32";
         } else if (arg.starts_with("--")) {
-            std::fprintf(stderr, "MixMeter: unknown option '%s' (--format s16|f32)\n",
-                         arg.c_str());
+            std::fprintf(stderr, "MixMeter: unknown option '%s' (--format s16|f32)\n", arg.c_str());
             return 2;
         } else {
             files.push_back(arg);
