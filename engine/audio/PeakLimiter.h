@@ -43,7 +43,7 @@ private:
 
     int channels_;
     float ceiling_;
-    float aim_;  // a hair under the ceiling: a sample times its gain, rounded, stays under it
+    float aim_;      // a hair under the ceiling: a sample times its gain, rounded, stays under it
     float release_;  // how much of the way back to 1 the gain is still short after a frame
     float envelope_ = 1.0f;
     // The last kLookAhead envelope values, their minima, and the frames waiting to go out.
