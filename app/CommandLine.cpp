@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/backend/InstalledAssets.h"
 #include "engine/core/ParseNumber.h"
 
 namespace {
@@ -216,7 +217,12 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR     keep the save file, settings and log in DIR\n"
            "                     (default: $XDG_DATA_HOME/lastline or ~/.local/share/lastline)\n"
            "  --assets-dir DIR   load the game's assets from DIR (default: assets/ beside the\n"
-           "                     program, or ../share/lastline from it once installed)\n"
+           "                     program; once installed, " +
+           engine::InstalledAssets::InstalledBesideProgram() +
+           " from its folder, else\n"
+           "                     " +
+           engine::InstalledAssets::InstalledForPrefix() +
+           ")\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
            "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
            "                     headless, it prints how the battle ended and quits\n"

@@ -63,6 +63,8 @@ missing font              | asset_remove fonts/wqy-microhei.ttc   | plain    | $
 missing sound             | asset_remove sounds/ui_click_next.wav | plain    | $game                         | 0 | no sound file for Sounds/ui_click_next | unchanged
 broken sound              | asset_text sounds/ui_click_next.wav 'RIFF' | plain | $game                    | 0 | sounds/ui_click_next.wav is not a WAV or OGG | unchanged
 missing music             | asset_remove music/menu_camp.ogg      | plain    | $game                         | 0 | no sound file for Music/menu_camp | unchanged
+assets: no such folder    | :                                     | plain    | $game --assets-dir nowhere    | 3 | --assets-dir nowhere: no such folder | unchanged
+assets: not the game's    | mkdir -p elsewhere/data               | plain    | $game --assets-dir elsewhere  | 3 | --assets-dir elsewhere: not the game's assets (no atlases/index.json there) | unchanged
 flag: unknown             | :                                     | plain    | --headless --bogus            | 2 | --bogus | unchanged
 flag: no value            | :                                     | plain    | --headless --frames           | 2 | --frames | unchanged
 flag: level 0             | :                                     | plain    | $game --level 0               | 2 | --level needs a level number of 1 or more, not '0' | unchanged

@@ -130,9 +130,8 @@ TEST(cli, tutorial) {
                                      "--script", game.Path("script.txt"), "--state-log",
                                      game.Path("state.jsonl"), "--state-every", "0.25"});
     ASSERT_TRUE(Exited(end, 0)) << "the scripted run";
-    const std::string log = game.Logged("player");
-    EXPECT_EQ(testing_support::Occurrences(log, "RIGHT POS"), 8) << "guarded presses let through";
-    EXPECT_EQ(testing_support::Occurrences(log, "WRONG POS"), 1)
+    EXPECT_EQ(game.LinesLogged("player", "RIGHT POS"), 8) << "guarded presses let through";
+    EXPECT_EQ(game.LinesLogged("player", "WRONG POS"), 1)
         << "presses refused (one made off the hints)";
 
     const States lines = game.States("state.jsonl");
