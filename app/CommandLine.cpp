@@ -239,8 +239,8 @@ std::string CommandLine::Usage() {
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
-           "  --verbose          echo every line of the game's log (DIR/lastline.log) here;\n"
-           "                     without it only its warnings and errors show\n"
+           "  --verbose          show every line of the game's log (DIR/lastline.log) on the\n"
+           "                     terminal, not only its warnings and errors\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"
