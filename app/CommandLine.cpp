@@ -60,6 +60,11 @@ const std::vector<Flag>& Flags() {
              o.autoplay = true;
              return std::nullopt;
          }},
+        {"--verbose", false,
+         [](Options& o, std::string_view) {
+             o.verbose = true;
+             return std::nullopt;
+         }},
         {"--data-dir", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--data-dir needs a folder";
@@ -234,6 +239,8 @@ std::string CommandLine::Usage() {
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
+           "  --verbose          show every line of the game's log (DIR/lastline.log) on the\n"
+           "                     terminal, not only its warnings and errors\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"

@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
     auto parsed = CommandLine::Parse(argc, argv);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) return UsageError(error->message);
     const Options& options = std::get<Options>(parsed);
+    if (options.verbose) engine::Log::SetEcho(engine::LogEcho::Everything);
     if (options.help) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;

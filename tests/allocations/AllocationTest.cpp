@@ -191,7 +191,7 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
     std::string folder = (std::filesystem::temp_directory_path() / "lastline-log-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     engine::Log::OpenFile(std::filesystem::path(folder) / "lastline.log");
-    engine::Log::SetEchoToStderr(false);
+    engine::Log::SetEcho(engine::LogEcho::Nothing);
     auto frame = [](int shots) {
         engine::Log::FrameHold hold;
         for (int i = 0; i < shots; ++i)
@@ -203,7 +203,7 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
         frame(100);
     long during = testing_support::AllocationCount() - before;
     engine::Log::CloseFile();
-    engine::Log::SetEchoToStderr(true);
+    engine::Log::SetEcho(engine::LogEcho::Problems);
     std::filesystem::remove_all(folder);
     std::printf("heap allocations for 2000 log lines in 20 frames: %ld\n", during);
     EXPECT_EQ(during, 0);

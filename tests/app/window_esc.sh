@@ -25,6 +25,7 @@ trap '[ -n "$game" ] && kill $game 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "
 fail() {  # WHY: says why, with what the game and the server printed, and fails
   echo "$1"
   [ -s "$data/out.txt" ] && { echo "--- the game printed:"; cat "$data/out.txt"; }
+  [ -s "$data/lastline.log" ] && { echo "--- the game logged:"; cat "$data/lastline.log"; }
   [ -s "$data/xvfb.txt" ] && { echo "--- Xvfb printed:"; cat "$data/xvfb.txt"; }
   exit 1
 }
@@ -64,8 +65,8 @@ done
 echo "window $window is open"
 # A key sent before the window is mapped and reading events is lost, and a loaded machine can
 # take a while to get there: so each second, while the game runs, press Esc when the menu does
-# not ask (yet, or again) and Enter when it asks.
-asks() { grep -E "MENU: (asking before the game ends|the player plays on)" "$data/out.txt" | tail -n 1 | grep -q asking; }
+# not ask (yet, or again) and Enter when it asks. The menu says which in the game's log.
+asks() { grep -E "MENU: (asking before the game ends|the player plays on)" "$data/lastline.log" 2>/dev/null | tail -n 1 | grep -q asking; }
 for _ in $(seq 20); do
   ended && break
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
