@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/backend/InstalledAssets.h"
 #include "engine/core/ParseNumber.h"
 
 namespace {
@@ -57,6 +58,11 @@ const std::vector<Flag>& Flags() {
         {"--autoplay", false,
          [](Options& o, std::string_view) {
              o.autoplay = true;
+             return std::nullopt;
+         }},
+        {"--verbose", false,
+         [](Options& o, std::string_view) {
+             o.verbose = true;
              return std::nullopt;
          }},
         {"--data-dir", true,
@@ -211,7 +217,12 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR     keep the save file, settings and log in DIR\n"
            "                     (default: $XDG_DATA_HOME/lastline or ~/.local/share/lastline)\n"
            "  --assets-dir DIR   load the game's assets from DIR (default: assets/ beside the\n"
-           "                     program, or ../share/lastline from it once installed)\n"
+           "                     program; once installed, " +
+           engine::InstalledAssets::InstalledBesideProgram() +
+           " from its folder, else\n"
+           "                     " +
+           engine::InstalledAssets::InstalledForPrefix() +
+           ")\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
            "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
            "                     headless, it prints how the battle ended and quits\n"
@@ -228,6 +239,8 @@ std::string CommandLine::Usage() {
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
+           "  --verbose          show every line of the game's log (DIR/lastline.log) on the\n"
+           "                     terminal, not only its warnings and errors\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"

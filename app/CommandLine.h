@@ -15,6 +15,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;  // the bot plays the battle
+    bool verbose = false;   // the terminal echoes every line of the log, not only the problems
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

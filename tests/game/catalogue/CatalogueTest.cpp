@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "engine/platform/Settings.h"
 #include "game/progress/PlayerDataXml.h"
@@ -116,26 +118,20 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
     struct Case {
         E::REWARD reward;
         int value;
-        float share;
-        bool doubled;
         int gems;
         std::array<int, 4> supports;  // grenade, freeze, poison, big bomb
         bool pays;
     };
     const Case cases[] = {
-        {E::REWARD::ads_free_gem, 20, 1, false, 20, {0, 0, 0, 0}, true},
-        {E::REWARD::ads_gift_pack_1, 9, 1, false, 0, {1, 0, 0, 0}, true},
-        {E::REWARD::ads_gift_pack_2, 9, 1, false, 0, {0, 1, 1, 0}, true},
-        {E::REWARD::ads_gift_pack_4, 7, 1, false, 0, {1, 1, 1, 1}, true},
-        {E::REWARD::check_in_d3_grenade, 3, 1, false, 0, {3, 0, 0, 0}, true},
-        {E::REWARD::check_in_d8_bigbomb, 2, 1, false, 0, {0, 0, 0, 2}, true},
-        {E::REWARD::check_in_d36_gem, 50, 1, false, 50, {0, 0, 0, 0}, true},
-        {E::REWARD::unlock_gun_m16, 40, 1, false, 0, {0, 0, 0, 0}, false},
-        {E::REWARD::victory_gem_easy, 100, 0.37f, false, 37, {0, 0, 0, 0}, true},
-        {E::REWARD::victory_gem_normal, 100, 0.37f, true, 74, {0, 0, 0, 0}, true},
-        {E::REWARD::victory_gem_nightmate, 100, 0.05f, false, 10, {0, 0, 0, 0}, true},
-        {E::REWARD::victory_gem_nightmate, 100, 0.05f, true, 20, {0, 0, 0, 0}, true},
-        {static_cast<E::REWARD>(99), 40, 1, false, 0, {0, 0, 0, 0}, false},
+        {E::REWARD::ads_free_gem, 20, 20, {0, 0, 0, 0}, true},
+        {E::REWARD::ads_gift_pack_1, 9, 0, {1, 0, 0, 0}, true},
+        {E::REWARD::ads_gift_pack_2, 9, 0, {0, 1, 1, 0}, true},
+        {E::REWARD::ads_gift_pack_4, 7, 0, {1, 1, 1, 1}, true},
+        {E::REWARD::check_in_d3_grenade, 3, 0, {3, 0, 0, 0}, true},
+        {E::REWARD::check_in_d8_bigbomb, 2, 0, {0, 0, 0, 2}, true},
+        {E::REWARD::check_in_d36_gem, 50, 50, {0, 0, 0, 0}, true},
+        {E::REWARD::unlock_gun_m16, 40, 0, {0, 0, 0, 0}, false},
+        {static_cast<E::REWARD>(99), 40, 0, {0, 0, 0, 0}, false},
     };
     GameFixture game;
     game.Start();
@@ -151,8 +147,7 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
         RewardData reward;
         reward.eReward = c.reward;
         reward.iValue = c.value;
-        const int victoryGem = reward.IsVictoryReward() ? reward.GetVictoryGem(c.share) : 0;
-        const bool paid = game.manager().TakeReward(reward, victoryGem, c.doubled);
+        const bool paid = game.manager().TakeReward(reward, 0, false);
         game.world.Step();
 
         SCOPED_TRACE(std::string(EnumName(c.reward)));
@@ -166,15 +161,51 @@ TEST(Catalogue, RewardsPayGemsOrSupportsAndSave) {
     }
 }
 
-TEST(Catalogue, AVictoryWithoutADefenceLinePaysTheLeast) {
+// Every way a victory is paid (the reward popup, a battle won through the screens) comes
+// here: the share of the line left of the record's gems, truncated, never below the least,
+// and doubled once the video was watched; with no line standing, the least.
+TEST(Catalogue, AVictoryPaysItsShareOfTheLineLeftAndNeverLessThanTheLeast) {
+    using R = E::REWARD;
+    struct Case {
+        R reward;
+        int value;  // 0: the designers' own
+        std::optional<float> share;
+        bool doubled;
+        int gems;
+    };
+    const Case cases[] = {
+        // The designers' victories: easy 180, normal 170, nightmare 200 at a whole line.
+        {R::victory_gem_easy, 0, 1.0f, false, 180},
+        {R::victory_gem_normal, 0, 1.0f, false, 170},
+        {R::victory_gem_nightmate, 0, 0.5f, false, 100},
+        {R::victory_gem_normal, 0, 0.37f, false, 62},
+        {R::victory_gem_easy, 0, 0.05f, false, 10},
+        {R::victory_gem_normal, 0, 0.05f, false, 10},
+        {R::victory_gem_normal, 0, 0.0f, false, 10},
+        {R::victory_gem_easy, 100, 0.37f, false, 37},
+        {R::victory_gem_normal, 100, 0.37f, true, 74},
+        {R::victory_gem_nightmate, 100, 0.05f, false, 10},
+        {R::victory_gem_nightmate, 100, 0.05f, true, 20},  // the least, doubled
+        {R::victory_gem_easy, 500, 1.0f, false, 500},
+        {R::victory_gem_easy, 500, std::nullopt, false, RewardData::kMinimumVictoryGem},
+    };
     GameFixture game;
     game.Start();
-    RewardData reward;
-    reward.eReward = E::REWARD::victory_gem_easy;
-    reward.iValue = 500;
-    EXPECT_EQ(reward.GetVictoryGem(std::nullopt), RewardData::kMinimumVictoryGem);
-    EXPECT_TRUE(game.world.log().Contains("REWARD: no defence line is standing"));
-    EXPECT_EQ(reward.GetVictoryGem(1.0f), 500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.reward)) + " of " + std::to_string(c.value) + " at " +
+                     (c.share ? std::to_string(*c.share) : "no line"));
+        RewardData reward = *game.gameCatalogue().GetReward(c.reward);
+        if (c.value) reward.iValue = c.value;
+        const int gems = game.player().iGem;
+        const std::size_t saves = game.saves();
+        // What the reward popup counts while the battle stands, and pays when it is taken.
+        const int victoryGem = reward.GetVictoryGem(c.share);
+        EXPECT_TRUE(game.manager().TakeReward(reward, victoryGem, c.doubled));
+        game.world.Step();
+        EXPECT_EQ(game.player().iGem - gems, c.gems);
+        EXPECT_EQ(game.saves(), saves + 1);
+    }
+    EXPECT_EQ(game.world.log().Count("no defence line is standing"), 1u);
 }
 
 TEST(Catalogue, AnUpgradeSwitchLivesInTheSavedEntry) {

@@ -130,8 +130,9 @@ TEST(cli, tutorial) {
                                      "--script", game.Path("script.txt"), "--state-log",
                                      game.Path("state.jsonl"), "--state-every", "0.25"});
     ASSERT_TRUE(Exited(end, 0)) << "the scripted run";
-    EXPECT_EQ(end.CountInErr("RIGHT POS"), 8) << "guarded presses let through";
-    EXPECT_EQ(end.CountInErr("WRONG POS"), 1) << "presses refused (one made off the hints)";
+    EXPECT_EQ(game.LinesLogged("player", "RIGHT POS"), 8) << "guarded presses let through";
+    EXPECT_EQ(game.LinesLogged("player", "WRONG POS"), 1)
+        << "presses refused (one made off the hints)";
 
     const States lines = game.States("state.jsonl");
     EXPECT_TRUE(StateLines::Any(lines, [](const StateLine& l) {

@@ -111,10 +111,10 @@ TEST(cli, mapchoice) {
     EXPECT_EQ(save.Field("iCurrentLevel"), "1") << "the level was not kept";
 }
 
-// The check-in on the days a player comes back: across a year's end and a month's end it is
-// offered once a day, a day put away or left with its reward still showing is offered again,
-// the day's tile pays the calendar's own reward through the reward popup, the same day then
-// offers nothing more, and a clock set back offers nothing.
+// The check-in on the days a player comes back, through the whole program (which dates are due
+// is the player record's own table): a day put away or left with its reward still showing is
+// offered again, the day's tile pays the calendar's own reward through the reward popup and is
+// saved, the same day then offers nothing more, and a later day pays a support.
 TEST(cli, checkindays) {
     GameProgram game("checkindays");
     const int day6 = GameProgram::RewardValue("check_in_d6_gem");
@@ -150,14 +150,12 @@ TEST(cli, checkindays) {
         EXPECT_EQ(save.Field("iCheckInYear"), "2027") << "new year: the claim's date";
     }
 
-    for (const char* day :
-         {"2027-01-01", "2026-12-30"}) {  // the same day again, the clock set back
-        SCOPED_TRACE(day);
-        const Visited again = game.Play("player", {"LevelSelection", day, take});
-        EXPECT_FALSE(Offered(again, "check_in")) << "the calendar was offered again";
+    {
+        const Visited again = game.Play("player", {"LevelSelection", "2027-01-01", take});
+        EXPECT_FALSE(Offered(again, "check_in")) << "the same day: the calendar was offered again";
         const SaveDocument save = game.Saved("player");
-        EXPECT_EQ(save.Number("iGem"), gems) << "paid again";
-        EXPECT_EQ(save.Field("iCurrentDay"), "5") << "the calendar moved";
+        EXPECT_EQ(save.Number("iGem"), gems) << "the same day: paid again";
+        EXPECT_EQ(save.Field("iCurrentDay"), "5") << "the same day: the calendar moved";
     }
 
     // A month later (days missed do not add up): day 7, grenades on the third tile.

@@ -1,55 +1,105 @@
 // The managers that live for the whole run: made before any scene, kept across scene loads,
-// never doubled, and asked for by name.
+// never doubled (a second set in one world is refused, and the live one answers on), and
+// asked for by name.
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <stdexcept>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SpriteCatalogue.h"
+#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/GameManagers.h"
+#include "game/foundation/EventHub.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/SaveFile.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/services/GameServices.h"
-#include "tests/game/GameFixture.h"
+#include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-// The managers stay through scene loads; a second set in the same world (a scene that brings
-// managers of its own, as a designer might place them) is a mistake that is refused, and the
-// first set runs on: its progress, its players and its offers.
+using POP_UP = ScreenManager::POP_UP;
+
+// Every persistent manager's live instance, in one list.
+std::vector<const void*> Instances() {
+    return {PlayerProgress::Instance.Get(),   ArmoryCatalogue::Instance.Get(),
+            UpgradeCatalogue::Instance.Get(), SpriteCatalogue::Instance.Get(),
+            ScenarioLinks::Instance.Get(),    SoundPlayer::Instance.Get(),
+            MusicPlayer::Instance.Get(),      ScreenManager::Instance.Get(),
+            AdManager::Instance.Get(),        InAppPurchaseManager::Instance.Get()};
+}
+
+// The managers stay through scene loads. A second set in the same world (a scene that brings
+// managers of its own, as a designer might place them) would keep a second record of the
+// player: it is refused as it is made, and every live manager is the one it was, and answers.
 TEST(Boot, TheManagersOutliveSceneLoadsAndASecondSetIsRefused) {
-    GameFixture game;
-    engine::SceneManager::Register("BootTestScene", [] {
-        EXPECT_THROW(GameManagers::Create(*GameFixture::Data()), std::logic_error);
-    });
-    GameServices& services = game.services();
-    game.Start();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("BootTestScene"));
-    game.world.Step(2);
-
-    EXPECT_EQ(engine::GameObject::Find(GameManagers::kObjectName), &services.gameObject());
-    for (const engine::Component* part : std::initializer_list<const engine::Component*>{
-             &services.progress(), &services.armory(), &services.upgrades(), &services.sprites(),
-             &services.sound(), &services.music(), &services.ads(), &services.store()}) {
-        EXPECT_TRUE(part->isActiveAndEnabled());
+    struct Answer {
+        const char* manager;
+        void (*answers)(ScreensFixture&);
+    };
+    const Answer answers[] = {
+        {"the progress",
+         [](ScreensFixture& game) {
+             game.player().iGem = 321;
+             game.manager().ProgressChanged();
+             game.world.Step();
+             auto saved = SaveFile::Read(game.savePath(), nullptr);
+             ASSERT_TRUE(saved);
+             EXPECT_EQ(saved->iGem, 321);
+         }},
+        {"the catalogues",
+         [](ScreensFixture& game) {
+             EXPECT_NE(game.weapons().GetWeapon(Kinds::WEAPON::ak47), nullptr);
+             EXPECT_EQ(game.gameCatalogue().GameInfo()->ePlatform, Kinds::PLATFROM::android);
+         }},
+        {"the sound player",
+         [](ScreensFixture& game) {
+             EventHub::PostAdsOpening();
+             game.services().sound().PlaySound(vocab::SoundPlayer::SOUND::ui_cannot);
+             EventHub::PostAdsClosed();
+             ASSERT_EQ(engine::Audio::Plays().size(), 1u);
+             EXPECT_EQ(engine::Audio::Plays()[0].clip, "ui_cannot");
+             EXPECT_FLOAT_EQ(engine::Audio::Plays()[0].volume, 0.0f) << "silent during the ad";
+         }},
+        {"the music player",
+         [](ScreensFixture& game) {
+             // It plays on without a break, and the refused set started no track.
+             EXPECT_TRUE(game.services().music().audioSource->isPlaying());
+             EXPECT_TRUE(engine::Audio::Plays().empty());
+         }},
+        {"the screen manager",
+         [](ScreensFixture& game) {
+             game.ui().ShowPopup(POP_UP::shop);
+             EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+         }},
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.manager);
+        ScreensFixture game;
+        engine::SceneManager::Register("BootTestScene", [] {
+            EXPECT_THROW(GameManagers::Create(*GameFixture::Data()), std::logic_error);
+        });
+        game.Start();
+        game.world.Step();
+        const std::vector<const void*> live = Instances();
+        for (const void* instance : live)
+            ASSERT_NE(instance, nullptr);
+        ASSERT_TRUE(engine::SceneManager::LoadScene("BootTestScene"));
+        game.world.Step(2);
+        EXPECT_EQ(Instances(), live);
+        EXPECT_EQ(engine::GameObject::Find(GameManagers::kObjectName),
+                  &game.services().gameObject());
+        engine::Audio::ClearPlays();
+        a.answers(game);
     }
-    EXPECT_EQ(PlayerProgress::Instance.Get(), &services.progress());
-    EXPECT_EQ(SoundPlayer::Instance.Get(), &services.sound());
-    EXPECT_EQ(AdManager::Instance.Get(), &services.ads());
-    EXPECT_EQ(InAppPurchaseManager::Instance.Get(), &services.store());
-    EXPECT_EQ(game.gameCatalogue().GameInfo()->ePlatform, Kinds::PLATFROM::android);
-    EXPECT_TRUE(services.music().audioSource->isPlaying()) << "the music plays on";
-
-    auto saved = SaveFile::Read(game.savePath(), nullptr);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->iGem, 200);
 }
 
 // Asking the services for a manager they were not given names it.

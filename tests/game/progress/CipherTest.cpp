@@ -10,6 +10,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/SaveCipher.h"
+#include "tests/support/SkipNote.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -111,7 +112,9 @@ TEST(Cipher, OnlyTheFirstSixteenBytesOfThePassPhraseAreTheKey) {
 }
 
 TEST(Cipher, TheOpensslCommandLineReadsAndWritesTheSameText) {
-    if (!HaveOpenssl()) GTEST_SKIP() << "the openssl command is not installed";
+    if (!HaveOpenssl())
+        GTEST_SKIP() << testing_support::NoteSkip("openssl",
+                                                  "the openssl command is not installed");
     testing_support::TestWorld world;
     const std::filesystem::path dir = world.dataFolder();
     const std::string document =

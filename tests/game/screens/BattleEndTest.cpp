@@ -1,6 +1,8 @@
 // The end of a real battle as the screens take it: every zombie of level 1 shot down, the
-// victory popup after the last one, its stars recorded only upward and its gems paid by the
-// share of the line left; a late double-gem report after the battle pays nothing twice.
+// victory popup after the last one, the stars and gems of its difficulty recorded, paid and
+// saved (which stars stay and what a share of the line is worth are the player record's and
+// the reward record's own tables); a late double-gem report after the battle pays nothing
+// twice.
 
 #include <gtest/gtest.h>
 
@@ -51,18 +53,18 @@ struct Battle : BattleFixture {
     }
 };
 
-TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLeft) {
+TEST(BattleEnd, AVictoryOnEachDifficultyRecordsItsStarsAndPaysItsGemsByTheLineLeft) {
     struct Case {
         E::DIFFICUFT difficulty;
         std::vector<int> before;
         std::vector<int> after;
         float share;
-        int gems;  // easy 180, normal 170, nightmare 200 at a whole line; never below 10
+        int gems;  // easy 180, normal 170, nightmare 200 at a whole line
     };
     const Case cases[] = {
-        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
-        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 170},
-        {E::DIFFICUFT::easy, {2}, {2}, 0.05f, 10},
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},
+        {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
+        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " after " +

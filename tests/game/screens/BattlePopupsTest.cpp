@@ -64,7 +64,9 @@ struct BattlePopups : ::testing::Test {
     }
 };
 
-TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpward) {
+// Which stars a level keeps is the player record's rule (see PlayerDataTest); the popup
+// stamps its difficulty's stars and records them for the level played.
+TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemForItsLevel) {
     struct Case {
         DIFFICUFT difficulty;
         std::vector<int> before;
@@ -73,9 +75,7 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpwa
     };
     const Case cases[] = {
         {DIFFICUFT::easy, {}, 0, {1}},
-        {DIFFICUFT::normal, {3, 1, 1, 1, 3}, 4, {3, 1, 1, 1, 3}},  // three stay three
         {DIFFICUFT::normal, {3, 1, 1, 1, 1}, 4, {3, 1, 1, 1, 2}},
-        {DIFFICUFT::nightmare, {1, 2}, 1, {1, 3}},
         {DIFFICUFT::nightmare, {1, 2}, 2, {1, 2, 3}},
     };
     for (const Case& c : cases) {
@@ -165,28 +165,23 @@ TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
     EXPECT_TRUE(Shows(POP_UP::victory, "star3"));
 }
 
-TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
-    struct Case {
-        float share;
-        int paid;
-    };
-    // The normal victory is worth 170 gems at a whole line.
-    for (Case c : {Case{1.0f, 170}, Case{0.37f, 62}, Case{0.05f, 10}, Case{0.0f, 10}}) {
-        SCOPED_TRACE(c.share);
-        game.defenseShare = c.share;
-        ShowVictoryReward(REWARD::victory_gem_normal);
-        EXPECT_EQ(RewardText(), "得到 +" + std::to_string(c.paid) + " 宝石! ");
-        const int gems = game.player().iGem;
-        EXPECT_TRUE(game.Press("buReceive"));
-        EXPECT_EQ(game.player().iGem, gems + c.paid);
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+// How many gems a victory is worth is the reward record's rule (see CatalogueTest); the popup
+// shows the battle's worth and pays it once.
+TEST_F(BattlePopups, TheVictoryGemsOfTheLineLeftShowAndArePaidOnce) {
+    // The normal victory is worth 170 gems at a whole line: 62 at 0.37 of it.
+    game.defenseShare = 0.37f;
+    ShowVictoryReward(REWARD::victory_gem_normal);
+    EXPECT_EQ(RewardText(), "得到 +62 宝石! ");
+    const int gems = game.player().iGem;
+    EXPECT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + 62);
+    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
 
-        // Shown again with nothing set (a late video report, a stray call): nothing more.
-        RewardPopup::GetX2Gem();
-        game.ui().ShowPopup(POP_UP::reward);
-        EXPECT_TRUE(game.Press("buReceive"));
-        EXPECT_EQ(game.player().iGem, gems + c.paid);
-    }
+    // Shown again with nothing set (a late video report, a stray call): nothing more.
+    RewardPopup::GetX2Gem();
+    game.ui().ShowPopup(POP_UP::reward);
+    EXPECT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iGem, gems + 62);
 }
 
 TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone) {

@@ -1,7 +1,7 @@
-// The daily check-in: offered by the level map once per calendar day (across months and
-// years, never again for a clock set back), the day reached on its page, only that day's tile
-// paying, through the reward popup, the calendar's own reward; a day put away without taking
-// its reward offered again; paging round; and the days past the calendar's end.
+// The daily check-in: offered by the level map on a day the player's record says is due (the
+// dates themselves are the record's, see PlayerDataTest), the day reached on its page, only
+// that day's tile paying, through the reward popup, the calendar's own reward; a day put away
+// without taking its reward offered again; paging round; and the days past the calendar's end.
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ struct DailyCheckIn : ::testing::Test {
     }
 };
 
-TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
+TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
     struct Case {
         const char* what;
         Date lastClaim;
@@ -69,14 +69,8 @@ TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
         bool offered;
     };
     const Case cases[] = {
-        {"never claimed", {0, 0, 0}, {2027, 3, 10}, true},
-        {"the next day", {2027, 3, 10}, {2027, 3, 11}, true},
-        {"across a month", {2027, 1, 31}, {2027, 2, 1}, true},
-        {"across a year", {2026, 12, 31}, {2027, 1, 1}, true},
-        {"a week away", {2027, 3, 1}, {2027, 3, 8}, true},
-        {"the same day", {2027, 3, 10}, {2027, 3, 10}, false},
-        {"the clock set back a month", {2027, 3, 10}, {2027, 2, 28}, false},
-        {"the clock set back a year", {2027, 1, 5}, {2026, 12, 31}, false},
+        {"a day that is due", {2027, 3, 10}, {2027, 3, 11}, true},
+        {"a day that is not", {2027, 3, 10}, {2027, 3, 10}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -94,8 +88,7 @@ TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_wood_board});
         EXPECT_EQ(game.popupEvents,
                   (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::check_in}}));
-        // Taking the day: one day further however long the player was away, and today's date
-        // kept.
+        // Taking the day: one day further, and today's date kept.
         game.PressKey(engine::Key::Return);
         game.PressKey(engine::Key::Return);
         ASSERT_FALSE(game.ui().isShowing());

@@ -8,11 +8,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/content/GameManagers.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/screens/ui/UiBuilder.h"
-#include "game/services/GameServices.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
@@ -180,23 +178,6 @@ TEST(ScreenManager, AnUnknownSceneIsRefusedAndTheScreenStays) {
     EXPECT_FALSE(game.ui().bLoadingScene);
     EXPECT_FALSE(game.ui().isShowing(POP_UP::loading));
     EXPECT_TRUE(game.world.log().Contains("no scene is called \"Weapon\""));
-}
-
-TEST(ScreenManager, ADuplicateManagerLeavesTheLiveOneInPlace) {
-    ScreensFixture game;
-    engine::SceneManager::Register("Duplicate", [] {
-        GameManagers::Create(*GameFixture::Data()).gameObject().SetName("SceneManagers");
-    });
-    game.Start();
-    ScreenManager* live = &game.ui();
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Duplicate"));
-    game.world.Step(2);
-    EXPECT_EQ(ScreenManager::Instance.Get(), live);
-    EXPECT_EQ(engine::GameObject::Find("SceneManagers"), nullptr);
-    // The live manager still answers, and its scene link still reaches it.
-    ASSERT_TRUE(game.manager().LINKS.loadScene);
-    game.ui().ShowPopup(POP_UP::shop);
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
 }
 
 TEST(ScreenManager, TheBugReportMailIsPercentEncoded) {
