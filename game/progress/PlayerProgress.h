@@ -67,7 +67,7 @@ public:
 public:
     static engine::Ref<PlayerProgress> Instance;
 
-    // Calls into the parts above the progress (screens, sound, battle, host).
+    // Calls into the parts above the progress (screens, battle, host, tutorial).
     GameLinks LINKS;
 
 private:
