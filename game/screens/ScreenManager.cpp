@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/EventHub.h"
@@ -17,6 +16,7 @@
 #include "game/screens/UiScreen.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/screens/popups/RewardPopup.h"
+#include "game/services/TimeScale.h"
 
 namespace game {
 
@@ -189,7 +189,7 @@ void ScreenManager::LoadScene(SCENE _scene) {
 engine::Routine ScreenManager::IeLoadScene(SCENE scene) {
     ShowPopup(POP_UP::loading);
     if (LoadingCover* fade = LoadingCover::Instance.Get()) fade->Setup(LoadingCover::FADE::fade_in);
-    engine::Time::SetTimeScale(1.0f);
+    TimeScale::Run();
     co_await engine::WaitForSecondsRealtime{kFadeToBlackSeconds};
 
     HideAll();
