@@ -15,6 +15,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/screens/PopupCanvas.h"
+#include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/services/GameServices.h"
@@ -91,6 +92,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     PopupCanvas::Built popups = PopupCanvas::Build(object);
     SetCalendar(data, popups);
     parts.screens = &object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
+    parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(*parts.screens);
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
     parts.ads =

@@ -12,6 +12,10 @@
 // Asking for a manager the run does not have is a mistake in how the game was put together,
 // never a quiet "nothing": it throws, naming the manager. Once GameManagers::Create is done,
 // every manager is there (Seal checks it).
+//
+// It also says which battle is running, if any: a read-only view of it (BattleState), which the
+// battle puts here while its battlefield stands and takes back when it goes. That is the only
+// way into a battle from outside it.
 
 #include <stdexcept>
 #include <string>
@@ -22,6 +26,8 @@ namespace game {
 
 class AdManager;
 class ArmoryCatalogue;
+class BattlePopups;
+class BattleState;
 class DesignerData;
 class InAppPurchaseManager;
 class MusicPlayer;
@@ -52,6 +58,7 @@ public:
         ScreenManager* screens = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
+        BattlePopups* battlePopups = nullptr;
     };
 
     [[nodiscard]] const DesignerData& design() const {
@@ -74,6 +81,15 @@ public:
     [[nodiscard]] ScreenManager& screens() const { return Need(parts_.screens, "screen manager"); }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
+    [[nodiscard]] BattlePopups& battlePopups() const {
+        return Need(parts_.battlePopups, "popups of a battle");
+    }
+
+    // The battle now running, or nullptr (between battles, or before a battlefield is placed).
+    [[nodiscard]] const BattleState* battle() const { return battle_; }
+    void BattleBegins(const BattleState& battle) { battle_ = &battle; }
+    // The battle goes; a later battle that has already begun keeps its place.
+    void BattleEnds(const BattleState& battle);
 
     // While the managers are being made.
     [[nodiscard]] Parts& parts() { return parts_; }
@@ -88,6 +104,7 @@ private:
     }
 
     Parts parts_;
+    const BattleState* battle_ = nullptr;
 };
 
 }  // namespace game
