@@ -78,7 +78,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // First of the rest, so that the parts after it find it when they start.
-    object.AddComponent<TheScenarioManager>();
+    object.AddComponent<TheScenarioManager>(services);
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.

@@ -23,17 +23,18 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
+GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
-        return;
+        return nullptr;
     }
-    engine::GameObject& managers = GameManagers::Create(*data, services).gameObject();
-    if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
-    content::GameplayScene::Register(*data);
+    GameServices& managers = GameManagers::Create(*data, services);
+    if (!battle.empty()) managers.gameObject().AddComponent<ApplyBattleChoice>(battle);
+    content::GameplayScene::Register(managers, *data);
     content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);
     ScreenScenes::Register();
+    return &managers;
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {

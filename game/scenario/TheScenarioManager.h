@@ -1,8 +1,9 @@
 #pragma once
-// The scenario runner's part in every run: it holds the links through which the battle, the
-// defence line and the screen manager show their state (see StateLinks.h). Made at start-up
-// with the other long-lived managers, so that it is there before any scene starts; the first
-// one becomes Instance and a later one destroys its own object.
+// The scenario runner's part in every run: it holds the link through which the screen manager
+// shows its popups (see StateLinks.h), and is the runner's way to the battle now running, a
+// read-only view kept by the run's services. Made at start-up with the other long-lived
+// managers, so that it is there before any scene starts; the first one becomes Instance and a
+// later one destroys its own object.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -10,14 +11,25 @@
 
 namespace game {
 
+class BattleState;
+class GameServices;
+
 class TheScenarioManager : public engine::Component {
 public:
+    explicit TheScenarioManager(const GameServices& services) : services_(services) {}
+
     void Awake() override;
+
+    // The battle now running, or nullptr.
+    [[nodiscard]] const BattleState* battle() const;
 
 public:
     static engine::Ref<TheScenarioManager> Instance;
 
     StateLinks LINKS;
+
+private:
+    const GameServices& services_;
 };
 
 }  // namespace game

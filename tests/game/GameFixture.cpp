@@ -22,8 +22,7 @@ std::shared_ptr<DesignerData> GameFixture::Data() {
 
 GameFixture::GameFixture(testing_support::TestWorld::Options options, const StandInChoice& services,
                          PlatformKits kits)
-    : world(options) {
-    GameManagers::Create(*Data(), services, std::move(kits));
+    : world(options), services_(GameManagers::Create(*Data(), services, std::move(kits))) {
     GameLinks& links = manager().LINKS;
     links.showReward = [this](const RewardData* reward) {
         ++rewardPopups;

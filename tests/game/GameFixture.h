@@ -16,6 +16,7 @@
 #include "game/monetization/PlatformKits.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/GameServices.h"
 #include "tests/support/ButtonPress.h"
 #include "tests/support/TestWorld.h"
 
@@ -39,6 +40,7 @@ public:
         return testing_support::ButtonPress::In(world, path);
     }
 
+    [[nodiscard]] GameServices& services() { return services_; }
     [[nodiscard]] PlayerProgress& manager() { return *PlayerProgress::Instance; }
     [[nodiscard]] PlayerData& player() { return manager().THE_DATA_PLAYER(); }
     [[nodiscard]] ArmoryCatalogue& weapons() { return *ArmoryCatalogue::Instance; }
@@ -55,6 +57,9 @@ public:
     std::optional<float> defenseShare = 1.0f;
     bool victoryDoubled = false;
     int hostCalls = 0;
+
+private:
+    GameServices& services_;
 };
 
 }  // namespace game
