@@ -35,7 +35,6 @@ public:
         [[nodiscard]] const engine::Ref<engine::Text>& stockText() const { return stock_; }
 
     private:
-    private:
         Kinds::SUPPORT kind_;
         engine::Ref<engine::Button> button_;
         engine::Ref<engine::Text> stock_;

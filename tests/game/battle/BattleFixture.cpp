@@ -22,10 +22,14 @@ BattleFixture::BattleFixture(int level, E::DIFFICUFT difficulty,
     choice_.level = level;
     choice_.difficulty = difficulty;
     DesignerData::Register(Data());
-    content::GameplayScene::Register(services(), *Data(), [this](BattleContext& battle) {
-        context_ = battle.shared_from_this();
-    });
+    content::GameplayScene::Register(services(), *Data(),
+                                     [this](BattleContext& battle) { Watch(battle); });
     services().gameObject().AddComponent<ApplyBattleChoice>(choice_);
+}
+
+void BattleFixture::UseTemplates(std::shared_ptr<const BattleTemplates> templates) {
+    content::GameplayScene::Register(services(), std::move(templates),
+                                     [this](BattleContext& battle) { Watch(battle); });
 }
 
 void BattleFixture::Begin() {

@@ -22,6 +22,8 @@
 
 namespace game {
 
+class BattleTemplates;
+
 class BattleFixture : public GameFixture {
 public:
     using E = Kinds;
@@ -29,6 +31,9 @@ public:
     explicit BattleFixture(int level = 1, E::DIFFICUFT difficulty = E::DIFFICUFT::easy,
                            testing_support::TestWorld::Options options = {});
 
+    // The battles built from now on make their objects from `templates` instead of the
+    // designer data's.
+    void UseTemplates(std::shared_ptr<const BattleTemplates> templates);
     // Builds the battle scene and runs its first two frames: the level is placed and its
     // waves and pools are made.
     void Begin();
@@ -70,6 +75,8 @@ public:
     [[nodiscard]] std::vector<engine::GameObject*> Shown(E::POOLING_OBJECT pool);
 
 private:
+    void Watch(BattleContext& battle) { context_ = battle.shared_from_this(); }
+
     BattleChoice choice_;
     std::weak_ptr<BattleContext> context_;
 };

@@ -9,7 +9,10 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/Wave.h"
+#include "game/content/DesignerData.h"
+#include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -191,6 +194,25 @@ TEST(Waves, ZombiesComeOneASecondWithTwoSecondsBetweenGroupsAndTheLastDeathEndsT
     EXPECT_EQ(battle.rules().status(), GAME_STATUS::victory);
     EXPECT_EQ(battle.world.log().Count("VICTORY"), 1u);
     EXPECT_EQ(battle.widgets().waveProgress->value(), 1.0f);
+}
+
+TEST(Waves, AKindWithoutATemplateCountsAsComeAndGoneSoItsWavesEndAndTheLevelIsWon) {
+    BattleFixture battle;  // level 1: two waves of zombies of its kinds
+    // The templates of the zombies kept under other paths than their records name: the
+    // spawner finds none for any kind of the level.
+    DesignerData moved = *BattleFixture::Data();
+    for (ZombieData& record : moved.zombies)
+        record.objPrefab += "-moved";
+    battle.UseTemplates(content::GameplayScene::Templates(moved));
+    battle.Begin();
+    Births& births = WatchBirths();
+    battle.ShootStartTarget();
+    while (battle.rules().status() == GAME_STATUS::playing && battle.gameTime() < 120.0f)
+        battle.world.Step();
+
+    EXPECT_TRUE(births.at.empty());
+    EXPECT_EQ(battle.level().wave(), battle.level().totalWaves());
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::victory);
 }
 
 TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {
