@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/scenario/Recording.h"
 #include "game/scenario/StateLog.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/services/GameServices.h"
 #include "tests/support/StandInBattle.h"
 #include "tests/support/TestWorld.h"
@@ -25,7 +25,7 @@ struct Battle {
     explicit Battle(int zombies) {
         engine::GameObject& managers = engine::CreateGameObject("Managers");
         auto& services = managers.AddComponent<GameServices>();
-        managers.AddComponent<TheScenarioManager>(services);
+        managers.AddComponent<ScenarioLinks>(services);
         view.shownWave = 3;
         view.shownTotalWaves = 8;
         view.left = zombies;

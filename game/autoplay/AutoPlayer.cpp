@@ -70,10 +70,10 @@ float ShotSpeed(WEAPON gun) {
 // What a gun does in a second against the zombie it is aimed at.
 float Worth(const GunData& gun) {
     float hits = std::min(1.0f, (gun.fRangeOfBullet / kSpread) * (gun.fRangeOfBullet / kSpread));
-    float damage = static_cast<float>(gun.GetDamage(gun.DATA().eLevel));
+    float damage = static_cast<float>(gun.GetDamage(gun.State().eLevel));
     // A flame's damage burns away over four seconds and does not stack.
-    if (gun.DATA().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
-    return damage * hits / (2.0f * std::max(gun.fTimeloadOrBullet, 1.0f / 60.0f));
+    if (gun.State().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
+    return damage * hits / (2.0f * std::max(gun.fTimeloadOfBullet, 1.0f / 60.0f));
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ std::optional<Vec2> AutoPlayer::Aim(const BattleState& battle) const {
                                             [](auto& a, auto& b) { return a.at.x < b.at.x; });
     const GunData* gun = battle.gunInHand()->gun;
     Vec2 from = battle.soldierAt();
-    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->DATA().eWeapon);
+    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->State().eWeapon);
     return OnTheField({nearest.at.x - nearest.speed * flight, nearest.at.y});
 }
 
@@ -247,15 +247,15 @@ bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     battle.ListGuns(guns_);
     const GunData* best = nullptr;
     for (const GunData* gun : guns_) {
-        if (gun->DATA().iCurrentAmmo <= 0) continue;
-        if (gun->DATA().eWeapon == WEAPON::bazoka && !bigTarget) continue;
-        if (calm && !gun->DATA().bIsDefaultGun) continue;
+        if (gun->State().iCurrentAmmo <= 0) continue;
+        if (gun->State().eWeapon == WEAPON::bazoka && !bigTarget) continue;
+        if (calm && !gun->State().bIsDefaultGun) continue;
         if (!best || Worth(*gun) > Worth(*best)) best = gun;
     }
     if (!best || best == current) return false;
-    bool currentUsable = current && current->DATA().iCurrentAmmo > 0 &&
-                         !(current->DATA().eWeapon == WEAPON::bazoka && !bigTarget) &&
-                         !(calm && !current->DATA().bIsDefaultGun);
+    bool currentUsable = current && current->State().iCurrentAmmo > 0 &&
+                         !(current->State().eWeapon == WEAPON::bazoka && !bigTarget) &&
+                         !(calm && !current->State().bIsDefaultGun);
     if (currentUsable && Worth(*best) < 1.2f * Worth(*current)) return false;
     const engine::Button* slot = battle.gunButton(*best);
     if (!slot) return false;
@@ -294,8 +294,8 @@ void AutoPlayer::Finish() {
     result.victory = finished && *victory_;
     result.seconds = (finished ? endedAt_ : GameNow()) - std::max(startedAt_, 0.0);
     PlayerProgress& progress = services_.progress();
-    result.level = progress.THE_DATA_PLAYER().iCurrentLevel + 1;
-    result.difficulty = progress.THE_DATA_PLAYER().CURRENT_DIFFICUFT;
+    result.level = progress.Record().iCurrentLevel + 1;
+    result.difficulty = progress.Record().CURRENT_DIFFICULTY;
     if (result.victory) result.stars = std::max(progress.CalculateStar(), 0);
     if (const BattleState* battle = services_.battle()) {
         if (std::optional<LineSight> line = battle->line()) {

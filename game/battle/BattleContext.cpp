@@ -43,7 +43,7 @@ GameServices& BattleContext::services() const {
 }
 
 int BattleContext::levelNumber() const {
-    return services().progress().THE_DATA_PLAYER().iCurrentLevel + 1;
+    return services().progress().Record().iCurrentLevel + 1;
 }
 
 // ---- the parts ------------------------------------------------------------------------

@@ -114,7 +114,7 @@ void BattleHud::HandleNewWave() {
 void BattleHud::HandleChangedWeapon(GunData& gun) {
     ShowMagazinePicture(engine::Resources::Load<engine::Sprite>(gun.spriteOfWeaponShell));
     std::optional<Soldier::Magazine> magazine = battle_->soldier().MagazineInHand();
-    if (gun.DATA().iCurrentAmmo > 0 && magazine) {
+    if (gun.State().iCurrentAmmo > 0 && magazine) {
         ShowMagazine(magazine->rounds, magazine->capacity);
     } else {
         ShowMagazineFill(0.0f);

@@ -44,7 +44,7 @@ void BattleRules::OnEnable() {
 }
 
 void BattleRules::OnDisable() {
-    if (!battle_->closing()) battle_->services().progress().SaveDataPlayer();
+    if (!battle_->closing()) battle_->services().progress().ProgressChanged();
     EventHub::OnShowPopup.Unsubscribe(this, &BattleRules::HandlePopupShown);
     EventHub::OnHidePopup.Unsubscribe(this, &BattleRules::HandlePopupHidden);
     if (engine::InputSystem* input = engine::InputSystem::Current()) {

@@ -15,15 +15,15 @@ void BattleSounds::PlayGun(Kinds::WEAPON gun) {
 }
 
 void BattleSounds::ZombieGrowl() {
-    battle_.services().sound().ZombieGruzz();
+    battle_.services().sound().PlayZombieGroan();
 }
 
 void BattleSounds::ZombieBlow() {
-    battle_.services().sound().ZombieAttack();
+    battle_.services().sound().PlayZombieStrike();
 }
 
 void BattleSounds::ZombieBurst() {
-    battle_.services().sound().ZombieExplosion();
+    battle_.services().sound().PlayZombieDeath();
 }
 
 void BattleSounds::RestartMusic() {

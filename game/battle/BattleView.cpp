@@ -102,7 +102,7 @@ std::optional<SupportSight> BattleView::support(Kinds::SUPPORT kind) const {
     const SupportButtons::Slot* slot = battle_.supports().buttons().SlotOf(kind);
     if (!slot) return std::nullopt;
     const SupportData* record = slot->record();
-    return SupportSight{record ? record->DATA().iCurrentValue : 0, slot->button().Get()};
+    return SupportSight{record ? record->State().iCurrentValue : 0, slot->button().Get()};
 }
 
 bool BattleView::gunsPanelShown() const {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -95,7 +95,7 @@ struct Search {
 Search Collected(const ButtonPath& button) {
     Search search;
     std::vector<PopupState> popups;
-    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
     if (scenario && scenario->LINKS.popups && scenario->LINKS.popups(popups) && !popups.empty() &&
         popups.back().root) {
         engine::GameObject& popup = *popups.back().root;

@@ -1,9 +1,9 @@
 #pragma once
 // The seam through which the screen manager shows the scenario runner which popups show: the
 // state log writes them down (one JSON line at a time) and a script's `press` finds the topmost
-// popup through it. The slot lives on TheScenarioManager::Instance, which the game makes at
+// popup through it. The slot lives on ScenarioLinks::Instance, which the game makes at
 // start-up and keeps for the whole run. (The battle is seen through its own read-only view,
-// TheScenarioManager::battle().)
+// ScenarioLinks::battle().)
 //
 // The screen manager fills its slot when it starts and empties it when it goes, capturing
 // itself through engine::Ref so that a slot left behind never reaches a destroyed object; a slot

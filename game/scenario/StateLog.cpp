@@ -9,7 +9,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -127,7 +127,7 @@ void StateLog::Write(engine::Engine& engine) {
 
 void StateLog::Compose(engine::Engine& engine, std::string& out) {
     const engine::Clock& clock = engine.clock();
-    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
     const BattleState* battle = scenario ? scenario->battle() : nullptr;
     zombies_.clear();
     if (battle) battle->ListZombies(zombies_);
@@ -153,7 +153,7 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
                  [&](std::string& to) { AppendAmount(to, line->hpMax); });
     PlayerProgress* data = PlayerProgress::Instance.Get();
     fields.Field("gems", data != nullptr,
-                 [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
+                 [&](std::string& to) { AppendInt(to, data->Record().iGem); });
     fields.Field("popups", screens, [&](std::string& to) {
         to += '[';
         for (std::size_t i = 0; i < popups_.size(); ++i) {

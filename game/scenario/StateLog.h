@@ -12,7 +12,7 @@
 // battle the battle's (status, wave, totalWaves, alive, startTarget, zombies) and the
 // line's, without a screen manager the popups, without the player's data the gems. The
 // battle's fields come from its read-only view (BattleState), the popups through
-// TheScenarioManager's link (StateLinks.h).
+// ScenarioLinks's link (StateLinks.h).
 
 #include <cstdio>
 #include <filesystem>

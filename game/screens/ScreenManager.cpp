@@ -11,7 +11,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/UiPopup.h"
 #include "game/screens/UiScreen.h"
 #include "game/screens/popups/LoadingCover.h"
@@ -245,7 +245,7 @@ void ScreenManager::FillLinks() {
         RewardPopup* popup = RewardPopup::Instance.Get();
         return popup && popup->bX2Gem;
     };
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.popups = [self](std::vector<PopupState>& out) {
             if (!self) return false;
             self->ShowState(out);
@@ -282,7 +282,7 @@ UiPanel* ScreenManager::ShowingCover() const {
 }
 
 void ScreenManager::EmptyLinks() {
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.popups = nullptr;
     }
     PlayerProgress* data = PlayerProgress::Instance.Get();

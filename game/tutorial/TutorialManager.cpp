@@ -139,7 +139,7 @@ void TutorialManager::HandleShowPopup(POP_UP _popup) {
     } else if (_popup == POP_UP::check_in) {
         PlayerProgress* data = PlayerProgress::Instance.Get();
         // No day claimed yet: the calendar offers its first day.
-        if (data && data->THE_DATA_PLAYER().iCurrentDay == -1) Begin(TUTORIAL::check_in);
+        if (data && data->Record().iCurrentDay == -1) Begin(TUTORIAL::check_in);
     } else if (_popup == POP_UP::reward) {
         if (SceneIs(vocab::ScreenManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }
@@ -178,7 +178,7 @@ void TutorialManager::Begin(TUTORIAL tutorial) {
 
 bool TutorialManager::NewPlayer() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    return data && data->THE_DATA_PLAYER().GetTotalStar() == 0;
+    return data && data->Record().GetTotalStar() == 0;
 }
 
 bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) {

@@ -20,13 +20,13 @@ std::string Whole(float value) {
 
 void DefenseLine::Build() {
     for (DefenseData& record : battle_.services().armory().LIST_DEFENSE) {
-        const DefenseData::Saved& state = record.DATA();
-        if (!state.bEquiped) continue;
+        const DefenseData::Saved& state = record.State();
+        if (!state.bEquipped) continue;
         Piece piece;
         piece.kind = state.eDefense;
         piece.hp = static_cast<float>(record.GetDefense(state.eLevel));
         piece.hpMax = piece.hp;
-        if (!state.bDefault) piece.object = battle_.Instantiate(record.bjPrefab);
+        if (!state.bDefault) piece.object = battle_.Instantiate(record.objPrefab);
         // The piece that is part of the battlefield is the home.
         if (engine::GameObject* object = piece.object.Get()) {
             piece.look = object->GetComponentInChildren<DefenseLook>();

@@ -37,15 +37,15 @@ void SupportButtons::Slot::Init(ArmoryCatalogue& catalogue) {
 }
 
 bool SupportButtons::Slot::Take() {
-    if (!record_ || record_->DATA().iCurrentValue <= 0) return false;
+    if (!record_ || record_->State().iCurrentValue <= 0) return false;
     // Spent at once, before the throw; it comes back if it is never thrown.
-    --record_->DATA().iCurrentValue;
+    --record_->State().iCurrentValue;
     ShowStock();
     return true;
 }
 
 void SupportButtons::Slot::ShowStock() {
-    int stock = record_ ? record_->DATA().iCurrentValue : 0;
+    int stock = record_ ? record_->State().iCurrentValue : 0;
     if (engine::Text* text = stock_.Get()) text->SetText(std::to_string(stock));
     if (engine::Button* button = button_.Get()) {
         if (auto* image = button->gameObject().GetComponent<engine::Image>()) {

@@ -45,7 +45,7 @@ void SupportThrower::OnDisable() {
     // The battle closing wrote the save before this support came back: write it again, or
     // the support stays lost if the game ends before the next save.
     if (!GiveBack()) return;
-    battle_->services().progress().SaveDataPlayer();
+    battle_->services().progress().ProgressChanged();
 }
 
 void SupportThrower::Update() {
@@ -130,7 +130,7 @@ bool SupportThrower::GiveBack() {
     if (battle_->closing()) return false;
     SupportData* record = battle_->services().armory().GetSupport(kind);
     if (!record) return false;
-    ++record->DATA().iCurrentValue;
+    ++record->State().iCurrentValue;
     if (SupportButtons::Slot* slot = buttons_.SlotOf(kind)) slot->ShowStock();
     return true;
 }

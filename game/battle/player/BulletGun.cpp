@@ -6,9 +6,9 @@ namespace game {
 
 void BulletGun::Fire() {
     GunData* gun = CurrentGun();
-    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->DATA().eWeapon)) return;
+    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->State().eWeapon)) return;
     engine::Vec2 target = SpreadAim();
-    SendBullet(Kinds::POOLING_OBJECT::bullet, gun->DATA().eWeapon, target,
+    SendBullet(Kinds::POOLING_OBJECT::bullet, gun->State().eWeapon, target,
                AngleTowards(MuzzlePosition(), target));
     AnnounceIfEmpty();
 }

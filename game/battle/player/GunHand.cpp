@@ -76,8 +76,8 @@ void GunHand::Update() {
 // ---- the gun ----------------------------------------------------------------------------
 
 void GunHand::TakeFigures(const GunData& gun) {
-    shotWait_ = gun.fTimeloadOrBullet;
-    damage_ = gun.GetDamage(gun.DATA().eLevel);
+    shotWait_ = gun.fTimeloadOfBullet;
+    damage_ = gun.GetDamage(gun.State().eLevel);
     range_ = gun.fRangeOfBullet;
     bulletLook_.picture = engine::Resources::Load<engine::Sprite>(gun.sprBullet);
     bulletLook_.scale = gun.vScaleOfBullet;
@@ -92,7 +92,7 @@ GunData* GunHand::CurrentGun() const {
 void GunHand::StartShotWait() {
     waiting_ = true;
     GunData* gun = CurrentGun();
-    shotWaitLeft_ = gun ? gun->fTimeloadOrBullet : 0.0f;
+    shotWaitLeft_ = gun ? gun->fTimeloadOfBullet : 0.0f;
 }
 
 void GunHand::StartReload() {
@@ -104,8 +104,8 @@ void GunHand::FillMagazine() {
     GunData* gun = CurrentGun();
     if (!gun) return;
     capacity_ = gun->iAmmoInMagazine;
-    if (gun->DATA().iCurrentAmmo >= 1) {
-        rounds_ = std::min(gun->DATA().iCurrentAmmo, gun->iAmmoInMagazine);
+    if (gun->State().iCurrentAmmo >= 1) {
+        rounds_ = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
     ShowGauge();
     reloading_ = false;
@@ -218,7 +218,7 @@ void GunHand::WalkToward(engine::Vec2 finger) {
 bool GunHand::BeginShot(Spend spend, Recoil recoil, WEAPON sound) {
     GunData* gun = CurrentGun();
     if (!battle_->rules().playing() || !gun) return false;
-    GunData::Saved& state = gun->DATA();
+    GunData::Saved& state = gun->State();
     if (state.iCurrentAmmo <= 0) {
         EventHub::PostWeaponNoBullet(*gun);
         return false;
@@ -260,7 +260,7 @@ engine::Vec2 GunHand::MuzzlePosition() const {
 
 void GunHand::AnnounceIfEmpty() {
     GunData* gun = CurrentGun();
-    if (gun && gun->DATA().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
+    if (gun && gun->State().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
 }
 
 engine::GameObject* GunHand::TakeProjectile(Kinds::POOLING_OBJECT kind) {

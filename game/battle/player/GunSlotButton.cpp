@@ -16,7 +16,7 @@ GunSlotButton::GunSlotButton(BattleContext& battle, int index, Widgets widgets)
     : battle_(battle.shared_from_this()), index_(index), widgets_(std::move(widgets)) {}
 
 void GunSlotButton::Start() {
-    const auto& equipped = battle_->services().armory().LIST_EQUIPED_WEAPON;
+    const auto& equipped = battle_->services().armory().equippedGuns;
     if (index_ < 0 || static_cast<std::size_t>(index_) >= equipped.size()) {
         gameObject().SetActive(false);
         return;
@@ -43,7 +43,7 @@ void GunSlotButton::OnDisable() {
 
 void GunSlotButton::Choose() {
     battle_->sounds().Play(BattleSounds::SOUND::ui_click_next);
-    if (gun_) battle_->soldier().guns().Choose(gun_->DATA().eWeapon);
+    if (gun_) battle_->soldier().guns().Choose(gun_->State().eWeapon);
 }
 
 void GunSlotButton::HandleWeaponShot(GunData& gun) {
@@ -63,7 +63,7 @@ void GunSlotButton::HandleChangedWeapon(GunData& gun) {
 void GunSlotButton::ShowAmmo() {
     engine::Text* text = widgets_.ammo.Get();
     if (!text || !gun_) return;
-    text->SetText(gun_->DATA().bIsDefaultGun ? "" : std::to_string(gun_->DATA().iCurrentAmmo));
+    text->SetText(gun_->State().bIsDefaultGun ? "" : std::to_string(gun_->State().iCurrentAmmo));
 }
 
 }  // namespace game

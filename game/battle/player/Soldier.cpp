@@ -20,7 +20,7 @@ Soldier::Soldier(BattleContext& battle)
     : battle_(battle.shared_from_this()), guns_(battle), line_(battle) {}
 
 void Soldier::Start() {
-    guns_.Arm(battle_->services().armory().LIST_EQUIPED_WEAPON, *this);
+    guns_.Arm(battle_->services().armory().equippedGuns, *this);
     line_.Build();
     if (engine::GameObject* hand = throwingHand.Get()) hand->SetActive(false);
     EventHub::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleGunEmpty);
@@ -79,15 +79,15 @@ void Soldier::Throw(SUPPORT support) {
     const SpriteCatalogue::SpriteOfSupport* item =
         battle_->services().sprites().GetSpriteOfSupport(support);
     if (engine::SpriteRenderer* renderer = heldItem.Get(); renderer && item) {
-        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->spriSprite));
+        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->sprSprite));
     }
     StartRoutine(ThrowRoutine());
 }
 
 void Soldier::HandleGunEmpty(GunData& /*gun*/) {
-    const auto& equipped = battle_->services().armory().LIST_EQUIPED_WEAPON;
+    const auto& equipped = battle_->services().armory().equippedGuns;
     if (equipped.empty()) return;
-    guns_.Choose(equipped.front()->DATA().eWeapon);
+    guns_.Choose(equipped.front()->State().eWeapon);
 }
 
 void Soldier::HandleZombieAttack(float damage) {

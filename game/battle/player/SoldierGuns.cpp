@@ -31,7 +31,7 @@ void SoldierGuns::Arm(const std::vector<GunData*>& guns, Soldier& soldier) {
 void SoldierGuns::Choose(Kinds::WEAPON kind) {
     for (Gun& gun : guns_) {
         engine::GameObject* object = gun.hand.Get();
-        if (gun.record->DATA().eWeapon != kind) {
+        if (gun.record->State().eWeapon != kind) {
             if (object) object->SetActive(false);
             continue;
         }

@@ -64,7 +64,7 @@ bool ArmoryScreen::Gate() {
 bool ArmoryScreen::Pay(int price) {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) return false;
-    PlayerData& player = data->THE_DATA_PLAYER();
+    PlayerData& player = data->Record();
     if (player.iGem < price) {
         Sound(SOUND::ui_click_next);
         if (ScreenManager* manager = ScreenManager::Instance.Get())
@@ -126,7 +126,7 @@ void ArmoryScreen::OnDisable() {
     EventHub::OnWeaponUnequipped.Unsubscribe(this, &ArmoryScreen::HandleWeaponUnequipped);
     EventHub::OnDefenseUnequipped.Unsubscribe(this, &ArmoryScreen::HandleDefenseUnequipped);
     UiScreen::OnDisable();
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
 }
 
 void ArmoryScreen::OnDestroy() {
@@ -148,11 +148,11 @@ void ArmoryScreen::SetupEquipList() {
     ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
     if (!catalogue) return;
     // A copy: equipping announces the gun, and the rows keep the catalogue's list up to date.
-    const std::vector<GunData*> equipped = catalogue->LIST_EQUIPED_WEAPON;
+    const std::vector<GunData*> equipped = catalogue->equippedGuns;
     for (GunData* gun : equipped)
         gunBar.AddEquipedWeapon(*gun);
     for (DefenseData& defense : catalogue->LIST_DEFENSE) {
-        if (defense.DATA().bEquiped) m_mainEquitpedDefense.AddEquipedDefense(defense);
+        if (defense.State().bEquipped) m_mainEquitpedDefense.AddEquipedDefense(defense);
     }
 }
 

@@ -17,11 +17,11 @@ void DefenseEquipBar::Slot::Init(DefenseData* defense) {
         auto* picture = slot->gameObject().GetComponent<engine::Image>();
         if (picture) picture->SetSprite(defense ? ArmoryLook::Art(defense->sprIcon) : sprEmpty);
     }
-    ArmoryLook::SetOpaque(close.Get(), defense && !defense->DATA().bDefault);
+    ArmoryLook::SetOpaque(close.Get(), defense && !defense->State().bDefault);
 }
 
 void DefenseEquipBar::Slot::Remove() {
-    if (!_data || _data->DATA().bDefault) {
+    if (!_data || _data->State().bDefault) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;
     }

@@ -18,12 +18,12 @@ void DefenseRow::Init(DefenseData* defense) {
     if (!defense) return;
     DEFENSE_DATA = defense;
     defense->CheckUnlockWithLevel();
-    const DefenseData::Saved& data = defense->DATA();
+    const DefenseData::Saved& data = defense->State();
     ArmoryLook::SetText(txtName.Get(), defense->strName);
     ArmoryLook::SetSprite(imaIcon.Get(), defense->sprIcon);
     if (engine::GameObject* lock = imaLock.Get()) lock->SetActive(!data.bUnlocked);
     ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
+    ShowEquipped(data.bEquipped);
 }
 
 void DefenseRow::SetButton(engine::Button& _bu) {
@@ -34,12 +34,12 @@ void DefenseRow::SetButton(engine::Button& _bu) {
         armory->m_MainPanelDefense.ShowTrack(this);
     } else if (&_bu == buEquip.Get()) {
         armory->m_MainPanelDefense.ShowTrack(this);
-        DefenseData::Saved& data = DEFENSE_DATA->DATA();
-        if (data.bEquiped) {
+        DefenseData::Saved& data = DEFENSE_DATA->State();
+        if (data.bEquipped) {
             UiPanel::Sound(SOUND::ui_equiped);
             return;
         }
-        data.bEquiped = true;
+        data.bEquipped = true;
         UiPanel::Sound(SOUND::ui_equiped);
         ShowEquipped(true);
         armory->m_mainEquitpedDefense.AddEquipedDefense(*DEFENSE_DATA);
@@ -51,10 +51,10 @@ void DefenseRow::UnlockNow() {
     if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
     DefenseData& defense = *DEFENSE_DATA;
     if (ArmoryScreen::Pay(defense.iPriceToUnlock)) {
-        defense.SetbUNLOCKED(true);
+        defense.SetUnlocked(true);
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
         armory->m_MainPanelDefense.ShowTrack(this);
         UiPanel::Sound(SOUND::ui_purchase);
     }
@@ -63,7 +63,7 @@ void DefenseRow::UnlockNow() {
 
 void DefenseRow::HandleDefenseUnequipped(DefenseData& _defense) {
     if (&_defense != DEFENSE_DATA) return;
-    _defense.DATA().bEquiped = false;
+    _defense.State().bEquipped = false;
     Init(&_defense);
 }
 

@@ -64,7 +64,7 @@ void DefenseTab::ShowTrack(DefenseRow* row) {
     ArmoryList::Tint(LIST_TRACK, row);
     CURRENT_TRACK = row;
     const DefenseData& defense = *row->DEFENSE_DATA;
-    const DefenseData::Saved& data = defense.DATA();
+    const DefenseData::Saved& data = defense.State();
     if (data.bUnlocked) {
         ArmoryLook::SetText(txtUnlockState.Get(), "状态:解锁");
     } else {
@@ -95,7 +95,7 @@ void DefenseTab::ShowTrack(DefenseRow* row) {
 
 void DefenseTab::StateOfButtons(DefenseRow* row) {
     if (!row || !row->DEFENSE_DATA) return;
-    const DefenseData::Saved& data = row->DEFENSE_DATA->DATA();
+    const DefenseData::Saved& data = row->DEFENSE_DATA->State();
     ArmoryLook::Show(buUnlockNow.Get(), !data.bUnlocked);
     ArmoryLook::Show(buUpgrade.Get(), data.bUnlocked);
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
@@ -111,7 +111,7 @@ void DefenseTab::Upgrade() {
     DefenseRow* row = CURRENT_TRACK.Get();
     if (!row || !row->DEFENSE_DATA) return;
     DefenseData& defense = *row->DEFENSE_DATA;
-    DefenseData::Saved& data = defense.DATA();
+    DefenseData::Saved& data = defense.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;

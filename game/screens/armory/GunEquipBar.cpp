@@ -21,9 +21,9 @@ void GunEquipBar::Slot::Init(GunData* gun) {
         picture->SetSprite(shown ? ArmoryLook::Art(gun->sprIcon) : nullptr);
         ArmoryLook::SetOpaque(picture, shown);
     }
-    ArmoryLook::SetOpaque(close.Get(), shown && !gun->DATA().bIsDefaultGun);
-    ArmoryLook::SetText(txtAmmo.Get(), shown && !gun->DATA().bIsDefaultGun
-                                           ? std::to_string(gun->DATA().iCurrentAmmo)
+    ArmoryLook::SetOpaque(close.Get(), shown && !gun->State().bIsDefaultGun);
+    ArmoryLook::SetText(txtAmmo.Get(), shown && !gun->State().bIsDefaultGun
+                                           ? std::to_string(gun->State().iCurrentAmmo)
                                            : std::string());
     if (engine::Button* slot = _button.Get()) {
         ArmoryLook::SetSprite(slot->gameObject().GetComponent<engine::Image>(),
@@ -33,7 +33,7 @@ void GunEquipBar::Slot::Init(GunData* gun) {
 
 void GunEquipBar::Slot::Remove() {
     if (!TutorialGate::Allows()) return;
-    if (!_gundata || _gundata->DATA().bIsDefaultGun) return;
+    if (!_gundata || _gundata->State().bIsDefaultGun) return;
     GunData& gun = *_gundata;
     EventHub::PostWeaponUnequipped(gun);
     Init(nullptr);

@@ -21,12 +21,12 @@ void GunRow::Wire() {
 void GunRow::Init(GunData& gun) {
     GUN_DATA = &gun;
     gun.CheckUnlockWithLevel();
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(txtName.Get(), gun.strNAME);
     ArmoryLook::SetOpaque(imaLock.Get(), !data.bUnlocked);
     ArmoryLook::SetSprite(imaIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
+    ShowEquipped(data.bEquipped);
 }
 
 void GunRow::SetButton(engine::Button& _bu) {
@@ -38,7 +38,7 @@ void GunRow::SetButton(engine::Button& _bu) {
     } else if (&_bu == buEquip.Get()) {
         armory->m_MainPanelWeapon.ShowTrack(this);
         UiPanel::Sound(SOUND::ui_cannot);
-        if (!GUN_DATA->DATA().bEquiped) armory->gunBar.AddEquipedWeapon(*GUN_DATA);
+        if (!GUN_DATA->State().bEquipped) armory->gunBar.AddEquipedWeapon(*GUN_DATA);
     }
 }
 
@@ -47,10 +47,10 @@ void GunRow::UnlockNow() {
     if (!armory || !GUN_DATA) return;
     GunData& gun = *GUN_DATA;
     if (ArmoryScreen::Pay(gun.iPriceToUnlock)) {
-        gun.SetbUNLOCKED(true);
+        gun.SetUnlocked(true);
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
         UiPanel::Sound(SOUND::ui_purchase);
     }
     Init(gun);
@@ -59,9 +59,9 @@ void GunRow::UnlockNow() {
 
 void GunRow::HandleWeaponEquipped(GunData& _gun) {
     if (&_gun != GUN_DATA) return;
-    _gun.DATA().bEquiped = true;
+    _gun.State().bEquipped = true;
     if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
+        auto& equipped = catalogue->equippedGuns;
         if (std::find(equipped.begin(), equipped.end(), &_gun) == equipped.end())
             equipped.push_back(&_gun);
     }
@@ -71,10 +71,10 @@ void GunRow::HandleWeaponEquipped(GunData& _gun) {
 void GunRow::HandleWeaponUnequipped(GunData& _gun) {
     if (&_gun != GUN_DATA) return;
     if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
+        auto& equipped = catalogue->equippedGuns;
         equipped.erase(std::remove(equipped.begin(), equipped.end(), &_gun), equipped.end());
     }
-    _gun.DATA().bEquiped = false;
+    _gun.State().bEquipped = false;
     Init(_gun);
 }
 

@@ -82,7 +82,7 @@ void GunTab::ShowTrack(GunRow* row) {
     ArmoryList::Tint(LIST_TRACK, row);
     CURRENT_TRACK = row;
     const GunData& gun = *row->GUN_DATA;
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(txtWeaponName.Get(), gun.strNAME);
     ArmoryLook::SetText(txtAmmo.Get(),
                         data.bIsDefaultGun ? std::string() : std::to_string(data.iCurrentAmmo));
@@ -102,7 +102,7 @@ void GunTab::ShowTrack(GunRow* row) {
     const int next = level == ITEM_LEVEL::level_7 ? 0 : gun.GetDamage(Next(level));
     ArmoryLook::SetFill(imaBarOfDamage.Get(), Single(damage) / kFullDamage);
     ArmoryLook::SetFill(imaBarOfDamage_NextLevel.Get(), Single(next) / kFullDamage);
-    ArmoryLook::SetFill(imaBarOfFireRate.Get(), (1.0f / gun.fTimeloadOrBullet) / kFullFireRate);
+    ArmoryLook::SetFill(imaBarOfFireRate.Get(), (1.0f / gun.fTimeloadOfBullet) / kFullFireRate);
     if (ArmoryScreen* armory = ArmoryScreen::Instance.Get()) {
         if (engine::Image* badge = imaLevelOfWeapon.Get())
             badge->SetSprite(armory->LevelBadge(level));
@@ -115,13 +115,13 @@ void GunTab::ShowTrack(GunRow* row) {
 }
 
 void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(txtDamage.Get(), data.eLevel == ITEM_LEVEL::level_7
                                              ? ArmoryLook::Figure("伤害", std::to_string(damage))
                                              : ArmoryLook::Rising("伤害", damage, next));
     ArmoryLook::SetText(
         txtFireRate.Get(),
-        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOrBullet, 1) + " 发/秒"));
+        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1) + " 发/秒"));
     ArmoryLook::SetText(txtMagazine.Get(),
                         ArmoryLook::Figure("弹匣", std::to_string(gun.iAmmoInMagazine)));
     ArmoryLook::SetText(txtRange.Get(),
@@ -134,7 +134,7 @@ void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
 void GunTab::StateOfButtons(GunRow* row) {
     if (!row || !row->GUN_DATA) return;
     const GunData& gun = *row->GUN_DATA;
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     if (!data.bUnlocked) return;
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
     ArmoryLook::Dress(buUpgrade.Get(), top ? "最高等级" : "强化", top, ArmoryLook::kWoodFace);
@@ -151,7 +151,7 @@ void GunTab::Upgrade() {
     GunRow* row = CURRENT_TRACK.Get();
     if (!row || !row->GUN_DATA) return;
     GunData& gun = *row->GUN_DATA;
-    GunData::Saved& data = gun.DATA();
+    GunData::Saved& data = gun.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;
@@ -170,7 +170,7 @@ void GunTab::BuyAmmo() {
     ArmoryScreen* armory = ArmoryScreen::Instance.Get();
     if (!row || !row->GUN_DATA || !armory) return;
     GunData& gun = *row->GUN_DATA;
-    GunData::Saved& data = gun.DATA();
+    GunData::Saved& data = gun.State();
     const int missing = gun.iMaxAmmo - data.iCurrentAmmo;
     if (!data.bUnlocked || missing == 0 || data.bIsDefaultGun) {
         UiPanel::Sound(SOUND::ui_cannot);

@@ -35,7 +35,7 @@ void SupportRow::OnEnable() {
 
 void SupportRow::ShowInfo() {
     if (!SUPPORT_DATA) return;
-    ArmoryLook::SetText(txtCurrentValue.Get(), std::to_string(SUPPORT_DATA->DATA().iCurrentValue) +
+    ArmoryLook::SetText(txtCurrentValue.Get(), std::to_string(SUPPORT_DATA->State().iCurrentValue) +
                                                    "/" + std::to_string(SUPPORT_DATA->iMaxValue));
 }
 

@@ -20,7 +20,7 @@ std::string Figures(const SupportData& support) {
     };
     if (const float time = support.GetTime(); time > 0.0f)
         lines.push_back(ArmoryLook::Figure("持续", ArmoryLook::Number(time, 2).append(" 秒")));
-    std::string stock = std::to_string(support.DATA().iCurrentValue);
+    std::string stock = std::to_string(support.State().iCurrentValue);
     stock.append(" / ").append(std::to_string(support.iMaxValue));
     lines.push_back(ArmoryLook::Figure("库存", stock));
     std::string text;
@@ -58,7 +58,7 @@ void SupportTab::ShowTrack(SupportRow* row) {
     if (!row || !row->SUPPORT_DATA) return;
     const SupportData& support = *row->SUPPORT_DATA;
     ArmoryLook::SetText(txtName.Get(), support.strName);
-    ArmoryLook::SetText(txtValue.Get(), std::to_string(support.DATA().iCurrentValue) + "+1");
+    ArmoryLook::SetText(txtValue.Get(), std::to_string(support.State().iCurrentValue) + "+1");
     ArmoryLook::SetText(txtContent.Get(), support.strContent);
     ArmoryLook::SetText(txtPriceToBuy.Get(), std::to_string(support.iPrice));
     ArmoryLook::SetSprite(imaMainIcon.Get(), support.sprIcon);
@@ -69,7 +69,7 @@ void SupportTab::ShowTrack(SupportRow* row) {
 void SupportTab::StateOfButtons(SupportRow* row) {
     if (!row || !row->SUPPORT_DATA) return;
     const SupportData& support = *row->SUPPORT_DATA;
-    const int held = support.DATA().iCurrentValue;
+    const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
     ArmoryLook::Dress(buBuy.Get(), more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
     if (!more) ArmoryLook::SetText(txtValue.Get(), std::to_string(held));
@@ -85,7 +85,7 @@ void SupportTab::Buy() {
     SupportRow* row = CURRENT_TRACK.Get();
     if (!row || !row->SUPPORT_DATA) return;
     SupportData& support = *row->SUPPORT_DATA;
-    int& held = support.DATA().iCurrentValue;
+    int& held = support.State().iCurrentValue;
     if (held >= support.iMaxValue) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;

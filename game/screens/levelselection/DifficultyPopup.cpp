@@ -62,7 +62,7 @@ void DifficultyPopup::Awake() {
 void DifficultyPopup::ShowInfo() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) return;
-    const PlayerData& player = data->THE_DATA_PLAYER();
+    const PlayerData& player = data->Record();
     const int level = player.iCurrentLevel;
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(level + 1));
     iCurrentStar = player.GetStar(level);
@@ -106,7 +106,7 @@ void DifficultyPopup::SetButton(engine::Button& button) {
 
 void DifficultyPopup::Choose(DIFFICUFT difficulty) {
     if (PlayerProgress* data = PlayerProgress::Instance.Get())
-        data->THE_DATA_PLAYER().CURRENT_DIFFICUFT = difficulty;
+        data->Record().CURRENT_DIFFICULTY = difficulty;
     engine::Button* button = ButtonOf(difficulty);
     if (m_tranOfButtonChoose && button)
         m_tranOfButtonChoose->transform().SetLocalPosition(button->transform().localPosition());

@@ -210,7 +210,7 @@ void LevelMapScreen::Start() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     iTotalMap = PagesFor(data ? data->TOTAL_LEVEL_IN_GAME : 0);
     iIndexOfMap =
-        PageOfNextLevel(data ? data->THE_DATA_PLAYER().GetTotalPlayerLevel() : 0, iTotalMap);
+        PageOfNextLevel(data ? data->Record().GetTotalPlayerLevel() : 0, iTotalMap);
 
     buMapNext = BindButton("buMapNext");
     buMapBack = BindButton("buMapBack");
@@ -223,7 +223,7 @@ void LevelMapScreen::Start() {
         GROUP_LEVEL_BUTTONS ? static_cast<int>(GROUP_LEVEL_BUTTONS->transform().childCount()) : 0;
     FillPage(iIndexOfMap);
     if (txtTotalStar && data)
-        txtTotalStar->SetText(std::to_string(data->THE_DATA_PLAYER().GetTotalStar()));
+        txtTotalStar->SetText(std::to_string(data->Record().GetTotalStar()));
     StartRoutine(IeCheckIn());
 }
 
@@ -344,7 +344,7 @@ engine::Routine LevelMapScreen::IeCheckIn() {
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.
     if (!data || !manager || manager->bLoadingScene) co_return;
-    const PlayerData& player = data->THE_DATA_PLAYER();
+    const PlayerData& player = data->Record();
     // Nothing is claimed here: a day put away without taking its reward is offered again.
     if (!player.IsReadyToGetCheckIn()) co_return;
     const int day = player.iCurrentDay + 1;

@@ -35,7 +35,7 @@ void LevelNode::Init(int _level) {
         SetFace(nullptr, engine::Color::Clear());
         return;
     }
-    const PlayerData& player = data->THE_DATA_PLAYER();
+    const PlayerData& player = data->Record();
     if (txtLevel) txtLevel->SetText(std::to_string(_level + 1));
     iStar = player.GetStar(_level);
     if (!map) return;
@@ -68,7 +68,7 @@ void LevelNode::HandlePressed() {
     // Debug mode opens every level, even a blank one past the last level (which the battle
     // then plays from the default level record).
     UiPanel::Sound(UiPanel::SOUND::ui_click_next);
-    data->THE_DATA_PLAYER().iCurrentLevel = iLevel;
+    data->Record().iCurrentLevel = iLevel;
     map->SetActiveDifficuftPopup(true);
 }
 

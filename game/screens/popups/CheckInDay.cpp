@@ -74,7 +74,7 @@ void CheckInDay::GetReward() {
     RewardPopup::SetReward(m_reward, [day = iDay] {
         PlayerProgress* data = PlayerProgress::Instance.Get();
         if (!data) return false;
-        PlayerData& player = data->THE_DATA_PLAYER();
+        PlayerData& player = data->Record();
         return player.iCurrentDay + 1 == day && player.ClaimCheckIn();
     });
     Calendar()->gameObject().SetActive(false);

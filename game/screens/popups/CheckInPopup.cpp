@@ -90,7 +90,7 @@ void CheckInPopup::Awake() {
 
 void CheckInPopup::OnEnable() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    const PlayerData* player = data ? &data->THE_DATA_PLAYER() : nullptr;
+    const PlayerData* player = data ? &data->Record() : nullptr;
     iCurrentDay = player ? player->iCurrentDay + 1 : 0;
     bClaimDue = player && player->IsReadyToGetCheckIn();
     // The page that holds the day on offer, never a page past the calendar's last.

@@ -92,8 +92,8 @@ void SettingsPopup::OnEnable() {
 void SettingsPopup::Init() {
     MusicPlayer* music = MusicPlayer::Instance.Get();
     SoundPlayer* sound = SoundPlayer::Instance.Get();
-    ShowSwitch(buMusic.Get(), music ? music->Mute() : MusicPlayer::GetValueMuteFormData(), "MUSIC");
-    ShowSwitch(buSound.Get(), sound ? sound->Mute() : SoundPlayer::GetValueMuteFormData(), "SOUND");
+    ShowSwitch(buMusic.Get(), music ? music->Mute() : MusicPlayer::IsMutedInSettings(), "MUSIC");
+    ShowSwitch(buSound.Get(), sound ? sound->Mute() : SoundPlayer::IsMutedInSettings(), "SOUND");
 }
 
 void SettingsPopup::SetButton(engine::Button& _bu) {

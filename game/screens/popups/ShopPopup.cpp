@@ -126,15 +126,15 @@ void ShopPopup::IAP_GEM::Init() {
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.
     if (InAppPurchaseManager* store = InAppPurchaseManager::Instance.Get();
-        store && store->m_StoreController) {
+        store && store->storeController) {
         const PurchasingSdk::Product* product =
-            store->m_StoreController->WithID(DATA->strIdOfStore);
+            store->storeController->WithID(DATA->strIdOfStore);
         if (product && !product->localizedPriceString.empty())
             price = product->localizedPriceString;
     }
     if (txtPrice) txtPrice->SetText(price);
     if (txtValue) txtValue->SetText(ui::PlusText(DATA->iValueToAdd));
-    if (txtSale) txtSale->SetText(ui::PlusText(DATA->iPrecentSale, "%"));
+    if (txtSale) txtSale->SetText(ui::PlusText(DATA->iPercentSale, "%"));
 }
 
 void ShopPopup::IAP_GEM::Buy() {
@@ -148,8 +148,8 @@ void ShopPopup::IAP_GEM::Buy() {
     }
     if (!data) return;
     UiPanel::Sound(SOUND::ui_purchase);
-    data->THE_DATA_PLAYER().iGem += DATA->iValueToAdd;
-    data->SaveDataPlayer();
+    data->Record().iGem += DATA->iValueToAdd;
+    data->ProgressChanged();
     EventHub::PostUpdatedBoard();
 }
 

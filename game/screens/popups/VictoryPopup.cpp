@@ -78,7 +78,7 @@ void VictoryPopup::OnEnable() {
 
 void VictoryPopup::OnDisable() {
     EventHub::OnHidePopup.Unsubscribe(this, &VictoryPopup::HandleHidePopup);
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
 }
 
 void VictoryPopup::HandleHidePopup(POP_UP _popup) {
@@ -111,7 +111,7 @@ engine::Routine VictoryPopup::IeStars() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) co_return;
     SetContinueColor(kGrey);
-    PlayerData& player = data->THE_DATA_PLAYER();
+    PlayerData& player = data->Record();
     const int stars = data->CalculateStar();
     if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
     if (data->eMode == PlayerProgress::MODE::Release) {
@@ -124,7 +124,7 @@ engine::Routine VictoryPopup::IeStars() {
         if (star) star->SetActive(false);
     }
     const RewardData* reward = nullptr;
-    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICUFT)) reward = data->GetReward(*member);
+    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICULTY)) reward = data->GetReward(*member);
 
     co_await engine::WaitForSecondsRealtime{kBeforeStars};
     if (stars >= 1 && stars <= 3) {

@@ -78,7 +78,7 @@ void VideoGiftsPopup::OnEnable() {
 
 void VideoGiftsPopup::SetUp() {
     AdManager* ads = AdManager::Instance.Get();
-    const bool open = ads && ads->isReadyRewardedVideoAd() && iIndex >= 1 && iIndex <= kGifts;
+    const bool open = ads && ads->IsRewardedVideoReady() && iIndex >= 1 && iIndex <= kGifts;
     std::array<engine::Button*, kGifts> gifts = Gifts();
     for (int n = 1; n <= kGifts; ++n) {
         engine::Button* button = gifts[static_cast<std::size_t>(n - 1)];
@@ -106,7 +106,7 @@ void VideoGiftsPopup::ButtonWatchAds(int _index) {
     Sound(SOUND::ui_click_next);
     if (_index != iIndex) return;
     AdManager* ads = AdManager::Instance.Get();
-    if (ads && ads->isReadyRewardedVideoAd() && iIndex >= 1 && iIndex <= kGifts) {
+    if (ads && ads->IsRewardedVideoReady() && iIndex >= 1 && iIndex <= kGifts) {
         // Used up once its video is on the screen; a press that shows nothing costs nothing.
         ads->WatchRewardedVideo(GiftVideo(_index), [_index] {
             if (iIndex == _index) ++iIndex;

@@ -33,7 +33,7 @@ void UpgradeButton::Init() {
     if (buThis) {
         if (auto* face = buThis->gameObject().GetComponent<engine::Image>()) {
             face->SetSprite(engine::Resources::Load<engine::Sprite>(
-                record->bEQUIPED() ? record->sprIcon : record->sprIcon_gray));
+                record->IsOn() ? record->sprIcon : record->sprIcon_gray));
         }
     }
     UpgradeScreen* screen = UpgradeScreen::Instance.Get();

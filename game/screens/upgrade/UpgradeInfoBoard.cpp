@@ -29,7 +29,7 @@ int UpgradeInfoBoard::FreeStars() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     UpgradeCatalogue* catalogue = UpgradeCatalogue::Instance.Get();
     if (!data || !catalogue) return 0;
-    return data->THE_DATA_PLAYER().GetTotalStar() - catalogue->GetTotalStarEquied();
+    return data->Record().GetTotalStar() - catalogue->GetTotalStarEquipped();
 }
 
 void UpgradeInfoBoard::Show(UpgradeButton& button) {
@@ -42,7 +42,7 @@ void UpgradeInfoBoard::Show(UpgradeButton& button) {
     if (txtContent) txtContent->SetText(DATA->strContent);
     UpgradeScreen* screen = UpgradeScreen::Instance.Get();
     if (imaStar && screen) imaStar->SetSprite(screen->sprStar);
-    const bool on = DATA->bEQUIPED();
+    const bool on = DATA->IsOn();
     if (imaIcon) {
         imaIcon->SetSprite(
             engine::Resources::Load<engine::Sprite>(on ? DATA->sprIcon : DATA->sprIcon_gray));
@@ -63,7 +63,7 @@ void UpgradeInfoBoard::SetButton(engine::Button& button) {
 void UpgradeInfoBoard::SwitchOn() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) return;
-    if (DATA->bEQUIPED()) {
+    if (DATA->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
@@ -81,7 +81,7 @@ void UpgradeInfoBoard::SwitchOn() {
 }
 
 void UpgradeInfoBoard::SwitchOff() {
-    if (!DATA->bEQUIPED()) {
+    if (!DATA->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
@@ -96,7 +96,7 @@ void UpgradeInfoBoard::AfterSwitch() {
         button->Init();
     }
     if (UpgradeScreen* screen = UpgradeScreen::Instance.Get()) screen->UpdateTextStar();
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
 }
 
 void UpgradeInfoBoard::Tint(engine::Button* button, engine::Color color) {

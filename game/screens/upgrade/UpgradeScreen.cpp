@@ -29,7 +29,7 @@ engine::Vec2 SlotAt(int index) {
 
 // An upgrade's button inside a group named after the upgrade, with its price below.
 UiNode UpgradeSlot(const UpgradeData& upgrade, int index) {
-    return Group(std::string(EnumName(upgrade.DATA().eUpgrade)), SlotAt(index), kIconSize)
+    return Group(std::string(EnumName(upgrade.State().eUpgrade)), SlotAt(index), kIconSize)
         .With({
             Press("buThis", upgrade.sprIcon_gray, {}, kIconSize).NoPressedArt(),
             Picture("imaStar", "ui/star_small", {-24, -96}, {44, 44}),
@@ -92,7 +92,7 @@ void UpgradeScreen::BuildScene() {
     if (catalogue) {
         engine::GameObject* grid = UiBuilder::FindObject(root, "upgrades");
         for (const UpgradeData& upgrade : catalogue->LIST_UPGRADE_IN_GAME) {
-            const Kinds::KIND_OF_UPGRADE kind = upgrade.DATA().eUpgrade;
+            const Kinds::KIND_OF_UPGRADE kind = upgrade.State().eUpgrade;
             UiBuilder::FindObject(*grid, EnumName(kind))->AddComponent<UpgradeButton>(kind);
         }
     }
@@ -117,7 +117,7 @@ void UpgradeScreen::Start() {
 
 void UpgradeScreen::OnDisable() {
     UiScreen::OnDisable();
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
 }
 
 void UpgradeScreen::OnDestroy() {
@@ -135,8 +135,8 @@ void UpgradeScreen::UpdateTextStar() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     UpgradeCatalogue* catalogue = UpgradeCatalogue::Instance.Get();
     if (!txtStar_Yellow || !data || !catalogue) return;
-    txtStar_Yellow->SetText(std::to_string(catalogue->GetTotalStarEquied()) + "/" +
-                            std::to_string(data->THE_DATA_PLAYER().GetTotalStar()));
+    txtStar_Yellow->SetText(std::to_string(catalogue->GetTotalStarEquipped()) + "/" +
+                            std::to_string(data->Record().GetTotalStar()));
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ void Board::Update() {
 void Board::ShowGems(engine::Text* text) {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data || !text) return;
-    std::string value = std::to_string(data->THE_DATA_PLAYER().iGem);
+    std::string value = std::to_string(data->Record().iGem);
     if (text->text() != value) text->SetText(std::move(value));
 }
 

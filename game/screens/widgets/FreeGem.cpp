@@ -44,7 +44,7 @@ void FreeGem::Start() {
 void FreeGem::SetButton(engine::Button& _bu) {
     if (&_bu != buThis.Get() || !TutorialGate::Allows()) return;
     AdManager* ads = AdManager::Instance.Get();
-    if (!ads || !ads->isReadyRewardedVideoAd()) {
+    if (!ads || !ads->IsRewardedVideoReady()) {
         UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }

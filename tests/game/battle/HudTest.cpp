@@ -74,7 +74,7 @@ TEST_F(HudTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUnknown) 
 
     // A gun chosen before the soldier holds one, then with and without stock.
     GunData& gun = *battle.weapons().GetWeapon(E::WEAPON::fn_p90);
-    gun.DATA().iCurrentAmmo = 30;
+    gun.State().iCurrentAmmo = 30;
     battle.hud().ShowMagazine(1, 2);
     EventHub::PostChangedWeapon(gun);
     EXPECT_EQ(gauge.fillAmount(), 0.0f) << "no gun in hand yet";
@@ -84,7 +84,7 @@ TEST_F(HudTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUnknown) 
     ASSERT_NE(battle.context().soldier().guns().currentHand(), nullptr);
     EventHub::PostChangedWeapon(gun);
     EXPECT_EQ(gauge.fillAmount(), 1.0f) << "the full magazine in his hand";
-    gun.DATA().iCurrentAmmo = 0;
+    gun.State().iCurrentAmmo = 0;
     EventHub::PostChangedWeapon(gun);
     EXPECT_EQ(gauge.fillAmount(), 0.0f) << "a gun without stock";
 }

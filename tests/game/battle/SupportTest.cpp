@@ -32,7 +32,7 @@ void PressSupport(PlayerFixture& battle, SUPPORT support) {
 void OpenSupports(PlayerFixture& battle, int stock = 5) {
     ASSERT_TRUE(battle.Press("buCallSupport"));
     for (SupportData& record : battle.weapons().LIST_SUPPORT)
-        record.DATA().iCurrentValue = stock;
+        record.State().iCurrentValue = stock;
     for (SupportButtons::Slot& slot : battle.supports().buttons().slots())
         slot.ShowStock();
 }

@@ -128,7 +128,7 @@ TEST(BattleView, ItShowsTheLineTheGunInHandTheSupportsAndTheButtons) {
     std::optional<SupportSight> grenade = view.support(E::SUPPORT::grenade);
     ASSERT_TRUE(grenade);
     EXPECT_EQ(grenade->stock,
-              battle.weapons().GetSupport(E::SUPPORT::grenade)->DATA().iCurrentValue);
+              battle.weapons().GetSupport(E::SUPPORT::grenade)->State().iCurrentValue);
     EXPECT_EQ(grenade->button->gameObject().name(), "buUse");
     EXPECT_FALSE(view.throwing());
     EXPECT_TRUE(view.gunsPanelShown());

@@ -10,7 +10,7 @@
 #include "game/battle/BattleState.h"
 #include "game/scenario/ScenarioSession.h"
 #include "game/scenario/StateLog.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/StandInBattle.h"
 
@@ -21,7 +21,7 @@ struct StateLogTest : ::testing::Test {
     GameFixture game;
     std::filesystem::path file = game.world.dataFolder() / "state.jsonl";
 
-    StateLinks& links() { return TheScenarioManager::Instance->LINKS; }
+    StateLinks& links() { return ScenarioLinks::Instance->LINKS; }
 
     std::vector<std::string> Lines() {
         std::ifstream in(file);

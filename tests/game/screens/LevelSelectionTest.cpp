@@ -184,7 +184,7 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
         DifficultyPopup& popup = difficulties();
         EXPECT_EQ(popup.txtLevel->text(), "LEVEL 1");
         EXPECT_EQ(popup.iCurrentStar, c.stars);
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, c.preselected);
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, c.preselected);
         EXPECT_EQ(popup.imaStarOfLevel->sprite(),
                   c.stars <= 0 ? popup.SPRITE_OF_ZERO_STAR : popup.LIST_STAR_SPRITE[c.stars - 1]);
         auto face = [](engine::Button* b) {
@@ -204,18 +204,18 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
                               Choice{"buNormal", DIFFICUFT::normal, c.normalOpen},
                               Choice{"buEasy", DIFFICUFT::easy, true}}) {
             SCOPED_TRACE(choice.button);
-            const DIFFICUFT before = game.player().CURRENT_DIFFICUFT;
+            const DIFFICUFT before = game.player().CURRENT_DIFFICULTY;
             ASSERT_TRUE(game.Press(choice.button));
             if (choice.open) {
                 EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
-                EXPECT_EQ(game.player().CURRENT_DIFFICUFT, choice.difficulty);
+                EXPECT_EQ(game.player().CURRENT_DIFFICULTY, choice.difficulty);
                 EXPECT_EQ(
                     popup.m_tranOfButtonChoose->transform().localPosition().y,
                     game.OnScreen<engine::Button>(choice.button)->transform().localPosition().y);
                 continue;
             }
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
-            EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
+            EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
             ASSERT_TRUE(game.ui().isShowing(POP_UP::note));
             EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
@@ -235,7 +235,7 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
     ASSERT_TRUE(game.Press("buEasy"));
     ASSERT_TRUE(game.Press("buStart"));
     EXPECT_EQ(game.player().iCurrentLevel, 1);
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::easy);
     EXPECT_TRUE(game.world.log().Contains("START"));
     std::vector<SOUND> heard = game.Heard();
     ASSERT_FALSE(heard.empty());
@@ -333,7 +333,7 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         for (const char* button : c.before)
             ASSERT_TRUE(game.Press(button));
         const bool popup = DifficultiesShow();
-        game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
+        game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
         game.manager().LINKS.tutorialAllowsPress = [] { return false; };
         game.Heard();
         ASSERT_TRUE(game.Press(c.refused));
@@ -344,7 +344,7 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         EXPECT_EQ(Page(), "1/3");
         EXPECT_EQ(DifficultiesShow(), popup);
         EXPECT_FALSE(game.ui().isShowing());
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::nightmare);
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::nightmare);
         EXPECT_FALSE(game.ui().bLoadingScene);
     }
 }

@@ -126,7 +126,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     game.GoTo(SCENE::LevelSelection);
     game.player().iGem = 999;
     game.player().LIST_STAR = {3, 3};
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
 
     game.ui().ShowPopup(POP_UP::about_us);
     ASSERT_TRUE(game.Press("buResetGame"));

@@ -39,7 +39,7 @@ struct UpgradeScreenTest : ::testing::Test {
     }
     [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
     [[nodiscard]] bool On(KIND upgrade) {
-        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->bEQUIPED();
+        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->IsOn();
     }
     [[nodiscard]] game::UpgradeScreen& screen() { return *game::UpgradeScreen::Instance; }
     [[nodiscard]] std::shared_ptr<const engine::Sprite> FaceOf(KIND upgrade) {
@@ -88,12 +88,12 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
         // Each switch is saved at once.
         auto saved = Saved();
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquiped, On(step.upgrade));
+        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquipped, On(step.upgrade));
     }
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquied(), 6);
+    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquipped(), 6);
 }
 
 TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
@@ -138,7 +138,7 @@ TEST_F(UpgradeScreenTest, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
     EXPECT_EQ(screen().m_BoardInfo->DATA, nullptr);
     game.world.StepSeconds(0.1);
     ASSERT_NE(screen().m_BoardInfo->DATA, nullptr);
-    EXPECT_EQ(screen().m_BoardInfo->DATA->DATA().eUpgrade, KIND::zombie_all_speed10);
+    EXPECT_EQ(screen().m_BoardInfo->DATA->State().eUpgrade, KIND::zombie_all_speed10);
     auto* slot = game.OnScreen<UpgradeButton>("zombie_all_speed10");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(screen().tranOfYellowCirle->transform().localPosition(),
@@ -157,7 +157,7 @@ TEST_F(UpgradeScreenTest, LeavingSavesTheProgressAndGoesBackToTheMap) {
     auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 321);
-    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquipped);
 }
 
 TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {

@@ -1,17 +1,17 @@
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 #include "game/catalogue/PersistentInstance.h"
 #include "game/services/GameServices.h"
 
 namespace game {
 
-engine::Ref<TheScenarioManager> TheScenarioManager::Instance;
+engine::Ref<ScenarioLinks> ScenarioLinks::Instance;
 
-void TheScenarioManager::Awake() {
+void ScenarioLinks::Awake() {
     TakePersistentInstance(Instance, *this);
 }
 
-const BattleState* TheScenarioManager::battle() const {
+const BattleState* ScenarioLinks::battle() const {
     return services_.battle();
 }
 

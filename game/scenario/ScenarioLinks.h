@@ -14,9 +14,9 @@ namespace game {
 class BattleState;
 class GameServices;
 
-class TheScenarioManager : public engine::Component {
+class ScenarioLinks : public engine::Component {
 public:
-    explicit TheScenarioManager(const GameServices& services) : services_(services) {}
+    explicit ScenarioLinks(const GameServices& services) : services_(services) {}
 
     void Awake() override;
 
@@ -24,7 +24,7 @@ public:
     [[nodiscard]] const BattleState* battle() const;
 
 public:
-    static engine::Ref<TheScenarioManager> Instance;
+    static engine::Ref<ScenarioLinks> Instance;
 
     StateLinks LINKS;
 
