@@ -156,7 +156,7 @@ int RunGame(Options options, const char* argv0) {
     // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
     engine::Log::FlushOnFatalSignals();
 
-    game::RegisterGame(battle, services);
+    game::GameServices* managers = game::RegisterGame(battle, services);
     sandbox::SandboxScene::Register();
     std::string scene = options.scene      ? *options.scene
                         : options.autoplay ? std::string("Gameplay")
@@ -177,14 +177,14 @@ int RunGame(Options options, const char* argv0) {
     if (std::optional<int> refused = game->scenario.Attach(engine, *game->loop, options, scene))
         return *refused;
     engine.LoadSceneNow(scene);
-    if (options.autoplay) {
+    if (options.autoplay && managers) {
         // Headless, the bot's line is the run's whole report, and the run ends with the battle.
-        game::AutoPlayer::Create(
-            [&engine, headless = options.headless](const std::string& line, bool finished) {
-                std::printf("%s\n", line.c_str());
-                std::fflush(stdout);
-                if (headless) engine.RequestQuit(finished ? 0 : 1);
-            });
+        game::AutoPlayer::Create(*managers, [&engine, headless = options.headless](
+                                                const std::string& line, bool finished) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            if (headless) engine.RequestQuit(finished ? 0 : 1);
+        });
     }
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
     const bool quiet = options.autoplay && options.headless;

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "engine/backend/PngFile.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
@@ -222,17 +221,17 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     options.keepPicture = picture.has_value();
     testing_support::TestWorld world(options);
     game::DesignerData::Register(InstalledData::Records());
-    game::GameManagers::Create(*InstalledData::Records());
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
     world.Step();
     game::PlayerData& player = game::PlayerProgress::Instance->Record();
     if (!newPlayer) Progress(level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
     player.CURRENT_DIFFICULTY = difficulty;
-    game::content::GameplayScene::Register(*InstalledData::Records());
+    game::content::GameplayScene::Register(services, *InstalledData::Records());
 
     Outcome outcome;
     bool told = false;
-    game::AutoPlayer::Create([&](const std::string& line, bool /*finished*/) {
+    game::AutoPlayer::Create(services, [&](const std::string& line, bool /*finished*/) {
         outcome.line = line;
         told = true;
     });

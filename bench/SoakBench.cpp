@@ -27,13 +27,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/time/InvokeScheduler.h"
-#include "engine/time/RoutineScheduler.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
@@ -128,7 +124,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SoakBench: %s\n", problem->c_str());
         return 3;
     }
-    game::RegisterGame({});
+    game::GameServices* services = game::RegisterGame({});
+    if (!services) return 3;
     world.engine().LoadSceneNow(std::string(game::EnumName(SCENE::LevelSelection)));
     world.StepSeconds(1.0);
 
@@ -153,8 +150,8 @@ int main(int argc, char** argv) {
         engine::Random::InitState(static_cast<std::uint32_t>(b));
 
         std::string told;
-        game::AutoPlayer& bot =
-            game::AutoPlayer::Create([&told](const std::string& line, bool) { told = line; });
+        game::AutoPlayer& bot = game::AutoPlayer::Create(
+            *services, [&told](const std::string& line, bool) { told = line; });
         game::ScreenManager::Instance->LoadScene(SCENE::Gameplay);
         double began = world.engine().clock().time();
         while (told.empty())

@@ -23,6 +23,7 @@
 #include "game/progress/TutorialStarter.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/screens/PopupCanvas.h"
+#include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenManager.h"
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/screens/popups/RewardPopup.h"
@@ -109,7 +110,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
-    object.AddComponent<ScenarioLinks>();
+    object.AddComponent<ScenarioLinks>(services);
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -126,6 +127,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     ScreenManager& screens =
         object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
     parts.screens = &screens;
+    parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(screens);
 
     kits = TestServices::Create(object, screens, choice, TestCatalogue(game), std::move(kits));
     auto& videoRewards = object.AddComponent<VideoRewardPopup>(screens, rewardPopup);

@@ -23,19 +23,20 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
+GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
-        return;
+        return nullptr;
     }
     GameServices& managers = GameManagers::Create(*data, services);
     if (!battle.empty()) {
         managers.gameObject().AddComponent<ApplyBattleChoice>(managers.progress(), battle);
     }
-    content::GameplayScene::Register(*data);
+    content::GameplayScene::Register(managers, *data);
     content::RegisterTutorialSystem(data->game.prefabTUTORIAL_SYSTEM);
     ScreenScenes::Register();
+    return &managers;
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {

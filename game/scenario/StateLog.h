@@ -11,13 +11,15 @@
 // points to the thousandth. Fields of a part that is not running are null: outside a
 // battle the battle's (status, wave, totalWaves, alive, startTarget, zombies) and the
 // line's, without a screen manager the popups, without the player's data the gems. The
-// parts fill them through the links ScenarioLinks holds (StateLinks.h).
+// battle's fields come from its read-only view (BattleState), the popups through
+// ScenarioLinks's link (StateLinks.h).
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "game/battle/BattleState.h"
 #include "game/scenario/StateLinks.h"
 
 namespace engine {
@@ -55,7 +57,7 @@ private:
     double nextDue_;
     double lastWritten_ = -1.0;
     std::string line_;
-    BattleState battle_;
+    std::vector<ZombieSight> zombies_;
     std::vector<PopupState> popups_;
 };
 

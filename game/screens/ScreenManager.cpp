@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
@@ -18,6 +17,7 @@
 #include "game/screens/popups/LoadingCover.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/services/GameServices.h"
+#include "game/services/TimeScale.h"
 
 namespace game {
 
@@ -190,7 +190,7 @@ void ScreenManager::LoadScene(SCENE _scene) {
 engine::Routine ScreenManager::IeLoadScene(SCENE scene) {
     ShowPopup(POP_UP::loading);
     if (LoadingCover* fade = LoadingCover::Instance.Get()) fade->Setup(LoadingCover::FADE::fade_in);
-    engine::Time::SetTimeScale(1.0f);
+    TimeScale::Run();
     co_await engine::WaitForSecondsRealtime{kFadeToBlackSeconds};
 
     HideAll();

@@ -24,6 +24,11 @@ void GameServices::Seal() const {
     (void)screens();
     (void)ads();
     (void)store();
+    (void)battlePopups();
+}
+
+void GameServices::BattleEnds(const BattleState& battle) {
+    if (battle_ == &battle) battle_ = nullptr;
 }
 
 }  // namespace game

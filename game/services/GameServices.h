@@ -16,6 +16,10 @@
 //
 // The parts that are not handed this object yet reach it from a manager of the run, which
 // shares its object: GameServices::Of(*PlayerProgress::Instance).gameCatalogue().
+//
+// It also says which battle is running, if any: a read-only view of it (BattleState), which the
+// battle puts here while its battlefield stands and takes back when it goes. That is the only
+// way into a battle from outside it.
 
 #include <stdexcept>
 #include <string>
@@ -26,6 +30,8 @@ namespace game {
 
 class AdManager;
 class ArmoryCatalogue;
+class BattlePopups;
+class BattleState;
 class DesignerData;
 class GameCatalogue;
 class GameReset;
@@ -62,6 +68,7 @@ public:
         ScreenManager* screens = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
+        BattlePopups* battlePopups = nullptr;
     };
 
     // The services of the run whose manager `manager` is (they share its object).
@@ -94,6 +101,15 @@ public:
     [[nodiscard]] ScreenManager& screens() const { return Need(parts_.screens, "screen manager"); }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
+    [[nodiscard]] BattlePopups& battlePopups() const {
+        return Need(parts_.battlePopups, "popups of a battle");
+    }
+
+    // The battle now running, or nullptr (between battles, or before a battlefield is placed).
+    [[nodiscard]] const BattleState* battle() const { return battle_; }
+    void BattleBegins(const BattleState& battle) { battle_ = &battle; }
+    // The battle goes; a later battle that has already begun keeps its place.
+    void BattleEnds(const BattleState& battle);
 
     // While the managers are being made.
     [[nodiscard]] Parts& parts() { return parts_; }
@@ -108,6 +124,7 @@ private:
     }
 
     Parts parts_;
+    const BattleState* battle_ = nullptr;
 };
 
 }  // namespace game

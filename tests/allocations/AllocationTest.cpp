@@ -16,7 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleRules.h"
 #include "game/foundation/EventHub.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -237,8 +237,7 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
         std::printf("heap allocations in 300 warm battle frames, %s: %ld\n", load.what, during);
         EXPECT_EQ(during, 0) << load.what;
         // Measured in a battle that goes on, not in one a fallen line has stopped.
-        EXPECT_EQ(game::BattleController::Instance->eGameStatus,
-                  game::BattleController::GAME_STATUS::playing)
+        EXPECT_EQ(battle.battle->rules().status(), game::BattleRules::GAME_STATUS::playing)
             << load.what;
     }
 }

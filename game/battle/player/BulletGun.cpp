@@ -4,13 +4,12 @@
 
 namespace game {
 
-void BulletGun::Shot() {
+void BulletGun::Fire() {
     GunData* gun = CurrentGun();
     if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->State().eWeapon)) return;
-    vTargetOfBullet = SpreadAim();
-    aimAngle = AngleTowards(MuzzlePosition(), vTargetOfBullet);
-    _bullet =
-        SendBullet(Kinds::POOLING_OBJECT::bullet, gun->State().eWeapon, vTargetOfBullet, aimAngle);
+    engine::Vec2 target = SpreadAim();
+    SendBullet(Kinds::POOLING_OBJECT::bullet, gun->State().eWeapon, target,
+               AngleTowards(MuzzlePosition(), target));
     AnnounceIfEmpty();
 }
 

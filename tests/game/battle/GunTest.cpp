@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
+#include "game/progress/SaveFile.h"
 #include "game/battle/player/Bazooka.h"
 #include "game/battle/player/GunHand.h"
 #include "game/battle/player/GunSlotButton.h"
@@ -17,7 +18,6 @@
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
-#include "game/progress/SaveFile.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
@@ -100,12 +100,12 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     one.battle.Tap(kOpenField);
     one.battle.world.StepSeconds(0.2);
     GunHand& hand = one.battle.hand();
-    ASSERT_TRUE(hand.bLOADING_MAGAZINE());
+    ASSERT_TRUE(hand.reloading());
     const int stock = one.record().State().iCurrentAmmo;
     engine::Audio::ClearPlays();
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
-    static_cast<Bazooka&>(hand).Deshot();  // a shot asked for in the middle of the reload
+    static_cast<Bazooka&>(hand).Launch();  // a shot asked for in the middle of the reload
     one.battle.world.StepSeconds(0.5);
     one.battle.Up();
     EXPECT_EQ(one.clock->times.size(), 1u);
@@ -116,7 +116,7 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     // During the reload the gun points straight ahead.
     EXPECT_EQ(hand.transform().rotation(), 0.0f);
     one.battle.world.StepSeconds(0.6);
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
+    EXPECT_FALSE(hand.reloading());
     EXPECT_EQ(Heard("ui_cannot"), 1) << "the end of a reload";
 }
 
@@ -131,7 +131,7 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.gun));
         GunBattle one(c.gun, c.stock);
-        EXPECT_EQ(one.battle.hand().iAmmoInMagazine, c.stock) << "a short stock fills part";
+        EXPECT_EQ(one.battle.hand().rounds(), c.stock) << "a short stock fills part";
         one.battle.Down(kOpenField);
         one.battle.world.StepSeconds(8.0);
         one.battle.Up();
@@ -246,17 +246,20 @@ TEST(Guns, TheBazookaFliesTheFarNearOrClosePathByTheTouch) {
     probe.BeginWithGun();
     probe.Choose(WEAPON::bazoka);
     probe.world.Step(2);
-    auto& bazoka = static_cast<Bazooka&>(probe.hand());
-    const Case cases[] = {{6.0f, static_cast<std::size_t>(bazoka.iTotalFar)},
-                          {5.7f, static_cast<std::size_t>(bazoka.iTotalNear)},
-                          {0.5f, static_cast<std::size_t>(bazoka.iTotalNear)},
-                          {0.4f, static_cast<std::size_t>(bazoka.iTotalCloser)}};
-    ASSERT_NE(bazoka.iTotalFar, bazoka.iTotalNear);
-    ASSERT_NE(bazoka.iTotalNear, bazoka.iTotalCloser);
+    auto& bazooka = static_cast<Bazooka&>(probe.hand());
+    auto points = [](const engine::Ref<engine::GameObject>& path) {
+        return path->transform().childCount();
+    };
+    const std::size_t far = points(bazooka.farPath);
+    const std::size_t near = points(bazooka.nearPath);
+    const std::size_t close = points(bazooka.closePath);
+    const Case cases[] = {{6.0f, far}, {5.7f, near}, {0.5f, near}, {0.4f, close}};
+    ASSERT_NE(far, near);
+    ASSERT_NE(near, close);
     for (const Case& c : cases) {
-        bazoka.UpdateRoad({c.x, 1.0f});
-        EXPECT_EQ(bazoka.LIST_PATH.size(), c.points) << c.x;
-        EXPECT_EQ(bazoka.LIST_PATH.back().x, c.x) << "the last point is the touch";
+        const std::vector<Vec2>& path = bazooka.PlanPath({c.x, 1.0f});
+        EXPECT_EQ(path.size(), c.points) << c.x;
+        EXPECT_EQ(path.back().x, c.x) << "the last point is the touch";
     }
 }
 
@@ -276,19 +279,19 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     GunHand& hand = one.battle.hand();
     engine::Audio::ClearPlays();
     ASSERT_TRUE(one.battle.Press("buResetGun"));
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE()) << "the magazine is full";
+    EXPECT_FALSE(hand.reloading()) << "the magazine is full";
     EXPECT_EQ(Heard("ui_cannot"), 1);
 
     one.battle.Tap(kOpenField);
-    ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
+    ASSERT_EQ(hand.rounds(), one.record().iAmmoInMagazine - 1);
     // The saved magazine field is never kept up to date, so it does not count.
     one.record().State().iCurrentAmmoInMagazine = one.record().iAmmoInMagazine;
     ASSERT_TRUE(one.battle.Press("buResetGun"));
-    EXPECT_TRUE(hand.bLOADING_MAGAZINE());
+    EXPECT_TRUE(hand.reloading());
     one.battle.world.StepSeconds(2.1);
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
-    EXPECT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine);
-    EXPECT_EQ(one.battle.controller().m_WeaponShell.imaBar->fillAmount(), 1.0f);
+    EXPECT_FALSE(hand.reloading());
+    EXPECT_EQ(hand.rounds(), one.record().iAmmoInMagazine);
+    EXPECT_EQ(one.battle.widgets().magazineFill->fillAmount(), 1.0f);
 }
 
 TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
@@ -302,10 +305,10 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
     const Case cases[] = {{3.0f, 0.8f, false}, {3.0f, 1.5f, true}, {0.4f, 1.5f, false}};
     for (const Case& c : cases) {
         GunBattle one(WEAPON::colt_python);
-        float start = one.battle.soldier().GetCurrentPos().y;
+        float start = one.battle.soldier().position().y;
         one.battle.Down({2.0f, c.fingerY});
         one.battle.world.StepSeconds(c.heldFor);
-        float now = one.battle.soldier().GetCurrentPos().y;
+        float now = one.battle.soldier().position().y;
         one.battle.Up();
         EXPECT_EQ(now > start, c.walks) << c.fingerY << " held " << c.heldFor;
         EXPECT_LE(now, GunHand::kWalkHigh);
@@ -315,9 +318,11 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
 TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     GunBattle one(WEAPON::ak47);
     std::vector<GunSlotButton*> slots;
-    one.battle.controller().PANEL_WEAPON->GetComponentsInChildren(slots, true);
+    one.battle.widgets().gunsPanel->GetComponentsInChildren(slots, true);
     ASSERT_GE(slots.size(), 3u);
-    auto text = [&](int slot) { return slots[static_cast<std::size_t>(slot)]->txtAmmo->text(); };
+    auto text = [&](int slot) {
+        return slots[static_cast<std::size_t>(slot)]->widgets().ammo->text();
+    };
     auto scale = [&](int slot) {
         return slots[static_cast<std::size_t>(slot)]->transform().localScale().x;
     };

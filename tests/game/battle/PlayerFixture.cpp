@@ -8,8 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "game/battle/player/GunSlotButton.h"
-#include "game/catalogue/SupportData.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
@@ -75,8 +73,7 @@ void PlayerFixture::BeginWithGun() {
     Begin();
     landings = &engine::CreateGameObject("landings").AddComponent<Landings>();
     world.StepSeconds(0.3);
-    ASSERT_TRUE(Soldier::Instance);
-    ASSERT_TRUE(soldier().WEAPON_MANAGER.CURRENT_WEAPON) << "the first slot chose a gun";
+    ASSERT_TRUE(soldier().guns().currentHand()) << "the first slot chose a gun";
 }
 
 int PlayerFixture::Stock(E::SUPPORT support) {
@@ -100,19 +97,15 @@ void PlayerFixture::Tap(engine::Vec2 at) {
 }
 
 void PlayerFixture::Choose(E::WEAPON gun) {
-    std::vector<GunSlotButton*> slots;
-    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
-        canvas->GetComponentsInChildren(slots);
-    for (GunSlotButton* slot : slots) {
-        if (slot->GUN_DATA && slot->GUN_DATA->State().eWeapon == gun) {
-            fingerAt_ = CentreOf(*slot->buChoose);
-            engine::Input::InjectFingerDown(fingerAt_);
-            world.Step();
-            Up();
-            return;
-        }
+    const engine::Button* slot = hud().GunButton(*weapons().GetWeapon(gun));
+    if (!slot) {
+        ADD_FAILURE() << "no slot holds the gun";
+        return;
     }
-    ADD_FAILURE() << "no slot holds the gun";
+    fingerAt_ = CentreOf(*slot);
+    engine::Input::InjectFingerDown(fingerAt_);
+    world.Step();
+    Up();
 }
 
 }  // namespace game

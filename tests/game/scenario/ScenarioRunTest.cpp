@@ -21,6 +21,7 @@
 #include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/scenario/ScenarioSession.h"
+#include "game/services/GameServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -80,7 +81,7 @@ struct TestGame {
 
     TestGame() {
         GameObject& managers = engine::CreateGameObject("Managers");
-        managers.AddComponent<ScenarioLinks>();
+        managers.AddComponent<ScenarioLinks>(managers.AddComponent<GameServices>());
         GameObject& camera = engine::CreateGameObject("Main Camera");
         camera.transform().SetLocalPosition({1.0f, 0.5f, 0.0f});  // the world is not the screen
         camera.AddComponent<engine::Camera>();

@@ -7,16 +7,15 @@
 
 #include "engine/backend/FrameLoop.h"
 #include "engine/core/World.h"
+#include "game/battle/BattleState.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/ScenarioSession.h"
 #include "game/scenario/StateLog.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/StandInBattle.h"
 
 namespace game {
 namespace {
-
-// A stand-in for the battle, so that the slot's owner can go away.
-class FakeBattle final : public engine::Component {};
 
 struct StateLogTest : ::testing::Test {
     GameFixture game;
@@ -35,26 +34,30 @@ struct StateLogTest : ::testing::Test {
 
 TEST_F(StateLogTest, ABattleShowsEveryFieldAndNoBattleShowsNulls) {
     game.Start();
-    engine::GameObject& owner = engine::CreateGameObject("Battle");
-    links().battle =
-        [self = engine::Ref<FakeBattle>(&owner.AddComponent<FakeBattle>())](BattleState& out) {
-            if (!self) return false;
-            out.status = "playing";
-            out.wave = 2;
-            out.totalWaves = 5;
-            out.alive = 7;
-            out.startTarget = engine::Vec2{-3.25f, 1.0f / 3.0f};
-            out.zombies.push_back({"zombie_1", 30.0f, 7.0004f, -1.2f, "walking"});
-            out.zombies.push_back({"boss\"1", 12.5f, -0.0001f, 2.0f, "attack"});
-            return true;
-        };
-    links().line = [](LineState& out) {
-        out = {512.5f, 1000.0f};
-        return true;
-    };
+    testing_support::StandInBattle battle;
+    battle.shownWave = 2;
+    battle.shownTotalWaves = 5;
+    battle.left = 7;
+    battle.target = engine::Vec2{-3.25f, 1.0f / 3.0f};
+    battle.zombies.push_back({Kinds::ZOMBIE::zombie_1,
+                              Kinds::ZOMBIE_STATUS::moving,
+                              30.0f,
+                              {7.0004f, -1.2f},
+                              {},
+                              0.0f,
+                              false});
+    battle.zombies.push_back({Kinds::ZOMBIE::boss_frog,
+                              Kinds::ZOMBIE_STATUS::attack,
+                              12.5f,
+                              {-0.0001f, 2.0f},
+                              {},
+                              0.0f,
+                              true});
+    battle.shownLine = LineSight{512.5f, 1000.0f, 0.5125f};
+    game.services().BattleBegins(battle);
     links().popups = [](std::vector<PopupState>& out) {
         out.push_back({"pause", nullptr});
-        out.push_back({"note", nullptr});
+        out.push_back({"no\"te", nullptr});  // written as JSON writes a quote
         return true;
     };
     game.player().iGem = 1234;
@@ -69,13 +72,12 @@ TEST_F(StateLogTest, ABattleShowsEveryFieldAndNoBattleShowsNulls) {
         line,
         "{\"t\":1.517,\"gameTime\":0.767,\"timeScale\":0.5,\"scene\":\"\",\"status\":\"playing\","
         "\"wave\":2,\"totalWaves\":5,\"alive\":7,\"lineHp\":512.5,\"lineHpMax\":1000,"
-        "\"gems\":1234,\"popups\":[\"pause\",\"note\"],\"startTarget\":[-3.25,0.333],"
-        "\"zombies\":[{\"kind\":\"zombie_1\",\"hp\":30,\"x\":7,\"y\":-1.2,\"state\":\"walking\"},"
-        "{\"kind\":\"boss\\\"1\",\"hp\":12.5,\"x\":0,\"y\":2,\"state\":\"attack\"}]}");
+        "\"gems\":1234,\"popups\":[\"pause\",\"no\\\"te\"],\"startTarget\":[-3.25,0.333],"
+        "\"zombies\":[{\"kind\":\"zombie_1\",\"hp\":30,\"x\":7,\"y\":-1.2,\"state\":\"moving\"},"
+        "{\"kind\":\"boss_frog\",\"hp\":12.5,\"x\":0,\"y\":2,\"state\":\"attack\"}]}");
 
-    // The battle's object is gone though its slot was never emptied; the other parts too.
-    engine::Destroy(&owner);
-    links().line = nullptr;
+    // The battle is over; the popups' part has gone too.
+    game.services().BattleEnds(battle);
     links().popups = nullptr;
     game.world.Step();
     log->Compose(game.world.engine(), line);

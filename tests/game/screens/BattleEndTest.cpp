@@ -20,7 +20,7 @@ namespace {
 
 using POP_UP = ScreenManager::POP_UP;
 using SCENE = ScreenManager::SCENE;
-using GAME_STATUS = BattleController::GAME_STATUS;
+using GAME_STATUS = BattleRules::GAME_STATUS;
 using E = Kinds;
 
 // A battle of level 1 with the screens' own links and the real scenes around it.
@@ -37,7 +37,7 @@ struct Battle : BattleFixture {
         ShootStartTarget();
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
-            if (controller().eGameStatus == GAME_STATUS::victory ||
+            if (rules().status() == GAME_STATUS::victory ||
                 ScreenManager::Instance->isShowing(POP_UP::victory)) {
                 return true;
             }
@@ -48,7 +48,7 @@ struct Battle : BattleFixture {
     }
     // The zombies take all but `share` of the soldier's line.
     void LeaveOfTheLine(float share) {
-        const float total = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
+        const float total = context().soldier().line().hpMax();
         EventHub::PostZombieAttack(total * (1.0f - share));
     }
 };

@@ -24,7 +24,7 @@ engine::Vec2 ScreenPoint(engine::Vec2 canvas) {
 
 MetaScreens::MetaScreens() {
     DesignerData::Register(GameFixture::Data());
-    content::GameplayScene::Register(*GameFixture::Data());
+    content::GameplayScene::Register(services(), *GameFixture::Data());
     ScreenScenes::Register();
     Start();
 }

@@ -10,11 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/LevelDriver.h"
-#include "game/battle/StartTarget.h"
-#include "game/battle/ZombieSpawner.h"
-#include "game/battle/zombies/Zombie.h"
+#include "game/battle/BattleState.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/content/battle/GameplayScene.h"
@@ -39,7 +35,7 @@ struct ScreenFlow : ::testing::Test {
 
     void SetUp() override {
         DesignerData::Register(GameFixture::Data());
-        content::GameplayScene::Register(*GameFixture::Data());
+        content::GameplayScene::Register(game.services(), *GameFixture::Data());
         ScreenScenes::Register();
         game.Start();
         game.GoTo(SCENE::Menu);
@@ -54,21 +50,22 @@ struct ScreenFlow : ::testing::Test {
     // Blows up the start target, then every zombie as it comes, until the victory's gems show.
     void WinTheBattle() {
         ASSERT_EQ(Scene(), "Gameplay");
-        std::vector<StartTarget*> targets;
-        LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
-        ASSERT_FALSE(targets.empty());
-        Shoot(targets.front()->transform().position().xy());
+        const BattleState* battle = game.services().battle();
+        ASSERT_NE(battle, nullptr);
+        ASSERT_TRUE(battle->startTarget());
+        Shoot(*battle->startTarget());
+        std::vector<ZombieSight> zombies;
         for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
             game.world.StepSeconds(0.1);
-            for (ZombieSpawner::KindPool& unit : ZombieSpawner::Instance->LIST_POOL_OF_ZOMBIE) {
-                for (const auto& zombie : unit.LIST) {
-                    if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy())
-                        Shoot(zombie->CenterPosition());
-                }
-            }
+            zombies.clear();
+            if ((battle = game.services().battle())) battle->ListZombies(zombies);
+            for (const ZombieSight& zombie : zombies)
+                Shoot(zombie.centre);
         }
         ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
     }
+    // The zombies take the whole line: the battle is lost.
+    static void LoseTheBattle() { EventHub::PostZombieAttack(1.0e9f); }
     static void Shoot(engine::Vec2 at) {
         EventHub::PostBulletCompleted(Kinds::WEAPON::colt_python, at, 0.1f, 100000);
     }
@@ -215,13 +212,13 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     game.world.StepSeconds(5.0);
     game.player().iCurrentLevel = 0;
     game.GoTo(SCENE::Gameplay);
-    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
+    LoseTheBattle();
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
     EXPECT_FALSE(game.ui().isShowing());
-    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
+    LoseTheBattle();
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buLevelSelection"));
     Settle();

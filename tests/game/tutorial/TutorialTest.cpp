@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "game/catalogue/GameCatalogue.h"
+#include "game/battle/BattleState.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
@@ -196,12 +197,13 @@ public:
                 if (held) engine::Input::InjectFingerUp(engine::Input::fingerPosition());
                 return ui().isShowing(POP_UP::victory);
             }
-            BattleState battle;
             std::optional<engine::Vec2> aim;
-            if (scenario && scenario->LINKS.battle && scenario->LINKS.battle(battle)) {
-                for (const ZombieState& z : battle.zombies) {
-                    if (z.hp <= 0 || z.x > 8.5f) continue;
-                    if (!aim || z.x < aim->x) aim = engine::Vec2{z.x, z.y};
+            if (const BattleState* battle = scenario ? scenario->battle() : nullptr) {
+                std::vector<ZombieSight> zombies;
+                battle->ListZombies(zombies);
+                for (const ZombieSight& z : zombies) {
+                    if (z.hp <= 0 || z.at.x > 8.5f) continue;
+                    if (!aim || z.at.x < aim->x) aim = z.at;
                 }
             }
             if (aim) {

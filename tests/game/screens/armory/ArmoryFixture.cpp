@@ -64,7 +64,9 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     EXPECT_TRUE(
         SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
     DesignerData::Register(GameFixture::Data());
-    content::GameplayScene::Register(*GameFixture::Data());
+    content::GameplayScene::Register(
+        game.services(), *GameFixture::Data(),
+        [this](BattleContext& built) { battle = built.shared_from_this(); });
     ScreenScenes::Register();
     if (save.weaponTutorial) {
         game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/BattleContext.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SupportData.h"
@@ -66,6 +67,8 @@ public:
     [[nodiscard]] bool noGemNotice();
 
     ScreensFixture game;
+    // The battle the armory led to, once one is built.
+    std::weak_ptr<BattleContext> battle;
 
 private:
     std::size_t savesBefore_ = 0;

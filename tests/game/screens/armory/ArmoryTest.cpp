@@ -558,9 +558,10 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         EXPECT_EQ(armory.game.player().iCurrentLevel, 5);
         EXPECT_EQ(armory.game.player().CURRENT_DIFFICULTY, E::DIFFICUFT::normal);
         if (std::string_view(c.scene) != "Gameplay") continue;
-        ASSERT_TRUE(LevelDriver::Instance);
-        EXPECT_EQ(LevelDriver::Instance->LEVEL_DATA,
-                  engine::Resources::Load<LevelData>("Levels/Configs/Level_6"));
+        std::shared_ptr<BattleContext> battle = armory.battle.lock();
+        ASSERT_TRUE(battle && battle->level());
+        EXPECT_EQ(&battle->level()->record(),
+                  engine::Resources::Load<LevelData>("Levels/Configs/Level_6").get());
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/content/battle/BattleHud.h"
+#include "game/content/battle/BattleHudLayout.h"
 
 #include <string>
 
@@ -8,6 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
+#include "game/battle/BattleRules.h"
 #include "game/battle/effects/FadingBanner.h"
 #include "game/content/battle/BattleArt.h"
 
@@ -84,29 +87,28 @@ void LetTouchesThrough(GameObject& root) {
         element->SetRaycastTarget(false);
 }
 
-void BuildButtons(engine::Transform& canvas, BattleController& controller) {
-    controller.buPause = &HudButton(canvas, "buPause", {kStripX, 440.0f}, "ui/battle_pause");
-    controller.buResetGun =
-        &HudButton(canvas, "buResetGun", {kStripX, -220.0f}, "ui/battle_reload");
+void BuildButtons(engine::Transform& canvas, BattleHud::Widgets& hud) {
+    hud.pause = &HudButton(canvas, "buPause", {kStripX, 440.0f}, "ui/battle_pause");
+    hud.reload = &HudButton(canvas, "buResetGun", {kStripX, -220.0f}, "ui/battle_reload");
     engine::Button& panels =
         HudButton(canvas, "buCallSupport", {kStripX, -390.0f}, "ui/battle_panel_switch");
     Words(panels.transform(), "page", {0.0f, -88.0f}, {110.0f, 44.0f}, "1/2", 34.0f, kGold);
-    controller.buCallSupport = &panels;
+    hud.panels = &panels;
 }
 
-void BuildTopBar(engine::Transform& canvas, BattleController& controller) {
+void BuildTopBar(engine::Transform& canvas, BattleHud::Widgets& hud) {
     engine::Image& counter = Picture(canvas, "WaveCounter", {-580.0f, 470.0f}, "ui/wave_counter");
     counter.SetType(engine::ImageType::Sliced);
     Picture(counter.transform(), "flag", {-150.0f, 0.0f}, "ui/hud_flag");
-    controller.txtWave =
+    hud.wave =
         &Words(counter.transform(), "txtWave", {25.0f, 0.0f}, {300.0f, 80.0f}, "WAVE: 0/0", 40.0f);
 
     Picture(canvas, "heart", {-330.0f, 470.0f}, "ui/hud_heart");
     engine::Image& hp =
         Bar(canvas, "HpBar", {-290.0f, 470.0f}, "ui/bar_hp_frame", "ui/bar_hp_fill", 640.0f);
-    controller.imaHpBar = &hp;
-    controller.txtHp = &Words(hp.transform().parent()->gameObject().transform(), "txtHp",
-                              {320.0f, 0.0f}, {600.0f, 60.0f}, "", 34.0f, kGold);
+    hud.lineBar = &hp;
+    hud.lineText = &Words(hp.transform().parent()->gameObject().transform(), "txtHp",
+                          {320.0f, 0.0f}, {600.0f, 60.0f}, "", 34.0f, kGold);
 
     engine::Image& waves = Bar(canvas, "ZombieWaveBar", {410.0f, 470.0f}, "ui/bar_wave_frame",
                                "ui/bar_wave_fill", 420.0f);
@@ -114,26 +116,29 @@ void BuildTopBar(engine::Transform& canvas, BattleController& controller) {
     auto& slider = waveFrame.AddComponent<engine::Slider>();
     slider.SetInteractable(false);
     slider.SetFill(&waves);
-    controller.m_ZombieWaveBar.slider = &slider;
+    hud.waveProgress = &slider;
     Picture(canvas, "skull", {870.0f, 470.0f}, "ui/hud_skull");
 
     GameObject& boss = Node(canvas, "BossHpBar", {-360.0f, 385.0f});
     Picture(boss.transform(), "skull", {-40.0f, 0.0f}, "ui/hud_skull");
-    controller.m_BossHpBar.objBarObject = &boss;
-    controller.m_BossHpBar.imaBar = &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame",
-                                         "ui/bar_boss_fill", 720.0f);
+    hud.bossBar = &boss;
+    hud.bossFill = &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame",
+                        "ui/bar_boss_fill", 720.0f);
     LetTouchesThrough(boss);
 }
 
-void BuildBottom(engine::Transform& canvas, BattleController& controller) {
-    for (const char* name : {"PANEL_WEAPON", "PANEL_SUPPORT"}) {
-        engine::Image& plate = Picture(canvas, name, {-130.0f, -460.0f}, "ui/panel_bottom");
-        plate.SetType(engine::ImageType::Sliced);
-        plate.SetRaycastTarget(true);
-        (std::string(name) == "PANEL_WEAPON" ? controller.PANEL_WEAPON : controller.PANEL_SUPPORT) =
-            &plate.gameObject();
-    }
-    controller.PANEL_SUPPORT->SetActive(false);
+GameObject& Panel(engine::Transform& canvas, const char* name) {
+    engine::Image& plate = Picture(canvas, name, {-130.0f, -460.0f}, "ui/panel_bottom");
+    plate.SetType(engine::ImageType::Sliced);
+    plate.SetRaycastTarget(true);
+    return plate.gameObject();
+}
+
+void BuildBottom(engine::Transform& canvas, BattleHud::Widgets& hud) {
+    hud.gunsPanel = &Panel(canvas, "PANEL_WEAPON");
+    GameObject& supports = Panel(canvas, "PANEL_SUPPORT");
+    hud.supportsPanel = &supports;
+    supports.SetActive(false);
 
     GameObject& shell = Node(canvas, "WeaponShell", {380.0f, -460.0f});
     engine::Image& dark = Picture(shell.transform(), "imaShellBlack", {}, nullptr, {0.0f, 0.5f});
@@ -144,37 +149,41 @@ void BuildBottom(engine::Transform& canvas, BattleController& controller) {
     full.SetType(engine::ImageType::Filled);
     full.SetFillMethod(engine::FillMethod::Horizontal);
     full.SetFillOrigin(engine::FillOrigin::Left);
-    controller.m_WeaponShell.imaShellBlack = &dark;
-    controller.m_WeaponShell.imaBar = &full;
+    hud.magazineDark = &dark;
+    hud.magazineFill = &full;
     LetTouchesThrough(shell);
     // Nothing shows until the first gun is chosen.
     dark.gameObject().SetActive(false);
     full.gameObject().SetActive(false);
 }
 
-void BuildBanners(engine::Transform& canvas, BattleController& controller) {
+void BuildBanners(engine::Transform& canvas, BattleHud::Widgets& hud) {
     engine::Image& banner = Picture(canvas, "objLastWave", {0.0f, 250.0f}, "ui/last_wave_banner");
     Words(banner.transform(), "text", {0.0f, 6.0f}, {800.0f, 120.0f}, "最后一波!", 72.0f, kGold);
     banner.gameObject().AddComponent<FadingBanner>();
-    controller.objLastWave = &banner.gameObject();
-    controller.txtTestMode = &Words(canvas, "txtTestMode", {0.0f, 320.0f}, {400.0f, 60.0f},
-                                    "测试模式", 40.0f, Color::FromRgb(0xe0402a));
+    hud.lastWaveBanner = &banner.gameObject();
+    engine::Text& testMode = Words(canvas, "txtTestMode", {0.0f, 320.0f}, {400.0f, 60.0f},
+                                   "测试模式", 40.0f, Color::FromRgb(0xe0402a));
+    hud.testMode = &testMode;
     LetTouchesThrough(banner.gameObject());
-    LetTouchesThrough(controller.txtTestMode->gameObject());
+    LetTouchesThrough(testMode.gameObject());
 }
 
 }  // namespace
 
-BattleController& BuildBattleHud() {
+BattleHud& BuildBattleHud(BattleContext& battle) {
     GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHudOrder);
     GameObject& holder = engine::CreateGameObject("MainCode_Gameplay");
-    auto& controller = holder.AddComponent<BattleController>();
-    BuildTopBar(canvas.transform(), controller);
-    BuildBottom(canvas.transform(), controller);
-    BuildButtons(canvas.transform(), controller);
-    BuildBanners(canvas.transform(), controller);
-    return controller;
+    battle.Join(holder.AddComponent<BattleRules>(battle));
+    BattleHud::Widgets widgets;
+    BuildTopBar(canvas.transform(), widgets);
+    BuildBottom(canvas.transform(), widgets);
+    BuildButtons(canvas.transform(), widgets);
+    BuildBanners(canvas.transform(), widgets);
+    auto& hud = holder.AddComponent<BattleHud>(battle, std::move(widgets));
+    battle.Join(hud);
+    return hud;
 }
 
 }  // namespace game::content
