@@ -85,10 +85,10 @@ BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The calendar shown (its page found and its days filled) and put away again.
 void BM_CheckInShowAndHide(benchmark::State& state) {
     Game game;
-    game::ScreenManager& ui = *game::ScreenManager::Instance;
+    game::PopupStack& ui = *game::PopupStack::Instance;
     for (auto _ : state) {
-        ui.ShowPopup(game::ScreenManager::POP_UP::check_in);
-        ui.HidePopup(game::ScreenManager::POP_UP::check_in);
+        ui.Show(game::PopupStack::POP_UP::check_in);
+        ui.Hide(game::PopupStack::POP_UP::check_in);
     }
 }
 BENCHMARK(BM_CheckInShowAndHide)->Unit(benchmark::kMicrosecond);

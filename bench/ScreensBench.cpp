@@ -53,10 +53,10 @@ void BM_ShowAndHideSettings(benchmark::State& state) {
     TestWorld world;
     game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::ScreenManager& ui = *game::ScreenManager::Instance;
+    game::PopupStack& ui = *game::PopupStack::Instance;
     for (auto _ : state) {
-        ui.ShowPopup(game::ScreenManager::POP_UP::setting);
-        ui.HidePopup(game::ScreenManager::POP_UP::setting);
+        ui.Show(game::PopupStack::POP_UP::setting);
+        ui.Hide(game::PopupStack::POP_UP::setting);
     }
 }
 BENCHMARK(BM_ShowAndHideSettings)->Unit(benchmark::kMicrosecond);

@@ -28,12 +28,12 @@ using SOUND = BattleSounds::SOUND;
 constexpr const char* kLevelTemplate = "Levels/Level_";
 
 void ShowPopup(BattleController::POP_UP popup, float delay = 0.0f) {
-    ScreenManager* screens = ScreenManager::Instance.Get();
+    PopupStack* screens = PopupStack::Instance.Get();
     if (!screens) return;
     if (delay > 0.0f) {
-        screens->ShowPopup(popup, delay);
+        screens->ShowLater(popup, delay);
     } else {
-        screens->ShowPopup(popup);
+        screens->Show(popup);
     }
 }
 
@@ -247,8 +247,8 @@ void BattleController::HandlePauseGame(POP_UP /*_popup*/) {
 
 void BattleController::HandleResumeGame(POP_UP /*_popup*/) {
     // A scene change hides the pause popup on its way out: the battle it leaves stays still.
-    ScreenManager* screens = ScreenManager::Instance.Get();
-    if (screens && (screens->isShowing() || screens->bLoadingScene)) return;
+    PopupStack* screens = PopupStack::Instance.Get();
+    if (screens && (screens->AnyShowing() || screens->bLoadingScene)) return;
     engine::Time::SetTimeScale(1.0f);
     SetGameStatus(GAME_STATUS::resume);
 }

@@ -24,7 +24,7 @@ namespace {
 
 // The check-in calendar holds its own reward record for each of its days, in day order.
 void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
-    const auto& entry = popups.popups[static_cast<std::size_t>(ScreenManager::POP_UP::check_in)];
+    const auto& entry = popups.popups[static_cast<std::size_t>(PopupStack::POP_UP::check_in)];
     CheckInPopup* calendar =
         entry.objPopup ? entry.objPopup->GetComponent<CheckInPopup>() : nullptr;
     if (!calendar) return;
@@ -90,7 +90,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
 
     PopupCanvas::Built popups = PopupCanvas::Build(object);
     SetCalendar(data, popups);
-    parts.screens = &object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
+    parts.screens = &object.AddComponent<PopupStack>(popups.canvas, std::move(popups.popups));
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
     parts.ads =

@@ -40,8 +40,8 @@ std::optional<REWARD> RewardOf(REWARED_VIDEO video) {
 }
 
 RewardPopup* TheRewardPopup() {
-    ScreenManager* ui = ScreenManager::Instance.Get();
-    engine::GameObject* popup = ui ? ui->PopupObject(ScreenManager::POP_UP::reward) : nullptr;
+    PopupStack* ui = PopupStack::Instance.Get();
+    engine::GameObject* popup = ui ? ui->PopupObject(PopupStack::POP_UP::reward) : nullptr;
     return popup ? popup->GetComponent<RewardPopup>() : nullptr;
 }
 
@@ -271,8 +271,8 @@ void AdManager::PayVideo() {
 
 engine::Routine AdManager::IeVideoAdsSeccefull(REWARED_VIDEO _video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
-    if (ScreenManager* ui = ScreenManager::Instance.Get())
-        ui->ShowPopup(ScreenManager::POP_UP::reward);
+    if (PopupStack* ui = PopupStack::Instance.Get())
+        ui->Show(PopupStack::POP_UP::reward);
     if (_video == REWARED_VIDEO::x2Gem) {
         RewardPopup::GetX2Gem();
     } else if (std::optional<REWARD> reward = RewardOf(_video)) {

@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using Maker = engine::GameObject& (*)(engine::Transform& canvas);
 
 // One maker per POP_UP member, in value order.
@@ -44,10 +44,10 @@ static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
 
 PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent) {
     engine::GameObject& object =
-        engine::CreateGameObject(ScreenManager::kCanvasName, &parent.transform());
+        engine::CreateGameObject(PopupStack::kCanvasName, &parent.transform());
     Built built;
     built.canvas = &object.AddComponent<engine::Canvas>();
-    built.canvas->SetSortingOrder(ScreenManager::kPopupSortingOrder);
+    built.canvas->SetSortingOrder(PopupStack::kPopupSortingOrder);
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         engine::GameObject& popup = kMakers[static_cast<std::size_t>(i)](object.transform());
         built.popups.push_back({static_cast<POP_UP>(i), &popup});

@@ -15,7 +15,7 @@ class PopupCanvas {
 public:
     struct Built {
         engine::Ref<engine::Canvas> canvas;
-        std::vector<ScreenManager::PopupEntry> popups;
+        std::vector<PopupStack::PopupEntry> popups;
     };
 
     static Built Build(engine::GameObject& parent);

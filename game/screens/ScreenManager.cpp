@@ -20,12 +20,12 @@
 
 namespace game {
 
-engine::Ref<ScreenManager> ScreenManager::Instance;
+engine::Ref<PopupStack> PopupStack::Instance;
 
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 
 // The popups that belong to a battle: shown anywhere else they would pause nothing and
 // leave the player on a board with no way on.
@@ -53,10 +53,10 @@ std::string PercentEncoded(std::string_view text) {
 
 }  // namespace
 
-ScreenManager::ScreenManager(engine::Ref<engine::Canvas> canvas, std::vector<PopupEntry> popups)
+PopupStack::PopupStack(engine::Ref<engine::Canvas> canvas, std::vector<PopupEntry> popups)
     : m_CanvasOfPopup(std::move(canvas)), LIST_POP_UP(std::move(popups)) {}
 
-void ScreenManager::Awake() {
+void PopupStack::Awake() {
     if (!TakePersistentInstance(Instance, *this)) return;
     iTotalPopup = static_cast<int>(LIST_POP_UP.size());
     for (int i = 0; i < iTotalPopup; ++i) {
@@ -70,17 +70,17 @@ void ScreenManager::Awake() {
     FillLinks();
 }
 
-void ScreenManager::Start() {
+void PopupStack::Start() {
     FollowSceneBuiltElsewhere();
 }
 
-void ScreenManager::Update() {
+void PopupStack::Update() {
     if (Instance.Get() != this) return;
     FollowSceneBuiltElsewhere();
     AnswerKeys();
 }
 
-void ScreenManager::FollowSceneBuiltElsewhere() {
+void PopupStack::FollowSceneBuiltElsewhere() {
     // A run that starts straight in a scene (--scene Gameplay), or a scene built without a
     // request here, is the scene the player is on all the same.
     if (bLoadingScene) return;
@@ -89,7 +89,7 @@ void ScreenManager::FollowSceneBuiltElsewhere() {
     }
 }
 
-void ScreenManager::OnDestroy() {
+void PopupStack::OnDestroy() {
     if (Instance.Get() != this) return;
     EmptyLinks();
     engine::Input::SetEscapeQuits(true);
@@ -98,7 +98,7 @@ void ScreenManager::OnDestroy() {
 
 // ---- popups ---------------------------------------------------------------------------
 
-void ScreenManager::ShowPopup(POP_UP _popup) {
+void PopupStack::Show(POP_UP _popup) {
     if (IsBattlePopup(_popup) && CURRENT_SCENE != SCENE::Gameplay) return;
     engine::GameObject* object = ObjectOf(_popup);
     if (!object) return;
@@ -111,34 +111,34 @@ void ScreenManager::ShowPopup(POP_UP _popup) {
     if (_popup != POP_UP::loading) EventHub::PostShowPopup(_popup);
 }
 
-void ScreenManager::ShowPopup(POP_UP _popup, float _timedelay) {
+void PopupStack::ShowLater(POP_UP _popup, float _timedelay) {
     StartRoutine(IeShowPopupLater(_popup, _timedelay));
 }
 
-void ScreenManager::HidePopup(POP_UP _popup) {
+void PopupStack::Hide(POP_UP _popup) {
     if (engine::GameObject* object = ObjectOf(_popup)) object->SetActive(false);
     if (_popup != POP_UP::loading) EventHub::PostHidePopup(_popup);
 }
 
-void ScreenManager::HideAll() {
+void PopupStack::HideAll() {
     for (const PopupEntry& entry : LIST_POP_UP) {
         if (entry.ePopup == POP_UP::loading) continue;
         if (engine::GameObject* object = entry.objPopup.Get()) object->SetActive(false);
     }
 }
 
-bool ScreenManager::isShowing(POP_UP _poup) const {
+bool PopupStack::IsShowing(POP_UP _poup) const {
     engine::GameObject* object = PopupObject(_poup);
     return object && object->activeInHierarchy();
 }
 
-bool ScreenManager::isShowing() const {
+bool PopupStack::AnyShowing() const {
     return std::any_of(LIST_POP_UP.begin(), LIST_POP_UP.end(), [this](const PopupEntry& entry) {
-        return entry.ePopup != POP_UP::loading && isShowing(entry.ePopup);
+        return entry.ePopup != POP_UP::loading && IsShowing(entry.ePopup);
     });
 }
 
-std::vector<POP_UP> ScreenManager::ShowingPopups() const {
+std::vector<POP_UP> PopupStack::ShowingPopups() const {
     std::vector<POP_UP> showing;
     if (!m_CanvasOfPopup) return showing;
     for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
@@ -152,30 +152,30 @@ std::vector<POP_UP> ScreenManager::ShowingPopups() const {
     return showing;
 }
 
-engine::GameObject* ScreenManager::TopmostPopup() const {
+engine::GameObject* PopupStack::TopmostPopup() const {
     std::vector<POP_UP> showing = ShowingPopups();
     return showing.empty() ? nullptr : PopupObject(showing.back());
 }
 
-engine::GameObject* ScreenManager::PopupObject(POP_UP _popup) const {
+engine::GameObject* PopupStack::PopupObject(POP_UP _popup) const {
     auto index = static_cast<std::size_t>(EnumValue(_popup));
     return index < LIST_POP_UP.size() ? LIST_POP_UP[index].objPopup.Get() : nullptr;
 }
 
-engine::GameObject* ScreenManager::ObjectOf(POP_UP popup) const {
+engine::GameObject* PopupStack::ObjectOf(POP_UP popup) const {
     engine::GameObject* object = PopupObject(popup);
     if (!object) engine::Log::Error("UI: there is no popup ", EnumName(popup));
     return object;
 }
 
-engine::Routine ScreenManager::IeShowPopupLater(POP_UP popup, float delay) {
+engine::Routine PopupStack::IeShowPopupLater(POP_UP popup, float delay) {
     co_await engine::WaitForSeconds{delay};
-    ShowPopup(popup);
+    Show(popup);
 }
 
 // ---- scenes ---------------------------------------------------------------------------
 
-void ScreenManager::LoadScene(SCENE _scene) {
+void PopupStack::LoadScene(SCENE _scene) {
     if (bLoadingScene) return;
     if (!engine::SceneManager::Has(SceneName(_scene))) {
         engine::Log::Error("UI: no scene is called \"", SceneName(_scene), "\"; staying here");
@@ -186,8 +186,8 @@ void ScreenManager::LoadScene(SCENE _scene) {
     StartRoutine(IeLoadScene(_scene));
 }
 
-engine::Routine ScreenManager::IeLoadScene(SCENE scene) {
-    ShowPopup(POP_UP::loading);
+engine::Routine PopupStack::IeLoadScene(SCENE scene) {
+    Show(POP_UP::loading);
     if (LoadingCover* fade = LoadingCover::Instance.Get()) fade->Setup(LoadingCover::FADE::fade_in);
     engine::Time::SetTimeScale(1.0f);
     co_await engine::WaitForSecondsRealtime{kFadeToBlackSeconds};
@@ -196,7 +196,7 @@ engine::Routine ScreenManager::IeLoadScene(SCENE scene) {
     engine::SceneManager::LoadScene(SceneName(scene));
     co_await engine::WaitForSecondsRealtime{kSceneSettleSeconds};
 
-    ShowPopup(POP_UP::loading);
+    Show(POP_UP::loading);
     if (LoadingCover* fade = LoadingCover::Instance.Get())
         fade->Setup(LoadingCover::FADE::face_out);
     bLoadingScene = false;
@@ -207,11 +207,11 @@ engine::Routine ScreenManager::IeLoadScene(SCENE scene) {
 
 // ---- links ----------------------------------------------------------------------------
 
-void ScreenManager::LoadLink(std::string_view _link) {
+void PopupStack::LoadLink(std::string_view _link) {
     engine::App::OpenURL(_link);
 }
 
-void ScreenManager::ReportEmail() {
+void PopupStack::ReportEmail() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     const InfoGame* info = data ? data->GAME_INFO() : nullptr;
     if (!info) {
@@ -221,7 +221,7 @@ void ScreenManager::ReportEmail() {
     LoadLink(ReportEmailLink(*info, engine::App::Version()));
 }
 
-std::string ScreenManager::ReportEmailLink(const InfoGame& info, std::string_view version) {
+std::string PopupStack::ReportEmailLink(const InfoGame& info, std::string_view version) {
     std::string subject =
         "[Android]-" + info.NAME_GAME + "[-ver" + std::string(version) + "]  Bug Report";
     std::string body = "Hi Dravik, \n ...";
@@ -229,16 +229,16 @@ std::string ScreenManager::ReportEmailLink(const InfoGame& info, std::string_vie
            "&body=" + PercentEncoded(body);
 }
 
-void ScreenManager::FillLinks() {
+void PopupStack::FillLinks() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) return;
-    engine::Ref<ScreenManager> self(this);
+    engine::Ref<PopupStack> self(this);
     data->LINKS.loadScene = [self](SCENE scene) {
         if (self) self->LoadScene(scene);
     };
     data->LINKS.showReward = [self](const RewardData* reward) {
         if (!self) return;
-        self->ShowPopup(POP_UP::reward);
+        self->Show(POP_UP::reward);
         RewardPopup::SetReward(reward);
     };
     data->LINKS.victoryGemDoubled = [] {
@@ -254,7 +254,7 @@ void ScreenManager::FillLinks() {
     }
 }
 
-void ScreenManager::ShowState(std::vector<PopupState>& out) const {
+void PopupStack::ShowState(std::vector<PopupState>& out) const {
     if (m_CanvasOfPopup) {
         for (const engine::Transform* child : m_CanvasOfPopup->transform().children()) {
             engine::GameObject& object = child->gameObject();
@@ -270,18 +270,18 @@ void ScreenManager::ShowState(std::vector<PopupState>& out) const {
     }
 }
 
-void ScreenManager::AddCover(UiPanel& cover) {
+void PopupStack::AddCover(UiPanel& cover) {
     covers_.emplace_back(&cover);
 }
 
-UiPanel* ScreenManager::ShowingCover() const {
+UiPanel* PopupStack::ShowingCover() const {
     for (const engine::Ref<UiPanel>& cover : covers_) {
         if (cover && cover->gameObject().activeInHierarchy()) return cover.Get();
     }
     return nullptr;
 }
 
-void ScreenManager::EmptyLinks() {
+void PopupStack::EmptyLinks() {
     if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
         scenario->LINKS.popups = nullptr;
     }
@@ -294,15 +294,15 @@ void ScreenManager::EmptyLinks() {
 
 // ---- the keyboard ---------------------------------------------------------------------
 
-void ScreenManager::SetCurrentScreen(UiScreen* screen) {
+void PopupStack::SetCurrentScreen(UiScreen* screen) {
     screen_ = screen;
 }
 
-void ScreenManager::LeaveScreen(UiScreen* screen) {
+void PopupStack::LeaveScreen(UiScreen* screen) {
     if (screen_.Get() == screen) screen_.Reset();
 }
 
-UiPanel* ScreenManager::KeyTarget() const {
+UiPanel* PopupStack::KeyTarget() const {
     // A service's window over everything answers first; then a popup showing takes the keys,
     // even one without such a button: the screen below waits.
     if (UiPanel* cover = ShowingCover()) return cover;
@@ -310,7 +310,7 @@ UiPanel* ScreenManager::KeyTarget() const {
     return screen_.Get();
 }
 
-void ScreenManager::AnswerKeys() {
+void PopupStack::AnswerKeys() {
     const bool back = engine::Input::GetKeyDown(engine::Key::Escape);
     const bool confirm = engine::Input::GetKeyDown(engine::Key::Return);
     if ((!back && !confirm) || bLoadingScene) return;

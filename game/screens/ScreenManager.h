@@ -27,7 +27,7 @@
 
 namespace game {
 
-class ScreenManager final : public engine::Component {
+class PopupStack final : public engine::Component {
 public:
     using POP_UP = vocab::ScreenManager::POP_UP;
     using SCENE = vocab::ScreenManager::SCENE;
@@ -46,7 +46,7 @@ public:
 
     // `popups` holds one entry per POP_UP member in value order, each object a hidden child
     // of `canvas`.
-    ScreenManager(engine::Ref<engine::Canvas> canvas, std::vector<PopupEntry> popups);
+    PopupStack(engine::Ref<engine::Canvas> canvas, std::vector<PopupEntry> popups);
 
     // The first manager becomes Instance and is kept across scene loads; a later one destroys
     // its own object and leaves the live one as it is.
@@ -56,15 +56,15 @@ public:
     void OnDestroy() override;
 
     // Popups.
-    void ShowPopup(POP_UP _popup);
+    void Show(POP_UP _popup);
     // After `_timedelay` seconds of game time (which stand still while the battle is paused).
-    void ShowPopup(POP_UP _popup, float _timedelay);
-    void HidePopup(POP_UP _popup);
+    void ShowLater(POP_UP _popup, float _timedelay);
+    void Hide(POP_UP _popup);
     // Every popup but the loading fade, without announcing it.
     void HideAll();
-    [[nodiscard]] bool isShowing(POP_UP _poup) const;
+    [[nodiscard]] bool IsShowing(POP_UP _poup) const;
     // Any popup but the loading fade.
-    [[nodiscard]] bool isShowing() const;
+    [[nodiscard]] bool AnyShowing() const;
     // The popups showing, in drawing order (the topmost last), the loading fade aside.
     [[nodiscard]] std::vector<POP_UP> ShowingPopups() const;
     // The root object of the topmost popup showing (not the loading fade), or nullptr.
@@ -100,7 +100,7 @@ public:
     // Every popup showing, the loading fade too, in drawing order (the topmost last).
     void ShowState(std::vector<PopupState>& out) const;
 
-    static engine::Ref<ScreenManager> Instance;
+    static engine::Ref<PopupStack> Instance;
 
     engine::Ref<engine::Canvas> m_CanvasOfPopup;
     std::vector<PopupEntry> LIST_POP_UP;

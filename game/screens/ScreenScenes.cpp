@@ -12,7 +12,7 @@
 namespace game {
 
 void ScreenScenes::Register() {
-    using SCENE = ScreenManager::SCENE;
+    using SCENE = PopupStack::SCENE;
     engine::SceneManager::Register(std::string(SceneName(SCENE::Menu)), MenuScreen::BuildScene);
     engine::SceneManager::Register(std::string(SceneName(SCENE::LevelSelection)),
                                    LevelMapScreen::BuildScene);

@@ -5,7 +5,7 @@
 namespace game {
 
 void UiPopup::Hide() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->HidePopup(ePopup);
+    if (PopupStack* manager = PopupStack::Instance.Get()) manager->Hide(ePopup);
 }
 
 }  // namespace game

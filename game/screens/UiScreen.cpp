@@ -17,11 +17,11 @@ engine::GameObject& UiScreen::BuildCanvas(const ui::UiNode& layout, engine::Colo
 }
 
 void UiScreen::OnEnable() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->SetCurrentScreen(this);
+    if (PopupStack* manager = PopupStack::Instance.Get()) manager->SetCurrentScreen(this);
 }
 
 void UiScreen::OnDisable() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->LeaveScreen(this);
+    if (PopupStack* manager = PopupStack::Instance.Get()) manager->LeaveScreen(this);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ class DesignerData;
 class InAppPurchaseManager;
 class MusicPlayer;
 class PlayerProgress;
-class ScreenManager;
+class PopupStack;
 class SoundPlayer;
 class SpriteCatalogue;
 class UpgradeCatalogue;
@@ -49,7 +49,7 @@ public:
         SpriteCatalogue* sprites = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
-        ScreenManager* screens = nullptr;
+        PopupStack* screens = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
     };
@@ -71,7 +71,7 @@ public:
     }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }
     [[nodiscard]] MusicPlayer& music() const { return Need(parts_.music, "music player"); }
-    [[nodiscard]] ScreenManager& screens() const { return Need(parts_.screens, "screen manager"); }
+    [[nodiscard]] PopupStack& screens() const { return Need(parts_.screens, "screen manager"); }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
 

@@ -182,7 +182,7 @@ bool TutorialManager::NewPlayer() {
 }
 
 bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) {
-    ScreenManager* screens = ScreenManager::Instance.Get();
+    PopupStack* screens = PopupStack::Instance.Get();
     return screens && screens->CURRENT_SCENE == scene;
 }
 

@@ -37,7 +37,7 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
         TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
     services.store =
         TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
-    if (ScreenManager* ui = ScreenManager::Instance.Get()) {
+    if (PopupStack* ui = PopupStack::Instance.Get()) {
         ui->AddCover(*services.video);
         ui->AddCover(*services.store);
     }

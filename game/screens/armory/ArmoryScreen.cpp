@@ -67,8 +67,8 @@ bool ArmoryScreen::Pay(int price) {
     PlayerData& player = data->THE_DATA_PLAYER();
     if (player.iGem < price) {
         Sound(SOUND::ui_click_next);
-        if (ScreenManager* manager = ScreenManager::Instance.Get())
-            manager->ShowPopup(ScreenManager::POP_UP::note);
+        if (PopupStack* manager = PopupStack::Instance.Get())
+            manager->Show(PopupStack::POP_UP::note);
         NoticePopup::SetNote(NoteId(NoticePopup::NOTE::no_gem));
         return false;
     }
@@ -157,15 +157,15 @@ void ArmoryScreen::SetupEquipList() {
 }
 
 void ArmoryScreen::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager || !Gate()) return;
     if (&_bu == buBack.Get()) {
         Sound(SOUND::ui_click_back);
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        manager->LoadScene(PopupStack::SCENE::LevelSelection);
     } else if (&_bu == buStart.Get()) {
         Sound(SOUND::ui_click_next);
         Sound(SOUND::sfx_zombie_gruzz_boss);
-        manager->LoadScene(ScreenManager::SCENE::Gameplay);
+        manager->LoadScene(PopupStack::SCENE::Gameplay);
     }
 }
 

@@ -99,8 +99,8 @@ void DifficultyPopup::SetButton(engine::Button& button) {
     } else if (&button == buStart.Get()) {
         engine::Log::Info("START");
         Sound(SOUND::sfx_gun_shotgun);
-        if (ScreenManager* manager = ScreenManager::Instance.Get())
-            manager->LoadScene(ScreenManager::SCENE::Weapon);
+        if (PopupStack* manager = PopupStack::Instance.Get())
+            manager->LoadScene(PopupStack::SCENE::Weapon);
     }
 }
 
@@ -114,8 +114,8 @@ void DifficultyPopup::Choose(DIFFICUFT difficulty) {
 
 void DifficultyPopup::Refuse() {
     Sound(SOUND::ui_cannot);
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-        manager->ShowPopup(ScreenManager::POP_UP::note);
+    if (PopupStack* manager = PopupStack::Instance.Get()) {
+        manager->Show(PopupStack::POP_UP::note);
         NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::no_enought_star));
     }
     engine::Log::Info("LOCKED");

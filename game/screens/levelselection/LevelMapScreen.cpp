@@ -238,7 +238,7 @@ void LevelMapScreen::OnDestroy() {
 }
 
 void LevelMapScreen::SetButton(engine::Button& button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager || !TutorialGate::Allows()) return;
     if (&button == buMapNext.Get()) {
         TurnPage(+1);
@@ -246,13 +246,13 @@ void LevelMapScreen::SetButton(engine::Button& button) {
         TurnPage(-1);
     } else if (&button == buShop.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::shop);
+        manager->Show(POP_UP::shop);
     } else if (&button == buVideoReward.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::video_reward);
+        manager->Show(POP_UP::video_reward);
     } else if (&button == buSetting.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::setting);
+        manager->Show(POP_UP::setting);
     } else if (&button == buUpgrade.Get()) {
         Sound(SOUND::ui_click_next);
         manager->LoadScene(SCENE::Upgrade);
@@ -264,7 +264,7 @@ void LevelMapScreen::SetButton(engine::Button& button) {
 
 bool LevelMapScreen::Back() {
     if (DifficuftPopupShows()) return m_DifficuftPopup->Back();
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager || !TutorialGate::Allows()) return false;
     Sound(SOUND::ui_click_back);
     manager->LoadScene(SCENE::Menu);
@@ -340,7 +340,7 @@ engine::Routine LevelMapScreen::IeFillPage(int page) {
 engine::Routine LevelMapScreen::IeCheckIn() {
     co_await engine::WaitForSecondsRealtime{kCheckInDelay};
     PlayerProgress* data = PlayerProgress::Instance.Get();
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.
     if (!data || !manager || manager->bLoadingScene) co_return;
@@ -356,7 +356,7 @@ engine::Routine LevelMapScreen::IeCheckIn() {
         co_return;
     }
     Sound(SOUND::ui_wood_board);
-    manager->ShowPopup(POP_UP::check_in);
+    manager->Show(POP_UP::check_in);
 }
 
 }  // namespace game

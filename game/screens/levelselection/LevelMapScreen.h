@@ -31,8 +31,8 @@ class LevelNode;
 class LevelMapScreen final : public UiScreen {
 public:
     using DifficultyPopup = game::DifficultyPopup;
-    using SCENE = ScreenManager::SCENE;
-    using POP_UP = ScreenManager::POP_UP;
+    using SCENE = PopupStack::SCENE;
+    using POP_UP = PopupStack::POP_UP;
 
     static constexpr const char* kName = "MainCode_LevelSelection";
     // Levels on a page; pages are counted by it.

@@ -128,13 +128,13 @@ bool MenuScreen::Confirm() {
 }
 
 void MenuScreen::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (&_button == buPlay.Get()) {
         Sound(SOUND::ui_click_next);
-        if (manager) manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        if (manager) manager->LoadScene(PopupStack::SCENE::LevelSelection);
     } else if (&_button == buSetting.Get()) {
         Sound(SOUND::ui_click_next);
-        if (manager) manager->ShowPopup(ScreenManager::POP_UP::setting);
+        if (manager) manager->Show(PopupStack::POP_UP::setting);
     } else if (&_button == buGnegDuo.Get() || &_button == buYINSI.Get()) {
         Sound(SOUND::ui_click_next);
         if (HostActions* host = objHost.Get()) {

@@ -59,14 +59,14 @@ void AboutPopup::Start() {
 }
 
 void AboutPopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager) return;
     if (&_bu == buBack.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();
     } else if (&_bu == buResetGame.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::note);
+        manager->Show(POP_UP::note);
         NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
     } else if (&_bu == buMoregame.Get()) {
         Sound(SOUND::ui_click_next);

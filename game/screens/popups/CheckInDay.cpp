@@ -66,10 +66,10 @@ void CheckInDay::Init(int _day) {
 
 void CheckInDay::GetReward() {
     const CheckInPopup* calendar = Calendar();
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!calendar || !manager || !TutorialGate::Allows()) return;
     if (!m_reward || !calendar->IsClaimable(iDay)) return;
-    manager->ShowPopup(ScreenManager::POP_UP::reward);
+    manager->Show(PopupStack::POP_UP::reward);
     // The day is claimed as its reward is taken, and only while it is still the next one.
     RewardPopup::SetReward(m_reward, [day = iDay] {
         PlayerProgress* data = PlayerProgress::Instance.Get();

@@ -39,19 +39,19 @@ void GameOverPopup::OnEnable() {
 }
 
 void GameOverPopup::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager) return;
     if (&_button == buShop.Get()) {
         StartMusic();
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::shop);
+        manager->Show(POP_UP::shop);
     } else if (&_button == buLevelSelection.Get()) {
         StartMusic();
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        manager->LoadScene(PopupStack::SCENE::LevelSelection);
     } else if (&_button == buReplay.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::Gameplay);
+        manager->LoadScene(PopupStack::SCENE::Gameplay);
     }
 }
 

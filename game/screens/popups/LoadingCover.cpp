@@ -53,8 +53,8 @@ void LoadingCover::Update() {
     clCurrentColor.a -= step;
     if (clCurrentColor.a <= 0.0f) {
         bAllowAnimation = false;
-        if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-            manager->HidePopup(ScreenManager::POP_UP::loading);
+        if (PopupStack* manager = PopupStack::Instance.Get()) {
+            manager->Hide(PopupStack::POP_UP::loading);
         }
     }
 }

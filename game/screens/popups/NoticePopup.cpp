@@ -75,7 +75,7 @@ void NoticePopup::OnDestroy() {
 }
 
 void NoticePopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager) return;
     if (&_bu == buBack.Get()) {
         Sound(SOUND::ui_click_back);
@@ -85,7 +85,7 @@ void NoticePopup::SetButton(engine::Button& _bu) {
     if (&_bu != buDone.Get()) return;
     Sound(SOUND::ui_click_next);
     if (NOTE_CONTENT == NoteId(NOTE::no_gem)) {
-        manager->ShowPopup(POP_UP::shop);
+        manager->Show(POP_UP::shop);
     } else if (NOTE_CONTENT == NoteId(NOTE::reset_game)) {
         if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ResetGame();
     }

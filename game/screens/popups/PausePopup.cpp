@@ -34,7 +34,7 @@ void PausePopup::OnEnable() {
 }
 
 void PausePopup::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager) return;
     if (&_button == buBack.Get()) {
         Sound(SOUND::ui_click_back);
@@ -42,11 +42,11 @@ void PausePopup::SetButton(engine::Button& _button) {
         Hide();
     } else if (&_button == buReplay.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::Gameplay);
+        manager->LoadScene(PopupStack::SCENE::Gameplay);
     } else if (&_button == buLevelSelection.Get()) {
         Sound(SOUND::ui_click_next);
         StartMusic();
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        manager->LoadScene(PopupStack::SCENE::LevelSelection);
         Hide();
     }
 }

@@ -75,7 +75,7 @@ void RatePopup::ShowText() {
 
 void RatePopup::ButtonYes() {
     Sound(SOUND::ui_click_next);
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     switch (eTyle) {
         case TYLE::EnjoyingThisGame:
             eTyle = TYLE::HowAboutARating;

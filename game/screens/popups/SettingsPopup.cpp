@@ -97,7 +97,7 @@ void SettingsPopup::Init() {
 }
 
 void SettingsPopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     PlayerProgress* data = PlayerProgress::Instance.Get();
     const InfoGame* info = data ? data->GAME_INFO() : nullptr;
     if (!manager) return;
@@ -123,7 +123,7 @@ void SettingsPopup::SetButton(engine::Button& _bu) {
     } else if (&_bu == buReport.Get()) {
         manager->ReportEmail();
     } else if (&_bu == buAbout.Get()) {
-        manager->ShowPopup(POP_UP::about_us);
+        manager->Show(POP_UP::about_us);
     } else if (&_bu == buMoregame.Get()) {
         if (info) manager->LoadLink(info->strLinkMoreGame);
     }

@@ -84,7 +84,7 @@ void VictoryPopup::OnDisable() {
 void VictoryPopup::HandleHidePopup(POP_UP _popup) {
     if (_popup != POP_UP::reward || !askRating_) return;
     askRating_ = false;
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->ShowPopup(POP_UP::rate);
+    if (PopupStack* manager = PopupStack::Instance.Get()) manager->Show(POP_UP::rate);
 }
 
 bool VictoryPopup::ContinueIsWhite() const {
@@ -93,13 +93,13 @@ bool VictoryPopup::ContinueIsWhite() const {
 }
 
 void VictoryPopup::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager) return;
     if (&_button == buContinue.Get()) {
-        if (!ContinueIsWhite() || manager->isShowing(POP_UP::reward)) return;
+        if (!ContinueIsWhite() || manager->IsShowing(POP_UP::reward)) return;
         StartMusic();
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        manager->LoadScene(PopupStack::SCENE::LevelSelection);
     } else if (&_button == buRate.Get()) {
         Sound(SOUND::ui_click_next);
         PlayerProgress* data = PlayerProgress::Instance.Get();
@@ -138,8 +138,8 @@ engine::Routine VictoryPopup::IeStars() {
 
     SetContinueColor(engine::Color::White());
     Sound(SOUND::ui_wood_board);
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-        manager->ShowPopup(POP_UP::reward);
+    if (PopupStack* manager = PopupStack::Instance.Get()) {
+        manager->Show(POP_UP::reward);
         RewardPopup::SetReward(reward);
     }
 }

@@ -69,8 +69,8 @@ void UpgradeInfoBoard::SwitchOn() {
     }
     if (data->eMode != PlayerProgress::MODE::Debug && FreeStars() < DATA->iStar) {
         Sound(SOUND::ui_cannot);
-        if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-            manager->ShowPopup(ScreenManager::POP_UP::note);
+        if (PopupStack* manager = PopupStack::Instance.Get()) {
+            manager->Show(PopupStack::POP_UP::note);
             NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::no_enought_star_to_upgrade));
         }
         return;

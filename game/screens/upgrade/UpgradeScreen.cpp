@@ -127,8 +127,8 @@ void UpgradeScreen::OnDestroy() {
 void UpgradeScreen::SetButton(engine::Button& button) {
     if (&button != buBack.Get()) return;
     Sound(SOUND::ui_click_next);
-    if (ScreenManager* manager = ScreenManager::Instance.Get())
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+    if (PopupStack* manager = PopupStack::Instance.Get())
+        manager->LoadScene(PopupStack::SCENE::LevelSelection);
 }
 
 void UpgradeScreen::UpdateTextStar() {

@@ -57,10 +57,10 @@ void Board::ShowValue() {
 }
 
 void Board::SetButton() {
-    ScreenManager* manager = ScreenManager::Instance.Get();
+    PopupStack* manager = PopupStack::Instance.Get();
     if (!manager || !TutorialGate::Allows()) return;
     UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
-    if (eType == TYPE::gem) manager->ShowPopup(ScreenManager::POP_UP::shop);
+    if (eType == TYPE::gem) manager->Show(PopupStack::POP_UP::shop);
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ struct ControllerTest : ::testing::Test {
     ControllerTest() { battle.Begin(); }
 
     BattleController& controller() { return battle.controller(); }
-    ScreenManager& screens() { return *ScreenManager::Instance; }
+    PopupStack& screens() { return *PopupStack::Instance; }
     std::size_t Logged(const char* line) { return battle.world.log().Count(line); }
 
     BattleFixture battle;
@@ -74,9 +74,9 @@ TEST(Controller, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
         EXPECT_EQ(ends.wins + ends.losses, 1);
 
         one.world.StepSeconds(c.delay - 0.05);
-        EXPECT_FALSE(ScreenManager::Instance->isShowing(c.popup));
+        EXPECT_FALSE(PopupStack::Instance->IsShowing(c.popup));
         one.world.StepSeconds(0.1);
-        EXPECT_TRUE(ScreenManager::Instance->isShowing(c.popup));
+        EXPECT_TRUE(PopupStack::Instance->IsShowing(c.popup));
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the popup pauses the battle";
         EXPECT_EQ(controller.eGameStatus, GAME_STATUS::pause);
         controller.SetGameStatus(c.later);  // a late shot or kill, after the popup
@@ -86,15 +86,15 @@ TEST(Controller, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
 }
 
 TEST_F(ControllerTest, EveryPopupPausesAndOnlyTheLastOneHiddenResumes) {
-    screens().ShowPopup(POP_UP::pause);
+    screens().Show(POP_UP::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
-    screens().ShowPopup(POP_UP::note);
+    screens().Show(POP_UP::note);
     battle.world.log().Clear();
-    screens().HidePopup(POP_UP::note);
+    screens().Hide(POP_UP::note);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the pause popup still shows";
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::playing);
     EXPECT_EQ(Logged("TIME SCALE: 1"), 1u);
@@ -120,7 +120,7 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
     engine::CreateGameObject("counter").AddComponent<Counter>().n = &blows;
 
     controller().buPause->Click();
-    ASSERT_TRUE(screens().isShowing(POP_UP::pause));
+    ASSERT_TRUE(screens().IsShowing(POP_UP::pause));
     double realBefore = battle.world.engine().clock().unscaledTime();
     float gameBefore = battle.gameTime();
     battle.world.StepSeconds(10.0);
@@ -129,7 +129,7 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
     EXPECT_EQ(battle.gameTime(), gameBefore);
     EXPECT_GE(battle.world.engine().clock().unscaledTime() - realBefore, 10.0 - 1e-6);
 
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     battle.world.StepSeconds(3.0);
     EXPECT_GT(battle.Alive().size(), released + 1);
     EXPECT_GT(blows, 0);
@@ -137,8 +137,8 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
 
 TEST_F(ControllerTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
     controller().buPause->Click();
-    screens().LoadScene(ScreenManager::SCENE::Gameplay);
-    screens().HidePopup(POP_UP::pause);
+    screens().LoadScene(PopupStack::SCENE::Gameplay);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scene change runs the clock itself";
     engine::Ref<BattleController> first = &controller();
@@ -212,19 +212,19 @@ TEST_F(ControllerTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUn
 TEST_F(ControllerTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
     engine::Input::InjectFocus(false);
     battle.world.Step();
-    EXPECT_TRUE(screens().isShowing(POP_UP::pause));
+    EXPECT_TRUE(screens().IsShowing(POP_UP::pause));
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     engine::Input::InjectFocus(true);
     battle.world.StepSeconds(1.0);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause) << "coming back resumes nothing";
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::playing);
 
     controller().SetGameStatus(GAME_STATUS::victory);
     engine::Input::InjectFocus(false);
     battle.world.Step();
-    EXPECT_FALSE(screens().isShowing(POP_UP::pause)) << "only a battle being played pauses";
+    EXPECT_FALSE(screens().IsShowing(POP_UP::pause)) << "only a battle being played pauses";
 }
 
 TEST_F(ControllerTest, TheStateLogSeesTheBattleItsTargetAndEveryZombieOnTheField) {

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using REWARD = Kinds::REWARD;
 using REWARED_VIDEO = AdManager::REWARED_VIDEO;
 using ShowResult = SecondAdNetwork::ShowResult;
@@ -32,15 +32,15 @@ struct DrivenAds : ::testing::Test {
 
     // Opens the video gifts and takes the first one.
     void TakeFirstGift() {
-        game.ui().ShowPopup(POP_UP::video_reward);
+        game.ui().Show(POP_UP::video_reward);
         game.world.Step();
         ASSERT_TRUE(game.Press("buWacthAds1"));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::video_reward));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::video_reward));
     }
 
     // The reward the reward popup shows, if it shows.
     [[nodiscard]] const RewardData* RewardShown() {
-        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
+        if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
         return RewardPopup::Instance ? RewardPopup::Instance->REWARD : nullptr;
     }
 
@@ -179,7 +179,7 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
         EXPECT_EQ(grenades(), before + 1);
         // The same end reported again, after the gift was taken.
         reportTheEnd();
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << "no second reward";
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward)) << "no second reward";
         EXPECT_EQ(grenades(), before + 1);
         EXPECT_EQ(VideoGiftsPopup::iIndex, 2);
         if (onNet1) net1->video.reports.closed();

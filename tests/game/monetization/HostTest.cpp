@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 // A host that writes down its calls, and fails the ones it is told to.

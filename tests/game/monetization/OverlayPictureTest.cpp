@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
 // The share of the picture that differs from what the screen showed before the window came.
@@ -43,11 +43,11 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     render->CaptureWhen([] { return true; });
 
     VideoGiftsPopup::iIndex = 2;
-    game.ui().ShowPopup(POP_UP::video_reward);
+    game.ui().Show(POP_UP::video_reward);
     game.world.StepSeconds(0.2);
     Save(*render->capture(), "popup-video_reward-open.png");
     game.ui().HideAll();
-    game.ui().ShowPopup(POP_UP::shop);
+    game.ui().Show(POP_UP::shop);
     game.world.StepSeconds(0.2);
     const engine::Bitmap shop = *render->capture();
     Save(shop, "popup-shop-priced.png");

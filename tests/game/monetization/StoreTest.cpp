@@ -19,8 +19,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 using StoreAnswer = StandInChoice::StoreAnswer;
@@ -37,7 +37,7 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
         OffersFixture game;
         game.Start();
         if (storeReady) game.world.StepSeconds(TestStore::kInitSeconds + 0.1);
-        game.ui().ShowPopup(POP_UP::shop);
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
         engine::GameObject& shop = *game.ui().PopupObject(POP_UP::shop);
         for (int i = 0; i < 6; ++i) {
@@ -62,14 +62,14 @@ TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
     game.world.StepSeconds(LevelMapScreen::kCheckInDelay + 0.5);
-    game.ui().HidePopup(POP_UP::check_in);
+    game.ui().Hide(POP_UP::check_in);
     engine::Destroy(&game.store());
     game.world.Step();
     ASSERT_FALSE(InAppPurchaseManager::Instance);
     engine::GameObject* counter = engine::GameObject::Find("buGem");
     ASSERT_TRUE(counter);
     ASSERT_TRUE(game.Press("buGem"));
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::shop));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::shop));
     const ShopData& pack = *game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_3);
     const int gems = game.player().iGem;
     game.sounds.clear();
@@ -105,7 +105,7 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         game.StartAndWaitForVideos();
         const int gems = game.player().iGem;
         const int pack = game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_2)->iValueToAdd;
-        game.ui().ShowPopup(POP_UP::shop);
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
         game.sounds.clear();
         ASSERT_TRUE(game.Press("pack_2/buBuy"));
@@ -124,7 +124,7 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         EXPECT_EQ(game.SavedGems(), gems + (c.credited ? pack : 0));
         EXPECT_EQ(game.sounds.back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
         EXPECT_TRUE(game.Logged(c.log));
-        EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
     }
 }
 

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using REWARD = Kinds::REWARD;
 using SOUND = vocab::SoundPlayer::SOUND;
 using AdsOutcome = StandInChoice::AdsOutcome;
@@ -35,11 +35,11 @@ struct Offers {
                MusicPlayer::Instance->m_audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
-        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
+        if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
         return RewardPopup::Instance->REWARD;
     }
     void TakeGift(int gift) {
-        game.ui().ShowPopup(POP_UP::video_reward);
+        game.ui().Show(POP_UP::video_reward);
         game.world.Step();
         ASSERT_TRUE(game.Press("buWacthAds" + std::to_string(gift)));
     }
@@ -58,7 +58,7 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
         VideoGiftsPopup::iIndex = c.next;
-        offers.game.ui().ShowPopup(POP_UP::video_reward);
+        offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
             const bool lit = n == c.lit;
@@ -75,10 +75,10 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
 TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     Offers offers(AdsOutcome::none);
     offers.TakeGift(3);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::video_reward)) << "not the gift to take";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::video_reward)) << "not the gift to take";
     EXPECT_EQ(offers.game.sounds.back(), SOUND::ui_click_next);
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
-    EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
+    EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
     EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
 }
@@ -125,7 +125,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
 
 TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     Offers offers(AdsOutcome::player);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     ASSERT_TRUE(offers.game.Press("buThis"));
     ASSERT_TRUE(offers.Playing());
@@ -133,13 +133,13 @@ TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     EXPECT_FALSE(offers.Playing());
     offers.game.world.StepSeconds(1.0);
     EXPECT_EQ(offers.RewardShown(), nullptr);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "the key was the video's";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "the key was the video's";
 }
 
 TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     Offers offers(AdsOutcome::finish);
     const RewardData& free = *offers.game.manager().GetReward(REWARD::ads_free_gem);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     EXPECT_EQ(
         ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
@@ -152,12 +152,12 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     ASSERT_TRUE(offers.game.Press("buReceive"));
     EXPECT_EQ(offers.game.player().iGem, gems + free.iValue);
     EXPECT_EQ(offers.game.SavedGems(), gems + free.iValue);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "back to the shop";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "back to the shop";
 }
 
 TEST(FreeGems, WithoutAVideoTheButtonRefuses) {
     Offers offers(AdsOutcome::none);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     offers.game.sounds.clear();
     ASSERT_TRUE(offers.game.Press("buThis"));
@@ -171,7 +171,7 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
         Offers offers(ads);
         const RewardData& victory = *offers.game.manager().GetReward(REWARD::victory_gem_normal);
         const int worth = victory.GetVictoryGem(1.0f);
-        offers.game.ui().ShowPopup(POP_UP::reward);
+        offers.game.ui().Show(POP_UP::reward);
         RewardPopup::SetReward(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;

@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using GAME_STATUS = BattleController::GAME_STATUS;
 using E = Kinds;
 
@@ -26,7 +26,7 @@ struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
         manager().LINKS.showReward = nullptr;
         manager().LINKS.victoryGemDoubled = nullptr;
-        ScreenManager::Instance->FillLinks();
+        PopupStack::Instance->FillLinks();
         ScreenScenes::Register();
     }
 
@@ -36,7 +36,7 @@ struct Battle : BattleFixture {
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
             if (controller().eGameStatus == GAME_STATUS::victory ||
-                ScreenManager::Instance->isShowing(POP_UP::victory)) {
+                PopupStack::Instance->IsShowing(POP_UP::victory)) {
                 return true;
             }
             for (Zombie* zombie : Alive())
@@ -73,7 +73,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
-        ASSERT_TRUE(ScreenManager::Instance->isShowing(POP_UP::reward));
+        ASSERT_TRUE(PopupStack::Instance->IsShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
         ASSERT_TRUE(battle.Press("buReceive"));
@@ -91,7 +91,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
 TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     Battle battle(E::DIFFICUFT::normal);
     battle.Begin();
-    ScreenManager& ui = *ScreenManager::Instance;
+    PopupStack& ui = *PopupStack::Instance;
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     int videos = 0;
     reward.watchDoubleVideo = [&videos] { ++videos; };
@@ -111,10 +111,10 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
 
     // Now it reports, and the reward popup comes back as the video service brings it back.
     battle.defenseShare.reset();
-    ui.ShowPopup(POP_UP::reward, 0.5f);
+    ui.ShowLater(POP_UP::reward, 0.5f);
     RewardPopup::GetX2Gem();
     battle.world.StepSeconds(0.6);
-    ASSERT_TRUE(ui.isShowing(POP_UP::reward));
+    ASSERT_TRUE(ui.IsShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Press("buReceive"));
     EXPECT_EQ(battle.player().iGem, gems + 85);
 }

@@ -18,8 +18,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using REWARD = Kinds::REWARD;
 using DIFFICUFT = Kinds::DIFFICUFT;
@@ -49,7 +49,7 @@ struct BattlePopups : ::testing::Test {
         return found && found->activeInHierarchy();
     }
     void ShowVictoryReward(REWARD member) {
-        game.ui().ShowPopup(POP_UP::reward);
+        game.ui().Show(POP_UP::reward);
         RewardPopup::SetReward(game.manager().GetReward(member));
     }
     [[nodiscard]] int Worth(REWARD member, float share) {
@@ -84,7 +84,7 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpwa
         game.player().LIST_STAR = c.before;
         game.player().iCurrentLevel = c.level;
         game.ui().HideAll();
-        game.ui().ShowPopup(POP_UP::victory);
+        game.ui().Show(POP_UP::victory);
         game.world.Step();
         EXPECT_EQ(game.player().LIST_STAR, c.after);
         auto* level =
@@ -100,7 +100,7 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpwa
 TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAndTheGems) {
     game.player().CURRENT_DIFFICUFT = DIFFICUFT::normal;
     engine::Time::SetTimeScale(0.0f);
-    game.ui().ShowPopup(POP_UP::victory);
+    game.ui().Show(POP_UP::victory);
     auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<VictoryPopup>();
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
     EXPECT_FALSE(MusicPlays());
@@ -116,10 +116,10 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     game.world.StepSeconds(0.5);
     EXPECT_TRUE(Shows(POP_UP::victory, "star2"));
     EXPECT_FALSE(Shows(POP_UP::victory, "star3"));
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     game.world.StepSeconds(1.2);
     EXPECT_TRUE(victory.ContinueIsWhite());
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
                                                SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
                                                SOUND::ui_wood_board, SOUND::ui_wood_board}));
@@ -148,10 +148,10 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
         game.ui().HideAll();
         game.player().LIST_STAR = c.before;
         game.player().iCurrentLevel = c.level;
-        game.ui().ShowPopup(POP_UP::victory);
+        game.ui().Show(POP_UP::victory);
         game.world.StepSeconds(4.0);
         ASSERT_TRUE(game.Press("buReceive"));
-        EXPECT_EQ(game.ui().isShowing(POP_UP::rate), c.asks);
+        EXPECT_EQ(game.ui().IsShowing(POP_UP::rate), c.asks);
         EXPECT_EQ(game.ui().TopmostPopup() == game.ui().PopupObject(POP_UP::rate), c.asks);
     }
 }
@@ -159,7 +159,7 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
 TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
     game.manager().eMode = PlayerProgress::MODE::Debug;
     game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
-    game.ui().ShowPopup(POP_UP::victory);
+    game.ui().Show(POP_UP::victory);
     game.world.StepSeconds(4.0);
     EXPECT_TRUE(game.player().LIST_STAR.empty());
     EXPECT_TRUE(Shows(POP_UP::victory, "star3"));
@@ -179,11 +179,11 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
         const int gems = game.player().iGem;
         EXPECT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
 
         // Shown again with nothing set (a late video report, a stray call): nothing more.
         RewardPopup::GetX2Gem();
-        game.ui().ShowPopup(POP_UP::reward);
+        game.ui().Show(POP_UP::reward);
         EXPECT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
     }
@@ -209,12 +209,12 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
     RewardPopup::GetX2Gem();  // reported twice
-    game.ui().ShowPopup(POP_UP::reward);
+    game.ui().Show(POP_UP::reward);
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
 
     // Only victories are doubled, and a check-in day shows no offer.
-    game.ui().ShowPopup(POP_UP::reward);
+    game.ui().Show(POP_UP::reward);
     RewardPopup::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
     const std::string dayLine = RewardText();
@@ -235,7 +235,7 @@ TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     RewardPopup::SetReward(nullptr);
     EXPECT_EQ(RewardText(), shown);
     EXPECT_TRUE(game.Press("buReceive"));  // pays the grenades
-    game.ui().ShowPopup(POP_UP::reward);
+    game.ui().Show(POP_UP::reward);
     RewardPopup::SetReward(nullptr);
     const PlayerData before = game.player();
     game.sounds.clear();
@@ -244,7 +244,7 @@ TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     EXPECT_EQ(game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue,
               before.GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue);
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // no purchase sound
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
 }
 
 TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
@@ -261,23 +261,23 @@ TEST_F(BattlePopups, ClosingTheRewardPopupRefreshesTheGemCounters) {
 }
 
 TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
-    game.ui().ShowPopup(POP_UP::pause);
+    game.ui().Show(POP_UP::pause);
     EXPECT_FALSE(MusicPlays());
     EXPECT_TRUE(game.Press("buBack"));
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::pause));
     EXPECT_EQ(game.popupEvents,
               (std::vector<Event>{{true, POP_UP::pause}, {false, POP_UP::pause}}));
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_back}));
     EXPECT_TRUE(MusicPlays());
 
-    game.ui().ShowPopup(POP_UP::pause);
+    game.ui().Show(POP_UP::pause);
     EXPECT_TRUE(game.Press("buReplay"));
     EXPECT_TRUE(Leaving(SCENE::Gameplay));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::pause));  // left to the scene change
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::pause));  // left to the scene change
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::pause));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::pause));
 
-    game.ui().ShowPopup(POP_UP::pause);
+    game.ui().Show(POP_UP::pause);
     game.popupEvents.clear();
     EXPECT_TRUE(game.Press("buLevelSelection"));
     EXPECT_TRUE(Leaving(SCENE::LevelSelection));
@@ -285,17 +285,17 @@ TEST_F(BattlePopups, PauseStopsTheMusicAndEachButtonLeadsOn) {
 }
 
 TEST_F(BattlePopups, GameOverSoundsOnceAndOffersReplayTheMapAndTheShop) {
-    game.ui().ShowPopup(POP_UP::gameover);
+    game.ui().Show(POP_UP::gameover);
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_game_over}));
     EXPECT_FALSE(MusicPlays());
     EXPECT_TRUE(game.Press("buShop"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
     EXPECT_TRUE(MusicPlays());
-    game.ui().HidePopup(POP_UP::shop);
+    game.ui().Hide(POP_UP::shop);
     EXPECT_TRUE(game.Press("buReplay"));
     EXPECT_TRUE(Leaving(SCENE::Gameplay));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
-    game.ui().ShowPopup(POP_UP::gameover);
+    game.ui().Show(POP_UP::gameover);
     EXPECT_TRUE(game.Press("buLevelSelection"));
     EXPECT_TRUE(Leaving(SCENE::LevelSelection));
 }

@@ -18,8 +18,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using engine::Date;
 
@@ -44,7 +44,7 @@ struct DailyCheckIn : ::testing::Test {
         game.sounds.clear();
         game.GoTo(SCENE::LevelSelection);
         game.world.StepSeconds(0.5);
-        return game.ui().isShowing(POP_UP::check_in);
+        return game.ui().IsShowing(POP_UP::check_in);
     }
     [[nodiscard]] CheckInPopup::Track& Tile(int i) { return *calendar().LIST_TRACK[i - 1]; }
     [[nodiscard]] std::string Page() { return game.TextOnPopup(POP_UP::check_in, "txtCountPage"); }
@@ -98,7 +98,7 @@ TEST_F(DailyCheckIn, TheMapOffersItOncePerCalendarDay) {
         // kept.
         game.PressKey(engine::Key::Return);
         game.PressKey(engine::Key::Return);
-        ASSERT_FALSE(game.ui().isShowing());
+        ASSERT_FALSE(game.ui().AnyShowing());
         EXPECT_EQ(player.iCurrentDay, 5);
         EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
         EXPECT_FALSE(Offered()) << "offered twice on one day";
@@ -140,8 +140,8 @@ TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
     const int gems = game.player().iGem;
     for (const char* other : {"buGetReward#1", "buGetReward#3", "buGetReward#4"}) {
         ASSERT_TRUE(game.Press(other));
-        EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in)) << other;
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << other;
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in)) << other;
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward)) << other;
     }
     game.popupEvents.clear();
     ASSERT_TRUE(game.Press("buGetReward#2"));
@@ -172,7 +172,7 @@ TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
     game.Heard();
     ASSERT_TRUE(game.Press("buClose"));
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_TRUE(game.popupEvents.empty());
     EXPECT_EQ(game.player().iCurrentDay, -1);
     ASSERT_TRUE(Offered());
@@ -197,14 +197,14 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
         EXPECT_EQ(Page(), "2/9");
         EXPECT_TRUE(Claimable(2));
         putAway();
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::check_in));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
         game.manager().SaveDataPlayer();
         auto saved = SaveFile::Read(game.savePath(), nullptr);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->iCurrentDay, 4);
         EXPECT_EQ(saved->iGem, gems);
         EXPECT_EQ(game.player().iGem, gems);
-        if (game.ui().isShowing(POP_UP::reward)) game.ui().HidePopup(POP_UP::reward);
+        if (game.ui().IsShowing(POP_UP::reward)) game.ui().Hide(POP_UP::reward);
     }
     // Taken at last: paid once, and not offered again that day.
     ASSERT_TRUE(Offered());
@@ -227,7 +227,7 @@ TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
     ASSERT_TRUE(game.player().ClaimCheckIn());
     const int gems = game.player().iGem;
     ASSERT_TRUE(game.Press("buReceive"));
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iGem, gems);
     EXPECT_EQ(game.player().iCurrentDay, 0);
     EXPECT_TRUE(game.world.log().Contains("can no longer be claimed"));
@@ -249,7 +249,7 @@ TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
                   engine::Color::Clear());
     }
     ASSERT_TRUE(game.Press("buGetReward#4"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);
 
     // Every day claimed: the next day finds nothing to offer.
@@ -266,7 +266,7 @@ TEST_F(DailyCheckIn, LeavingTheMapBeforeItsMomentClaimsNothing) {
     game.ui().LoadScene(SCENE::Upgrade);  // the player is away before the calendar's moment
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iCurrentDay, 4);
     EXPECT_TRUE(Offered());
 }
@@ -275,9 +275,9 @@ TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
     ASSERT_TRUE(Offered());
     const int gems = game.player().iGem;
     game.PressKey(engine::Key::Return);
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iGem, gems + calendar().LIST_REWARD[0].iValue);
 }
 

@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using DIFFICUFT = Kinds::DIFFICUFT;
 using Face = std::shared_ptr<const engine::Sprite>;
@@ -162,7 +162,7 @@ TEST_F(LevelMap, ALockedLevelAnswersCannotAndChangesNothing) {
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_TRUE(game.world.log().Contains("LOCKED!"));
     EXPECT_FALSE(DifficultiesShow());
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iCurrentLevel, 0);
 }
 
@@ -216,11 +216,11 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
             }
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
             EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
-            ASSERT_TRUE(game.ui().isShowing(POP_UP::note));
+            ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
             EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
-            EXPECT_FALSE(game.ui().isShowing());
+            EXPECT_FALSE(game.ui().AnyShowing());
             game.Heard();
         }
         ASSERT_TRUE(game.Press("buClose"));
@@ -282,7 +282,7 @@ TEST_F(LevelMap, TheSideButtonsOpenTheirPopupsTheUpgradeScreenAndTheMail) {
         EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{c.popup});
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
         game.PressKey(engine::Key::Escape);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
         game.Heard();
     }
     ASSERT_TRUE(game.Press("buBugReport"));
@@ -343,7 +343,7 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         EXPECT_TRUE(game.Heard().empty());
         EXPECT_EQ(Page(), "1/3");
         EXPECT_EQ(DifficultiesShow(), popup);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
         EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::nightmare);
         EXPECT_FALSE(game.ui().bLoadingScene);
     }

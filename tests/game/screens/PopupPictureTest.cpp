@@ -27,8 +27,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 
 constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x3fa9f5);
 
@@ -77,7 +77,7 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
         if (popup == POP_UP::loading) continue;
         SCOPED_TRACE(std::string(EnumName(popup)));
         game.ui().HideAll();
-        game.ui().ShowPopup(popup);
+        game.ui().Show(popup);
         if (popup == POP_UP::note)
             NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
         if (popup == POP_UP::reward) {

@@ -30,8 +30,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 
 // The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
@@ -58,7 +58,7 @@ struct ScreenFlow : ::testing::Test {
         LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
         ASSERT_FALSE(targets.empty());
         Shoot(targets.front()->transform().position().xy());
-        for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
+        for (int tick = 0; tick < 3000 && !game.ui().IsShowing(POP_UP::reward); ++tick) {
             game.world.StepSeconds(0.1);
             for (ZombieSpawner::KindPool& unit : ZombieSpawner::Instance->LIST_POOL_OF_ZOMBIE) {
                 for (const auto& zombie : unit.LIST) {
@@ -67,7 +67,7 @@ struct ScreenFlow : ::testing::Test {
                 }
             }
         }
-        ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+        ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     }
     static void Shoot(engine::Vec2 at) {
         EventHub::PostBulletCompleted(Kinds::WEAPON::colt_python, at, 0.1f, 100000);
@@ -85,7 +85,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     const int gems = game.player().iGem;
 
     // The day's check-in, paid through the reward popup.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     ASSERT_TRUE(game.Press("buGetReward"));
     ASSERT_TRUE(game.Press("buReceive"));
     const int dayOne = gems + game.manager().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
@@ -104,7 +104,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_TRUE(game.Press("buContinue"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
-    EXPECT_FALSE(game.ui().isShowing());  // no second check-in on the same day
+    EXPECT_FALSE(game.ui().AnyShowing());  // no second check-in on the same day
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
@@ -145,11 +145,11 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     game.PressKey(engine::Key::Return);  // play
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Return);  // the day's reward
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // taken
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     game.PressKey(engine::Key::Return);  // the next level's difficulties
     game.PressKey(engine::Key::Return);  // start
     Settle();
@@ -164,7 +164,7 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     Settle();
     WinTheBattle();
     game.PressKey(engine::Key::Return);  // the gems
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // continue
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
@@ -179,7 +179,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buPlay"));
     Settle();
     game.PressKey(engine::Key::Escape);  // the day's check-in, put away
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     struct Case {
         const char* button;
         POP_UP popup;
@@ -188,9 +188,9 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
                    Case{"buGem", POP_UP::shop}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(game.Press(c.button));
-        EXPECT_TRUE(game.ui().isShowing(c.popup));
+        EXPECT_TRUE(game.ui().IsShowing(c.popup));
         game.PressKey(engine::Key::Escape);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
     }
     ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
@@ -203,7 +203,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     // The day put away and not taken is offered again; put away once more.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
@@ -219,7 +219,7 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     ASSERT_TRUE(game.Press("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buLevelSelection"));

@@ -40,7 +40,7 @@ void ScreensFixture::GoTo(SCENE scene) {
     ui().LoadScene(scene);
     world.StepSeconds(kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneName(scene));
-    EXPECT_FALSE(ui().isShowing(POP_UP::loading));
+    EXPECT_FALSE(ui().IsShowing(POP_UP::loading));
 }
 
 void ScreensFixture::PressKey(engine::Key key) {

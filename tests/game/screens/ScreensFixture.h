@@ -14,8 +14,8 @@ namespace game {
 
 class ScreensFixture : public GameFixture {
 public:
-    using POP_UP = ScreenManager::POP_UP;
-    using SCENE = ScreenManager::SCENE;
+    using POP_UP = PopupStack::POP_UP;
+    using SCENE = PopupStack::SCENE;
 
     // A popup event as the hub posted it.
     struct PopupEvent {
@@ -33,7 +33,7 @@ public:
     // Long enough for a scene change and its fade to be over.
     static constexpr double kSceneChangeSeconds = 1.2;
 
-    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
+    [[nodiscard]] PopupStack& ui() { return *PopupStack::Instance; }
     // Changes scene through the screen manager and waits until the fade has cleared.
     void GoTo(SCENE scene);
     // Scenes of these names with nothing in them, for flows whose real screens are not the

@@ -27,8 +27,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using NOTE = vocab::NoticePopup::NOTE;
 
@@ -45,14 +45,14 @@ struct SmallPopups : ::testing::Test {
         return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
     }
     void ShowNote(NOTE note) {
-        game.ui().ShowPopup(POP_UP::note);
+        game.ui().Show(POP_UP::note);
         NoticePopup::SetNote(NoteId(note));
     }
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     MusicPlayer::Instance->SetMute(true);
-    game.ui().ShowPopup(POP_UP::setting);
+    game.ui().Show(POP_UP::setting);
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
     EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND ON");
@@ -73,7 +73,7 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
 
 TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     const InfoGame& info = *game.manager().GAME_INFO();
-    game.ui().ShowPopup(POP_UP::setting);
+    game.ui().Show(POP_UP::setting);
     struct Case {
         const char* button;
         std::string link;
@@ -81,7 +81,7 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     for (const Case& c :
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
-          Case{"buReport", ScreenManager::ReportEmailLink(info, engine::App::Version())}}) {
+          Case{"buReport", PopupStack::ReportEmailLink(info, engine::App::Version())}}) {
         ASSERT_TRUE(game.Press(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
@@ -112,8 +112,8 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
         EXPECT_EQ(NoticePopup::NOTE_CONTENT, NoteId(c.note));
         ASSERT_TRUE(game.Press("buDone"));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::note));
-        EXPECT_EQ(game.ui().isShowing(POP_UP::shop), c.opensShop);
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::note));
+        EXPECT_EQ(game.ui().IsShowing(POP_UP::shop), c.opensShop);
     }
     // An unknown name leaves the words as they were.
     ShowNote(NOTE::no_gem);
@@ -128,7 +128,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     game.player().LIST_STAR = {3, 3};
     game.manager().SaveDataPlayer();
 
-    game.ui().ShowPopup(POP_UP::about_us);
+    game.ui().Show(POP_UP::about_us);
     ASSERT_TRUE(game.Press("buResetGame"));
     EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "您将丢失所有数据! \n ");
     ASSERT_TRUE(game.Press("buBack"));  // changed their mind
@@ -138,7 +138,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     ASSERT_TRUE(game.Press("buDone"));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 200);
@@ -153,7 +153,7 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {{"buNot", "buYes"}, {ScreenManager::ReportEmailLink(info, engine::App::Version())}},
+        {{"buNot", "buYes"}, {PopupStack::ReportEmailLink(info, engine::App::Version())}},
         {{"buYes", "buNot"}, {}},
         {{"buYes", "buYes"}, {info.strLinkLike}},
         {{"buNot", "buNot"}, {}},
@@ -161,7 +161,7 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answers[0]) + " " + c.answers[1]);
         const std::size_t before = game.world.openedUrls().size();
-        game.ui().ShowPopup(POP_UP::rate);
+        game.ui().Show(POP_UP::rate);
         auto& rate = *Popup(POP_UP::rate).GetComponent<RatePopup>();
         EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
         EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
@@ -169,7 +169,7 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         ASSERT_TRUE(game.Press(c.answers[0]));
         EXPECT_EQ(TextOf(POP_UP::rate, "buYes/Caption"), "OK, SURE");
         ASSERT_TRUE(game.Press(c.answers[1]));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::rate));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::rate));
         std::vector<std::string> opened(game.world.openedUrls().begin() + static_cast<long>(before),
                                         game.world.openedUrls().end());
         EXPECT_EQ(opened, c.links);
@@ -191,7 +191,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     game.world.Step();
     EXPECT_EQ(value->text(), "7");
     ASSERT_TRUE(game.Press("buGem"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
 }
 
 // The switches kept in the settings file are there again when the game starts anew.
@@ -202,7 +202,7 @@ TEST(Switches, PersistThroughARestart) {
     {
         ScreensFixture first(onDisk);
         first.Start();
-        first.ui().ShowPopup(POP_UP::setting);
+        first.ui().Show(POP_UP::setting);
         ASSERT_TRUE(first.Press("buMusic"));
         ASSERT_TRUE(first.Press("buSound"));
         first.world.Step();
@@ -215,7 +215,7 @@ TEST(Switches, PersistThroughARestart) {
     second.Start();
     EXPECT_TRUE(MusicPlayer::Instance->Mute());
     EXPECT_TRUE(SoundPlayer::Instance->Mute());
-    second.ui().ShowPopup(POP_UP::setting);
+    second.ui().Show(POP_UP::setting);
     EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
                                                 "buMusic/Caption")
                   ->text(),

@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND = Kinds::KIND_OF_UPGRADE;
 
@@ -79,7 +79,7 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
         Switch(step.upgrade, step.board);
         EXPECT_EQ(Counter(), step.counter);
         EXPECT_EQ(game.Heard(), step.heard);
-        EXPECT_EQ(game.ui().isShowing(POP_UP::note), step.refusedWithNotice);
+        EXPECT_EQ(game.ui().IsShowing(POP_UP::note), step.refusedWithNotice);
         if (step.refusedWithNotice) {
             EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star_to_upgrade");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来升级!");
@@ -126,7 +126,7 @@ TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
     ASSERT_TRUE(game.Press("buReset"));
     ASSERT_TRUE(game.Press("buReset"));
     EXPECT_EQ(game.Heard(), (std::vector<SOUND>{SOUND::ui_click_next, SOUND::ui_cannot}));
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
 }
 

@@ -37,8 +37,8 @@ namespace game {
 namespace {
 
 using TUTORIAL = TutorialManager::TUTORIAL;
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = PopupStack::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
 struct Move {
@@ -97,7 +97,7 @@ public:
     }
 
     [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
-    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
+    [[nodiscard]] PopupStack& ui() { return *PopupStack::Instance; }
     [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
 
     // The step now shown with its hand and bubble, if any.
@@ -188,9 +188,9 @@ public:
         TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (ui().isShowing(POP_UP::victory) || ui().isShowing(POP_UP::gameover)) {
+            if (ui().IsShowing(POP_UP::victory) || ui().IsShowing(POP_UP::gameover)) {
                 if (held) engine::Input::InjectFingerUp(engine::Input::fingerPosition());
-                return ui().isShowing(POP_UP::victory);
+                return ui().IsShowing(POP_UP::victory);
             }
             BattleState battle;
             std::optional<engine::Vec2> aim;
@@ -236,7 +236,7 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     ASSERT_TRUE(game.FightToTheEnd(240.0)) << "the first level is won";
     EXPECT_GE(game.player().GetTotalStar(), 1);
     // The victory stamps its stars and offers its gems; then on to the map.
-    ASSERT_TRUE(game.WaitFor([&] { return game.ui().isShowing(POP_UP::reward); }, 10.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::reward); }, 10.0));
     game.Play({"press buReceive", "press buContinue"});
     ASSERT_TRUE(game.WaitFor(
         [&] {
@@ -304,7 +304,7 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     game.world.log().Clear();
     // The calendar's close button is guarded: refused, silently, and the calendar stays.
     game.Play({"press check_in/buClose", "press buNextPage"});
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     EXPECT_EQ(game.world.log().Count("WRONG POS"), 2u);
     EXPECT_FALSE(game.world.log().Contains("RIGHT POS"));
     EXPECT_TRUE(game.Shows(TUTORIAL::check_in, 0));
@@ -312,14 +312,14 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     // The day's tile, under the target, takes its press and the step moves on.
     game.Play({"press buGetReward"});
     EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
     EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->iCurrentStepIndex, 1);
 
     // On the map, the gem counter and the side buttons wait for the level the hand shows.
     game.Follow({{TUTORIAL::check_in, 1, "buReceive"}});
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.Play({"press buGem", "press buShop", "press buUpgrade"});
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
     EXPECT_FALSE(game.ui().bLoadingScene);
 }

@@ -116,7 +116,7 @@ PlayerData ArmoryFixture::saved() {
 }
 
 bool ArmoryFixture::noGemNotice() {
-    return game.ui().isShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
+    return game.ui().IsShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class ArmoryFixture {
 public:
     using E = Kinds;
     using SOUND = vocab::SoundPlayer::SOUND;
-    using POP_UP = ScreenManager::POP_UP;
+    using POP_UP = PopupStack::POP_UP;
 
     // What the save holds when the player walks in; records not listed keep their defaults.
     struct Save {

@@ -176,7 +176,7 @@ TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButto
     EXPECT_TRUE(row.buEquip->gameObject().activeSelf());
     EXPECT_EQ(Text(armory, "txtUnlocked"), "状态:解锁");
     // The gun's unlock is announced on the reward popup.
-    ASSERT_TRUE(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward));
+    ASSERT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::reward));
     EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, E::REWARD::unlock_gun_ar15);
 }
 
@@ -222,7 +222,7 @@ TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardA
             if (defense->bUnlocked) defenses.push_back(defense->eDefense);
         }
         EXPECT_EQ(defenses, c.defenses);
-        EXPECT_EQ(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
+        EXPECT_EQ(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
         if (c.shown) {
             ASSERT_TRUE(RewardPopup::Instance->REWARD);
             EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, *c.shown);
