@@ -16,7 +16,7 @@
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 

@@ -38,7 +38,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/SceneChanger.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
         std::string told;
         game::AutoPlayer& bot =
             game::AutoPlayer::Create([&told](const std::string& line, bool) { told = line; });
-        game::PopupStack::Instance->LoadScene(SCENE::Gameplay);
+        game::SceneChanger::Instance->ChangeTo(SCENE::Gameplay);
         double began = world.engine().clock().time();
         while (told.empty())
             world.Step();
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::PopupStack::Instance->LoadScene(SCENE::LevelSelection);
+        game::SceneChanger::Instance->ChangeTo(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

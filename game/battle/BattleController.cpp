@@ -17,7 +17,8 @@
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/TutorialGate.h"
 
 namespace game {
@@ -248,7 +249,8 @@ void BattleController::HandlePauseGame(POP_UP /*_popup*/) {
 void BattleController::HandleResumeGame(POP_UP /*_popup*/) {
     // A scene change hides the pause popup on its way out: the battle it leaves stays still.
     PopupStack* screens = PopupStack::Instance.Get();
-    if (screens && (screens->AnyShowing() || screens->bLoadingScene)) return;
+    SceneChanger* scenes = SceneChanger::Instance.Get();
+    if ((screens && screens->AnyShowing()) || (scenes && scenes->IsChanging())) return;
     engine::Time::SetTimeScale(1.0f);
     SetGameStatus(GAME_STATUS::resume);
 }

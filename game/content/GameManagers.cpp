@@ -14,31 +14,15 @@
 #include "game/monetization/standins/TestServices.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/CheckInPopup.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/RewardRoute.h"
+#include "game/screens/SceneChanger.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
 
 namespace game {
-namespace {
-
-// The check-in calendar holds its own reward record for each of its days, in day order.
-void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
-    const auto& entry = popups.popups[static_cast<std::size_t>(PopupStack::POP_UP::check_in)];
-    CheckInPopup* calendar =
-        entry.objPopup ? entry.objPopup->GetComponent<CheckInPopup>() : nullptr;
-    if (!calendar) return;
-    for (Kinds::REWARD day : data.checkInCalendar) {
-        for (const RewardData& reward : data.manager.LIST_REWARD) {
-            if (reward.eReward != day) continue;
-            calendar->LIST_REWARD.push_back(reward);
-            break;
-        }
-    }
-}
-
-}  // namespace
-
 namespace {
 
 // The privacy notice the desktop host opens.
@@ -88,11 +72,23 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     music.AddComponent<engine::AudioSource>().SetLoop(true);
     parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
 
-    PopupCanvas::Built popups = PopupCanvas::Build(object);
-    SetCalendar(data, popups);
-    parts.screens = &object.AddComponent<PopupStack>(popups.canvas, std::move(popups.popups));
+    // The screens' parts: the popups first, as the others show them.
+    PopupCanvas::Built popups = PopupCanvas::Build(object, services);
+    parts.popups =
+        &object.AddComponent<PopupStack>(services, popups.canvas, std::move(popups.popups));
+    parts.scenes = &object.AddComponent<SceneChanger>(services, *popups.fade);
+    parts.keys = &object.AddComponent<ScreenKeys>(services);
+    parts.links = &object.AddComponent<LinkOpener>(services);
+    parts.rewards = &object.AddComponent<RewardRoute>(services, *popups.reward);
+    parts.notices = popups.notice;
+    parts.calendar = popups.calendar;
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
+    // The test services' windows lie over every popup.
+    if (auto* stand = object.GetComponentInChildren<TestServices>()) {
+        parts.popups->AddCover(*stand->video);
+        parts.popups->AddCover(*stand->store);
+    }
     parts.ads =
         &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1, kits.adNetwork2);
     parts.store = &object.AddComponent<InAppPurchaseManager>(kits.store);

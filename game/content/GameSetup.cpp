@@ -29,11 +29,11 @@ void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return;
     }
-    engine::GameObject& managers = GameManagers::Create(*data, services).gameObject();
-    if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
+    GameServices& run = GameManagers::Create(*data, services);
+    if (!battle.empty()) run.gameObject().AddComponent<ApplyBattleChoice>(battle);
     content::GameplayScene::Register(*data);
-    content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);
-    ScreenScenes::Register();
+    content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM, run);
+    ScreenScenes::Register(run);
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {

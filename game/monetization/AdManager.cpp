@@ -7,8 +7,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/RewardRoute.h"
 
 namespace game {
 
@@ -39,10 +38,9 @@ std::optional<REWARD> RewardOf(REWARED_VIDEO video) {
     return std::nullopt;
 }
 
-RewardPopup* TheRewardPopup() {
-    PopupStack* ui = PopupStack::Instance.Get();
-    engine::GameObject* popup = ui ? ui->PopupObject(PopupStack::POP_UP::reward) : nullptr;
-    return popup ? popup->GetComponent<RewardPopup>() : nullptr;
+// The reward route is one of the run's managers, on the ad manager's own object.
+RewardRoute* RouteBeside(const engine::Component& manager) {
+    return manager.gameObject().GetComponent<RewardRoute>();
 }
 
 }  // namespace
@@ -271,13 +269,14 @@ void AdManager::PayVideo() {
 
 engine::Routine AdManager::IeVideoAdsSeccefull(REWARED_VIDEO _video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
-    if (PopupStack* ui = PopupStack::Instance.Get())
-        ui->Show(PopupStack::POP_UP::reward);
+    RewardRoute* route = RouteBeside(*this);
+    if (!route) co_return;
     if (_video == REWARED_VIDEO::x2Gem) {
-        RewardPopup::GetX2Gem();
-    } else if (std::optional<REWARD> reward = RewardOf(_video)) {
+        route->DoubleVictoryGems();
+    } else {
+        std::optional<REWARD> reward = RewardOf(_video);
         PlayerProgress* data = PlayerProgress::Instance.Get();
-        RewardPopup::SetReward(data ? data->GetReward(*reward) : nullptr);
+        route->Show(reward && data ? data->GetReward(*reward) : nullptr);
     }
 }
 
@@ -314,18 +313,18 @@ void AdManager::CopyIdsFromGameInfo() {
 }
 
 void AdManager::LinkDoubleGemOffer(bool linked) {
-    RewardPopup* popup = TheRewardPopup();
-    if (!popup) return;
+    RewardRoute* route = RouteBeside(*this);
+    if (!route) return;
     if (!linked) {
-        popup->watchDoubleVideo = nullptr;
-        popup->doubleVideoReady = nullptr;
+        route->OfferDoubleVideo(nullptr, nullptr);
         return;
     }
     engine::Ref<AdManager> self(this);
-    popup->watchDoubleVideo = [self] {
-        if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
-    };
-    popup->doubleVideoReady = [self] { return self && self->isReadyRewardedVideoAd(); };
+    route->OfferDoubleVideo(
+        [self] {
+            if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
+        },
+        [self] { return self && self->isReadyRewardedVideoAd(); });
 }
 
 void AdManager::VideoShown() {

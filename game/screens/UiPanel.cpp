@@ -5,8 +5,11 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
+
+UiPanel::UiPanel(GameServices& services) : services_(&services) {}
 
 bool UiPanel::Back() {
     return PressKey(keyBack_.Get());
@@ -16,18 +19,25 @@ bool UiPanel::Confirm() {
     return PressKey(keyConfirm_.Get());
 }
 
-void UiPanel::Bind(engine::Button* button) {
-    if (!button) return;
-    button->onClick.AddListener(
-        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(button)] {
+GameServices& UiPanel::services() const {
+    if (!services_) throw MissingService("game's services");
+    return *services_;
+}
+
+void UiPanel::Bind(engine::Button& button) {
+    button.onClick.AddListener(
+        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(&button)] {
             if (self && pressed) self->SetButton(*pressed);
         });
 }
 
 engine::Button* UiPanel::BindButton(std::string_view name) {
     engine::Button* button = ui::UiBuilder::Find<engine::Button>(gameObject(), name);
-    if (!button) engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
-    Bind(button);
+    if (!button) {
+        engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
+        return nullptr;
+    }
+    Bind(*button);
     return button;
 }
 
@@ -41,12 +51,12 @@ void UiPanel::Sound(SOUND sound) {
     if (data && data->LINKS.playSound) data->LINKS.playSound(sound);
 }
 
-void UiPanel::StartMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Play();
+void UiPanel::StartMusic() const {
+    services().music().Play();
 }
 
-void UiPanel::StopMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Stop();
+void UiPanel::StopMusic() const {
+    services().music().Stop();
 }
 
 bool UiPanel::PressKey(engine::Button* button) {

@@ -1,11 +1,12 @@
 #include "game/screens/UiPopup.h"
 
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 void UiPopup::Hide() {
-    if (PopupStack* manager = PopupStack::Instance.Get()) manager->Hide(ePopup);
+    services().popups().Hide(popup_);
 }
 
 }  // namespace game

@@ -10,7 +10,13 @@ void GameServices::Seal() const {
     (void)sprites();
     (void)sound();
     (void)music();
-    (void)screens();
+    (void)popups();
+    (void)scenes();
+    (void)keys();
+    (void)links();
+    (void)rewards();
+    (void)notices();
+    (void)calendar();
     (void)ads();
     (void)store();
 }

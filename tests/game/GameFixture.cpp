@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "game/content/GameManagers.h"
+#include "game/screens/PopupStack.h"
 
 namespace game {
 
@@ -22,8 +23,7 @@ std::shared_ptr<DesignerData> GameFixture::Data() {
 
 GameFixture::GameFixture(testing_support::TestWorld::Options options, const StandInChoice& services,
                          PlatformKits kits)
-    : world(options) {
-    GameManagers::Create(*Data(), services, std::move(kits));
+    : world(options), services_(&GameManagers::Create(*Data(), services, std::move(kits))) {
     GameLinks& links = manager().LINKS;
     links.showReward = [this](const RewardData* reward) {
         ++rewardPopups;
@@ -33,6 +33,10 @@ GameFixture::GameFixture(testing_support::TestWorld::Options options, const Stan
     links.defenseShare = [this] { return defenseShare; };
     links.victoryGemDoubled = [this] { return victoryDoubled; };
     links.callHost = [this](std::string_view) { ++hostCalls; };
+}
+
+testing::AssertionResult GameFixture::Press(std::string_view path) {
+    return testing_support::ButtonPress::In(world, path, gameServices().popups().TopWindow());
 }
 
 std::filesystem::path GameFixture::savePath() const {

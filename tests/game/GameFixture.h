@@ -16,6 +16,7 @@
 #include "game/monetization/PlatformKits.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/GameServices.h"
 #include "tests/support/ButtonPress.h"
 #include "tests/support/TestWorld.h"
 
@@ -35,10 +36,10 @@ public:
     void Start() { world.Step(); }
     // Presses a button as a script's `press PATH` does (see ButtonPress.h); a failure saying
     // why when there is none in sight.
-    [[nodiscard]] testing::AssertionResult Press(std::string_view path) {
-        return testing_support::ButtonPress::In(world, path);
-    }
+    [[nodiscard]] testing::AssertionResult Press(std::string_view path);
 
+    // The run's managers, as GameManagers::Create made them.
+    [[nodiscard]] GameServices& gameServices() { return *services_; }
     [[nodiscard]] PlayerProgress& manager() { return *PlayerProgress::Instance; }
     [[nodiscard]] PlayerData& player() { return manager().THE_DATA_PLAYER(); }
     [[nodiscard]] ArmoryCatalogue& weapons() { return *ArmoryCatalogue::Instance; }
@@ -55,6 +56,9 @@ public:
     std::optional<float> defenseShare = 1.0f;
     bool victoryDoubled = false;
     int hostCalls = 0;
+
+private:
+    engine::Ref<GameServices> services_;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/monetization/HostPlayer.h"
 #include "game/monetization/standins/TestFirstAdNetwork.h"
 #include "game/monetization/standins/TestSecondAdNetwork.h"
-#include "game/screens/ScreenManager.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -37,10 +36,6 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
         TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
     services.store =
         TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
-    if (PopupStack* ui = PopupStack::Instance.Get()) {
-        ui->AddCover(*services.video);
-        ui->AddCover(*services.store);
-    }
 
     if (!kits.adNetwork1)
         kits.adNetwork1 = std::make_shared<TestFirstAdNetwork>(services.video, services.banner);

@@ -39,7 +39,7 @@ public:
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
     // answering as `choice` says, and makes `kits.host` the host application unless a host is
-    // there already. The windows become the screen manager's covers.
+    // there already. The windows are the popups' covers (GameManagers::Create hands them over).
     static PlatformKits Create(engine::GameObject& parent, const StandInChoice& choice,
                                const Catalogue& catalogue, PlatformKits kits);
 

@@ -7,75 +7,64 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void GunRow::Wire() {
-    WireRow();
-    imaLock = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaLock");
-}
-
 void GunRow::Init(GunData& gun) {
-    GUN_DATA = &gun;
+    gun_ = &gun;
     gun.CheckUnlockWithLevel();
     const GunData::Saved& data = gun.DATA();
-    ArmoryLook::SetText(txtName.Get(), gun.strNAME);
-    ArmoryLook::SetOpaque(imaLock.Get(), !data.bUnlocked);
-    ArmoryLook::SetSprite(imaIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
-    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
+    widgets().name->SetText(gun.strNAME);
+    ArmoryLook::SetOpaque(widgets().lockImage.Get(), !data.bUnlocked);
+    ArmoryLook::SetSprite(widgets().icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
+    ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
     ShowEquipped(data.bEquiped);
 }
 
-void GunRow::SetButton(engine::Button& _bu) {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !GUN_DATA || !ArmoryScreen::Gate()) return;
-    if (&_bu == buThis.Get()) {
+void GunRow::SetButton(engine::Button& button) {
+    if (!gun_ || !ArmoryScreen::Gate()) return;
+    if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
-        armory->m_MainPanelWeapon.ShowTrack(this);
-    } else if (&_bu == buEquip.Get()) {
-        armory->m_MainPanelWeapon.ShowTrack(this);
+        armory().guns().ShowTrack(this);
+    } else if (&button == widgets().equip.Get()) {
+        armory().guns().ShowTrack(this);
         UiPanel::Sound(SOUND::ui_cannot);
-        if (!GUN_DATA->DATA().bEquiped) armory->gunBar.AddEquipedWeapon(*GUN_DATA);
+        if (!gun_->DATA().bEquiped) armory().gunBar().Equip(*gun_);
     }
 }
 
 void GunRow::UnlockNow() {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !GUN_DATA) return;
-    GunData& gun = *GUN_DATA;
-    if (ArmoryScreen::Pay(gun.iPriceToUnlock)) {
+    if (!gun_) return;
+    GunData& gun = *gun_;
+    if (armory().Pay(gun.iPriceToUnlock)) {
         gun.SetbUNLOCKED(true);
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+        services_.progress().SaveDataPlayer();
         UiPanel::Sound(SOUND::ui_purchase);
     }
     Init(gun);
-    armory->m_MainPanelWeapon.ShowTrack(this);
+    armory().guns().ShowTrack(this);
 }
 
-void GunRow::HandleWeaponEquipped(GunData& _gun) {
-    if (&_gun != GUN_DATA) return;
-    _gun.DATA().bEquiped = true;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
-        if (std::find(equipped.begin(), equipped.end(), &_gun) == equipped.end())
-            equipped.push_back(&_gun);
-    }
-    Init(_gun);
+void GunRow::HandleWeaponEquipped(GunData& gun) {
+    if (&gun != gun_) return;
+    gun.DATA().bEquiped = true;
+    auto& equipped = services_.armory().LIST_EQUIPED_WEAPON;
+    if (std::find(equipped.begin(), equipped.end(), &gun) == equipped.end())
+        equipped.push_back(&gun);
+    Init(gun);
 }
 
-void GunRow::HandleWeaponUnequipped(GunData& _gun) {
-    if (&_gun != GUN_DATA) return;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
-        equipped.erase(std::remove(equipped.begin(), equipped.end(), &_gun), equipped.end());
-    }
-    _gun.DATA().bEquiped = false;
-    Init(_gun);
+void GunRow::HandleWeaponUnequipped(GunData& gun) {
+    if (&gun != gun_) return;
+    auto& equipped = services_.armory().LIST_EQUIPED_WEAPON;
+    equipped.erase(std::remove(equipped.begin(), equipped.end(), &gun), equipped.end());
+    gun.DATA().bEquiped = false;
+    Init(gun);
 }
 
 }  // namespace game

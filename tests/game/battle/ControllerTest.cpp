@@ -11,7 +11,8 @@
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/scenario/TheScenarioManager.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
@@ -137,7 +138,7 @@ TEST_F(ControllerTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn
 
 TEST_F(ControllerTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
     controller().buPause->Click();
-    screens().LoadScene(PopupStack::SCENE::Gameplay);
+    SceneChanger::Instance->ChangeTo(SceneChanger::SCENE::Gameplay);
     screens().Hide(POP_UP::pause);
     EXPECT_EQ(controller().eGameStatus, GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scene change runs the clock itself";

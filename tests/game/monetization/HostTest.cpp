@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 // A host that writes down its calls, and fails the ones it is told to.
@@ -170,7 +170,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
 
 TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     OffersFixture game;
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.gameServices());
     game.Start();
     game.GoTo(SCENE::Menu);
     ASSERT_TRUE(game.Press("buGnegDuo"));

@@ -13,7 +13,7 @@ namespace game {
 OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
-    VideoGiftsPopup::iIndex = 1;
+    VideoGiftsPopup::nextGift = 1;
     manager().LINKS.callHost = [](std::string_view operation) {
         HostCalls::GetInstance().CallAndroid(operation);
     };
@@ -24,7 +24,7 @@ OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
 OffersFixture::~OffersFixture() {
     EventHub::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
-    VideoGiftsPopup::iIndex = 1;
+    VideoGiftsPopup::nextGift = 1;
 }
 
 TestServices& OffersFixture::services() {

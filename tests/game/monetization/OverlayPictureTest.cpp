@@ -42,7 +42,7 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
 
-    VideoGiftsPopup::iIndex = 2;
+    VideoGiftsPopup::nextGift = 2;
     game.ui().Show(POP_UP::video_reward);
     game.world.StepSeconds(0.2);
     Save(*render->capture(), "popup-video_reward-open.png");

@@ -11,7 +11,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 using StoreAnswer = StandInChoice::StoreAnswer;
@@ -57,11 +57,11 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
 
 TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     OffersFixture game;
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.gameServices());
     game.Start();
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
-    game.world.StepSeconds(LevelMapScreen::kCheckInDelay + 0.5);
+    game.world.StepSeconds(CheckInOffer::kDelay + 0.5);
     game.ui().Hide(POP_UP::check_in);
     engine::Destroy(&game.store());
     game.world.Step();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -36,7 +37,7 @@ struct Offers {
     }
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
-        return RewardPopup::Instance->REWARD;
+        return game.rewardPopup().shown();
     }
     void TakeGift(int gift) {
         game.ui().Show(POP_UP::video_reward);
@@ -57,7 +58,7 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoGiftsPopup::iIndex = c.next;
+        VideoGiftsPopup::nextGift = c.next;
         offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
@@ -80,7 +81,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(VideoGiftsPopup::nextGift, 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -116,7 +117,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         EXPECT_FALSE(offers.Playing());
         EXPECT_EQ(offers.RewardShown(),
                   c.paid ? offers.game.manager().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::iIndex, c.next);
+        EXPECT_EQ(VideoGiftsPopup::nextGift, c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
         EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
@@ -171,8 +172,7 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
         Offers offers(ads);
         const RewardData& victory = *offers.game.manager().GetReward(REWARD::victory_gem_normal);
         const int worth = victory.GetVictoryGem(1.0f);
-        offers.game.ui().Show(POP_UP::reward);
-        RewardPopup::SetReward(&victory);
+        offers.game.gameServices().rewards().Show(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;
         ASSERT_EQ(static_cast<bool>(offers.game.Press("buX2Gem")), offered);

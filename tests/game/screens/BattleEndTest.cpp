@@ -8,6 +8,7 @@
 #include "game/battle/player/Soldier.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -17,17 +18,14 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
 using GAME_STATUS = BattleController::GAME_STATUS;
 using E = Kinds;
 
 // A battle of level 1 with the screens' own links and the real scenes around it.
 struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
-        manager().LINKS.showReward = nullptr;
-        manager().LINKS.victoryGemDoubled = nullptr;
-        PopupStack::Instance->FillLinks();
-        ScreenScenes::Register();
+        gameServices().rewards().FillLinks();
+        ScreenScenes::Register(gameServices());
     }
 
     // Shoots every zombie as it comes until the battle is won; false when it is not.
@@ -36,7 +34,7 @@ struct Battle : BattleFixture {
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
             if (controller().eGameStatus == GAME_STATUS::victory ||
-                PopupStack::Instance->IsShowing(POP_UP::victory)) {
+                gameServices().popups().IsShowing(POP_UP::victory)) {
                 return true;
             }
             for (Zombie* zombie : Alive())
@@ -73,7 +71,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
-        ASSERT_TRUE(PopupStack::Instance->IsShowing(POP_UP::reward));
+        ASSERT_TRUE(battle.gameServices().popups().IsShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
         ASSERT_TRUE(battle.Press("buReceive"));
@@ -91,11 +89,10 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
 TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     Battle battle(E::DIFFICUFT::normal);
     battle.Begin();
-    PopupStack& ui = *PopupStack::Instance;
+    PopupStack& ui = battle.gameServices().popups();
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     int videos = 0;
-    reward.watchDoubleVideo = [&videos] { ++videos; };
-    reward.doubleVideoReady = [] { return true; };
+    battle.gameServices().rewards().OfferDoubleVideo([&videos] { ++videos; }, [] { return true; });
     battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);
@@ -112,7 +109,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     // Now it reports, and the reward popup comes back as the video service brings it back.
     battle.defenseShare.reset();
     ui.ShowLater(POP_UP::reward, 0.5f);
-    RewardPopup::GetX2Gem();
+    reward.DoubleVictoryGems();
     battle.world.StepSeconds(0.6);
     ASSERT_TRUE(ui.IsShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Press("buReceive"));

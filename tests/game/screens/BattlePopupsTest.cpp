@@ -10,6 +10,7 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/VictoryPopup.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -19,7 +20,7 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using REWARD = Kinds::REWARD;
 using DIFFICUFT = Kinds::DIFFICUFT;
@@ -37,7 +38,6 @@ struct BattlePopups : ::testing::Test {
         game.sounds.clear();
     }
 
-    [[nodiscard]] RewardPopup& reward() { return *RewardPopup::Instance; }
     [[nodiscard]] std::string RewardText() {
         return ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::reward),
                                                  "txtContent")
@@ -48,16 +48,20 @@ struct BattlePopups : ::testing::Test {
             ui::UiBuilder::FindObject(*game.ui().PopupObject(popup), object);
         return found && found->activeInHierarchy();
     }
-    void ShowVictoryReward(REWARD member) {
-        game.ui().Show(POP_UP::reward);
-        RewardPopup::SetReward(game.manager().GetReward(member));
-    }
+    void ShowVictoryReward(REWARD member) { rewards().Show(game.manager().GetReward(member)); }
+    [[nodiscard]] RewardRoute& rewards() { return game.gameServices().rewards(); }
     [[nodiscard]] int Worth(REWARD member, float share) {
         return game.manager().GetReward(member)->GetVictoryGem(share);
     }
     // Whether the scene change to `scene` has begun.
     [[nodiscard]] bool Leaving(SCENE scene) {
-        return game.ui().bLoadingScene && game.ui().CURRENT_SCENE == scene;
+        return game.scenes().IsChanging() && game.scenes().Current() == scene;
+    }
+    // The victory's Continue is white: the stars are stamped.
+    [[nodiscard]] bool ContinueIsWhite() {
+        return ui::UiBuilder::Find<engine::Image>(*game.ui().PopupObject(POP_UP::victory),
+                                                  "buContinue")
+                   ->color() == engine::Color::White();
     }
     [[nodiscard]] static bool MusicPlays() {
         return MusicPlayer::Instance && MusicPlayer::Instance->m_audioSource->isPlaying();
@@ -104,12 +108,12 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<VictoryPopup>();
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory}));
     EXPECT_FALSE(MusicPlays());
-    EXPECT_FALSE(victory.ContinueIsWhite());
+    EXPECT_FALSE(ContinueIsWhite());
 
     game.world.StepSeconds(1.45);
     EXPECT_FALSE(Shows(POP_UP::victory, "star1"));
     EXPECT_TRUE(game.Press("buContinue"));  // grey: nothing
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_FALSE(game.scenes().IsChanging());
     game.world.StepSeconds(0.1);
     EXPECT_TRUE(Shows(POP_UP::victory, "star1"));
     EXPECT_FALSE(Shows(POP_UP::victory, "star2"));
@@ -118,7 +122,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     EXPECT_FALSE(Shows(POP_UP::victory, "star3"));
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     game.world.StepSeconds(1.2);
-    EXPECT_TRUE(victory.ContinueIsWhite());
+    EXPECT_TRUE(ContinueIsWhite());
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
     EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
                                                SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
@@ -127,7 +131,7 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
 
     // The gems wait on top: Continue, by key or by its button, does not skip them.
     victory.Confirm();
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_FALSE(game.scenes().IsChanging());
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + Worth(REWARD::victory_gem_normal, 1.0f));
@@ -182,8 +186,8 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
         EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
 
         // Shown again with nothing set (a late video report, a stray call): nothing more.
-        RewardPopup::GetX2Gem();
-        game.ui().Show(POP_UP::reward);
+        rewards().DoubleVictoryGems();
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
         EXPECT_TRUE(game.Press("buReceive"));
         EXPECT_EQ(game.player().iGem, gems + c.paid);
     }
@@ -192,9 +196,7 @@ TEST_F(BattlePopups, VictoryGemsFollowTheLineWithTheMinimumAndArePaidOnce) {
 TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone) {
     int videos = 0;
     game.defenseShare = 0.37f;
-    RewardPopup& popup = *game.ui().PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
-    popup.watchDoubleVideo = [&videos] { ++videos; };
-    popup.doubleVideoReady = [] { return true; };
+    rewards().OfferDoubleVideo([&videos] { ++videos; }, [] { return true; });
     ShowVictoryReward(REWARD::victory_gem_normal);
     EXPECT_TRUE(Shows(POP_UP::reward, "buX2Gem"));
     EXPECT_TRUE(game.Press("buX2Gem"));
@@ -203,24 +205,22 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
 
     // The video ends after the battle's line has gone: the gems counted at the victory hold.
     game.defenseShare.reset();
-    RewardPopup::GetX2Gem();
+    rewards().DoubleVictoryGems();
     EXPECT_EQ(RewardText(), "得到 +124 宝石! ");
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
-    RewardPopup::GetX2Gem();  // reported twice
-    game.ui().Show(POP_UP::reward);
+    rewards().DoubleVictoryGems();  // reported twice
     EXPECT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 124);
 
     // Only victories are doubled, and a check-in day shows no offer.
-    game.ui().Show(POP_UP::reward);
-    RewardPopup::SetReward(game.manager().GetReward(REWARD::check_in_d1_gem));
+    rewards().Show(game.manager().GetReward(REWARD::check_in_d1_gem));
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
     const std::string dayLine = RewardText();
-    RewardPopup::GetX2Gem();
+    rewards().DoubleVictoryGems();
     EXPECT_EQ(RewardText(), dayLine);
-    EXPECT_FALSE(reward().bX2Gem);
+    EXPECT_FALSE(rewards().VictoryGemsDoubled());
 }
 
 TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
@@ -232,11 +232,10 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     ShowVictoryReward(REWARD::check_in_d3_grenade);
     const std::string shown = RewardText();
-    RewardPopup::SetReward(nullptr);
+    game.rewardPopup().Put(nullptr, {});
     EXPECT_EQ(RewardText(), shown);
     EXPECT_TRUE(game.Press("buReceive"));  // pays the grenades
-    game.ui().Show(POP_UP::reward);
-    RewardPopup::SetReward(nullptr);
+    rewards().Show(nullptr);
     const PlayerData before = game.player();
     game.sounds.clear();
     EXPECT_TRUE(game.Press("buReceive"));

@@ -31,7 +31,7 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 
 // The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
@@ -40,12 +40,12 @@ struct ScreenFlow : ::testing::Test {
     void SetUp() override {
         DesignerData::Register(GameFixture::Data());
         content::GameplayScene::Register(*GameFixture::Data());
-        ScreenScenes::Register();
+        ScreenScenes::Register(game.gameServices());
         game.Start();
         game.GoTo(SCENE::Menu);
     }
 
-    [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
+    [[nodiscard]] engine::GameObject& Screen() { return game.keys().CurrentScreen()->gameObject(); }
     [[nodiscard]] std::string TextOnScreen(std::string_view name) {
         return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
     }
@@ -114,17 +114,17 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(saved->iCurrentDay, 0);
 
     // Its star on the map, the next level open, and the star spent on the upgrade screen.
-    auto* map = LevelMapScreen::Instance.Get();
-    ASSERT_NE(map, nullptr);
-    auto faceOf = [&](int k) {
-        return map->GROUP_LEVEL_BUTTONS->transform()
+    ASSERT_EQ(Screen().name(), LevelMapScreen::kName);
+    auto faceOf = [&](std::size_t k) {
+        return ui::UiBuilder::FindObject(Screen(), "GROUP_LEVEL_BUTTONS")
+            ->transform()
             .GetChild(k)
             ->gameObject()
             .GetComponent<engine::Image>()
             ->sprite();
     };
-    EXPECT_EQ(faceOf(0), map->SPRITE_OF_LEVEL[0]);
-    EXPECT_EQ(faceOf(1), map->sprCurrentLevelSprite);
+    EXPECT_EQ(faceOf(0), engine::Resources::Load<engine::Sprite>("ui/level_node_star1"));
+    EXPECT_EQ(faceOf(1), engine::Resources::Load<engine::Sprite>("ui/level_node"));
     EXPECT_EQ(TextOnScreen("txtTotalStar"), "1");
     ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();
@@ -241,7 +241,9 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
     EXPECT_TRUE(menu.AsksToQuit());
     // Both answers stand on the board, apart from each other.
     auto bounds = [&](const char* name) {
-        return ui::UiBuilder::Find<engine::UiElement>(*menu.objQuit, name)->screenBounds();
+        return ui::UiBuilder::Find<engine::UiElement>(
+                   *ui::UiBuilder::FindObject(Screen(), "objQuit"), name)
+            ->screenBounds();
     };
     const engine::Rect board = bounds("board");
     const engine::Rect no = bounds("buQuitNo");
@@ -262,18 +264,22 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
 }
 
 TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
-    auto& menu = *Screen().GetComponent<MenuScreen>();
-    menu.fTimeToloading = 2.0f;
-    engine::GameObject* logo = menu.objLogoGame.Get();
-    const float before = menu.fCountTime;
-    const int frames = static_cast<int>((2.0 - before) * 60.0 + 0.5);
+    // A fresh menu, its bar empty at its first frame.
+    game.scenes().ChangeTo(SCENE::Menu);
+    while (game.scenes().IsChanging() || Scene() != "Menu")
+        game.world.Step();
+    auto* bar = ui::UiBuilder::Find<engine::Image>(Screen(), "imaLoadingRender");
+    engine::GameObject* logo = ui::UiBuilder::FindObject(Screen(), "objLogoGame");
+    engine::GameObject* loading = ui::UiBuilder::FindObject(Screen(), "objLoadingPopup");
+    const float before = bar->fillAmount() * MenuScreen::kLoadingSeconds;
+    const int frames = static_cast<int>((MenuScreen::kLoadingSeconds - before) * 60.0 + 0.5);
     game.world.Step(frames - 1);
     EXPECT_FALSE(logo->activeSelf());
-    EXPECT_LT(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_LT(bar->fillAmount(), 1.0f);
     game.world.Step();
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
     EXPECT_TRUE(logo->activeSelf());
-    EXPECT_FALSE(menu.objLoadingPopup->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
 }
 
 // The program's own start-up, without the links a test would give by hand.

@@ -1,5 +1,6 @@
-// The screen manager: which popups show where and what the hub hears of them, delayed
-// popups, the scene change behind the fade, the mail link, the keyboard.
+// The screens' run-wide parts: which popups show where and what the hub hears of them, delayed
+// popups (PopupStack), the scene change behind the fade (SceneChanger), the mail link
+// (LinkOpener), the keyboard (ScreenKeys).
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/GameManagers.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/popups/LoadingCover.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -19,27 +20,27 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 using Event = ScreensFixture::PopupEvent;
 
 constexpr int kFramesPerSecond = 60;
 
-TEST(ScreenManager, EveryPopupIsAHiddenChildOfTheCanvasNamedAfterItsMember) {
+TEST(PopupStack, EveryPopupIsAHiddenChildOfTheCanvasNamedAfterItsMember) {
     ScreensFixture game;
     game.Start();
-    ASSERT_EQ(game.ui().iTotalPopup, EnumCount<POP_UP>());
+    ASSERT_EQ(game.ui().canvas().transform().childCount(),
+              static_cast<std::size_t>(EnumCount<POP_UP>()));
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         auto popup = static_cast<POP_UP>(i);
         engine::GameObject* object = game.ui().PopupObject(popup);
         ASSERT_NE(object, nullptr) << EnumName(popup);
         EXPECT_EQ(object->name(), EnumName(popup));
-        EXPECT_EQ(&object->transform().parent()->gameObject(),
-                  &game.ui().m_CanvasOfPopup->gameObject());
+        EXPECT_EQ(&object->transform().parent()->gameObject(), &game.ui().canvas().gameObject());
         EXPECT_FALSE(game.ui().IsShowing(popup)) << EnumName(popup);
     }
 }
 
-TEST(ScreenManager, BattlePopupsShowOnlyInTheBattleAndEveryShowAndHideIsAnnounced) {
+TEST(PopupStack, BattlePopupsShowOnlyInTheBattleAndEveryShowAndHideIsAnnounced) {
     ScreensFixture game;
     ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
     game.Start();
@@ -64,7 +65,7 @@ TEST(ScreenManager, BattlePopupsShowOnlyInTheBattleAndEveryShowAndHideIsAnnounce
     EXPECT_EQ(game.popupEvents, (std::vector<Event>{{true, POP_UP::victory}}));
 }
 
-TEST(ScreenManager, TheLoadingFadeIsNeverAnnouncedAndHideAllLeavesIt) {
+TEST(PopupStack, TheLoadingFadeIsNeverAnnouncedAndHideAllLeavesIt) {
     ScreensFixture game;
     game.Start();
     game.ui().Show(POP_UP::loading);
@@ -81,7 +82,7 @@ TEST(ScreenManager, TheLoadingFadeIsNeverAnnouncedAndHideAllLeavesIt) {
     EXPECT_TRUE(game.popupEvents.empty());
 }
 
-TEST(ScreenManager, TheLastPopupShownIsOnTopButNeverOverTheFade) {
+TEST(PopupStack, TheLastPopupShownIsOnTopButNeverOverTheFade) {
     ScreensFixture game;
     game.Start();
     game.ui().Show(POP_UP::setting);
@@ -94,12 +95,12 @@ TEST(ScreenManager, TheLastPopupShownIsOnTopButNeverOverTheFade) {
 
     game.ui().Show(POP_UP::loading);
     game.ui().Show(POP_UP::shop);
-    const auto& layers = game.ui().m_CanvasOfPopup->transform().children();
+    const auto& layers = game.ui().canvas().transform().children();
     EXPECT_EQ(&layers.back()->gameObject(), game.ui().PopupObject(POP_UP::loading));
     EXPECT_EQ(game.ui().TopmostPopup(), game.ui().PopupObject(POP_UP::shop));
 }
 
-TEST(ScreenManager, ADelayedPopupWaitsGameTimeAndStandsStillWhilePaused) {
+TEST(PopupStack, ADelayedPopupWaitsGameTimeAndStandsStillWhilePaused) {
     ScreensFixture game;
     game.Start();
     game.ui().ShowLater(POP_UP::note, 1.0f);
@@ -114,7 +115,7 @@ TEST(ScreenManager, ADelayedPopupWaitsGameTimeAndStandsStillWhilePaused) {
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::note));
 }
 
-TEST(ScreenManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASecondRequest) {
+TEST(SceneChanger, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASecondRequest) {
     ScreensFixture game;
     ScreensFixture::RegisterBareScenes({SCENE::Menu, SCENE::LevelSelection, SCENE::Upgrade});
     game.Start();
@@ -124,10 +125,10 @@ TEST(ScreenManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASe
     const int scenesBefore = game.newScenes;
     engine::Time::SetTimeScale(0.0f);  // a paused game changes scene all the same
 
-    game.ui().LoadScene(SCENE::LevelSelection);
-    game.ui().LoadScene(SCENE::Upgrade);  // the same frame: dropped
-    EXPECT_TRUE(game.ui().bLoadingScene);
-    EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
+    game.scenes().ChangeTo(SCENE::LevelSelection);
+    game.scenes().ChangeTo(SCENE::Upgrade);  // the same frame: dropped
+    EXPECT_TRUE(game.scenes().IsChanging());
+    EXPECT_EQ(game.scenes().Current(), SCENE::LevelSelection);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::loading));
     // The fade takes presses while it covers the screen.
@@ -135,11 +136,14 @@ TEST(ScreenManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASe
         game.ui().PopupObject(POP_UP::loading)->GetComponent<engine::Image>()->raycastTarget());
 
     game.world.Step(kFramesPerSecond / 2 - 1);
-    game.ui().LoadScene(SCENE::Upgrade);  // during the fade: dropped too
+    game.scenes().ChangeTo(SCENE::Upgrade);  // during the fade: dropped too
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_EQ(game.scenes().Current(), SCENE::LevelSelection);
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::setting));
-    float alpha = LoadingCover::Instance->clCurrentColor.a;
-    EXPECT_GT(alpha, 0.9f);  // black by the time the scene goes
+    // Black by the time the scene goes (the fade's picture shows the alpha of a frame ago).
+    const float alpha =
+        game.ui().PopupObject(POP_UP::loading)->GetComponent<engine::Image>()->color().a;
+    EXPECT_GT(alpha, 0.9f);
     game.world.Step(1);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::setting));
@@ -149,7 +153,8 @@ TEST(ScreenManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASe
     EXPECT_EQ(game.newScenes, scenesBefore);
     game.world.Step(1);
     EXPECT_EQ(game.newScenes, scenesBefore + 1);
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_FALSE(game.scenes().IsChanging());
+    EXPECT_EQ(game.scenes().Current(), SCENE::LevelSelection);
 
     // The fade clears and goes, leaving nothing over the new screen.
     game.world.StepSeconds(0.6);
@@ -160,7 +165,7 @@ TEST(ScreenManager, ASceneChangeFadesToBlackChangesAfterHalfASecondAndIgnoresASe
     game.GoTo(SCENE::Upgrade);
 }
 
-TEST(ScreenManager, APopupStillOnItsWayWhenTheSceneChangesNeverShows) {
+TEST(SceneChanger, APopupStillOnItsWayWhenTheSceneChangesNeverShows) {
     ScreensFixture game;
     ScreensFixture::RegisterBareScenes({SCENE::Gameplay, SCENE::LevelSelection});
     game.Start();
@@ -173,17 +178,18 @@ TEST(ScreenManager, APopupStillOnItsWayWhenTheSceneChangesNeverShows) {
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::victory));
 }
 
-TEST(ScreenManager, AnUnknownSceneIsRefusedAndTheScreenStays) {
+TEST(SceneChanger, AnUnknownSceneIsRefusedAndTheScreenStays) {
     ScreensFixture game;
     game.Start();
-    game.ui().LoadScene(SCENE::Weapon);
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    game.scenes().ChangeTo(SCENE::Weapon);
+    EXPECT_FALSE(game.scenes().IsChanging());
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::loading));
     EXPECT_TRUE(game.world.log().Contains("no scene is called \"Weapon\""));
 }
 
-TEST(ScreenManager, ADuplicateManagerLeavesTheLiveOneInPlace) {
+TEST(ScreenParts, ADuplicateSetOfManagersLeavesTheLiveOnesInPlace) {
     ScreensFixture game;
+    ScreensFixture::RegisterBareScenes({SCENE::LevelSelection});
     engine::SceneManager::Register("Duplicate", [] {
         GameManagers::Create(*GameFixture::Data()).gameObject().SetName("SceneManagers");
     });
@@ -193,17 +199,21 @@ TEST(ScreenManager, ADuplicateManagerLeavesTheLiveOneInPlace) {
     game.world.Step(2);
     EXPECT_EQ(PopupStack::Instance.Get(), live);
     EXPECT_EQ(engine::GameObject::Find("SceneManagers"), nullptr);
-    // The live manager still answers, and its scene link still reaches it.
-    ASSERT_TRUE(game.manager().LINKS.loadScene);
+    // The live parts still answer, and the scene link and the keys still reach them.
     game.ui().Show(POP_UP::shop);
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
+    game.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::shop));
+    ASSERT_TRUE(game.manager().LINKS.loadScene);
+    game.manager().LINKS.loadScene(SCENE::LevelSelection);
+    EXPECT_TRUE(game.scenes().IsChanging());
 }
 
-TEST(ScreenManager, TheBugReportMailIsPercentEncoded) {
+TEST(LinkOpener, TheBugReportMailIsPercentEncoded) {
     InfoGame info;
     info.NAME_GAME = "最后防线 Last Line";
     info.strEmailReport = "support@lastline.example.org";
-    EXPECT_EQ(PopupStack::ReportEmailLink(info, "1.2"),
+    EXPECT_EQ(LinkOpener::ReportEmailLink(info, "1.2"),
               "mailto:support@lastline.example.org"
               "?subject=%5BAndroid%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
               "%5B-ver1.2%5D%20%20Bug%20Report"
@@ -211,14 +221,14 @@ TEST(ScreenManager, TheBugReportMailIsPercentEncoded) {
 
     ScreensFixture game;
     game.Start();
-    game.ui().ReportEmail();
+    game.gameServices().links().ReportEmail();
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
     EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:support@lastline.example.org?"));
-    game.ui().LoadLink("file:///etc/passwd");
+    game.gameServices().links().Open("file:///etc/passwd");
     EXPECT_EQ(game.world.openedUrls().size(), 1u);
 }
 
-TEST(ScreenManager, EscAndEnterPressTheTopmostPopupsButtons) {
+TEST(ScreenKeys, EscAndEnterPressTheTopmostPopupsButtons) {
     ScreensFixture game;
     game.Start();
     game.ui().Show(POP_UP::setting);
@@ -232,19 +242,19 @@ TEST(ScreenManager, EscAndEnterPressTheTopmostPopupsButtons) {
 }
 
 // The battle's own pause button, as the battle names it.
-void BuildBattleWithPauseButton() {
+void BuildBattleWithPauseButton(PopupStack& popups) {
     engine::GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject& pause = ui::UiBuilder::Build(
         &canvas.transform(), ui::Press("buPause", "ui/battle_pause", {-860, 440}));
-    pause.GetComponent<engine::Button>()->onClick.AddListener([] {
-        if (PopupStack::Instance) PopupStack::Instance->Show(POP_UP::pause);
-    });
+    pause.GetComponent<engine::Button>()->onClick.AddListener(
+        [&popups] { popups.Show(POP_UP::pause); });
 }
 
-TEST(ScreenManager, EscInTheBattlePressesItsPauseButtonAndThenClosesThePause) {
+TEST(ScreenKeys, EscInTheBattlePressesItsPauseButtonAndThenClosesThePause) {
     ScreensFixture game;
-    engine::SceneManager::Register("Gameplay", BuildBattleWithPauseButton);
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)),
+                                   [&game] { BuildBattleWithPauseButton(game.ui()); });
     game.Start();
     game.GoTo(SCENE::Gameplay);
     game.PressKey(engine::Key::Escape);

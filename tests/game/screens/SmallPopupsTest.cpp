@@ -17,9 +17,9 @@
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/popups/RatePopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using NOTE = vocab::NoticePopup::NOTE;
 
@@ -44,10 +44,7 @@ struct SmallPopups : ::testing::Test {
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view button) {
         return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
     }
-    void ShowNote(NOTE note) {
-        game.ui().Show(POP_UP::note);
-        NoticePopup::SetNote(NoteId(note));
-    }
+    void ShowNote(NOTE note) { game.gameServices().notices().Tell(note); }
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
@@ -81,7 +78,7 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     for (const Case& c :
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
-          Case{"buReport", PopupStack::ReportEmailLink(info, engine::App::Version())}}) {
+          Case{"buReport", LinkOpener::ReportEmailLink(info, engine::App::Version())}}) {
         ASSERT_TRUE(game.Press(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
@@ -110,19 +107,14 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         game.ui().HideAll();
         ShowNote(c.note);
         EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
-        EXPECT_EQ(NoticePopup::NOTE_CONTENT, NoteId(c.note));
         ASSERT_TRUE(game.Press("buDone"));
         EXPECT_FALSE(game.ui().IsShowing(POP_UP::note));
         EXPECT_EQ(game.ui().IsShowing(POP_UP::shop), c.opensShop);
     }
-    // An unknown name leaves the words as they were.
-    ShowNote(NOTE::no_gem);
-    NoticePopup::SetNote("no_gems");
-    EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "你没有足够的宝石. \n ");
 }
 
 TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) {
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.gameServices());
     game.GoTo(SCENE::LevelSelection);
     game.player().iGem = 999;
     game.player().LIST_STAR = {3, 3};
@@ -146,14 +138,13 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
 }
 
 TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
-    using TYLE = RatePopup::TYLE;
     const InfoGame& info = *game.manager().GAME_INFO();
     struct Case {
         std::vector<const char*> answers;  // buttons pressed in turn
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {{"buNot", "buYes"}, {PopupStack::ReportEmailLink(info, engine::App::Version())}},
+        {{"buNot", "buYes"}, {LinkOpener::ReportEmailLink(info, engine::App::Version())}},
         {{"buYes", "buNot"}, {}},
         {{"buYes", "buYes"}, {info.strLinkLike}},
         {{"buNot", "buNot"}, {}},
@@ -162,8 +153,6 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         SCOPED_TRACE(std::string(c.answers[0]) + " " + c.answers[1]);
         const std::size_t before = game.world.openedUrls().size();
         game.ui().Show(POP_UP::rate);
-        auto& rate = *Popup(POP_UP::rate).GetComponent<RatePopup>();
-        EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
         EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
         EXPECT_EQ(TextOf(POP_UP::rate, "buNot/Caption"), "NO REALLY");
         ASSERT_TRUE(game.Press(c.answers[0]));
@@ -179,9 +168,10 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
 TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop) {
     engine::GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
+    Board::Widgets gems;
     engine::GameObject& counter =
-        ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}));
-    counter.AddComponent<Board>();
+        ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}, gems));
+    counter.AddComponent<Board>(game.gameServices(), gems);
     auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
     EXPECT_EQ(value->text(), "200");
     game.player().iGem = 1234;

@@ -21,12 +21,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/content/GameManagers.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/TheScenarioManager.h"
 #include "game/scenario/WorldPoint.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
@@ -38,7 +41,7 @@ namespace {
 
 using TUTORIAL = TutorialManager::TUTORIAL;
 using POP_UP = PopupStack::POP_UP;
-using SCENE = PopupStack::SCENE;
+using SCENE = SceneChanger::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
 struct Move {
@@ -96,14 +99,25 @@ public:
         shape_ = std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height);
     }
 
-    [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
-    [[nodiscard]] PopupStack& ui() { return *PopupStack::Instance; }
+    // The tutorial the player's progress keeps, if any.
+    [[nodiscard]] TutorialManager* tutorial() {
+        engine::GameObject* system = PlayerProgress::Instance->TutorialSystem();
+        return system ? system->GetComponent<TutorialManager>() : nullptr;
+    }
+    [[nodiscard]] GameServices& services() {
+        return *engine::GameObject::Find(GameManagers::kObjectName)->GetComponent<GameServices>();
+    }
+    [[nodiscard]] PopupStack& ui() { return services().popups(); }
+    // The scene change to `scene` is over.
+    [[nodiscard]] bool On(SCENE scene) {
+        return services().scenes().Current() == scene && !services().scenes().IsChanging();
+    }
     [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
         TutorialManager* manager = tutorial();
-        TutorialStep* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
+        TutorialStep* step = manager ? manager->CurrentStep() : nullptr;
         if (!step || !step->gameObject().activeInHierarchy()) return nullptr;
         auto* hint = step->gameObject().GetComponent<HintStep>();
         return hint && hint->TargetArea() ? hint : nullptr;
@@ -112,8 +126,8 @@ public:
         HintStep* hint = Pointing();
         if (!hint) return false;
         Tutorial* sequence = tutorial()->GetTutorial(kind);
-        return sequence && sequence->iCurrentStepIndex == index &&
-               tutorial()->CURRENT_STEP_TUTORIAL->eTutorial == kind;
+        return sequence && sequence->stepIndex == index &&
+               tutorial()->CurrentStep()->kind() == kind;
     }
 
     bool WaitFor(const std::function<bool()>& done, double seconds) {
@@ -238,23 +252,17 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     // The victory stamps its stars and offers its gems; then on to the map.
     ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::reward); }, 10.0));
     game.Play({"press buReceive", "press buContinue"});
-    ASSERT_TRUE(game.WaitFor(
-        [&] {
-            return game.ui().CURRENT_SCENE == SCENE::LevelSelection && !game.ui().bLoadingScene;
-        },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::LevelSelection); }, 8.0));
     // The tutorial stays, pointing at nothing, until the armory gives the gun the victory won.
     ASSERT_TRUE(game.tutorial());
     EXPECT_FALSE(game.tutorial()->IsConducting());
     game.world.StepSeconds(1.0);
     game.Play({"press buButtonLevel#2", "press buStart"});
     game.Follow(kFirstGunWon);
-    ASSERT_TRUE(game.WaitFor(
-        [&] { return game.ui().CURRENT_SCENE == SCENE::Gameplay && !game.ui().bLoadingScene; },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::Gameplay); }, 8.0));
     game.world.Step(2);
-    EXPECT_FALSE(TutorialManager::Instance) << "the tutorial is gone once it is done";
-    EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr);
+    EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr)
+        << "the tutorial is gone once it is done";
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
     EXPECT_TRUE(
@@ -313,15 +321,14 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     game.Play({"press buGetReward"});
     EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
-    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->iCurrentStepIndex, 1);
+    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->stepIndex, 1);
 
     // On the map, the gem counter and the side buttons wait for the level the hand shows.
     game.Follow({{TUTORIAL::check_in, 1, "buReceive"}});
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.Play({"press buGem", "press buShop", "press buUpgrade"});
     EXPECT_FALSE(game.ui().AnyShowing());
-    EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_TRUE(game.On(SCENE::LevelSelection));
 }
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
@@ -341,8 +348,8 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     EXPECT_EQ(game.tutorial(), fresh);
     EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
     EXPECT_FALSE(fresh->IsConducting());
-    for (const Tutorial& sequence : fresh->LIST_TUTORIAL)
-        EXPECT_EQ(sequence.iCurrentStepIndex, -1);
+    for (const Tutorial& sequence : fresh->tutorials())
+        EXPECT_EQ(sequence.stepIndex, -1);
     // And from the menu again, the check-in's step comes back.
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
@@ -367,11 +374,11 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         ASSERT_TRUE(game.WaitFor([&] { return game.Shows(at.kind, at.step); }, 12.0));
         game.world.Step(30);
         HintStep* hint = game.Pointing();
-        if (!hint->bSkippable) continue;
+        if (!hint->design().skippable) continue;
         auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
         ASSERT_TRUE(skip && skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});
-        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
+        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->completed);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
         EXPECT_TRUE(PlayerProgress::Instance->LINKS.tutorialAllowsPress());

@@ -10,6 +10,7 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/ScriptLines.h"
 
 namespace game {
@@ -65,7 +66,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
         SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
     DesignerData::Register(GameFixture::Data());
     content::GameplayScene::Register(*GameFixture::Data());
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.gameServices());
     if (save.weaponTutorial) {
         game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
             return false;
@@ -74,7 +75,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     game.Start();
     heardBefore_ = game.sounds.size();
     game.GoTo(ScreensFixture::SCENE::Weapon);
-    EXPECT_TRUE(ArmoryScreen::Instance);
+    EXPECT_TRUE(dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen()));
     savesBefore_ = game.world.log().Count(kSaved);
     heard_ = game.sounds.size();
 }
@@ -115,8 +116,15 @@ PlayerData ArmoryFixture::saved() {
     return data ? std::move(*data) : PlayerData();
 }
 
+ArmoryScreen& ArmoryFixture::armory() {
+    return dynamic_cast<ArmoryScreen&>(*game.keys().CurrentScreen());
+}
+
 bool ArmoryFixture::noGemNotice() {
-    return game.ui().IsShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
+    auto* words =
+        ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+    return game.ui().IsShowing(POP_UP::note) &&
+           words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ public:
     [[nodiscard]] GunData& Gun(E::WEAPON gun);
     [[nodiscard]] DefenseData& Defense(E::DEFENSE defense);
     [[nodiscard]] SupportData& Support(E::SUPPORT support);
-    [[nodiscard]] ArmoryScreen& armory() { return *ArmoryScreen::Instance; }
+    [[nodiscard]] ArmoryScreen& armory();
     [[nodiscard]] int gems() { return game.player().iGem; }
     // The saves written since the armory opened.
     [[nodiscard]] std::size_t saves();
