@@ -52,7 +52,7 @@ void BM_ShowAGun(benchmark::State& state) {
     game::GunTab& guns = dynamic_cast<game::ArmoryScreen&>(*services.keys().CurrentScreen()).guns();
     std::size_t row = 0;
     for (auto _ : state) {
-        guns.ShowTrack(guns.rows()[row].Get());
+        guns.ShowRow(guns.rows()[row].Get());
         row = (row + 1) % guns.rows().size();
     }
 }

@@ -27,7 +27,7 @@ GameServices& UiPanel::services() const {
 void UiPanel::Bind(engine::Button& button) {
     button.onClick.AddListener(
         [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(&button)] {
-            if (self && pressed) self->SetButton(*pressed);
+            if (self && pressed) self->Pressed(*pressed);
         });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What every screen and popup shares. Its buttons are wired to one dispatcher, SetButton,
+// What every screen and popup shares. Its buttons are wired to one dispatcher, Pressed,
 // which tells them apart by comparing the pressed button. The keyboard works through the same
 // buttons: Esc presses the panel's back button and Enter its main one, exactly as a finger
 // would, so a button that is switched off or hidden refuses the key too.
@@ -28,7 +28,7 @@ public:
     explicit UiPanel(GameServices& services);
 
     // The panel's dispatcher: one of its bound buttons was pressed.
-    virtual void SetButton(engine::Button& button) = 0;
+    virtual void Pressed(engine::Button& button) = 0;
     // Esc and Enter. False when the panel has no such button or it refused, so that the key
     // may go to whatever lies below.
     virtual bool Back();
@@ -43,7 +43,7 @@ protected:
     // Starts the music (a track of the mood the game is in) or stops it.
     void StartMusic() const;
     void StopMusic() const;
-    // Wires a button to SetButton.
+    // Wires a button to Pressed.
     void Bind(engine::Button& button);
     // Finds the button of that name among the panel's objects and wires it; a missing one is
     // logged (the layout and the code disagree) and skipped. For the panels whose layout does

@@ -16,7 +16,7 @@ void ArmoryRow::Wire() {
     equipped_ = ArmoryLook::Art("ui/button_equiped");
     for (engine::Button* button : {widgets_.button.Get(), widgets_.equip.Get()}) {
         button->onClick.AddListener(this, [this, pressed = engine::Ref<engine::Button>(button)] {
-            if (pressed) SetButton(*pressed);
+            if (pressed) Pressed(*pressed);
         });
     }
 }

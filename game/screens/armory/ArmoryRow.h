@@ -19,10 +19,10 @@ public:
     ArmoryRow(ArmoryScreen& armory, const ArmoryLayout::RowWidgets& widgets)
         : armory_(armory), widgets_(widgets) {}
 
-    // Wires the row's own button and its equip button to SetButton.
+    // Wires the row's own button and its equip button to Pressed.
     void Wire();
     // The row's own button or its equip button was pressed.
-    virtual void SetButton(engine::Button& button) = 0;
+    virtual void Pressed(engine::Button& button) = 0;
     // The equip button's picture.
     void ShowEquipped(bool equipped);
     // The row's plate, tinted while another row is shown.

@@ -128,7 +128,7 @@ void ArmoryScreen::SetupEquipList() {
     }
 }
 
-void ArmoryScreen::SetButton(engine::Button& button) {
+void ArmoryScreen::Pressed(engine::Button& button) {
     if (!Gate()) return;
     if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);

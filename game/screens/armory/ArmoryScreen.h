@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     // Leaving the armory writes the player data.
     void OnDisable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Pays `price` gems and announces the new count; short of gems, shows the notice instead
     // and pays nothing.

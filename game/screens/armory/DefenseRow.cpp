@@ -20,13 +20,13 @@ void DefenseRow::Init(DefenseData& defense) {
     ShowEquipped(data.bEquiped);
 }
 
-void DefenseRow::SetButton(engine::Button& button) {
+void DefenseRow::Pressed(engine::Button& button) {
     if (!defense_ || !ArmoryScreen::Gate()) return;
     if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
-        armory().defenses().ShowTrack(this);
+        armory().defenses().ShowRow(this);
     } else if (&button == widgets().equip.Get()) {
-        armory().defenses().ShowTrack(this);
+        armory().defenses().ShowRow(this);
         DefenseData::Saved& data = defense_->DATA();
         if (data.bEquiped) {
             UiPanel::Sound(SOUND::ui_equiped);
@@ -47,7 +47,7 @@ void DefenseRow::UnlockNow() {
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
         services_.progress().SaveDataPlayer();
-        armory().defenses().ShowTrack(this);
+        armory().defenses().ShowRow(this);
         UiPanel::Sound(SOUND::ui_purchase);
     }
     Init(defense);

@@ -19,7 +19,7 @@ public:
     // Sets the row up for `defense`; a defence whose level the player has reached unlocks
     // here.
     void Init(DefenseData& defense);
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
     // Buys the defence at once with gems (the detail panel's unlock button).
     void UnlockNow();
     // The defence was taken out of the equip bar.

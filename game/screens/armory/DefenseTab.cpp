@@ -37,10 +37,10 @@ void DefenseTab::Init() {
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> DefenseRow& {
             return object.AddComponent<DefenseRow>(services_, armory_, row);
         });
-    if (!rows_.empty()) ShowTrack(rows_.front().Get());
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
 }
 
-void DefenseTab::ShowTrack(DefenseRow* row) {
+void DefenseTab::ShowRow(DefenseRow* row) {
     if (!row || !row->defense()) return;
     ArmoryList::Tint(rows_, row);
     shown_ = row;
@@ -69,10 +69,10 @@ void DefenseTab::ShowTrack(DefenseRow* row) {
     ArmoryLook::SetText(widgets_.upgrade.priceText.Get(),
                         std::to_string(defense.GetPriceToUpgrade(level)));
     ArmoryLook::SetText(widgets_.unlock.priceText.Get(), std::to_string(defense.iPriceToUnlock));
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
-void DefenseTab::StateOfButtons(const DefenseRow& row) {
+void DefenseTab::DressButtons(const DefenseRow& row) {
     if (!row.defense()) return;
     const DefenseData::Saved& data = row.defense()->DATA();
     ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
@@ -96,13 +96,13 @@ void DefenseTab::Upgrade() {
         return;
     }
     if (!armory_.Pay(defense.GetPriceToUpgrade(data.eLevel))) {
-        StateOfButtons(*row);
+        DressButtons(*row);
         return;
     }
     data.eLevel = Next(data.eLevel);
-    ShowTrack(row);
+    ShowRow(row);
     UiPanel::Sound(SOUND::ui_upgrade);
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
 void DefenseTab::Fix() {

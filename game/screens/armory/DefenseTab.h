@@ -26,11 +26,11 @@ public:
     // A row for every defence of the catalogue, the first shown.
     void Init();
     // Shows the defence of `row` in the detail panel.
-    void ShowTrack(DefenseRow* row);
+    void ShowRow(DefenseRow* row);
     [[nodiscard]] const std::vector<engine::Ref<DefenseRow>>& rows() const { return rows_; }
 
 private:
-    void StateOfButtons(const DefenseRow& row);
+    void DressButtons(const DefenseRow& row);
     void UnlockNow();
     void Upgrade();
     // The repair button: the line is whole before every battle, so it only asks the tutorial.

@@ -24,13 +24,13 @@ void GunRow::Init(GunData& gun) {
     ShowEquipped(data.bEquiped);
 }
 
-void GunRow::SetButton(engine::Button& button) {
+void GunRow::Pressed(engine::Button& button) {
     if (!gun_ || !ArmoryScreen::Gate()) return;
     if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
-        armory().guns().ShowTrack(this);
+        armory().guns().ShowRow(this);
     } else if (&button == widgets().equip.Get()) {
-        armory().guns().ShowTrack(this);
+        armory().guns().ShowRow(this);
         UiPanel::Sound(SOUND::ui_cannot);
         if (!gun_->DATA().bEquiped) armory().gunBar().Equip(*gun_);
     }
@@ -47,7 +47,7 @@ void GunRow::UnlockNow() {
         UiPanel::Sound(SOUND::ui_purchase);
     }
     Init(gun);
-    armory().guns().ShowTrack(this);
+    armory().guns().ShowRow(this);
 }
 
 void GunRow::HandleWeaponEquipped(GunData& gun) {

@@ -17,7 +17,7 @@ public:
 
     // Sets the row up for `gun`; a gun whose level the player has reached unlocks here.
     void Init(GunData& gun);
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
     // Buys the gun at once with gems (the detail panel's unlock button).
     void UnlockNow();
     // The gun was put in the equip bar, or taken out of it.

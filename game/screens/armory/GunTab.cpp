@@ -43,14 +43,14 @@ void GunTab::Init() {
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> GunRow& {
             return object.AddComponent<GunRow>(services_, armory_, row);
         });
-    if (!rows_.empty()) ShowTrack(rows_.front().Get());
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
     engine::ScrollView& list = *widgets_.list.scroll;
     list.SetNormalizedPosition({0.0f, 1.0f});
     // While the armory's tutorial runs, the list stands still under its pointing hand.
     if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
 }
 
-void GunTab::ShowTrack(GunRow* row) {
+void GunTab::ShowRow(GunRow* row) {
     if (!row || !row->gun()) return;
     ArmoryList::Tint(rows_, row);
     shown_ = row;
@@ -83,7 +83,7 @@ void GunTab::ShowTrack(GunRow* row) {
     ArmoryLook::SetText(widgets_.buyAmmo.priceText.Get(), std::to_string(gun.iPriceToBuyAmmo));
     ArmoryLook::SetText(widgets_.unlock.priceText.Get(), std::to_string(gun.iPriceToUnlock));
     ShowFigures(gun, damage, next);
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
 void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
@@ -104,7 +104,7 @@ void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
                                                       : "/ " + std::to_string(gun.iMaxAmmo));
 }
 
-void GunTab::StateOfButtons(const GunRow& row) {
+void GunTab::DressButtons(const GunRow& row) {
     if (!row.gun()) return;
     const GunData& gun = *row.gun();
     const GunData::Saved& data = gun.DATA();
@@ -132,9 +132,9 @@ void GunTab::Upgrade() {
     if (!armory_.Pay(gun.GetPriceToUpgrade(data.eLevel))) return;
     // The record's state is the player data's own entry for the gun.
     data.eLevel = Next(data.eLevel);
-    ShowTrack(row);
+    ShowRow(row);
     UiPanel::Sound(SOUND::ui_upgrade);
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
 void GunTab::BuyAmmo() {
@@ -165,7 +165,7 @@ void GunTab::BuyAmmo() {
     }
     if (const GunEquipBar::Slot* slot = armory_.gunBar().SlotOf(gun))
         ArmoryLook::SetText(slot->widgets.ammo.Get(), std::to_string(data.iCurrentAmmo));
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
 }  // namespace game

@@ -27,12 +27,12 @@ public:
     // A row for every gun of the catalogue, the first shown, the list at its top.
     void Init();
     // Shows the gun of `row` in the detail panel.
-    void ShowTrack(GunRow* row);
+    void ShowRow(GunRow* row);
     [[nodiscard]] const std::vector<engine::Ref<GunRow>>& rows() const { return rows_; }
 
 private:
     void ShowFigures(const GunData& gun, int damage, int next);
-    void StateOfButtons(const GunRow& row);
+    void DressButtons(const GunRow& row);
     void UnlockNow();
     void Upgrade();
     void BuyAmmo();

@@ -17,7 +17,7 @@ void SupportRow::Awake() {
     // own word, so the row is never blank.
     widgets_.name->SetText(record_ ? record_->strName : std::string(EnumName(support_)));
     ShowInfo();
-    if (support_ == SUPPORT::big_bomb) armory_.supports().ShowTrack(this);
+    if (support_ == SUPPORT::big_bomb) armory_.supports().ShowRow(this);
 }
 
 void SupportRow::OnEnable() {
@@ -33,7 +33,7 @@ void SupportRow::ShowInfo() {
 void SupportRow::Pressed() {
     if (!ArmoryScreen::Gate()) return;
     UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
-    armory_.supports().ShowTrack(this);
+    armory_.supports().ShowRow(this);
 }
 
 }  // namespace game

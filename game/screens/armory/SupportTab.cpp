@@ -42,10 +42,10 @@ void SupportTab::AddRow(SupportRow& row) {
 }
 
 void SupportTab::Init() {
-    if (!rows_.empty()) ShowTrack(rows_.front().Get());
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
 }
 
-void SupportTab::ShowTrack(SupportRow* row) {
+void SupportTab::ShowRow(SupportRow* row) {
     ArmoryList::Tint(rows_, row);
     shown_ = row;
     if (!row || !row->support()) return;
@@ -56,10 +56,10 @@ void SupportTab::ShowTrack(SupportRow* row) {
     ArmoryLook::SetText(widgets_.buy.priceText.Get(), std::to_string(support.iPrice));
     ArmoryLook::SetSprite(widgets_.icon.Get(), support.sprIcon);
     ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
-void SupportTab::StateOfButtons(const SupportRow& row) {
+void SupportTab::DressButtons(const SupportRow& row) {
     if (!row.support()) return;
     const SupportData& support = *row.support();
     const int held = support.DATA().iCurrentValue;
@@ -90,7 +90,7 @@ void SupportTab::Buy() {
         row->ShowInfo();
         UiPanel::Sound(SOUND::ui_purchase);
     }
-    StateOfButtons(*row);
+    DressButtons(*row);
 }
 
 }  // namespace game

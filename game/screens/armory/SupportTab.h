@@ -26,11 +26,11 @@ public:
     // Shows the first row.
     void Init();
     // Shows the support of `row` in the detail panel.
-    void ShowTrack(SupportRow* row);
+    void ShowRow(SupportRow* row);
     [[nodiscard]] const std::vector<engine::Ref<SupportRow>>& rows() const { return rows_; }
 
 private:
-    void StateOfButtons(const SupportRow& row);
+    void DressButtons(const SupportRow& row);
     // Supports grow stronger on the upgrade screen; here the button only clicks.
     void Upgrade();
     void Buy();

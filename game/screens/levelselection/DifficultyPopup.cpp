@@ -61,7 +61,7 @@ void DifficultyPopup::ShowInfo() {
     ShowPreview(level);
 }
 
-void DifficultyPopup::SetButton(engine::Button& button) {
+void DifficultyPopup::Pressed(engine::Button& button) {
     if (!TutorialGate::Allows()) return;
     const bool debug = services().progress().eMode == PlayerProgress::MODE::Debug;
     if (&button == widgets_.close.Get()) {

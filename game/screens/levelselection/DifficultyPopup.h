@@ -36,7 +36,7 @@ public:
         : UiPanel(services), widgets_(widgets) {}
 
     void Awake() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Fills the popup for the level stored in the player data.
     void ShowInfo();

@@ -75,7 +75,7 @@ void LevelMapScreen::Update() {
     widgets_.ray->transform().SetLocalRotation(rayDegrees_);
 }
 
-void LevelMapScreen::SetButton(engine::Button& button) {
+void LevelMapScreen::Pressed(engine::Button& button) {
     if (!TutorialGate::Allows()) return;
     if (&button == widgets_.mapNext.Get()) {
         TurnPage(+1);

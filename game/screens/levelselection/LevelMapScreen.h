@@ -56,7 +56,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
     // Esc closes the difficulty popup, or goes back to the menu; Enter starts from the popup,
     // or opens it for the level to play next.
     bool Back() override;

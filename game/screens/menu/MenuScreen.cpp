@@ -72,7 +72,7 @@ bool MenuScreen::Confirm() {
     return UiScreen::Confirm();
 }
 
-void MenuScreen::SetButton(engine::Button& button) {
+void MenuScreen::Pressed(engine::Button& button) {
     if (&button == widgets_.play.Get()) {
         Sound(SOUND::ui_click_next);
         services().scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);

@@ -28,7 +28,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
     bool Back() override;
     bool Confirm() override;
 

@@ -55,7 +55,7 @@ void AboutPopup::Start() {
     widgets_.content->SetText("Add: " + info->strAddress + "\n Email: " + info->strEmailReport);
 }
 
-void AboutPopup::SetButton(engine::Button& button) {
+void AboutPopup::Pressed(engine::Button& button) {
     if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();

@@ -126,7 +126,7 @@ void CheckInPopup::Update() {
         day->TurnRays(rayDegrees_);
 }
 
-void CheckInPopup::SetButton(engine::Button& button) {
+void CheckInPopup::Pressed(engine::Button& button) {
     if (!TutorialGate::Allows()) return;
     if (&button == widgets_.nextPage.Get()) {
         page_ = (page_ + 1) % Pages();

@@ -48,7 +48,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
     // Enter takes the day's reward.
     bool Confirm() override;
 

@@ -44,7 +44,7 @@ void GameOverPopup::OnEnable() {
     StopMusic();
 }
 
-void GameOverPopup::SetButton(engine::Button& button) {
+void GameOverPopup::Pressed(engine::Button& button) {
     if (&button == widgets_.shop.Get()) {
         StartMusic();
         Sound(SOUND::ui_click_next);

@@ -61,7 +61,7 @@ void NoticePopup::Tell(NOTE note) {
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
 }
 
-void NoticePopup::SetButton(engine::Button& button) {
+void NoticePopup::Pressed(engine::Button& button) {
     if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();

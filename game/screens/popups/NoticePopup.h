@@ -34,7 +34,7 @@ public:
         : UiPopup(services, POP_UP::note), widgets_(widgets) {}
 
     void Awake() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Shows the popup over the others with the notice's words.
     void Tell(NOTE note);

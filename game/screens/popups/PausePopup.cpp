@@ -38,7 +38,7 @@ void PausePopup::OnEnable() {
     StopMusic();
 }
 
-void PausePopup::SetButton(engine::Button& button) {
+void PausePopup::Pressed(engine::Button& button) {
     SceneChanger& scenes = services().scenes();
     if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);

@@ -62,7 +62,7 @@ void RatePopup::OnEnable() {
     ShowQuestion();
 }
 
-void RatePopup::SetButton(engine::Button& button) {
+void RatePopup::Pressed(engine::Button& button) {
     if (&button == widgets_.yes.Get()) AnswerYes();
     if (&button == widgets_.no.Get()) AnswerNo();
 }

@@ -29,7 +29,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 private:
     void ShowQuestion();

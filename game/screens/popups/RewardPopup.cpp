@@ -71,7 +71,7 @@ void RewardPopup::OfferDoubleVideo(std::function<void()> watch, std::function<bo
     doubleVideoReady_ = std::move(ready);
 }
 
-void RewardPopup::SetButton(engine::Button& button) {
+void RewardPopup::Pressed(engine::Button& button) {
     if (!TutorialGate::Allows()) return;
     if (&button == widgets_.receive.Get()) {
         Take();

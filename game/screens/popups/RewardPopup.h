@@ -41,7 +41,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Puts a reward on the popup (shown just before); none does nothing. A `claim` is made when
     // the player takes the reward, and the reward pays only if it holds.

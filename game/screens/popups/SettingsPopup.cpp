@@ -88,7 +88,7 @@ void SettingsPopup::ShowSwitches() {
     Show(widgets_.sound, services().sound().Mute(), "SOUND");
 }
 
-void SettingsPopup::SetButton(engine::Button& button) {
+void SettingsPopup::Pressed(engine::Button& button) {
     if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();

@@ -39,7 +39,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 private:
     // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON".

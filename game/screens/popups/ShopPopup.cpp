@@ -50,7 +50,6 @@ ui::UiNode PackNode(std::size_t index, engine::Vec2 at, bool bonus, ShopPopup::P
 engine::GameObject& ShopPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
     Widgets w;
-    engine::Ref<engine::GameObject> freeGem;
     std::vector<UiNode> nodes{
         Dim(),
         ui::Board("board", "ui/board_large", {1300, 900}),
@@ -105,7 +104,7 @@ void ShopPopup::Update() {
     Board::ShowGems(services().progress(), *widgets_.gems);
 }
 
-void ShopPopup::SetButton(engine::Button& button) {
+void ShopPopup::Pressed(engine::Button& button) {
     if (&button != widgets_.back.Get()) return;
     Sound(SOUND::ui_click_back);
     Hide();

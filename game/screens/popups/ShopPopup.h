@@ -51,7 +51,7 @@ public:
     void Start() override;
     // The player's gems, as they change.
     void Update() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 private:
     void ShowPack(const PackRow& row, const ShopData& pack);

@@ -94,7 +94,7 @@ bool VictoryPopup::ContinueIsWhite() const {
     return widgets_.nextFace->color() == engine::Color::White();
 }
 
-void VictoryPopup::SetButton(engine::Button& button) {
+void VictoryPopup::Pressed(engine::Button& button) {
     if (&button == widgets_.next.Get()) {
         if (!ContinueIsWhite() || services().popups().IsShowing(POP_UP::reward)) return;
         StartMusic();

@@ -45,7 +45,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 private:
     void HandleHidePopup(POP_UP popup);

@@ -83,7 +83,7 @@ void VideoGiftsPopup::LightNextGift() {
     }
 }
 
-void VideoGiftsPopup::SetButton(engine::Button& button) {
+void VideoGiftsPopup::Pressed(engine::Button& button) {
     if (&button == widgets_.close.Get()) {
         Sound(SOUND::ui_click_next);
         Hide();

@@ -43,7 +43,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 public:
     // The number of the next gift (1 to 4; 5 once all four are taken).

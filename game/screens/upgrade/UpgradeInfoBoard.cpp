@@ -44,7 +44,7 @@ void UpgradeInfoBoard::Show(UpgradeButton& button) {
     widgets_.resetFace->SetColor(on ? engine::Color::White() : kGrey);
 }
 
-void UpgradeInfoBoard::SetButton(engine::Button& button) {
+void UpgradeInfoBoard::Pressed(engine::Button& button) {
     if (!shown_) return;
     if (&button == widgets_.upgrade.Get()) {
         SwitchOn();

@@ -31,7 +31,7 @@ public:
         : UiPanel(services), widgets_(widgets), counter_(&counter) {}
 
     void Awake() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Shows the upgrade of `button`.
     void Show(UpgradeButton& button);

@@ -33,7 +33,7 @@ void UpgradeScreen::OnDisable() {
     if (servicesStand()) services().progress().SaveDataPlayer();
 }
 
-void UpgradeScreen::SetButton(engine::Button& button) {
+void UpgradeScreen::Pressed(engine::Button& button) {
     if (&button != widgets_.back.Get()) return;
     Sound(SOUND::ui_click_next);
     services().scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);

@@ -24,7 +24,7 @@ public:
 
     void Start() override;
     void OnDisable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 private:
     UpgradeLayout::Widgets widgets_;

@@ -648,7 +648,7 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
         ArmoryFixture armory(
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
         // The M16's row is shown, so that the unlock button stands ready.
-        armory.armory().guns().ShowTrack(armory.armory().guns().rows()[5].Get());
+        armory.armory().guns().ShowRow(armory.armory().guns().rows()[5].Get());
         armory.game.manager().LINKS.tutorialAllowsPress = [] { return false; };
         armory.ForgetSounds();
         armory.Play(c.lines);
