@@ -61,7 +61,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // First of the rest, so that the parts after it find it when they start.
-    object.AddComponent<TheScenarioManager>();
+    auto& scenario = object.AddComponent<TheScenarioManager>();
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -82,6 +82,16 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.rewards = &object.AddComponent<RewardRoute>(services, *popups.reward);
     parts.notices = popups.notice;
     parts.calendar = popups.calendar;
+    // The scenario runner sees the windows the popups show: its state log lists them, and a
+    // script's press looks for its button on the topmost.
+    scenario.LINKS.popups =
+        [shown = engine::Ref<PopupStack>(parts.popups)](std::vector<PopupState>& out) {
+            if (!shown) return false;
+            shown->ForEachWindow([&out](const ButtonFinder::Window& window) {
+                out.push_back({window.name, window.root});
+            });
+            return true;
+        };
 
     kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
     // The test services' windows lie over every popup.

@@ -6,7 +6,6 @@
 
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/TheScenarioManager.h"
 #include "game/screens/SceneChanger.h"
 #include "game/services/GameServices.h"
 
@@ -38,26 +37,12 @@ PopupStack::PopupStack(GameServices& services, engine::Ref<engine::Canvas> canva
 }
 
 void PopupStack::Awake() {
-    // A second set of managers (a scene that brings its own) is on its way out: the live
-    // popups stay the scenario's.
-    if (gameObject().IsBeingDestroyed()) return;
-    Instance = this;
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
-        scenario->LINKS.popups = [self =
-                                      engine::Ref<PopupStack>(this)](std::vector<PopupState>& out) {
-            if (!self) return false;
-            self->ShowState(out);
-            return true;
-        };
-    }
+    // A second set of managers (a scene that brings its own) is on its way out.
+    if (!gameObject().IsBeingDestroyed()) Instance = this;
 }
 
 void PopupStack::OnDestroy() {
-    if (Instance.Get() != this) return;
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
-        scenario->LINKS.popups = nullptr;
-    }
-    Instance.Reset();
+    if (Instance.Get() == this) Instance.Reset();
 }
 
 void PopupStack::Show(POP_UP popup) {
@@ -127,10 +112,6 @@ engine::GameObject* PopupStack::PopupObject(POP_UP popup) const {
     return index < popups_.size() ? popups_[index].object.Get() : nullptr;
 }
 
-engine::Canvas& PopupStack::canvas() const {
-    return *canvas_;
-}
-
 engine::GameObject* PopupStack::ObjectOf(POP_UP popup) const {
     engine::GameObject* object = PopupObject(popup);
     if (!object) engine::Log::Error("UI: there is no popup ", EnumName(popup));
@@ -155,24 +136,22 @@ UiPanel* PopupStack::ShowingCover() const {
     return nullptr;
 }
 
-void PopupStack::ShowState(std::vector<PopupState>& out) const {
+void PopupStack::ForEachWindow(
+    const std::function<void(const ButtonFinder::Window&)>& visit) const {
     for (const engine::Transform* child : canvas_->transform().children()) {
         engine::GameObject& object = child->gameObject();
         if (!object.activeInHierarchy()) continue;
         for (const PopupEntry& entry : popups_) {
-            if (entry.object.Get() == &object) out.push_back({EnumName(entry.popup), &object});
+            if (entry.object.Get() == &object) visit({EnumName(entry.popup), &object});
         }
     }
-    if (UiPanel* cover = ShowingCover()) {
-        out.push_back({cover->gameObject().name(), &cover->gameObject()});
-    }
+    if (UiPanel* cover = ShowingCover()) visit({cover->gameObject().name(), &cover->gameObject()});
 }
 
 std::optional<ButtonFinder::Window> PopupStack::TopWindow() const {
-    std::vector<PopupState> shown;
-    ShowState(shown);
-    if (shown.empty() || !shown.back().root) return std::nullopt;
-    return ButtonFinder::Window{shown.back().name, shown.back().root};
+    std::optional<ButtonFinder::Window> top;
+    ForEachWindow([&top](const ButtonFinder::Window& window) { top = window; });
+    return top;
 }
 
 }  // namespace game

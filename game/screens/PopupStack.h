@@ -7,10 +7,12 @@
 //
 // Over every popup lie the covers: the windows of the platform's services (a test video, the
 // test store's question). While one shows it is what the player faces: it takes the keys, and
-// a script's press looks for its buttons on it.
+// a script's press looks for its buttons on it. The windows showing are what the scenario's
+// state log lists.
 //
 //   services.popups().Show(PopupStack::POP_UP::shop);
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,7 +22,6 @@
 #include "engine/time/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/ClassEnums.h"
-#include "game/scenario/StateLinks.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/ButtonFinder.h"
 
@@ -46,6 +47,7 @@ public:
     PopupStack(GameServices& services, engine::Ref<engine::Canvas> canvas,
                std::vector<PopupEntry> popups);
 
+    // One popup stack for the run; a second set of managers leaves the first one's in place.
     void Awake() override;
     void OnDestroy() override;
 
@@ -65,7 +67,6 @@ public:
     // The root object of the topmost popup showing (not the loading fade), or nullptr.
     [[nodiscard]] engine::GameObject* TopmostPopup() const;
     [[nodiscard]] engine::GameObject* PopupObject(POP_UP popup) const;
-    [[nodiscard]] engine::Canvas& canvas() const;
 
     // The covers live as long as the popups.
     void AddCover(UiPanel& cover);
@@ -73,8 +74,8 @@ public:
     [[nodiscard]] UiPanel* ShowingCover() const;
     // Every window showing in drawing order, the topmost last: the popups (the loading fade
     // too), then the cover showing.
-    void ShowState(std::vector<PopupState>& out) const;
-    // The window the player faces: the last of ShowState, if any.
+    void ForEachWindow(const std::function<void(const ButtonFinder::Window&)>& visit) const;
+    // The window the player faces: the last of them, if any.
     [[nodiscard]] std::optional<ButtonFinder::Window> TopWindow() const;
 
 public:

@@ -82,8 +82,6 @@ public:
     // Where the hand and the bubble were put, in interface pixels.
     [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
 
-    [[nodiscard]] const Design& design() const { return design_; }
-
 private:
     // The target's area on the screen (screen pixels), if it is there.
     [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;

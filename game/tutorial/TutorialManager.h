@@ -49,7 +49,6 @@ public:
 
     // The first sequence of that kind, or nullptr.
     [[nodiscard]] Tutorial* GetTutorial(TUTORIAL kind);
-    [[nodiscard]] const std::vector<Tutorial>& tutorials() const { return tutorials_; }
     // Ends the running sequence as completed and hides the steps of every unfinished one.
     void Skip();
     // The gate the screens ask before a guarded button acts.

@@ -27,8 +27,6 @@ public:
     void ShowEquipped(bool equipped);
     // The row's plate, tinted while another row is shown.
     [[nodiscard]] engine::Image& face() const { return *widgets_.face; }
-    // The row's equip button, whose face says whether the record is equipped.
-    [[nodiscard]] engine::Button& equipButton() const { return *widgets_.equip; }
 
 protected:
     [[nodiscard]] ArmoryScreen& armory() const { return armory_; }

@@ -36,7 +36,6 @@ public:
     void Equip(DefenseData& defense);
     // The slot holding the defence, or nullptr.
     [[nodiscard]] Slot* SlotOf(const DefenseData& defense);
-    [[nodiscard]] const Slots& slots() const { return slots_; }
 
 private:
     Slots slots_;

@@ -34,10 +34,9 @@ public:
     void Equip(GunData& gun);
     // The slot holding the gun, or nullptr.
     [[nodiscard]] Slot* SlotOf(const GunData& gun);
-    // The slots; their number is the most guns that can be equipped.
-    [[nodiscard]] const Slots& slots() const { return slots_; }
 
 private:
+    // Their number is the most guns that can be equipped.
     Slots slots_;
 };
 

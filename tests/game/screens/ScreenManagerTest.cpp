@@ -28,14 +28,16 @@ constexpr int kFramesPerSecond = 60;
 TEST(PopupStack, EveryPopupIsAHiddenChildOfTheCanvasNamedAfterItsMember) {
     ScreensFixture game;
     game.Start();
-    ASSERT_EQ(game.ui().canvas().transform().childCount(),
-              static_cast<std::size_t>(EnumCount<POP_UP>()));
+    engine::GameObject* canvas = engine::GameObject::Find(PopupStack::kCanvasName);
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->GetComponent<engine::Canvas>());
+    ASSERT_EQ(canvas->transform().childCount(), static_cast<std::size_t>(EnumCount<POP_UP>()));
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         auto popup = static_cast<POP_UP>(i);
         engine::GameObject* object = game.ui().PopupObject(popup);
         ASSERT_NE(object, nullptr) << EnumName(popup);
         EXPECT_EQ(object->name(), EnumName(popup));
-        EXPECT_EQ(&object->transform().parent()->gameObject(), &game.ui().canvas().gameObject());
+        EXPECT_EQ(&object->transform().parent()->gameObject(), canvas);
         EXPECT_FALSE(game.ui().IsShowing(popup)) << EnumName(popup);
     }
 }
@@ -95,7 +97,7 @@ TEST(PopupStack, TheLastPopupShownIsOnTopButNeverOverTheFade) {
 
     game.ui().Show(POP_UP::loading);
     game.ui().Show(POP_UP::shop);
-    const auto& layers = game.ui().canvas().transform().children();
+    const auto& layers = game.ui().PopupObject(POP_UP::loading)->transform().parent()->children();
     EXPECT_EQ(&layers.back()->gameObject(), game.ui().PopupObject(POP_UP::loading));
     EXPECT_EQ(game.ui().TopmostPopup(), game.ui().PopupObject(POP_UP::shop));
 }

@@ -72,6 +72,15 @@ engine::GameObject* PartOf(const engine::Component& row, std::string_view name) 
     return ui::UiBuilder::FindObject(row.gameObject(), name);
 }
 
+// Slot `k` of an equip bar, from 1.
+engine::Button& Slot(ArmoryFixture& armory, const char* bar, std::size_t k) {
+    return *ObjectOn(armory, bar)
+                ->transform()
+                .GetChild(k)
+                ->gameObject()
+                .GetComponent<engine::Button>();
+}
+
 // Tab `k` of the armory, from 1.
 engine::Button& Tab(ArmoryFixture& armory, std::size_t k) {
     return *ObjectOn(armory, "tabs")
@@ -195,13 +204,13 @@ TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButto
     EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90_gray");
     EXPECT_EQ(Face(ObjectOn(armory, "m_MainPanelWeapon/imaWeaponIcon")), "icons/gun_fn_p90_gray");
     EXPECT_FLOAT_EQ(lock(), 1.0f);
-    EXPECT_FALSE(row.equipButton().gameObject().activeSelf());
+    EXPECT_FALSE(PartOf(row, "buEquip")->activeSelf());
     EXPECT_EQ(Text(armory, "txtUnlocked"), "待解锁 1");
 
     armory.Play({"press buUnlockNow"});
     EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90");
     EXPECT_FLOAT_EQ(lock(), 0.0f);
-    EXPECT_TRUE(row.equipButton().gameObject().activeSelf());
+    EXPECT_TRUE(PartOf(row, "buEquip")->activeSelf());
     EXPECT_EQ(Text(armory, "txtUnlocked"), "状态:解锁");
     // The gun's unlock is announced on the reward popup.
     ASSERT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::reward));
@@ -394,7 +403,7 @@ TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
     ArmoryFixture armory({.gems = 1000});
     EXPECT_EQ(Text(armory, "txtAmmo"), "");
     EXPECT_EQ(Caption(armory, "buBuyAmmo"), "最大");
-    EXPECT_EQ(armory.armory().gunBar().slots()[0].widgets.ammo->text(), "");
+    EXPECT_EQ(Text(armory, "m_mainEquitpedWeapon/_button/txtAmmo"), "");
     armory.Play({"press buBuyAmmo"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_EQ(armory.gems(), 1000);
@@ -488,13 +497,14 @@ TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTh
     armory.Play({"press m_mainEquitpedWeapon/_button#3", "press m_mainEquitpedWeapon/_button#1"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_FALSE(armory.Gun(W::shotgun2barrel).DATA().bEquiped);
-    EXPECT_EQ(Face(&armory.armory().guns().rows()[2]->equipButton()), "ui/button_equip");
+    EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[2], "buEquip")), "ui/button_equip");
     EXPECT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47}));
 
     // The next gun takes the freed slot, and the battle takes the guns in the order equipped.
     armory.Play({"press buEquip#6"});
     EXPECT_TRUE(armory.Gun(W::m16).DATA().bEquiped);
-    EXPECT_EQ(armory.armory().gunBar().slots()[2].gun, &armory.Gun(W::m16));
+    EXPECT_EQ(Face(PartOf(Slot(armory, ArmoryLayout::kGunBar, 3), "Icon")),
+              armory.Gun(W::m16).sprIcon);
     EXPECT_EQ(Equipped(armory),
               (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47, W::m16}));
     EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquiped, false) << "saved when left";
@@ -508,18 +518,23 @@ TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
     armory.Play({"press buEquip#2"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_equiped});
     EXPECT_TRUE(armory.Defense(D::metal).DATA().bEquiped);
-    const auto& slots = armory.armory().defenseBar().slots();
-    EXPECT_EQ(Face(slots[1].widgets.button.Get()), "icons/defense_metal");
-    EXPECT_FLOAT_EQ(slots[1].widgets.close->color().a, 1.0f);
-    EXPECT_FLOAT_EQ(slots[0].widgets.close->color().a, 0.0f) << "the sandbags cannot be taken out";
+    auto slot = [&armory](std::size_t k) -> engine::Button& {
+        return Slot(armory, ArmoryLayout::kDefenseBar, k);
+    };
+    auto close = [&slot](std::size_t k) {
+        return PartOf(slot(k), "Close")->GetComponent<engine::Image>()->color().a;
+    };
+    EXPECT_EQ(Face(&slot(2)), "icons/defense_metal");
+    EXPECT_FLOAT_EQ(close(2), 1.0f);
+    EXPECT_FLOAT_EQ(close(1), 0.0f) << "the sandbags cannot be taken out";
 
     armory.ForgetSounds();
     armory.Play({"press m_mainEquitpedDefense/_button#1", "press m_mainEquitpedDefense/_button#2"});
     EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_cannot}));
     EXPECT_TRUE(armory.Defense(D::home).DATA().bEquiped);
     EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
-    EXPECT_EQ(Face(slots[1].widgets.button.Get()), "ui/equip_slot");
-    EXPECT_EQ(Face(&armory.armory().defenses().rows()[1]->equipButton()), "ui/button_equip");
+    EXPECT_EQ(Face(&slot(2)), "ui/equip_slot");
+    EXPECT_EQ(Face(PartOf(*armory.armory().defenses().rows()[1], "buEquip")), "ui/button_equip");
 }
 
 TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle) {
@@ -536,7 +551,7 @@ TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle
     EXPECT_EQ(Equipped(armory), std::vector<W>{W::colt_python});
     EXPECT_FALSE(armory.Gun(W::fn_p90).DATA().bEquiped);
     EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
-    EXPECT_EQ(Face(&armory.armory().guns().rows()[3]->equipButton()), "ui/button_equip");
+    EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[3], "buEquip")), "ui/button_equip");
 }
 
 TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
