@@ -1,6 +1,6 @@
 // A soak: many battles in one process, as one long evening of play runs them. The bot plays
 // each battle headless through the finger (levels and difficulties in turn, a seed each); after
-// each one the game goes back to the level map through the screen manager, as a player does
+// each one the game goes back to the level map through the scene changer, as a player does
 // after a victory, and there, once the scene has settled, the program counts what lives: the
 // process's resident memory, the scene objects, the running routines and pending invokes, and
 // the handlers on the event hub. Flat counts and memory after the first battles mean that

@@ -47,7 +47,7 @@ public:
     PopupStack(GameServices& services, engine::Ref<engine::Canvas> canvas,
                std::vector<PopupEntry> popups);
 
-    // One popup stack for the run; a second set of managers leaves the first one's in place.
+    // The thin view below is the first stack's; a second set of managers leaves it in place.
     void Awake() override;
     void OnDestroy() override;
 
@@ -55,6 +55,7 @@ public:
     // After `delay` seconds of game time (which stand still while the battle is paused). A
     // scene change drops the popups still on their way.
     void ShowLater(POP_UP popup, float delay);
+    // Drops the popups still on their way (the scene changer, once the new scene stands).
     void DropLater();
     void Hide(POP_UP popup);
     // Every popup but the loading fade, without announcing it.

@@ -29,7 +29,8 @@ void UpgradeScreen::Start() {
 
 void UpgradeScreen::OnDisable() {
     UiScreen::OnDisable();
-    // When the game ends its managers may go before the screen: it is then saved by them.
+    // When the game ends its managers may have gone before the screen: nothing is written
+    // through them then.
     if (servicesStand()) services().progress().SaveDataPlayer();
 }
 
