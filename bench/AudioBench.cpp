@@ -95,7 +95,7 @@ void BM_PlaySound(benchmark::State& state) {
 BENCHMARK(BM_PlaySound);
 
 void BM_ZombieGruzz(benchmark::State& state) {
-    MeasureEffect(state, [](SoundPlayer& s) { s.ZombieGruzz(); });
+    MeasureEffect(state, [](SoundPlayer& s) { s.PlayZombieGroan(); });
 }
 BENCHMARK(BM_ZombieGruzz);
 

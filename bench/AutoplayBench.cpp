@@ -51,7 +51,7 @@ public:
 
     void Apply() {
         game::ArmoryCatalogue& catalogue = *game::ArmoryCatalogue::Instance;
-        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = game::PlayerProgress::Instance->Record();
         player.LIST_STAR.assign(static_cast<std::size_t>(won_), Difficulty() + 1);
         player.iGem = 0;
         OwnGuns(catalogue);
@@ -86,11 +86,11 @@ private:
     void OwnGuns(game::ArmoryCatalogue& catalogue) {
         std::vector<game::GunData*> owned;
         for (game::GunData& gun : catalogue.LIST_WEAPON) {
-            game::GunData::Saved& state = gun.DATA();
+            game::GunData::Saved& state = gun.State();
             bool has = state.bIsDefaultGun ||
                        (gun.bIsOnlyCoinUnlock ? won_ >= 25 : won_ >= gun.iLevelToUnlock);
             state.bUnlocked = has;
-            state.bEquiped = false;
+            state.bEquipped = false;
             state.eLevel = ITEM_LEVEL::level_1;
             if (!has) continue;
             int since = won_ - (gun.bIsOnlyCoinUnlock ? 25 : gun.iLevelToUnlock);
@@ -102,25 +102,25 @@ private:
         }
         std::stable_sort(owned.begin(), owned.end(), [](auto* a, auto* b) {
             auto rank = [](const game::GunData* g) {
-                return g->DATA().bIsDefaultGun ? -1 : g->bIsOnlyCoinUnlock ? 25 : g->iLevelToUnlock;
+                return g->State().bIsDefaultGun ? -1 : g->bIsOnlyCoinUnlock ? 25 : g->iLevelToUnlock;
             };
             return rank(a) > rank(b);
         });
         guns_.clear();
         for (game::GunData* gun : owned) {
-            if (gun->DATA().bIsDefaultGun || guns_.size() < 4) guns_.push_back(gun);
+            if (gun->State().bIsDefaultGun || guns_.size() < 4) guns_.push_back(gun);
         }
         for (game::GunData* gun : guns_)
-            gun->DATA().bEquiped = true;
+            gun->State().bEquipped = true;
     }
 
     void OwnLine(game::ArmoryCatalogue& catalogue) {
         lines_.clear();
         for (game::DefenseData& piece : catalogue.LIST_DEFENSE) {
-            game::DefenseData::Saved& state = piece.DATA();
+            game::DefenseData::Saved& state = piece.State();
             bool has = state.bDefault || won_ >= piece.iLevelToUnlock;
             state.bUnlocked = has;
-            state.bEquiped = has;
+            state.bEquipped = has;
             state.eLevel = ITEM_LEVEL::level_1;
             if (has) lines_.push_back(&piece);
         }
@@ -129,7 +129,7 @@ private:
     // The starting stock and a few from the check-in calendar every fifth level.
     void OwnSupports(game::ArmoryCatalogue& catalogue) {
         for (game::SupportData& support : catalogue.LIST_SUPPORT) {
-            support.DATA().iCurrentValue =
+            support.State().iCurrentValue =
                 std::min(support.iMaxValue, support.ORIGINAL_DATA.iCurrentValue + won_ / 5);
         }
     }
@@ -139,13 +139,13 @@ private:
     void Spend(int gems) {
         std::vector<game::GunData*> main;
         for (game::GunData* gun : guns_) {
-            if (gun->DATA().bIsDefaultGun || main.size() < 3) main.push_back(gun);
+            if (gun->State().bIsDefaultGun || main.size() < 3) main.push_back(gun);
         }
         int forGuns = gems * 7 / 10;
         int forLine = gems - forGuns;
         forGuns = Raise(main, forGuns);
         forLine = Raise(lines_, forLine + forGuns);
-        game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem = forLine;
+        game::PlayerProgress::Instance->Record().iGem = forLine;
     }
 
     template <class Record>
@@ -153,16 +153,16 @@ private:
         for (;;) {
             Record* cheapest = nullptr;
             for (Record* record : records) {
-                int price = record->GetPriceToUpgrade(record->DATA().eLevel);
+                int price = record->GetPriceToUpgrade(record->State().eLevel);
                 if (price > 0 &&
-                    (!cheapest || price < cheapest->GetPriceToUpgrade(cheapest->DATA().eLevel)))
+                    (!cheapest || price < cheapest->GetPriceToUpgrade(cheapest->State().eLevel)))
                     cheapest = record;
             }
             if (!cheapest) return gems;
-            int price = cheapest->GetPriceToUpgrade(cheapest->DATA().eLevel);
+            int price = cheapest->GetPriceToUpgrade(cheapest->State().eLevel);
             if (price > gems) return gems;
             gems -= price;
-            ITEM_LEVEL& level = cheapest->DATA().eLevel;
+            ITEM_LEVEL& level = cheapest->State().eLevel;
             level = static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
         }
     }
@@ -183,9 +183,9 @@ private:
         for (UPGRADE kind : kOrder) {
             game::UpgradeData* upgrade = upgrades.GetUpgrade(kind);
             if (!upgrade) continue;
-            upgrade->SetbEQUIPED(false);
+            upgrade->SetOn(false);
             if (upgrade->iStar <= stars) {
-                upgrade->SetbEQUIPED(true);
+                upgrade->SetOn(true);
                 stars -= upgrade->iStar;
             }
         }
@@ -219,10 +219,10 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     game::DesignerData::Register(InstalledData::Records());
     game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+    game::PlayerData& player = game::PlayerProgress::Instance->Record();
     if (!newPlayer) Progress(level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
-    player.CURRENT_DIFFICUFT = difficulty;
+    player.CURRENT_DIFFICULTY = difficulty;
     game::content::GameplayScene::Register(*InstalledData::Records());
 
     Outcome outcome;

@@ -54,7 +54,7 @@ void BM_TestVideoFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (!engine::GameObject::Find("TestVideo")) {
-            while (!ads.isReadyRewardedVideoAd())
+            while (!ads.IsRewardedVideoReady())
                 world.Step();
             ads.WatchRewardedVideo(game::AdManager::REWARED_VIDEO::free_gem);
         }
@@ -100,7 +100,7 @@ void BM_PurchaseThroughTheTestStore(benchmark::State& state) {
     game::GameManagers::Create(*InstalledData::Records(), choice);
     world.StepSeconds(1.0);
     game::InAppPurchaseManager& store = *game::InAppPurchaseManager::Instance;
-    int& gems = game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem;
+    int& gems = game::PlayerProgress::Instance->Record().iGem;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const int before = gems;

@@ -46,7 +46,7 @@ PlayerData FullRecord() {
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
         auto s = std::make_shared<SupportData::Saved>();
-        s->_support = static_cast<E::SUPPORT>(k);
+        s->eSupport = static_cast<E::SUPPORT>(k);
         p.LIST_SUPPORT.push_back(s);
     }
     return p;

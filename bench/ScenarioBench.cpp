@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/scenario/Recording.h"
 #include "game/scenario/StateLog.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -20,8 +20,8 @@ struct Battle {
     std::unique_ptr<StateLog> log;
 
     explicit Battle(int zombies) {
-        engine::CreateGameObject("Managers").AddComponent<TheScenarioManager>();
-        TheScenarioManager::Instance->LINKS.battle = [zombies](BattleState& out) {
+        engine::CreateGameObject("Managers").AddComponent<ScenarioLinks>();
+        ScenarioLinks::Instance->LINKS.battle = [zombies](BattleState& out) {
             out.status = "playing";
             out.wave = 3;
             out.totalWaves = 8;

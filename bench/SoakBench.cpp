@@ -147,9 +147,9 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= options.battles; ++b) {
         int level = options.levels[static_cast<std::size_t>(b - 1) % options.levels.size()];
         DIFFICUFT difficulty = difficulties[(b - 1) / options.levels.size() % 3];
-        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = game::PlayerProgress::Instance->Record();
         player.iCurrentLevel = level - 1;
-        player.CURRENT_DIFFICUFT = difficulty;
+        player.CURRENT_DIFFICULTY = difficulty;
         engine::Random::InitState(static_cast<std::uint32_t>(b));
 
         std::string told;

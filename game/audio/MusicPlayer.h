@@ -32,7 +32,7 @@ public:
     // What a track was written for.
     LASTLINE_DECLARE_ENUM(MOOD, LASTLINE_MUSIC_MOOD);
 
-    struct SOUND_TRACK {
+    struct Track {
         std::shared_ptr<engine::AudioClip> auAudioClip;
         MOOD eMood = MOOD::menu;
     };
@@ -59,7 +59,7 @@ public:
     // Starts a random track of the current mood, unless a fitting one is playing.
     void Play();
     // Starts a random track of the current mood even if music is playing (it may be the same).
-    void PlayHard();
+    void PlayNewTrack();
     void Stop();
 
     // The rest of this battle is its hardest part: while `_battle` lives (until its scene
@@ -71,11 +71,11 @@ public:
 
     // The stored switch (Mute and SetMute come with AudioPlayer): muted exactly when "Music"
     // is "off"; a missing key is not muted.
-    [[nodiscard]] static bool GetValueMuteFormData();
+    [[nodiscard]] static bool IsMutedInSettings();
 
     static engine::Ref<MusicPlayer> Instance;
 
-    std::vector<SOUND_TRACK> LIST_SOUND_TRACK;
+    std::vector<Track> tracks;
 
 private:
     // A track suits the mood it was written for; every track suits a mood none was written

@@ -54,13 +54,13 @@ SoundPlayer::SoundPlayer(std::vector<SoundDesign> design)
 
 void SoundPlayer::Awake() {
     if (!TakePersistentInstance(Instance, *this)) return;
-    m_audioSource = gameObject().GetComponent<engine::AudioSource>();
+    audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (design_.empty()) {
-        AutoUpdateSoundToList();
+        LoadEverySound();
     } else {
         LoadList(design_);
     }
-    SetMute(GetValueMuteFormData());
+    SetMute(IsMutedInSettings());
     if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
         data->LINKS.playSound = [self = engine::Ref<SoundPlayer>(this)](SOUND sound) {
             if (SoundPlayer* player = self.Get()) player->PlaySound(sound);
@@ -77,9 +77,9 @@ void SoundPlayer::PlaySound(SOUND _sound) {
     SoundPlayer* player = Instance.Get();
     if (!player) return;
     auto index = static_cast<std::size_t>(EnumValue(_sound));
-    if (index >= player->LIST_SOUND.size()) return;
-    engine::AudioSource* source = player->m_audioSource.Get();
-    const auto& clip = player->LIST_SOUND[index].auAudioClip;
+    if (index >= player->sounds.size()) return;
+    engine::AudioSource* source = player->audioSource.Get();
+    const auto& clip = player->sounds[index].auAudioClip;
     if (source && clip) source->PlayOneShot(clip, 1.0f);
 }
 
@@ -96,15 +96,15 @@ void SoundPlayer::PlayGunSound(WEAPON _weapon) {
     if (std::optional<SOUND> shot = GunSound(_weapon)) PlaySound(*shot);
 }
 
-void SoundPlayer::ZombieExplosion() {
+void SoundPlayer::PlayZombieDeath() {
     PlayRandom(SOUND::sfx_zombie_die1, kZombieDeaths);
 }
 
-void SoundPlayer::ZombieGruzz() {
+void SoundPlayer::PlayZombieGroan() {
     PlayRandom(SOUND::sfx_zombie_gruzz_1, kZombieGroans);
 }
 
-void SoundPlayer::ZombieAttack() {
+void SoundPlayer::PlayZombieStrike() {
     PlayRandom(SOUND::sfx_zom_attack_1, kZombieStrikes);
 }
 
@@ -113,17 +113,17 @@ void SoundPlayer::PlayRandom(SOUND first, int count) {
     PlaySound(static_cast<SOUND>(EnumValue(first) + _indexOfZombie));
 }
 
-bool SoundPlayer::GetValueMuteFormData() {
+bool SoundPlayer::IsMutedInSettings() {
     return StoredMute(kSettingsKey);
 }
 
-bool SoundPlayer::CheckPlayingSound(SOUND _sound) const {
-    const engine::AudioSource* source = m_audioSource.Get();
+bool SoundPlayer::IsAssigned(SOUND _sound) const {
+    const engine::AudioSource* source = audioSource.Get();
     if (!source || !source->clip()) return false;
     return source->clip()->name() == EnumName(_sound);
 }
 
-void SoundPlayer::AutoUpdateSoundToList() {
+void SoundPlayer::LoadEverySound() {
     std::vector<SoundDesign> all;
     for (int i = 0; i < EnumCount<SOUND>(); ++i) {
         auto sound = static_cast<SOUND>(i);
@@ -133,9 +133,9 @@ void SoundPlayer::AutoUpdateSoundToList() {
 }
 
 void SoundPlayer::LoadList(const std::vector<SoundDesign>& design) {
-    LIST_SOUND.clear();
+    sounds.clear();
     for (const SoundDesign& entry : design)
-        LIST_SOUND.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
+        sounds.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
 }
 
 }  // namespace game

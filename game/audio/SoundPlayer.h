@@ -29,7 +29,7 @@ public:
     using SOUND = vocab::SoundPlayer::SOUND;
 
     // One effect and its clip; the clip is empty when it could not be loaded.
-    struct SOUND_CONFIG {
+    struct LoadedSound {
         SOUND eSound = SOUND::ui_click_next;
         std::shared_ptr<engine::AudioClip> auAudioClip;
     };
@@ -59,23 +59,23 @@ public:
     // The shot of a gun kind; a value that is no gun plays nothing.
     void PlayGunSound(Kinds::WEAPON _weapon);
     // One of the zombie deaths, groans or strikes, chosen at random.
-    void ZombieExplosion();
-    void ZombieGruzz();
-    void ZombieAttack();
+    void PlayZombieDeath();
+    void PlayZombieGroan();
+    void PlayZombieStrike();
 
     // The stored switch (Mute and SetMute come with AudioPlayer): muted exactly when "Sound"
     // is "off"; a missing key is not muted.
-    [[nodiscard]] static bool GetValueMuteFormData();
+    [[nodiscard]] static bool IsMutedInSettings();
 
     // True when the clip assigned to the audio source is the member's. Effects play as
     // one-shots, so this sees only what the designer assigned.
-    [[nodiscard]] bool CheckPlayingSound(SOUND _sound) const;
+    [[nodiscard]] bool IsAssigned(SOUND _sound) const;
     // Rebuilds LIST_SOUND from "Sounds/<member>" for every member, in member order.
-    void AutoUpdateSoundToList();
+    void LoadEverySound();
 
     static engine::Ref<SoundPlayer> Instance;
 
-    std::vector<SOUND_CONFIG> LIST_SOUND;
+    std::vector<LoadedSound> sounds;
     int _indexOfZombie = 0;
 
 private:

@@ -77,10 +77,10 @@ float ShotSpeed(WEAPON gun) {
 // What a gun does in a second against the zombie it is aimed at.
 float Worth(const GunData& gun) {
     float hits = std::min(1.0f, (gun.fRangeOfBullet / kSpread) * (gun.fRangeOfBullet / kSpread));
-    float damage = static_cast<float>(gun.GetDamage(gun.DATA().eLevel));
+    float damage = static_cast<float>(gun.GetDamage(gun.State().eLevel));
     // A flame's damage burns away over four seconds and does not stack.
-    if (gun.DATA().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
-    return damage * hits / (2.0f * std::max(gun.fTimeloadOrBullet, 1.0f / 60.0f));
+    if (gun.State().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
+    return damage * hits / (2.0f * std::max(gun.fTimeloadOfBullet, 1.0f / 60.0f));
 }
 
 engine::Button* SlotOf(const GunData& gun) {
@@ -217,7 +217,7 @@ std::optional<Vec2> AutoPlayer::Aim() const {
                                             [](auto& a, auto& b) { return a.at.x < b.at.x; });
     const GunData* gun = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA;
     Vec2 from = Soldier::Instance->GetCurrentPos();
-    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->DATA().eWeapon);
+    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->State().eWeapon);
     return OnTheField({nearest.at.x - nearest.speed * flight, nearest.at.y});
 }
 
@@ -245,7 +245,7 @@ bool AutoPlayer::ThrowSomething() {
     if (GameNow() - lastThrow_ < kThrowEvery || field_.size() < 3) return false;
     auto stock = [&](SUPPORT kind) {
         SupportButtons::Slot* unit = supports->SUPPORT_UI.GetSupportUI(kind);
-        return unit && unit->DATA && unit->DATA->DATA().iCurrentValue > 0 ? unit : nullptr;
+        return unit && unit->DATA && unit->DATA->State().iCurrentValue > 0 ? unit : nullptr;
     };
     const float line = Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense();
     // The biggest blast for the biggest crowd, or when the line is in danger.
@@ -295,15 +295,15 @@ bool AutoPlayer::TakeBestGun() {
     GunData* best = nullptr;
     for (const SoldierGuns::Gun& weapon : soldier.WEAPON_MANAGER.LIST_WEAPON) {
         GunData* gun = weapon.GUN_DATA;
-        if (gun->DATA().iCurrentAmmo <= 0) continue;
-        if (gun->DATA().eWeapon == WEAPON::bazoka && !bigTarget) continue;
-        if (calm && !gun->DATA().bIsDefaultGun) continue;
+        if (gun->State().iCurrentAmmo <= 0) continue;
+        if (gun->State().eWeapon == WEAPON::bazoka && !bigTarget) continue;
+        if (calm && !gun->State().bIsDefaultGun) continue;
         if (!best || Worth(*gun) > Worth(*best)) best = gun;
     }
     if (!best || best == current) return false;
-    bool currentUsable = current && current->DATA().iCurrentAmmo > 0 &&
-                         !(current->DATA().eWeapon == WEAPON::bazoka && !bigTarget) &&
-                         !(calm && !current->DATA().bIsDefaultGun);
+    bool currentUsable = current && current->State().iCurrentAmmo > 0 &&
+                         !(current->State().eWeapon == WEAPON::bazoka && !bigTarget) &&
+                         !(calm && !current->State().bIsDefaultGun);
     if (currentUsable && Worth(*best) < 1.2f * Worth(*current)) return false;
     engine::Button* slot = SlotOf(*best);
     BattleController* battle = BattleController::Instance.Get();
@@ -343,8 +343,8 @@ void AutoPlayer::Finish() {
     result.victory = finished && *victory_;
     result.seconds = (finished ? endedAt_ : GameNow()) - std::max(startedAt_, 0.0);
     if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
-        result.level = data->THE_DATA_PLAYER().iCurrentLevel + 1;
-        result.difficulty = data->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
+        result.level = data->Record().iCurrentLevel + 1;
+        result.difficulty = data->Record().CURRENT_DIFFICULTY;
         if (result.victory) result.stars = std::max(data->CalculateStar(), 0);
     }
     if (Soldier* soldier = Soldier::Instance.Get()) {

@@ -16,7 +16,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/TutorialGate.h"
@@ -105,14 +105,14 @@ void BattleController::Awake() {
 
 void BattleController::Start() {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    LoadLevel(manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1);
+    LoadLevel(manager ? manager->Record().iCurrentLevel + 1 : 1);
     Show(objLastWave, false);
     HandleShowTextWave();
     Bind(buPause);
     Bind(buResetGun);
     Bind(buCallSupport);
     SetGameStatus(GAME_STATUS::playing);
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.battle = [self = engine::Ref<BattleController>(this)](BattleState& out) {
             return self && self->ShowState(out);
         };
@@ -142,7 +142,7 @@ void BattleController::OnEnable() {
 }
 
 void BattleController::OnDisable() {
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->SaveDataPlayer();
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->ProgressChanged();
     EventHub::OnStartNewWave.Unsubscribe(this, &BattleController::HandleShowTextWave);
     EventHub::OnShowPopup.Unsubscribe(this, &BattleController::HandlePauseGame);
     EventHub::OnHidePopup.Unsubscribe(this, &BattleController::HandleResumeGame);
@@ -155,7 +155,7 @@ void BattleController::OnDisable() {
 }
 
 void BattleController::OnDestroy() {
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.battle = nullptr;
     }
 }
@@ -259,7 +259,7 @@ void BattleController::HandleChangedWeapon(GunData& _gundata) {
     m_WeaponShell.ChangeShell(
         engine::Resources::Load<engine::Sprite>(_gundata.spriteOfWeaponShell));
     std::optional<Magazine> magazine = currentMagazine ? currentMagazine() : std::nullopt;
-    if (_gundata.DATA().iCurrentAmmo > 0 && magazine) {
+    if (_gundata.State().iCurrentAmmo > 0 && magazine) {
         m_WeaponShell.ShowMagazine(magazine->rounds, magazine->capacity);
     } else {
         m_WeaponShell.ShowBar(0.0f);

@@ -14,15 +14,15 @@ void BattleSounds::PlayGunSound(Kinds::WEAPON _weapon) {
 }
 
 void BattleSounds::ZombieGruzz() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieGruzz();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlayZombieGroan();
 }
 
 void BattleSounds::ZombieAttack() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieAttack();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlayZombieStrike();
 }
 
 void BattleSounds::ZombieExplosion() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieExplosion();
+    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlayZombieDeath();
 }
 
 void BattleSounds::RestartMusic() {

@@ -32,7 +32,7 @@ engine::Ref<LevelDriver> LevelDriver::Instance;
 
 int LevelDriver::LevelNumber() {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1;
+    return manager ? manager->Record().iCurrentLevel + 1 : 1;
 }
 
 void LevelDriver::Awake() {

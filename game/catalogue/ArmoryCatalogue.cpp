@@ -18,33 +18,33 @@ void ArmoryCatalogue::Awake() {
 }
 
 void ArmoryCatalogue::Init() {
-    LIST_EQUIPED_WEAPON.clear();
+    equippedGuns.clear();
     for (GunData& gun : LIST_WEAPON)
         gun.Init();
     for (DefenseData& defense : LIST_DEFENSE)
         defense.Init();
     for (SupportData& support : LIST_SUPPORT)
         support.Init();
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->SaveDataPlayer();
+    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->ProgressChanged();
 }
 
 GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON _weapon) {
     for (GunData& gun : LIST_WEAPON) {
-        if (gun.DATA().eWeapon == _weapon) return &gun;
+        if (gun.State().eWeapon == _weapon) return &gun;
     }
     return nullptr;
 }
 
 DefenseData* ArmoryCatalogue::GetDefense(Kinds::DEFENSE _defense) {
     for (DefenseData& defense : LIST_DEFENSE) {
-        if (defense.DATA().eDefense == _defense) return &defense;
+        if (defense.State().eDefense == _defense) return &defense;
     }
     return nullptr;
 }
 
 SupportData* ArmoryCatalogue::GetSupport(Kinds::SUPPORT _support) {
     for (SupportData& support : LIST_SUPPORT) {
-        if (support.DATA()._support == _support) return &support;
+        if (support.State().eSupport == _support) return &support;
     }
     return nullptr;
 }

@@ -33,7 +33,7 @@ public:
     std::vector<GunData> LIST_WEAPON;
     // The guns taken into battle, in the order the battle shows them; the first is the gun
     // the battle starts with and falls back to.
-    std::vector<GunData*> LIST_EQUIPED_WEAPON;
+    std::vector<GunData*> equippedGuns;
     std::vector<DefenseData> LIST_DEFENSE;
     std::vector<SupportData> LIST_SUPPORT;
 };

@@ -34,11 +34,11 @@ std::optional<Growth> GrowthOf(Kinds::DEFENSE defense) {
 
 }  // namespace
 
-DefenseData::Saved& DefenseData::DATA() {
+DefenseData::Saved& DefenseData::State() {
     return LiveState(m_Data, ORIGINAL_DATA);
 }
 
-const DefenseData::Saved& DefenseData::DATA() const {
+const DefenseData::Saved& DefenseData::State() const {
     return m_Data ? *m_Data : ORIGINAL_DATA;
 }
 
@@ -54,8 +54,8 @@ std::optional<Kinds::REWARD> DefenseData::UnlockReward(DEFENSE defense) {
     return std::nullopt;
 }
 
-void DefenseData::SetbUNLOCKED(bool value) {
-    Saved& data = DATA();
+void DefenseData::SetUnlocked(bool value) {
+    Saved& data = State();
     if (!data.bUnlocked && value) {
         PlayerProgress* manager = PlayerProgress::Instance.Get();
         if (manager && manager->LINKS.showReward) {
@@ -67,7 +67,7 @@ void DefenseData::SetbUNLOCKED(bool value) {
 }
 
 int DefenseData::GetDefense(ITEM_LEVEL _level) const {
-    std::optional<Growth> growth = GrowthOf(DATA().eDefense);
+    std::optional<Growth> growth = GrowthOf(State().eDefense);
     if (!growth) return 0;
     float value = Single(iBaseDefense + growth->perLevel * EnumValue(_level));
     if (UpgradeCatalogue::IsOn(growth->by15)) value *= kDefense15;
@@ -89,7 +89,7 @@ void DefenseData::CheckUnlockWithLevel() {
 void DefenseData::Init() {
     auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_DEFENSE, fresh, &Saved::eDefense);
+        fresh = BindState(manager->Record().LIST_DEFENSE, fresh, &Saved::eDefense);
     }
     m_Data = fresh;
 }

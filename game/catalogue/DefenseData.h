@@ -21,17 +21,17 @@ public:
         // The piece belongs to the battle scene itself and is not made from bjPrefab.
         bool bDefault = false;
         bool bUnlocked = false;
-        bool bEquiped = false;  // it stands in the line in battle
+        bool bEquipped = false;  // it stands in the line in battle
 
         bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
     void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
-    [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
-    void SetbUNLOCKED(bool value);
+    [[nodiscard]] bool IsUnlocked() const { return State().bUnlocked; }
+    void SetUnlocked(bool value);
 
     // Hit points at `_level`, defence upgrades included.
     [[nodiscard]] int GetDefense(ITEM_LEVEL _level) const;
@@ -46,7 +46,7 @@ public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strName;
-    std::string bjPrefab;  // prefab path; empty for the piece that is part of the scene
+    std::string objPrefab;  // prefab path; empty for the piece that is part of the scene
     std::string sprIcon;
     int iBaseDefense = 0;
     bool bIsOnlyCoinUnlock = false;

@@ -23,7 +23,7 @@ GunData::Saved FreshState(const GunData::Saved& original) {
     fresh.eWeapon = original.eWeapon;
     fresh.eLevel = original.eLevel;
     fresh.bUnlocked = original.bUnlocked;
-    fresh.bEquiped = original.bEquiped;
+    fresh.bEquipped = original.bEquipped;
     fresh.iCurrentAmmo = original.iCurrentAmmo;
     fresh.bIsDefaultGun = original.bIsDefaultGun;
     return fresh;
@@ -31,11 +31,11 @@ GunData::Saved FreshState(const GunData::Saved& original) {
 
 }  // namespace
 
-GunData::Saved& GunData::DATA() {
+GunData::Saved& GunData::State() {
     return LiveState(m_data, FreshState(ORIGINAL_DATA));
 }
 
-const GunData::Saved& GunData::DATA() const {
+const GunData::Saved& GunData::State() const {
     return m_data ? *m_data : ORIGINAL_DATA;
 }
 
@@ -66,8 +66,8 @@ Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
     return R::unlock_gun_glock;
 }
 
-void GunData::SetbUNLOCKED(bool value) {
-    Saved& data = DATA();
+void GunData::SetUnlocked(bool value) {
+    Saved& data = State();
     if (!data.bUnlocked && value) {
         if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
             if (manager->LINKS.showReward) {
@@ -102,12 +102,12 @@ void GunData::CheckUnlockWithLevel() {
 void GunData::Init() {
     auto fresh = std::make_shared<Saved>(FreshState(ORIGINAL_DATA));
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_WEAPON, fresh, &Saved::eWeapon);
+        fresh = BindState(manager->Record().LIST_WEAPON, fresh, &Saved::eWeapon);
     }
     m_data = fresh;
-    if (!m_data->bEquiped) return;
+    if (!m_data->bEquipped) return;
     if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
+        auto& equipped = catalogue->equippedGuns;
         if (std::find(equipped.begin(), equipped.end(), this) == equipped.end()) {
             equipped.push_back(this);
         }

@@ -23,10 +23,10 @@ public:
         WEAPON eWeapon = WEAPON::colt_python;
         ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
         bool bUnlocked = false;
-        bool bEquiped = false;
+        bool bEquipped = false;
         int iCurrentAmmo = 0;
         // Stored and loaded, never written by the game; the battle's reload reads it.
-        int iCurrentAmmoInMagazin = 0;
+        int iCurrentAmmoInMagazine = 0;
         // The starting gun: its ammunition is never shown and never sold.
         bool bIsDefaultGun = false;
 
@@ -34,14 +34,14 @@ public:
     };
 
     // The live state (bound by Init). Before binding it is a fresh copy of ORIGINAL_DATA.
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
     void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
     [[nodiscard]] const std::shared_ptr<Saved>& SharedDATA() const { return m_data; }
 
-    [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
+    [[nodiscard]] bool IsUnlocked() const { return State().bUnlocked; }
     // Unlocking a locked gun first shows its unlock reward; the caller saves.
-    void SetbUNLOCKED(bool value);
+    void SetUnlocked(bool value);
 
     // Damage of one shot at `_level`, damage upgrades included.
     [[nodiscard]] int GetDamage(ITEM_LEVEL _level) const;
@@ -65,7 +65,7 @@ public:
     std::string sprBullet;
     engine::Vec2 vScaleOfBullet{1.0f, 1.0f};
     float fRangeOfBullet = 0.0f;
-    float fTimeloadOrBullet = 0.0f;
+    float fTimeloadOfBullet = 0.0f;
     std::vector<int> LIST_DAMAGE;  // by ITEM_LEVEL, 7 entries
     int iBulletInEachGroup = 1;
     int iMaxAmmo = 0;

@@ -35,10 +35,10 @@ std::shared_ptr<State> BindState(std::vector<std::shared_ptr<State>>& saved,
 template <class Record>
 void UnlockByLevel(Record& record) {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager || record.bUNLOCKED() || record.bIsOnlyCoinUnlock) return;
-    if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < record.iLevelToUnlock) return;
-    record.SetbUNLOCKED(true);
-    manager->SaveDataPlayer();
+    if (!manager || record.IsUnlocked() || record.bIsOnlyCoinUnlock) return;
+    if (manager->Record().GetTotalPlayerLevel() < record.iLevelToUnlock) return;
+    record.SetUnlocked(true);
+    manager->ProgressChanged();
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ bool RewardData::IsVictoryReward() const {
 void RewardData::GetReward(int victoryGem) const {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager) return;
-    PlayerData& player = manager->THE_DATA_PLAYER();
+    PlayerData& player = manager->Record();
     const int value = EnumValue(eReward);
     const bool pays = value >= 0 && value < EnumCount<REWARD>() &&
                       !(value >= EnumValue(REWARD::unlock_gun_shotgun) &&
@@ -93,7 +93,7 @@ void RewardData::GetReward(int victoryGem) const {
             }
             break;
     }
-    manager->SaveDataPlayer();
+    manager->ProgressChanged();
 }
 
 int RewardData::GetVictoryGem() const {

@@ -38,7 +38,7 @@ public:
 
     struct SpriteOfSupport {
         Kinds::SUPPORT eSupport = Kinds::SUPPORT::grenade;
-        std::string spriSprite;
+        std::string sprSprite;
     };
 
     SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSupport> supports);

@@ -20,24 +20,24 @@ int Raised(int value, UPGRADE upgrade, float factor) {
 
 }  // namespace
 
-SupportData::Saved& SupportData::DATA() {
+SupportData::Saved& SupportData::State() {
     return LiveState(m_data, ORIGINAL_DATA);
 }
 
-const SupportData::Saved& SupportData::DATA() const {
+const SupportData::Saved& SupportData::State() const {
     return m_data ? *m_data : ORIGINAL_DATA;
 }
 
 void SupportData::Init() {
     auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_SUPPORT, fresh, &Saved::_support);
+        fresh = BindState(manager->Record().LIST_SUPPORT, fresh, &Saved::eSupport);
     }
     m_data = fresh;
 }
 
 float SupportData::GetTime() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::freeze:
             return Raised(fEffectTime, UPGRADE::freeze_time50, 1.5f);
         case SUPPORT::poison:
@@ -50,7 +50,7 @@ float SupportData::GetTime() const {
 }
 
 float SupportData::GetRange() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::grenade:
             return Raised(fRange, UPGRADE::grenade_range25, 1.25f);
         case SUPPORT::freeze:
@@ -64,7 +64,7 @@ float SupportData::GetRange() const {
 }
 
 int SupportData::GetDamage() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::grenade:
             return Raised(iDamage, UPGRADE::grenade_damage25, 1.25f);
         case SUPPORT::poison:

@@ -14,14 +14,14 @@ public:
     using SUPPORT = Kinds::SUPPORT;
 
     struct Saved {
-        SUPPORT _support = SUPPORT::grenade;
+        SUPPORT eSupport = SUPPORT::grenade;
         int iCurrentValue = 0;  // number held
 
         bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
     void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
 
     void Init();

@@ -13,7 +13,7 @@ void UpgradeCatalogue::Awake() {
 
 UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
-        if (upgrade.DATA().eUpgrade == _upgrade) return &upgrade;
+        if (upgrade.State().eUpgrade == _upgrade) return &upgrade;
     }
     return nullptr;
 }
@@ -23,10 +23,10 @@ void UpgradeCatalogue::Init() {
         upgrade.Init();
 }
 
-int UpgradeCatalogue::GetTotalStarEquied() const {
+int UpgradeCatalogue::GetTotalStarEquipped() const {
     int stars = 0;
     for (const UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
-        if (upgrade.bEQUIPED()) stars += upgrade.iStar;
+        if (upgrade.IsOn()) stars += upgrade.iStar;
     }
     return stars;
 }
@@ -35,7 +35,7 @@ bool UpgradeCatalogue::IsOn(Kinds::KIND_OF_UPGRADE upgrade) {
     UpgradeCatalogue* catalogue = Instance.Get();
     if (!catalogue) return false;
     const UpgradeData* record = catalogue->GetUpgrade(upgrade);
-    return record && record->bEQUIPED();
+    return record && record->IsOn();
 }
 
 }  // namespace game

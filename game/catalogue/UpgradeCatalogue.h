@@ -21,7 +21,7 @@ public:
     // Binds every record in order; it does not save.
     void Init();
     // Stars spent on the upgrades that are switched on.
-    [[nodiscard]] int GetTotalStarEquied() const;
+    [[nodiscard]] int GetTotalStarEquipped() const;
 
     // Whether the upgrade is switched on, false when no upgrade catalogue is running.
     [[nodiscard]] static bool IsOn(Kinds::KIND_OF_UPGRADE upgrade);

@@ -15,20 +15,20 @@ public:
 
     struct Saved {
         KIND_OF_UPGRADE eUpgrade = KIND_OF_UPGRADE::freeze_time50;
-        bool bEquiped = false;  // switched on
+        bool bEquipped = false;  // switched on
 
         bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
     void SetDATA(std::shared_ptr<Saved> data) { m_Data = std::move(data); }
 
     // The saved switch of this upgrade (false when the player data has no entry).
-    [[nodiscard]] bool bEQUIPED() const;
-    void SetbEQUIPED(bool value);
-    void Upgrade() { SetbEQUIPED(true); }
-    void Remove() { SetbEQUIPED(false); }
+    [[nodiscard]] bool IsOn() const;
+    void SetOn(bool value);
+    void Upgrade() { SetOn(true); }
+    void Remove() { SetOn(false); }
     void Init();
 
     // Designer part, in declaration order.

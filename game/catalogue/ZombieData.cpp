@@ -14,7 +14,7 @@ using UPGRADE = Kinds::KIND_OF_UPGRADE;
 std::optional<DIFFICUFT> CurrentDifficulty() {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
     if (!manager) return std::nullopt;
-    return manager->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
+    return manager->Record().CURRENT_DIFFICULTY;
 }
 
 }  // namespace
@@ -34,21 +34,21 @@ int ZombieData::GetHp(int _currenLevel, int _currentWave) {
     if (!bIsBoss && difficulty) {
         switch (*difficulty) {
             case DIFFICUFT::easy:
-                fBienThien = BienThien_EASY;
-                fDistanceBaseHp = fDistanceBaseHp_Easy;
+                fHpPerWave = kHpPerWaveEasy;
+                fDistanceBaseHp = kBaseHpShareEasy;
                 break;
             case DIFFICUFT::normal:
-                fBienThien = BienThien_NORMAL;
-                fDistanceBaseHp = fDistanceBaseHp_Normal;
+                fHpPerWave = kHpPerWaveNormal;
+                fDistanceBaseHp = kBaseHpShareNormal;
                 break;
             case DIFFICUFT::nightmare:
-                fBienThien = BienThien_HARD;
-                fDistanceBaseHp = fDistanceBaseHp_Nightmare;
+                fHpPerWave = kHpPerWaveHard;
+                fDistanceBaseHp = kBaseHpShareNightmare;
                 break;
         }
     }
     // Any other difficulty value works with the constants already stored in the record.
-    float hp = fBienThien * Single(_currentWave);
+    float hp = fHpPerWave * Single(_currentWave);
     hp = hp + Single(8 * _currenLevel);
     hp = hp + fDistanceBaseHp * Single(iHpBase);
     return TruncateToInt(hp);

@@ -12,13 +12,13 @@ namespace game {
 class ZombieData {
 public:
     // Hit points added per wave, by difficulty.
-    static constexpr float BienThien_EASY = 2.0f;
-    static constexpr float BienThien_NORMAL = 3.0f;
-    static constexpr float BienThien_HARD = 5.0f;
+    static constexpr float kHpPerWaveEasy = 2.0f;
+    static constexpr float kHpPerWaveNormal = 3.0f;
+    static constexpr float kHpPerWaveHard = 5.0f;
     // Multipliers of the base hit points, by difficulty.
-    static constexpr float fDistanceBaseHp_Easy = 1.0f;
-    static constexpr float fDistanceBaseHp_Normal = 1.5f;
-    static constexpr float fDistanceBaseHp_Nightmare = 2.0f;
+    static constexpr float kBaseHpShareEasy = 1.0f;
+    static constexpr float kBaseHpShareNormal = 1.5f;
+    static constexpr float kBaseHpShareNightmare = 2.0f;
 
     // Hit points of one zombie at the current difficulty, for a one-based level number and a
     // wave number. Stores the difficulty's constants in fBienThien and fDistanceBaseHp.
@@ -38,7 +38,7 @@ public:
     float fSpeed = 0.0f;
     float fDamage = 0.0f;
     float fReloadAttackTime = 0.0f;
-    float fBienThien = 0.0f;
+    float fHpPerWave = 0.0f;
     float fDistanceBaseHp = 0.0f;
 };
 

@@ -13,7 +13,7 @@
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/monetization/standins/TestServices.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/PopupStack.h"
@@ -61,7 +61,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // First of the rest, so that the parts after it find it when they start.
-    auto& scenario = object.AddComponent<TheScenarioManager>();
+    auto& scenario = object.AddComponent<ScenarioLinks>();
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.

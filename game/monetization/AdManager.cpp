@@ -72,96 +72,96 @@ void AdManager::OnDestroy() {
 // ---- start-up and loading -------------------------------------------------------------
 
 void AdManager::Init() {
-    if (bIsInit) return;
-    bIsInit = true;
+    if (initialized_) return;
+    initialized_ = true;
     if (bShowAdsNet1 && net1_) {
         CopyIdsFromGameInfo();
-        net1_->Initialize(strNet1AppID, [] {});
+        net1_->Initialize(appIdNet1_, [] {});
         RequestBanner();
         RequestInterstitial();
-        m_RewardedVideoNet1 = &net1_->SharedRewardedVideo();
+        rewardedVideoNet1_ = &net1_->SharedRewardedVideo();
         RequestRewardedVideo();
-        m_RewardedVideoNet1->Subscribe(
-            {.opening = OnFrameLoop(&AdManager::HandleRewardBasedVideoOpening),
-             .closed = OnFrameLoop(&AdManager::HandleRewardBasedVideoClosed),
-             .rewarded = OnFrameLoop(&AdManager::HandleRewardBasedVideoRewarded)});
+        rewardedVideoNet1_->Subscribe(
+            {.opening = OnFrameLoop(&AdManager::HandleRewardedVideoOpening),
+             .closed = OnFrameLoop(&AdManager::HandleRewardedVideoClosed),
+             .rewarded = OnFrameLoop(&AdManager::HandleRewardedVideoRewarded)});
     }
     if (bShowAdsNet2 && net2_) {
         PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (const InfoGame* info = data ? data->GAME_INFO() : nullptr) strNet2ID = info->strNet2_Id;
-        net2_->Initialize(strNet2ID);
+        if (const InfoGame* info = data ? data->GAME_INFO() : nullptr) gameIdNet2_ = info->strNet2_Id;
+        net2_->Initialize(gameIdNet2_);
     }
 }
 
 void AdManager::RequestBanner() {
     if (!net1_) return;
-    m_BannerView = net1_->CreateBanner(bannerId);
-    m_BannerView->Load(BuildRequest());
+    banner_ = net1_->CreateBanner(bannerIdNet1_);
+    banner_->Load(BuildRequest());
     HideBanner();
 }
 
 void AdManager::RequestInterstitial() {
     if (!net1_) return;
-    m_InterstitialAd = net1_->CreateInterstitial(strNet1InterstitialID);
+    interstitial_ = net1_->CreateInterstitial(interstitialIdNet1_);
     // Every new full-screen ad is listened to, so that each one that closes gives the sound
     // back and loads the next.
-    m_InterstitialAd->Subscribe({.opening = OnFrameLoop(&AdManager::HandleOnAdOpening),
-                                 .closed = OnFrameLoop(&AdManager::HandleOnAdClosed),
+    interstitial_->Subscribe({.opening = OnFrameLoop(&AdManager::HandleFullScreenAdOpening),
+                                 .closed = OnFrameLoop(&AdManager::HandleFullScreenAdClosed),
                                  .rewarded = {}});
-    m_InterstitialAd->Load(BuildRequest());
+    interstitial_->Load(BuildRequest());
 }
 
 void AdManager::RequestRewardedVideo() {
-    if (!bShowAdsNet1 || !m_RewardedVideoNet1) return;
-    m_RewardedVideoNet1->Load(BuildRequest(), strNet1RewardedVideoID);
+    if (!bShowAdsNet1 || !rewardedVideoNet1_) return;
+    rewardedVideoNet1_->Load(BuildRequest(), rewardedVideoIdNet1_);
 }
 
 // ---- readiness ------------------------------------------------------------------------
 
 bool AdManager::isReadyInterstitial_Net1() const {
-    return bShowAdsNet1 && m_InterstitialAd && m_InterstitialAd->IsLoaded();
+    return bShowAdsNet1 && interstitial_ && interstitial_->IsLoaded();
 }
 
-bool AdManager::isReadyRewardedVideo_Net1() const {
-    return bShowAdsNet1 && m_RewardedVideoNet1 && m_RewardedVideoNet1->IsLoaded();
+bool AdManager::IsRewardedVideoReadyOnNet1() const {
+    return bShowAdsNet1 && rewardedVideoNet1_ && rewardedVideoNet1_->IsLoaded();
 }
 
-bool AdManager::isReady_Net2() const {
+bool AdManager::IsReadyOnNet2() const {
     engine::Log::Info("ADS: the second network is ",
                       net2_ && net2_->IsReady() ? "ready" : "not ready");
     return net2_ && net2_->IsReady();
 }
 
-bool AdManager::isReadyRewardedVideoAd() const {
-    return isReadyRewardedVideo_Net1() || isReady_Net2();
+bool AdManager::IsRewardedVideoReady() const {
+    return IsRewardedVideoReadyOnNet1() || IsReadyOnNet2();
 }
 
 // ---- rewarded videos ------------------------------------------------------------------
 
 bool AdManager::WatchRewardedVideo(REWARED_VIDEO _video, std::function<void()> onShown) {
-    if (isReadyRewardedVideo_Net1()) {
+    if (IsRewardedVideoReadyOnNet1()) {
         onShown_ = std::move(onShown);
-        ShowRewardedVideo_Net1(_video);
+        ShowRewardedVideoOnNet1(_video);
         return true;
     }
     RequestRewardedVideo();
-    if (isReady_Net2() && bShowAdsNet2) {
+    if (IsReadyOnNet2() && bShowAdsNet2) {
         onShown_ = std::move(onShown);
-        ShowRewardedVideo_Net2(_video);
+        ShowRewardedVideoOnNet2(_video);
         return true;
     }
     return false;
 }
 
-void AdManager::ShowRewardedVideo_Net1(REWARED_VIDEO _video) {
-    if (!m_RewardedVideoNet1) return;
-    eRewaredVideo = _video;
-    m_RewardedVideoNet1->Show();
+void AdManager::ShowRewardedVideoOnNet1(REWARED_VIDEO _video) {
+    if (!rewardedVideoNet1_) return;
+    videoShowing_ = _video;
+    rewardedVideoNet1_->Show();
 }
 
-void AdManager::ShowRewardedVideo_Net2(REWARED_VIDEO _video) {
+void AdManager::ShowRewardedVideoOnNet2(REWARED_VIDEO _video) {
     if (!bShowAdsNet2 || !net2_) return;
-    eRewaredVideo = _video;
+    videoShowing_ = _video;
     engine::Ref<AdManager> self(this);
     net2_->Show(kNet2Placement, [self](ShowResult result) {
         engine::MainThread::Post([self, result] {
@@ -174,18 +174,18 @@ void AdManager::ShowRewardedVideo_Net2(REWARED_VIDEO _video) {
 // ---- full-screen ads and the banner ---------------------------------------------------
 
 void AdManager::ShowBanner() {
-    if (!bShowAdsNet1 || isShowingBannger || !m_BannerView) return;
-    m_BannerView->Show();
+    if (!bShowAdsNet1 || isShowingBannger || !banner_) return;
+    banner_->Show();
     isShowingBannger = true;
 }
 
 void AdManager::HideBanner() {
-    if (m_BannerView) m_BannerView->Hide();
+    if (banner_) banner_->Hide();
     isShowingBannger = false;
 }
 
 void AdManager::ShowInterstitial() {
-    if (isReadyInterstitial_Net1()) m_InterstitialAd->Show();
+    if (isReadyInterstitial_Net1()) interstitial_->Show();
 }
 
 void AdManager::ShowInterstitiall(float _timeDelay) {
@@ -202,7 +202,7 @@ void AdManager::ShowFullAds() {
         return;
     }
     RequestInterstitial();
-    if (isReady_Net2()) ShowNet2Ads();
+    if (IsReadyOnNet2()) ShowNet2Ads();
 }
 
 void AdManager::ShowFullAdsOneTimeInGame() {
@@ -213,25 +213,25 @@ void AdManager::ShowFullAdsOneTimeInGame() {
 
 // ---- reports --------------------------------------------------------------------------
 
-void AdManager::HandleOnAdOpening() {
+void AdManager::HandleFullScreenAdOpening() {
     EventHub::PostAdsOpening();
 }
 
-void AdManager::HandleOnAdClosed() {
+void AdManager::HandleFullScreenAdClosed() {
     RequestInterstitial();
     EventHub::PostAdsClosed();
 }
 
-void AdManager::HandleRewardBasedVideoOpening() {
+void AdManager::HandleRewardedVideoOpening() {
     VideoShown();
     EventHub::PostAdsOpening();
 }
 
-void AdManager::HandleRewardBasedVideoRewarded() {
+void AdManager::HandleRewardedVideoRewarded() {
     PayVideo();
 }
 
-void AdManager::HandleRewardBasedVideoClosed() {
+void AdManager::HandleRewardedVideoClosed() {
     RequestRewardedVideo();
     EventHub::PostAdsClosed();
 }
@@ -258,16 +258,16 @@ void AdManager::HandleShowResult(ShowResult result) {
 // ---- paying ---------------------------------------------------------------------------
 
 void AdManager::PayVideo() {
-    if (eRewaredVideo == REWARED_VIDEO::Null) {
+    if (videoShowing_ == REWARED_VIDEO::Null) {
         engine::Log::Warning("ADS: a video reported its end again; it has been paid already");
         return;
     }
-    REWARED_VIDEO video = eRewaredVideo;
-    eRewaredVideo = REWARED_VIDEO::Null;
-    StartRoutine(IeVideoAdsSeccefull(video));
+    REWARED_VIDEO video = videoShowing_;
+    videoShowing_ = REWARED_VIDEO::Null;
+    StartRoutine(IePayVideo(video));
 }
 
-engine::Routine AdManager::IeVideoAdsSeccefull(REWARED_VIDEO _video) {
+engine::Routine AdManager::IePayVideo(REWARED_VIDEO _video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
     RewardRoute* route = RouteBeside(*this);
     if (!route) co_return;
@@ -289,7 +289,7 @@ engine::Routine AdManager::IeShowInterstitial(float _timeDelay) {
 
 AdRequest AdManager::BuildRequest() const {
     AdRequest request;
-    if (bTestAdsNet1) request.testDevices.push_back(strTestDeviceNet1);
+    if (bTestAdsNet1) request.testDevices.push_back(testDeviceNet1_);
     return request;
 }
 
@@ -305,11 +305,11 @@ void AdManager::CopyIdsFromGameInfo() {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     const InfoGame* info = data ? data->GAME_INFO() : nullptr;
     if (!info) return;
-    strNet1AppID = info->strNet1_IdPublisher;
-    bannerId = info->strNet1_Id_Banner;
-    strNet1InterstitialID = info->strNet1_Id_Interstitital;
-    strNet1RewardedVideoID = info->strNet1_Id_VideoReward;
-    strTestDeviceNet1 = info->strTestDevicesId;
+    appIdNet1_ = info->strNet1_IdPublisher;
+    bannerIdNet1_ = info->strNet1_Id_Banner;
+    interstitialIdNet1_ = info->strNet1_Id_Interstitial;
+    rewardedVideoIdNet1_ = info->strNet1_Id_VideoReward;
+    testDeviceNet1_ = info->strTestDevicesId;
 }
 
 void AdManager::LinkDoubleGemOffer(bool linked) {
@@ -324,7 +324,7 @@ void AdManager::LinkDoubleGemOffer(bool linked) {
         [self] {
             if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
         },
-        [self] { return self && self->isReadyRewardedVideoAd(); });
+        [self] { return self && self->IsRewardedVideoReady(); });
 }
 
 void AdManager::VideoShown() {

@@ -56,17 +56,17 @@ public:
     void RequestRewardedVideo();
 
     [[nodiscard]] bool isReadyInterstitial_Net1() const;
-    [[nodiscard]] bool isReadyRewardedVideo_Net1() const;
+    [[nodiscard]] bool IsRewardedVideoReadyOnNet1() const;
     // Writes to the log whether the second network is ready.
-    [[nodiscard]] bool isReady_Net2() const;
-    [[nodiscard]] bool isReadyRewardedVideoAd() const;
+    [[nodiscard]] bool IsReadyOnNet2() const;
+    [[nodiscard]] bool IsRewardedVideoReady() const;
 
     // Shows a rewarded video for `_video` from the first network that has one ready; false
     // when none has. `onShown` runs (on the frame loop) once the network reports the video on
     // the screen.
     bool WatchRewardedVideo(REWARED_VIDEO _video, std::function<void()> onShown = {});
-    void ShowRewardedVideo_Net1(REWARED_VIDEO _video);
-    void ShowRewardedVideo_Net2(REWARED_VIDEO _video);
+    void ShowRewardedVideoOnNet1(REWARED_VIDEO _video);
+    void ShowRewardedVideoOnNet2(REWARED_VIDEO _video);
 
     // Full-screen ads and the banner: offered, though the game itself asks for none.
     void ShowBanner();
@@ -78,11 +78,11 @@ public:
     void ShowFullAdsOneTimeInGame();
 
     // The networks' reports, on the frame loop.
-    void HandleOnAdOpening();
-    void HandleOnAdClosed();
-    void HandleRewardBasedVideoOpening();
-    void HandleRewardBasedVideoRewarded();
-    void HandleRewardBasedVideoClosed();
+    void HandleFullScreenAdOpening();
+    void HandleFullScreenAdClosed();
+    void HandleRewardedVideoOpening();
+    void HandleRewardedVideoRewarded();
+    void HandleRewardedVideoClosed();
     void HandleShowResult(ShowResult result);
 
 public:
@@ -91,18 +91,18 @@ public:
     bool bShowAdsNet1 = true;
     bool bShowAdsNet2 = true;
     bool bTestAdsNet1 = true;
-    std::string strTestDeviceNet1;
-    std::string strNet1AppID;
-    std::string bannerId;
-    std::string strNet1InterstitialID;
-    std::string strNet1RewardedVideoID;
-    std::string strNet2ID;
-    std::shared_ptr<FirstAdNetwork::Banner> m_BannerView;
-    std::shared_ptr<FirstAdNetwork::FullScreenAd> m_InterstitialAd;
-    FirstAdNetwork::RewardedVideo* m_RewardedVideoNet1 = nullptr;
-    bool bIsInit = false;
+    std::string testDeviceNet1_;
+    std::string appIdNet1_;
+    std::string bannerIdNet1_;
+    std::string interstitialIdNet1_;
+    std::string rewardedVideoIdNet1_;
+    std::string gameIdNet2_;
+    std::shared_ptr<FirstAdNetwork::Banner> banner_;
+    std::shared_ptr<FirstAdNetwork::FullScreenAd> interstitial_;
+    FirstAdNetwork::RewardedVideo* rewardedVideoNet1_ = nullptr;
+    bool initialized_ = false;
     bool isShowingBannger = false;
-    REWARED_VIDEO eRewaredVideo = REWARED_VIDEO::Null;
+    REWARED_VIDEO videoShowing_ = REWARED_VIDEO::Null;
     bool bShowOneTime = false;
 
 private:
@@ -116,7 +116,7 @@ private:
     void VideoShown();
     // Starts paying the video now showing, at most once.
     void PayVideo();
-    engine::Routine IeVideoAdsSeccefull(REWARED_VIDEO _video);
+    engine::Routine IePayVideo(REWARED_VIDEO _video);
     engine::Routine IeShowInterstitial(float _timeDelay);
 
 private:

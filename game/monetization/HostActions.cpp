@@ -23,18 +23,18 @@ void HostActions::OpenPrivacyNotice() {
 
 void HostActions::WatchHostVideo() {
     engine::Ref<HostActions> self(this);
-    HostBridge::single().CallAdEvent(HostRequest::DeLock1, {this, [self] { PayHostVideo(self); }});
+    HostBridge::Get().WatchVideo(HostRequest::DeLock1, {this, [self] { PayHostVideo(self); }});
 }
 
 void HostActions::PayHostVideo(engine::Ref<HostActions> self) {
     PlayerProgress* data = PlayerProgress::Instance.Get();
     if (!data) return;
-    int& gems = data->THE_DATA_PLAYER().iGem;
+    int& gems = data->Record().iGem;
     gems += kVideoGems;
     if (HostActions* widget = self.Get(); widget && widget->gemsText)
         widget->gemsText->SetText(std::to_string(gems));
     engine::Log::Info("金币有乌拉", kVideoGems, "后面", gems);
-    data->SaveDataPlayer();
+    data->ProgressChanged();
     engine::Log::Info("金币有", gems);
 }
 

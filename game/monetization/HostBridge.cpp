@@ -10,9 +10,9 @@ namespace game {
 
 engine::Ref<HostBridge> HostBridge::_single;
 
-HostBridge& HostBridge::single() {
+HostBridge& HostBridge::Get() {
     if (HostBridge* bridge = _single.Get()) return *bridge;
-    engine::GameObject& object = engine::CreateGameObject(objName);
+    engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
     HostBridge& bridge = object.AddComponent<HostBridge>();
     _single = &bridge;
@@ -21,8 +21,8 @@ HostBridge& HostBridge::single() {
 
 void HostBridge::Awake() {
     for (int i = 0; i < EnumCount<HostRequest>(); ++i)
-        actions[i] = std::nullopt;
-    jo = HostPlayer::currentActivity();
+        callbacks[i] = std::nullopt;
+    host = HostPlayer::currentActivity();
 }
 
 void HostBridge::OnDestroy() {
@@ -31,41 +31,41 @@ void HostBridge::OnDestroy() {
 
 bool HostBridge::OnHostMessage(std::string_view method, const std::string& argument) {
     if (method != "AdSuccessCallBack") return false;
-    AdSuccessCallBack(argument);
+    HandleVideoWatched(argument);
     return true;
 }
 
-void HostBridge::CallAdEvent(HostRequest type, HostCallback callBack) {
-    actions[EnumValue(type)] = std::move(callBack);
-    Ad1Func(type);
+void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
+    callbacks[EnumValue(type)] = std::move(callBack);
+    RequestVideo(type);
 }
 
-void HostBridge::RemoveEvent(HostRequest type, const void* receiver) {
-    std::optional<HostCallback>& entry = actions[EnumValue(type)];
+void HostBridge::RemoveCallback(HostRequest type, const void* receiver) {
+    std::optional<HostCallback>& entry = callbacks[EnumValue(type)];
     if (entry && entry->receiver == receiver) entry.reset();
 }
 
-void HostBridge::Ad1Func(HostRequest i) {
+void HostBridge::RequestVideo(HostRequest i) {
     engine::Log::Info("视频广告", EnumName(i));
-    CallHost(gameVideo1, {std::to_string(EnumValue(i))});
+    CallHost(kVideoMethod, {std::to_string(EnumValue(i))});
 }
 
-void HostBridge::Ad2Func() {
+void HostBridge::ShowFullScreenAd() {
     engine::Log::Info("插屏广告");
-    CallHost(gameVideo2);
+    CallHost(kFullScreenAdMethod);
 }
 
-void HostBridge::KeFu() {
+void HostBridge::OpenCustomerService() {
     engine::Log::Info("Kefu");
     CallHost("KeFu");
 }
 
-void HostBridge::MoreGame() {
+void HostBridge::OpenMoreGames() {
     engine::Log::Info("MoreGame");
     CallHost("MoreGame");
 }
 
-void HostBridge::Hide() {
+void HostBridge::SendHide() {
     engine::Log::Info("Hide");
     CallHost("Hide");
 }
@@ -75,14 +75,14 @@ void HostBridge::QuitGame() {
     CallHost("QuitGame");
 }
 
-void HostBridge::AdSuccessCallBack(const std::string& iStr) {
+void HostBridge::HandleVideoWatched(const std::string& iStr) {
     std::optional<int> number = engine::ParseNumber<int>(iStr);
     std::optional<HostRequest> type = number ? EnumFromValue<HostRequest>(*number) : std::nullopt;
     if (!type) {
         engine::Log::Error("此委托没有数据", iStr);
         return;
     }
-    std::optional<HostCallback>& entry = actions[EnumValue(*type)];
+    std::optional<HostCallback>& entry = callbacks[EnumValue(*type)];
     if (!entry || !entry->run) {
         engine::Log::Error("此委托没有数据", EnumName(*type));
         return;
@@ -94,12 +94,12 @@ void HostBridge::AdSuccessCallBack(const std::string& iStr) {
 }
 
 void HostBridge::CallHost(std::string_view method, const std::vector<std::string>& args) {
-    if (!jo) {
+    if (!host) {
         engine::Log::Warning("HOST: no host application answers ", method);
         return;
     }
     try {
-        jo->Call(method, args);
+        host->Call(method, args);
     } catch (const std::exception& e) {
         engine::Log::Error("HOST: ", method, " failed: ", e.what());
     }

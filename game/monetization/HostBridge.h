@@ -29,12 +29,12 @@ struct HostCallback {
 
 class HostBridge final : public engine::Component, public HostMessageReceiver {
 public:
-    static constexpr const char* objName = "AndroidObj";
-    static constexpr const char* gameVideo1 = "GameVideo1";
-    static constexpr const char* gameVideo2 = "ChaPing";
+    static constexpr const char* kObjectName = "AndroidObj";
+    static constexpr const char* kVideoMethod = "GameVideo1";
+    static constexpr const char* kFullScreenAdMethod = "ChaPing";
 
     // The bridge, made on first use on its own object kept across scene loads.
-    [[nodiscard]] static HostBridge& single();
+    [[nodiscard]] static HostBridge& Get();
 
     void Awake() override;
     void OnDestroy() override;
@@ -42,21 +42,21 @@ public:
 
     // Registers `callBack` for `type` (in place of any before it) and asks the host for a
     // video advertisement.
-    void CallAdEvent(HostRequest type, HostCallback callBack);
+    void WatchVideo(HostRequest type, HostCallback callBack);
     // Removes the callback of `receiver` from `type`.
-    void RemoveEvent(HostRequest type, const void* receiver);
-    void Ad1Func(HostRequest i);
-    void Ad2Func();
-    void KeFu();
-    void MoreGame();
-    void Hide();
+    void RemoveCallback(HostRequest type, const void* receiver);
+    void RequestVideo(HostRequest i);
+    void ShowFullScreenAd();
+    void OpenCustomerService();
+    void OpenMoreGames();
+    void SendHide();
     void QuitGame();
     // The host's report that the video advertisement of request `iStr` was watched.
-    void AdSuccessCallBack(const std::string& iStr);
+    void HandleVideoWatched(const std::string& iStr);
 
 public:
-    std::shared_ptr<HostApplication> jo;
-    std::map<int, std::optional<HostCallback>> actions;
+    std::shared_ptr<HostApplication> host;
+    std::map<int, std::optional<HostCallback>> callbacks;
 
 private:
     void CallHost(std::string_view method, const std::vector<std::string>& args = {});

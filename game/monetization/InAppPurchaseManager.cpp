@@ -26,7 +26,7 @@ InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk)
 
 void InAppPurchaseManager::Start() {
     if (!TakePersistentInstance(Instance, *this)) return;
-    if (!m_StoreController) StartRoutine(InitializePurchasing());
+    if (!storeController) StartRoutine(InitializePurchasing());
 }
 
 void InAppPurchaseManager::OnDisable() {
@@ -50,7 +50,7 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return m_StoreController && m_StoreExtensionProvider;
+    return storeController && extensions_;
 }
 
 // ---- buying ---------------------------------------------------------------------------
@@ -62,15 +62,15 @@ void InAppPurchaseManager::BuyProduct(KIND_OF_IAP _id) {
         engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(_id));
         return;
     }
-    BuyProductID(pack->strIdOfStore);
+    BuyProductWithId(pack->strIdOfStore);
 }
 
-void InAppPurchaseManager::BuyProductID(std::string_view productId) {
+void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
     if (!IsInitialized()) {
         engine::Log::Error("BuyProductID FAIL. Not initialized.");
         return;
     }
-    const PurchasingSdk::Product* product = m_StoreController->WithID(productId);
+    const PurchasingSdk::Product* product = storeController->WithID(productId);
     if (!product || !product->availableToPurchase) {
         engine::Log::Error(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
@@ -78,7 +78,7 @@ void InAppPurchaseManager::BuyProductID(std::string_view productId) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '", product->definition.id, "'");
-    m_StoreController->InitiatePurchase(*product);
+    storeController->InitiatePurchase(*product);
 }
 
 void InAppPurchaseManager::RestorePurchases() {
@@ -86,13 +86,13 @@ void InAppPurchaseManager::RestorePurchases() {
         engine::Log::Error("RestorePurchases FAIL. Not initialized.");
         return;
     }
-    if (!m_StoreExtensionProvider->CanRestoreTransactions()) {
+    if (!extensions_->CanRestoreTransactions()) {
         engine::Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = ",
                            sdk_ ? sdk_->PlatformName() : std::string_view("unknown"));
         return;
     }
     engine::Log::Info("RestorePurchases started ...");
-    m_StoreExtensionProvider->RestoreTransactions([](bool result) {
+    extensions_->RestoreTransactions([](bool result) {
         engine::Log::Info("RestorePurchases continuing: ", result ? "true" : "false",
                           ". If no further messages, no purchases available to restore.");
     });
@@ -105,8 +105,8 @@ void InAppPurchaseManager::OnInitialized(
     std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
-    m_StoreController = std::move(controller);
-    m_StoreExtensionProvider = std::move(extensions);
+    storeController = std::move(controller);
+    extensions_ = std::move(extensions);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {
@@ -134,10 +134,10 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
         return PurchasingSdk::ProcessingResult::Pending;
     }
     if (!transaction.empty()) credited_.insert(transaction);
-    data->THE_DATA_PLAYER().iGem += pack->iValueToAdd;
+    data->Record().iGem += pack->iValueToAdd;
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
     if (data->LINKS.playSound) data->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
-    data->SaveDataPlayer();
+    data->ProgressChanged();
     EventHub::PostUpdatedBoard();
     return PurchasingSdk::ProcessingResult::Complete;
 }

@@ -34,7 +34,7 @@ public:
     void OnDestroy() override;
 
     void BuyProduct(KIND_OF_IAP _id);
-    void BuyProductID(std::string_view productId);
+    void BuyProductWithId(std::string_view productId);
     void RestorePurchases();
     [[nodiscard]] bool IsInitialized() const;
 
@@ -49,8 +49,8 @@ public:
 public:
     static engine::Ref<InAppPurchaseManager> Instance;
 
-    std::shared_ptr<PurchasingSdk::StoreController> m_StoreController;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> m_StoreExtensionProvider;
+    std::shared_ptr<PurchasingSdk::StoreController> storeController;
+    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
 
 private:
     engine::Routine InitializePurchasing();

@@ -54,7 +54,7 @@ UpgradeData::Saved* PlayerData::GetUpgrade(Kinds::KIND_OF_UPGRADE upgrade) const
 }
 
 SupportData::Saved* PlayerData::GetSupport(Kinds::SUPPORT support) const {
-    return FirstWith(LIST_SUPPORT, &SupportData::Saved::_support, support);
+    return FirstWith(LIST_SUPPORT, &SupportData::Saved::eSupport, support);
 }
 
 bool PlayerData::IsReadyToGetCheckIn() const {

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] static int GetCurrentMonth();
     [[nodiscard]] static int GetCurrentDay();
 
-    Kinds::DIFFICUFT CURRENT_DIFFICUFT = Kinds::DIFFICUFT::easy;
+    Kinds::DIFFICUFT CURRENT_DIFFICULTY = Kinds::DIFFICUFT::easy;
     bool bFirstGame = false;
     int iCurrentLevel = 0;  // index from 0 of the level chosen on the map
     int iGem = 200;

@@ -44,7 +44,7 @@ void PlayerProgress::Start() {
 
 void PlayerProgress::OnDestroy() {
     if (Instance.Get() != this) return;
-    SaveDataPlayer();
+    ProgressChanged();
     // The run ends with the player's progress not on disk: that is no success.
     if (saveFailing_) engine::App::Quit(kExitProgressNotKept);
 }
@@ -101,11 +101,11 @@ void PlayerProgress::LoadDataPlayer() {
             thisPlayerData = std::move(*loaded);
         }
     } else {
-        SaveDataPlayer();
+        ProgressChanged();
     }
 }
 
-void PlayerProgress::SaveDataPlayer() {
+void PlayerProgress::ProgressChanged() {
     if (PATH_OF_PLAYER_DATA_XML.empty()) return;
     std::string document = PlayerDataXml::Serialize(thisPlayerData);
     if (LINKS.callHost) LINKS.callHost("chaping");
@@ -162,7 +162,7 @@ void PlayerProgress::ResetGame() {
 }
 
 int PlayerProgress::CalculateStar() const {
-    int difficulty = EnumValue(thisPlayerData.CURRENT_DIFFICUFT);
+    int difficulty = EnumValue(thisPlayerData.CURRENT_DIFFICULTY);
     return EnumFromValue<Kinds::DIFFICUFT>(difficulty) ? difficulty + 1 : -1;
 }
 

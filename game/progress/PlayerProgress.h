@@ -57,7 +57,7 @@ public:
     void OnDestroy() override;
 
     [[nodiscard]] const InfoGame* GAME_INFO() const { return _mainGameInfo; }
-    [[nodiscard]] PlayerData& THE_DATA_PLAYER() { return thisPlayerData; }
+    [[nodiscard]] PlayerData& Record() { return thisPlayerData; }
     void SetTHE_DATA_PLAYER(PlayerData data) { thisPlayerData = std::move(data); }
 
     // The first record with that key, or nullptr.
@@ -69,7 +69,7 @@ public:
     // created for a player without stars.
     void Init();
     void LoadDataPlayer();
-    void SaveDataPlayer();
+    void ProgressChanged();
     [[nodiscard]] std::optional<PlayerData> DeserialzerPlayerData();
     // Forgets everything: settings, save file, tutorial; starts again from the menu.
     void ResetGame();

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/scenario/ScenarioScript.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/ui/ButtonFinder.h"
 
@@ -24,7 +24,7 @@ constexpr double kSlack = 1e-6;
 // popups tell the scenario runner.
 std::optional<ButtonFinder::Window> FacedWindow() {
     std::vector<PopupState> popups;
-    TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
     if (!scenario || !scenario->LINKS.popups || !scenario->LINKS.popups(popups) || popups.empty())
         return std::nullopt;
     return ButtonFinder::Window{popups.back().name, popups.back().root};

@@ -1,7 +1,7 @@
 #pragma once
 // The seam through which the parts of a running game show the scenario runner what they
 // hold: the state log writes it down (one JSON line at a time) and a script's `press` finds
-// the topmost popup through it. The slots live on TheScenarioManager::Instance, which the
+// the topmost popup through it. The slots live on ScenarioLinks::Instance, which the
 // game makes at start-up and keeps for the whole run.
 //
 // A part fills its slot when it starts and empties it when it goes, capturing itself through
@@ -10,7 +10,7 @@
 // state log. For example, in the battle controller:
 //
 //     void BattleController::Start() {
-//         if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+//         if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
 //             scenario->LINKS.battle = [self = engine::Ref<BattleController>(this)](
 //                                          BattleState& out) {
 //                 if (!self) return false;
@@ -20,7 +20,7 @@
 //         }
 //     }
 //     void BattleController::OnDestroy() {  // and empties it again
-//         if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get())
+//         if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get())
 //             scenario->LINKS.battle = nullptr;
 //     }
 //

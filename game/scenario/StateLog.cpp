@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -127,7 +127,7 @@ void StateLog::Write(engine::Engine& engine) {
 void StateLog::Compose(engine::Engine& engine, std::string& out) {
     const engine::Clock& clock = engine.clock();
     StateLinks* links =
-        TheScenarioManager::Instance ? &TheScenarioManager::Instance->LINKS : nullptr;
+        ScenarioLinks::Instance ? &ScenarioLinks::Instance->LINKS : nullptr;
     battle_.zombies.clear();
     bool battle = links && links->battle && links->battle(battle_);
     LineState line;
@@ -148,7 +148,7 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     fields.Field("lineHpMax", lineStands, [&](std::string& to) { AppendAmount(to, line.hpMax); });
     PlayerProgress* data = PlayerProgress::Instance.Get();
     fields.Field("gems", data != nullptr,
-                 [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
+                 [&](std::string& to) { AppendInt(to, data->Record().iGem); });
     fields.Field("popups", screens, [&](std::string& to) {
         to += '[';
         for (std::size_t i = 0; i < popups_.size(); ++i) {

@@ -11,7 +11,7 @@
 // points to the thousandth. Fields of a part that is not running are null: outside a
 // battle the battle's (status, wave, totalWaves, alive, startTarget, zombies) and the
 // line's, without a screen manager the popups, without the player's data the gems. The
-// parts fill them through TheScenarioManager's links (StateLinks.h).
+// parts fill them through ScenarioLinks's links (StateLinks.h).
 
 #include <cstdio>
 #include <filesystem>

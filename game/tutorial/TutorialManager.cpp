@@ -148,7 +148,7 @@ void TutorialManager::HandleShowPopup(POP_UP popup) {
         Skip();
     } else if (popup == POP_UP::check_in) {
         // No day claimed yet: the calendar offers its first day.
-        if (services_->progress().THE_DATA_PLAYER().iCurrentDay == -1) Begin(TUTORIAL::check_in);
+        if (services_->progress().Record().iCurrentDay == -1) Begin(TUTORIAL::check_in);
     } else if (popup == POP_UP::reward) {
         if (SceneIs(vocab::ScreenManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }
@@ -186,7 +186,7 @@ void TutorialManager::Begin(TUTORIAL tutorial) {
 }
 
 bool TutorialManager::NewPlayer() const {
-    return services_->progress().THE_DATA_PLAYER().GetTotalStar() == 0;
+    return services_->progress().Record().GetTotalStar() == 0;
 }
 
 bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) const {

@@ -46,7 +46,7 @@ std::filesystem::path GameFixture::savePath() const {
 void GameFixture::SetUpgrade(Kinds::KIND_OF_UPGRADE upgrade, bool on) {
     UpgradeData* record = upgrades().GetUpgrade(upgrade);
     ASSERT_NE(record, nullptr);
-    record->SetbEQUIPED(on);
+    record->SetOn(on);
 }
 
 }  // namespace game

@@ -41,7 +41,7 @@ public:
     // The run's managers, as GameManagers::Create made them.
     [[nodiscard]] GameServices& gameServices() { return *services_; }
     [[nodiscard]] PlayerProgress& manager() { return *PlayerProgress::Instance; }
-    [[nodiscard]] PlayerData& player() { return manager().THE_DATA_PLAYER(); }
+    [[nodiscard]] PlayerData& player() { return manager().Record(); }
     [[nodiscard]] ArmoryCatalogue& weapons() { return *ArmoryCatalogue::Instance; }
     [[nodiscard]] UpgradeCatalogue& upgrades() { return *UpgradeCatalogue::Instance; }
     [[nodiscard]] std::filesystem::path savePath() const;

@@ -39,14 +39,14 @@ void DefenseLine::Init() {
     ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
     if (catalogue) {
         for (DefenseData& record : catalogue->LIST_DEFENSE) {
-            const DefenseData::Saved& state = record.DATA();
-            if (!state.bEquiped) continue;
+            const DefenseData::Saved& state = record.State();
+            if (!state.bEquipped) continue;
             Piece unit;
             unit._defense = state.eDefense;
             unit.fDefenseValue = static_cast<float>(record.GetDefense(state.eLevel));
             unit.fDefenseMax = unit.fDefenseValue;
             if (!state.bDefault) {
-                if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(record.bjPrefab)) {
+                if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(record.objPrefab)) {
                     unit.objDefense = &engine::Instantiate(*prefab);
                 }
             }

@@ -37,15 +37,15 @@ void SupportButtons::Slot::Init() {
 }
 
 void SupportButtons::Slot::Use() {
-    if (!DATA || DATA->DATA().iCurrentValue <= 0) return;
+    if (!DATA || DATA->State().iCurrentValue <= 0) return;
     // Spent at once, before the throw; it comes back if it is never thrown.
-    --DATA->DATA().iCurrentValue;
+    --DATA->State().iCurrentValue;
     SetStatusUI();
     if (SupportThrower* manager = SupportThrower::Instance.Get()) manager->BeginAim(eSupport);
 }
 
 void SupportButtons::Slot::SetStatusUI() {
-    int stock = DATA ? DATA->DATA().iCurrentValue : 0;
+    int stock = DATA ? DATA->State().iCurrentValue : 0;
     if (engine::Text* text = txtValue.Get()) text->SetText(std::to_string(stock));
     if (engine::Button* button = buUse.Get()) {
         if (auto* image = button->gameObject().GetComponent<engine::Image>()) {

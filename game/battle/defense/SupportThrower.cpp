@@ -53,7 +53,7 @@ void SupportThrower::OnDisable() {
     // The battle closing wrote the save before this support came back: write it again, or
     // the support stays lost if the game ends before the next save.
     if (!GiveBack()) return;
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
 }
 
 void SupportThrower::Update() {
@@ -155,7 +155,7 @@ bool SupportThrower::GiveBack() {
     ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
     SupportData* record = catalogue ? catalogue->GetSupport(support) : nullptr;
     if (!record) return false;
-    ++record->DATA().iCurrentValue;
+    ++record->State().iCurrentValue;
     if (SupportButtons::Slot* unit = SUPPORT_UI.GetSupportUI(support)) unit->SetStatusUI();
     return true;
 }

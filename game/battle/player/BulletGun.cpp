@@ -6,11 +6,11 @@ namespace game {
 
 void BulletGun::Shot() {
     GunData* gun = CurrentGun();
-    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->DATA().eWeapon)) return;
+    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->State().eWeapon)) return;
     vTargetOfBullet = SpreadAim();
     aimAngle = AngleTowards(MuzzlePosition(), vTargetOfBullet);
     _bullet =
-        SendBullet(Kinds::POOLING_OBJECT::bullet, gun->DATA().eWeapon, vTargetOfBullet, aimAngle);
+        SendBullet(Kinds::POOLING_OBJECT::bullet, gun->State().eWeapon, vTargetOfBullet, aimAngle);
     AnnounceIfEmpty();
 }
 

@@ -96,7 +96,7 @@ void GunHand::SetbLOADING_BULLET(bool value) {
     bLoadingBullet = value;
     if (!value) return;
     GunData* gun = CurrentGun();
-    _fTimeWaitToReloadBullet = gun ? gun->fTimeloadOrBullet : 0.0f;
+    _fTimeWaitToReloadBullet = gun ? gun->fTimeloadOfBullet : 0.0f;
 }
 
 void GunHand::SetbLOADING_MAGAZINE(bool value) {
@@ -112,8 +112,8 @@ void GunHand::ReloadMagazine() {
     GunData* gun = CurrentGun();
     if (!gun) return;
     magazineCapacity = gun->iAmmoInMagazine;
-    if (gun->DATA().iCurrentAmmo >= 1) {
-        iAmmoInMagazine = std::min(gun->DATA().iCurrentAmmo, gun->iAmmoInMagazine);
+    if (gun->State().iCurrentAmmo >= 1) {
+        iAmmoInMagazine = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
     ShowGauge();
     bLoadingMagazine = false;
@@ -241,7 +241,7 @@ GunData* GunHand::CurrentGun() {
 bool GunHand::BeginShot(Spend spend, Recoil recoil, WEAPON sound) {
     GunData* gun = CurrentGun();
     if (!BattleIsOn() || !gun) return false;
-    GunData::Saved& state = gun->DATA();
+    GunData::Saved& state = gun->State();
     if (state.iCurrentAmmo <= 0) {
         EventHub::PostWeaponNoBullet(*gun);
         return false;
@@ -283,7 +283,7 @@ engine::Vec2 GunHand::MuzzlePosition() const {
 
 void GunHand::AnnounceIfEmpty() {
     GunData* gun = CurrentGun();
-    if (gun && gun->DATA().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
+    if (gun && gun->State().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
 }
 
 engine::GameObject* GunHand::TakeProjectile(Kinds::POOLING_OBJECT kind) {

@@ -23,12 +23,12 @@ T* ChildComponent(engine::GameObject& object, std::size_t index) {
 
 void GunSlotButton::Start() {
     ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    const auto count = catalogue ? catalogue->LIST_EQUIPED_WEAPON.size() : 0u;
+    const auto count = catalogue ? catalogue->equippedGuns.size() : 0u;
     if (iIndexOfWeapon < 0 || static_cast<std::size_t>(iIndexOfWeapon) >= count) {
         gameObject().SetActive(false);
         return;
     }
-    GUN_DATA = catalogue->LIST_EQUIPED_WEAPON[static_cast<std::size_t>(iIndexOfWeapon)];
+    GUN_DATA = catalogue->equippedGuns[static_cast<std::size_t>(iIndexOfWeapon)];
     buChoose = gameObject().GetComponent<engine::Button>();
     if (engine::Button* button = buChoose.Get())
         button->onClick.AddListener(this, [this] { Choose(); });
@@ -54,7 +54,7 @@ void GunSlotButton::OnDisable() {
 void GunSlotButton::Choose() {
     BattleSounds::PlaySound(BattleSounds::SOUND::ui_click_next);
     Soldier* soldier = Soldier::Instance.Get();
-    if (soldier && GUN_DATA) soldier->WEAPON_MANAGER.ChooseWeapon(GUN_DATA->DATA().eWeapon);
+    if (soldier && GUN_DATA) soldier->WEAPON_MANAGER.ChooseWeapon(GUN_DATA->State().eWeapon);
 }
 
 void GunSlotButton::HandleWeaponShot(GunData& _gundata) {
@@ -74,8 +74,8 @@ void GunSlotButton::HandleChangedWeapon(GunData& _gundata) {
 void GunSlotButton::ShowAmmo() {
     engine::Text* text = txtAmmo.Get();
     if (!text || !GUN_DATA) return;
-    text->SetText(GUN_DATA->DATA().bIsDefaultGun ? ""
-                                                 : std::to_string(GUN_DATA->DATA().iCurrentAmmo));
+    text->SetText(GUN_DATA->State().bIsDefaultGun ? ""
+                                                 : std::to_string(GUN_DATA->State().iCurrentAmmo));
 }
 
 }  // namespace game

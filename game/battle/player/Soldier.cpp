@@ -9,7 +9,7 @@
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -26,7 +26,7 @@ void Soldier::Awake() {
 
 void Soldier::Start() {
     if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        WEAPON_MANAGER.Init(catalogue->LIST_EQUIPED_WEAPON);
+        WEAPON_MANAGER.Init(catalogue->equippedGuns);
     }
     DEFENSE_MANAGER.Init();
     if (engine::GameObject* hand = objHandToThrow.Get()) hand->SetActive(false);
@@ -82,15 +82,15 @@ void Soldier::PlayerAnimationThrow(SUPPORT _support) {
     const SpriteCatalogue::SpriteOfSupport* item =
         sprites ? sprites->GetSpriteOfSupport(_support) : nullptr;
     if (engine::SpriteRenderer* renderer = sprSpriteOfItemsSupport.Get(); renderer && item) {
-        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->spriSprite));
+        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->sprSprite));
     }
     StartRoutine(IeThrow());
 }
 
 void Soldier::HandleNoBullet(GunData& /*_gundata*/) {
     ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    if (!catalogue || catalogue->LIST_EQUIPED_WEAPON.empty()) return;
-    WEAPON_MANAGER.ChooseWeapon(catalogue->LIST_EQUIPED_WEAPON.front()->DATA().eWeapon);
+    if (!catalogue || catalogue->equippedGuns.empty()) return;
+    WEAPON_MANAGER.ChooseWeapon(catalogue->equippedGuns.front()->State().eWeapon);
 }
 
 void Soldier::HandleZombieAttack(float _damage) {
@@ -131,7 +131,7 @@ void Soldier::Link() {
             return self->DEFENSE_MANAGER.GetFactorDefense();
         };
     }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.line = [self](LineState& out) {
             if (!self) return false;
             out.hp = self->DEFENSE_MANAGER.fCurrentDefense;
@@ -150,7 +150,7 @@ void Soldier::Unlink() {
     if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
         manager->LINKS.defenseShare = nullptr;
     }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
+    if (ScenarioLinks* scenario = ScenarioLinks::Instance.Get()) {
         scenario->LINKS.line = nullptr;
     }
     Instance = nullptr;

@@ -38,7 +38,7 @@ void SoldierGuns::Init(const std::vector<GunData*>& _list) {
 void SoldierGuns::ChooseWeapon(Kinds::WEAPON _weapon) {
     for (Gun& weapon : LIST_WEAPON) {
         engine::GameObject* object = weapon.objHandWeapon.Get();
-        if (weapon.GUN_DATA->DATA().eWeapon != _weapon) {
+        if (weapon.GUN_DATA->State().eWeapon != _weapon) {
             if (object) object->SetActive(false);
             continue;
         }
@@ -49,8 +49,8 @@ void SoldierGuns::ChooseWeapon(Kinds::WEAPON _weapon) {
         CURRENT_GUN_DATA = weapon.GUN_DATA;
         EventHub::PostChangedWeapon(*weapon.GUN_DATA);
         const GunData& gun = *weapon.GUN_DATA;
-        hand->fTimeloadOfBullet = gun.fTimeloadOrBullet;
-        hand->iDamageOfGun = gun.GetDamage(gun.DATA().eLevel);
+        hand->fTimeloadOfBullet = gun.fTimeloadOfBullet;
+        hand->iDamageOfGun = gun.GetDamage(gun.State().eLevel);
         hand->fRangeOfGBullet = gun.fRangeOfBullet;
         hand->sprBullet = engine::Resources::Load<engine::Sprite>(gun.sprBullet);
         hand->vScaleOfBullet = {gun.vScaleOfBullet.x, gun.vScaleOfBullet.y, 0.0f};

@@ -15,7 +15,7 @@ using E = Kinds;
 // The one-based number of the level being played.
 int LevelNumber() {
     PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1;
+    return manager ? manager->Record().iCurrentLevel + 1 : 1;
 }
 
 // The zero-based wave in progress (-1 before the first).

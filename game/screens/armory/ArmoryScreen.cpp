@@ -54,7 +54,7 @@ ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& 
       defenseBar_(widgets.defenseBar) {}
 
 bool ArmoryScreen::Pay(int price) {
-    PlayerData& player = services().progress().THE_DATA_PLAYER();
+    PlayerData& player = services().progress().Record();
     if (player.iGem < price) {
         Sound(SOUND::ui_click_next);
         services().notices().Tell(NoticePopup::NOTE::no_gem);
@@ -100,7 +100,7 @@ void ArmoryScreen::OnDisable() {
     UiScreen::OnDisable();
     // When the game ends its managers may have gone before the screen: nothing is written
     // through them then.
-    if (servicesStand()) services().progress().SaveDataPlayer();
+    if (servicesStand()) services().progress().ProgressChanged();
 }
 
 void ArmoryScreen::OpenFirstTab() {
@@ -120,11 +120,11 @@ void ArmoryScreen::OpenTab(const ArmoryTab& tab) {
 void ArmoryScreen::SetupEquipList() {
     ArmoryCatalogue& catalogue = services().armory();
     // A copy: equipping announces the gun, and the rows keep the catalogue's list up to date.
-    const std::vector<GunData*> equipped = catalogue.LIST_EQUIPED_WEAPON;
+    const std::vector<GunData*> equipped = catalogue.equippedGuns;
     for (GunData* gun : equipped)
         gunBar_.Equip(*gun);
     for (DefenseData& defense : catalogue.LIST_DEFENSE) {
-        if (defense.DATA().bEquiped) defenseBar_.Equip(defense);
+        if (defense.State().bEquipped) defenseBar_.Equip(defense);
     }
 }
 

@@ -12,11 +12,11 @@ using SOUND = UiPanel::SOUND;
 void DefenseEquipBar::Slot::Init(DefenseData* shown) {
     defense = shown;
     widgets.face->SetSprite(shown ? ArmoryLook::Art(shown->sprIcon) : empty);
-    ArmoryLook::SetOpaque(widgets.close.Get(), shown && !shown->DATA().bDefault);
+    ArmoryLook::SetOpaque(widgets.close.Get(), shown && !shown->State().bDefault);
 }
 
 void DefenseEquipBar::Slot::Remove() {
-    if (!defense || defense->DATA().bDefault) {
+    if (!defense || defense->State().bDefault) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;
     }

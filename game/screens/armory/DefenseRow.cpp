@@ -12,12 +12,12 @@ using SOUND = UiPanel::SOUND;
 void DefenseRow::Init(DefenseData& defense) {
     defense_ = &defense;
     defense.CheckUnlockWithLevel();
-    const DefenseData::Saved& data = defense.DATA();
+    const DefenseData::Saved& data = defense.State();
     widgets().name->SetText(defense.strName);
     ArmoryLook::SetSprite(widgets().icon.Get(), defense.sprIcon);
     widgets().lock->SetActive(!data.bUnlocked);
     ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
+    ShowEquipped(data.bEquipped);
 }
 
 void DefenseRow::Pressed(engine::Button& button) {
@@ -27,12 +27,12 @@ void DefenseRow::Pressed(engine::Button& button) {
         armory().defenses().ShowRow(this);
     } else if (&button == widgets().equip.Get()) {
         armory().defenses().ShowRow(this);
-        DefenseData::Saved& data = defense_->DATA();
-        if (data.bEquiped) {
+        DefenseData::Saved& data = defense_->State();
+        if (data.bEquipped) {
             UiPanel::Sound(SOUND::ui_equiped);
             return;
         }
-        data.bEquiped = true;
+        data.bEquipped = true;
         UiPanel::Sound(SOUND::ui_equiped);
         ShowEquipped(true);
         armory().defenseBar().Equip(*defense_);
@@ -43,10 +43,10 @@ void DefenseRow::UnlockNow() {
     if (!defense_ || !ArmoryScreen::Gate()) return;
     DefenseData& defense = *defense_;
     if (armory().Pay(defense.iPriceToUnlock)) {
-        defense.SetbUNLOCKED(true);
+        defense.SetUnlocked(true);
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
-        services_.progress().SaveDataPlayer();
+        services_.progress().ProgressChanged();
         armory().defenses().ShowRow(this);
         UiPanel::Sound(SOUND::ui_purchase);
     }
@@ -55,7 +55,7 @@ void DefenseRow::UnlockNow() {
 
 void DefenseRow::HandleDefenseUnequipped(DefenseData& defense) {
     if (&defense != defense_) return;
-    defense.DATA().bEquiped = false;
+    defense.State().bEquipped = false;
     Init(defense);
 }
 

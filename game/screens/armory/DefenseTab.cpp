@@ -45,7 +45,7 @@ void DefenseTab::ShowRow(DefenseRow* row) {
     ArmoryList::Tint(rows_, row);
     shown_ = row;
     const DefenseData& defense = *row->defense();
-    const DefenseData::Saved& data = defense.DATA();
+    const DefenseData::Saved& data = defense.State();
     if (data.bUnlocked) {
         ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
     } else {
@@ -74,7 +74,7 @@ void DefenseTab::ShowRow(DefenseRow* row) {
 
 void DefenseTab::DressButtons(const DefenseRow& row) {
     if (!row.defense()) return;
-    const DefenseData::Saved& data = row.defense()->DATA();
+    const DefenseData::Saved& data = row.defense()->State();
     ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
     ArmoryLook::Show(widgets_.upgrade.button.Get(), data.bUnlocked);
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
@@ -90,7 +90,7 @@ void DefenseTab::Upgrade() {
     DefenseRow* row = shown_.Get();
     if (!row || !row->defense()) return;
     DefenseData& defense = *row->defense();
-    DefenseData::Saved& data = defense.DATA();
+    DefenseData::Saved& data = defense.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;

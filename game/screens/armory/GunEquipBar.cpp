@@ -17,16 +17,16 @@ void GunEquipBar::Slot::Init(GunData* shown) {
     const bool full = shown != nullptr;
     widgets.icon->SetSprite(full ? ArmoryLook::Art(shown->sprIcon) : nullptr);
     ArmoryLook::SetOpaque(widgets.icon.Get(), full);
-    ArmoryLook::SetOpaque(widgets.close.Get(), full && !shown->DATA().bIsDefaultGun);
-    ArmoryLook::SetText(widgets.ammo.Get(), full && !shown->DATA().bIsDefaultGun
-                                                ? std::to_string(shown->DATA().iCurrentAmmo)
+    ArmoryLook::SetOpaque(widgets.close.Get(), full && !shown->State().bIsDefaultGun);
+    ArmoryLook::SetText(widgets.ammo.Get(), full && !shown->State().bIsDefaultGun
+                                                ? std::to_string(shown->State().iCurrentAmmo)
                                                 : std::string());
     ArmoryLook::SetSprite(widgets.face.Get(), full ? "ui/equip_slot_full" : "ui/equip_slot");
 }
 
 void GunEquipBar::Slot::Remove() {
     if (!TutorialGate::Allows()) return;
-    if (!gun || gun->DATA().bIsDefaultGun) return;
+    if (!gun || gun->State().bIsDefaultGun) return;
     GunData& taken = *gun;
     EventHub::PostWeaponUnequipped(taken);
     Init(nullptr);

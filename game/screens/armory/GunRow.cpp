@@ -16,12 +16,12 @@ using SOUND = UiPanel::SOUND;
 void GunRow::Init(GunData& gun) {
     gun_ = &gun;
     gun.CheckUnlockWithLevel();
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     widgets().name->SetText(gun.strNAME);
     ArmoryLook::SetOpaque(widgets().lockImage.Get(), !data.bUnlocked);
     ArmoryLook::SetSprite(widgets().icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
+    ShowEquipped(data.bEquipped);
 }
 
 void GunRow::Pressed(engine::Button& button) {
@@ -32,7 +32,7 @@ void GunRow::Pressed(engine::Button& button) {
     } else if (&button == widgets().equip.Get()) {
         armory().guns().ShowRow(this);
         UiPanel::Sound(SOUND::ui_cannot);
-        if (!gun_->DATA().bEquiped) armory().gunBar().Equip(*gun_);
+        if (!gun_->State().bEquipped) armory().gunBar().Equip(*gun_);
     }
 }
 
@@ -40,10 +40,10 @@ void GunRow::UnlockNow() {
     if (!gun_) return;
     GunData& gun = *gun_;
     if (armory().Pay(gun.iPriceToUnlock)) {
-        gun.SetbUNLOCKED(true);
+        gun.SetUnlocked(true);
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
-        services_.progress().SaveDataPlayer();
+        services_.progress().ProgressChanged();
         UiPanel::Sound(SOUND::ui_purchase);
     }
     Init(gun);
@@ -52,8 +52,8 @@ void GunRow::UnlockNow() {
 
 void GunRow::HandleWeaponEquipped(GunData& gun) {
     if (&gun != gun_) return;
-    gun.DATA().bEquiped = true;
-    auto& equipped = services_.armory().LIST_EQUIPED_WEAPON;
+    gun.State().bEquipped = true;
+    auto& equipped = services_.armory().equippedGuns;
     if (std::find(equipped.begin(), equipped.end(), &gun) == equipped.end())
         equipped.push_back(&gun);
     Init(gun);
@@ -61,9 +61,9 @@ void GunRow::HandleWeaponEquipped(GunData& gun) {
 
 void GunRow::HandleWeaponUnequipped(GunData& gun) {
     if (&gun != gun_) return;
-    auto& equipped = services_.armory().LIST_EQUIPED_WEAPON;
+    auto& equipped = services_.armory().equippedGuns;
     equipped.erase(std::remove(equipped.begin(), equipped.end(), &gun), equipped.end());
-    gun.DATA().bEquiped = false;
+    gun.State().bEquipped = false;
     Init(gun);
 }
 

@@ -55,7 +55,7 @@ void GunTab::ShowRow(GunRow* row) {
     ArmoryList::Tint(rows_, row);
     shown_ = row;
     const GunData& gun = *row->gun();
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(widgets_.name.Get(), gun.strNAME);
     ArmoryLook::SetText(widgets_.ammo.Get(),
                         data.bIsDefaultGun ? std::string() : std::to_string(data.iCurrentAmmo));
@@ -76,7 +76,7 @@ void GunTab::ShowRow(GunRow* row) {
     ArmoryLook::SetFill(widgets_.damage.fill.Get(), Single(damage) / kFullDamage);
     ArmoryLook::SetFill(widgets_.damage.next.Get(), Single(next) / kFullDamage);
     ArmoryLook::SetFill(widgets_.fireRate.fill.Get(),
-                        (1.0f / gun.fTimeloadOrBullet) / kFullFireRate);
+                        (1.0f / gun.fTimeloadOfBullet) / kFullFireRate);
     widgets_.badge->SetSprite(armory_.LevelBadge(level));
     ArmoryLook::SetText(widgets_.upgrade.priceText.Get(),
                         std::to_string(gun.GetPriceToUpgrade(level)));
@@ -87,14 +87,14 @@ void GunTab::ShowRow(GunRow* row) {
 }
 
 void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     ArmoryLook::SetText(widgets_.damage.figure.Get(),
                         data.eLevel == ITEM_LEVEL::level_7
                             ? ArmoryLook::Figure("伤害", std::to_string(damage))
                             : ArmoryLook::Rising("伤害", damage, next));
     ArmoryLook::SetText(
         widgets_.fireRate.figure.Get(),
-        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOrBullet, 1) + " 发/秒"));
+        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1) + " 发/秒"));
     ArmoryLook::SetText(widgets_.magazine.Get(),
                         ArmoryLook::Figure("弹匣", std::to_string(gun.iAmmoInMagazine)));
     ArmoryLook::SetText(widgets_.range.Get(),
@@ -107,7 +107,7 @@ void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
 void GunTab::DressButtons(const GunRow& row) {
     if (!row.gun()) return;
     const GunData& gun = *row.gun();
-    const GunData::Saved& data = gun.DATA();
+    const GunData::Saved& data = gun.State();
     if (!data.bUnlocked) return;
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
     ArmoryLook::Dress(widgets_.upgrade, top ? "最高等级" : "强化", top, ArmoryLook::kWoodFace);
@@ -124,7 +124,7 @@ void GunTab::Upgrade() {
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();
-    GunData::Saved& data = gun.DATA();
+    GunData::Saved& data = gun.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;
@@ -142,7 +142,7 @@ void GunTab::BuyAmmo() {
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();
-    GunData::Saved& data = gun.DATA();
+    GunData::Saved& data = gun.State();
     const int missing = gun.iMaxAmmo - data.iCurrentAmmo;
     if (!data.bUnlocked || missing == 0 || data.bIsDefaultGun) {
         UiPanel::Sound(SOUND::ui_cannot);

@@ -26,7 +26,7 @@ void SupportRow::OnEnable() {
 
 void SupportRow::ShowInfo() {
     if (!record_) return;
-    widgets_.stock->SetText(std::to_string(record_->DATA().iCurrentValue) + "/" +
+    widgets_.stock->SetText(std::to_string(record_->State().iCurrentValue) + "/" +
                             std::to_string(record_->iMaxValue));
 }
 

@@ -19,7 +19,7 @@ std::string Figures(const SupportData& support) {
     };
     if (const float time = support.GetTime(); time > 0.0f)
         lines.push_back(ArmoryLook::Figure("持续", ArmoryLook::Number(time, 2).append(" 秒")));
-    std::string stock = std::to_string(support.DATA().iCurrentValue);
+    std::string stock = std::to_string(support.State().iCurrentValue);
     stock.append(" / ").append(std::to_string(support.iMaxValue));
     lines.push_back(ArmoryLook::Figure("库存", stock));
     std::string text;
@@ -51,7 +51,7 @@ void SupportTab::ShowRow(SupportRow* row) {
     if (!row || !row->support()) return;
     const SupportData& support = *row->support();
     ArmoryLook::SetText(widgets_.name.Get(), support.strName);
-    ArmoryLook::SetText(widgets_.value.Get(), std::to_string(support.DATA().iCurrentValue) + "+1");
+    ArmoryLook::SetText(widgets_.value.Get(), std::to_string(support.State().iCurrentValue) + "+1");
     ArmoryLook::SetText(widgets_.content.Get(), support.strContent);
     ArmoryLook::SetText(widgets_.buy.priceText.Get(), std::to_string(support.iPrice));
     ArmoryLook::SetSprite(widgets_.icon.Get(), support.sprIcon);
@@ -62,7 +62,7 @@ void SupportTab::ShowRow(SupportRow* row) {
 void SupportTab::DressButtons(const SupportRow& row) {
     if (!row.support()) return;
     const SupportData& support = *row.support();
-    const int held = support.DATA().iCurrentValue;
+    const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
     ArmoryLook::Dress(widgets_.buy, more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
     if (!more) ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held));
@@ -78,7 +78,7 @@ void SupportTab::Buy() {
     SupportRow* row = shown_.Get();
     if (!row || !row->support()) return;
     SupportData& support = *row->support();
-    int& held = support.DATA().iCurrentValue;
+    int& held = support.State().iCurrentValue;
     if (held >= support.iMaxValue) {
         UiPanel::Sound(SOUND::ui_cannot);
         return;

@@ -19,7 +19,7 @@ engine::Routine CheckInOffer::IeOffer() {
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.
     if (services_.scenes().IsChanging()) co_return;
-    const PlayerData& player = services_.progress().THE_DATA_PLAYER();
+    const PlayerData& player = services_.progress().Record();
     if (!player.IsReadyToGetCheckIn()) co_return;
     const int day = player.iCurrentDay + 1;
     if (!services_.calendar().HoldsDay(day)) {

@@ -49,7 +49,7 @@ void DifficultyPopup::Awake() {
 }
 
 void DifficultyPopup::ShowInfo() {
-    const PlayerData& player = services().progress().THE_DATA_PLAYER();
+    const PlayerData& player = services().progress().Record();
     const int level = player.iCurrentLevel;
     widgets_.level->SetText("LEVEL " + std::to_string(level + 1));
     levelStars_ = player.GetStar(level);
@@ -86,7 +86,7 @@ void DifficultyPopup::Pressed(engine::Button& button) {
 }
 
 void DifficultyPopup::Choose(DIFFICUFT difficulty) {
-    services().progress().THE_DATA_PLAYER().CURRENT_DIFFICUFT = difficulty;
+    services().progress().Record().CURRENT_DIFFICULTY = difficulty;
     widgets_.marker->transform().SetLocalPosition(ButtonOf(difficulty).transform().localPosition());
 }
 

@@ -61,13 +61,13 @@ void LevelMapScreen::Start() {
     // any screen first runs; so the page of the next level is taken here.
     PlayerProgress& progress = services().progress();
     pages_ = PagesFor(progress.TOTAL_LEVEL_IN_GAME);
-    page_ = PageOfNextLevel(progress.THE_DATA_PLAYER().GetTotalPlayerLevel(), pages_);
+    page_ = PageOfNextLevel(progress.Record().GetTotalPlayerLevel(), pages_);
     for (const engine::Ref<engine::Button>* button :
          {&widgets_.mapNext, &widgets_.mapBack, &widgets_.shop, &widgets_.videoReward,
           &widgets_.settings, &widgets_.upgrade, &widgets_.bugReport})
         Bind(**button);
     FillPage(page_);
-    widgets_.totalStars->SetText(std::to_string(progress.THE_DATA_PLAYER().GetTotalStar()));
+    widgets_.totalStars->SetText(std::to_string(progress.Record().GetTotalStar()));
 }
 
 void LevelMapScreen::Update() {

@@ -31,7 +31,7 @@ void LevelNode::Init(int level) {
         SetFace(nullptr, engine::Color::Clear());
         return;
     }
-    const PlayerData& player = progress.THE_DATA_PLAYER();
+    const PlayerData& player = progress.Record();
     widgets_.number->SetText(std::to_string(level + 1));
     stars_ = player.GetStar(level);
     const LevelMapScreen::Faces& faces = map_.faces();
@@ -67,7 +67,7 @@ void LevelNode::Pressed() {
     // Debug mode opens every level, even a blank one past the last level (which the battle
     // then plays from the default level record).
     UiPanel::Sound(UiPanel::SOUND::ui_click_next);
-    progress.THE_DATA_PLAYER().iCurrentLevel = level_;
+    progress.Record().iCurrentLevel = level_;
     map_.ShowDifficulties();
 }
 

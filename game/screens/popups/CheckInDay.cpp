@@ -56,7 +56,7 @@ void CheckInDay::Claim() {
     services_.rewards().Show(
         reward_, [progress = engine::Ref<PlayerProgress>(&services_.progress()), day = day_] {
             if (!progress) return false;
-            PlayerData& player = progress->THE_DATA_PLAYER();
+            PlayerData& player = progress->Record();
             return player.iCurrentDay + 1 == day && player.ClaimCheckIn();
         });
     calendar_.gameObject().SetActive(false);

@@ -112,7 +112,7 @@ void CheckInPopup::Awake() {
 }
 
 void CheckInPopup::OnEnable() {
-    const PlayerData& player = services().progress().THE_DATA_PLAYER();
+    const PlayerData& player = services().progress().Record();
     dayOnOffer_ = player.iCurrentDay + 1;
     claimDue_ = player.IsReadyToGetCheckIn();
     // The page that holds the day on offer, never a page past the calendar's last.

@@ -116,14 +116,14 @@ void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.
     if (InAppPurchaseManager* store = InAppPurchaseManager::Instance.Get();
-        store && store->m_StoreController) {
-        const PurchasingSdk::Product* product = store->m_StoreController->WithID(pack.strIdOfStore);
+        store && store->storeController) {
+        const PurchasingSdk::Product* product = store->storeController->WithID(pack.strIdOfStore);
         if (product && !product->localizedPriceString.empty())
             price = product->localizedPriceString;
     }
     row.price->SetText(price);
     row.value->SetText(ui::PlusText(pack.iValueToAdd));
-    if (row.sale) row.sale->SetText(ui::PlusText(pack.iPrecentSale, "%"));
+    if (row.sale) row.sale->SetText(ui::PlusText(pack.iPercentSale, "%"));
 }
 
 void ShopPopup::Buy(const ShopData& pack) {
@@ -136,8 +136,8 @@ void ShopPopup::Buy(const ShopData& pack) {
     }
     Sound(SOUND::ui_purchase);
     PlayerProgress& progress = services().progress();
-    progress.THE_DATA_PLAYER().iGem += pack.iValueToAdd;
-    progress.SaveDataPlayer();
+    progress.Record().iGem += pack.iValueToAdd;
+    progress.ProgressChanged();
     EventHub::PostUpdatedBoard();
 }
 

@@ -81,7 +81,7 @@ void VictoryPopup::OnEnable() {
 
 void VictoryPopup::OnDisable() {
     EventHub::OnHidePopup.Unsubscribe(this, &VictoryPopup::HandleHidePopup);
-    services().progress().SaveDataPlayer();
+    services().progress().ProgressChanged();
 }
 
 void VictoryPopup::HandleHidePopup(POP_UP popup) {
@@ -110,7 +110,7 @@ void VictoryPopup::Pressed(engine::Button& button) {
 engine::Routine VictoryPopup::IeStars() {
     PlayerProgress& progress = services().progress();
     widgets_.nextFace->SetColor(kGrey);
-    PlayerData& player = progress.THE_DATA_PLAYER();
+    PlayerData& player = progress.Record();
     const int stars = progress.CalculateStar();
     widgets_.level->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
     if (progress.eMode == PlayerProgress::MODE::Release) {
@@ -122,7 +122,7 @@ engine::Routine VictoryPopup::IeStars() {
     for (const auto& star : widgets_.stars)
         star->SetActive(false);
     const RewardData* reward = nullptr;
-    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICUFT))
+    if (auto member = VictoryRewardOf(player.CURRENT_DIFFICULTY))
         reward = progress.GetReward(*member);
 
     co_await engine::WaitForSecondsRealtime{kBeforeStars};

@@ -74,7 +74,7 @@ void VideoGiftsPopup::OnEnable() {
 
 void VideoGiftsPopup::LightNextGift() {
     const bool open =
-        services().ads().isReadyRewardedVideoAd() && nextGift >= 1 && nextGift <= kGifts;
+        services().ads().IsRewardedVideoReady() && nextGift >= 1 && nextGift <= kGifts;
     for (int n = 1; n <= kGifts; ++n) {
         const Gift& gift = widgets_.gifts[static_cast<std::size_t>(n - 1)];
         const bool lit = open && n == nextGift;
@@ -98,7 +98,7 @@ void VideoGiftsPopup::Watch(int gift) {
     Sound(SOUND::ui_click_next);
     if (gift != nextGift) return;
     AdManager& ads = services().ads();
-    if (ads.isReadyRewardedVideoAd() && nextGift >= 1 && nextGift <= kGifts) {
+    if (ads.IsRewardedVideoReady() && nextGift >= 1 && nextGift <= kGifts) {
         // Used up once its video is on the screen; a press that shows nothing costs nothing.
         ads.WatchRewardedVideo(GiftVideo(gift), [gift] {
             if (nextGift == gift) ++nextGift;

@@ -24,7 +24,7 @@ void UpgradeButton::Init() {
     if (!record) return;
     widgets_.price->SetText(std::to_string(record->iStar));
     widgets_.face->SetSprite(engine::Resources::Load<engine::Sprite>(
-        record->bEQUIPED() ? record->sprIcon : record->sprIcon_gray));
+        record->IsOn() ? record->sprIcon : record->sprIcon_gray));
     widgets_.star->SetSprite(UpgradeInfoBoard::StarArt());
 }
 

@@ -15,8 +15,8 @@ std::shared_ptr<const engine::Sprite> UpgradeInfoBoard::StarArt() {
 }
 
 void UpgradeInfoBoard::ShowStars(GameServices& services, engine::Text& counter) {
-    counter.SetText(std::to_string(services.upgrades().GetTotalStarEquied()) + "/" +
-                    std::to_string(services.progress().THE_DATA_PLAYER().GetTotalStar()));
+    counter.SetText(std::to_string(services.upgrades().GetTotalStarEquipped()) + "/" +
+                    std::to_string(services.progress().Record().GetTotalStar()));
 }
 
 void UpgradeInfoBoard::Awake() {
@@ -25,8 +25,8 @@ void UpgradeInfoBoard::Awake() {
 }
 
 int UpgradeInfoBoard::FreeStars() const {
-    return services().progress().THE_DATA_PLAYER().GetTotalStar() -
-           services().upgrades().GetTotalStarEquied();
+    return services().progress().Record().GetTotalStar() -
+           services().upgrades().GetTotalStarEquipped();
 }
 
 void UpgradeInfoBoard::Show(UpgradeButton& button) {
@@ -37,7 +37,7 @@ void UpgradeInfoBoard::Show(UpgradeButton& button) {
     widgets_.name->SetText(shown_->strName);
     widgets_.content->SetText(shown_->strContent);
     widgets_.star->SetSprite(StarArt());
-    const bool on = shown_->bEQUIPED();
+    const bool on = shown_->IsOn();
     widgets_.icon->SetSprite(
         engine::Resources::Load<engine::Sprite>(on ? shown_->sprIcon : shown_->sprIcon_gray));
     widgets_.upgradeFace->SetColor(on ? kGrey : engine::Color::White());
@@ -54,7 +54,7 @@ void UpgradeInfoBoard::Pressed(engine::Button& button) {
 }
 
 void UpgradeInfoBoard::SwitchOn() {
-    if (shown_->bEQUIPED()) {
+    if (shown_->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
@@ -69,7 +69,7 @@ void UpgradeInfoBoard::SwitchOn() {
 }
 
 void UpgradeInfoBoard::SwitchOff() {
-    if (!shown_->bEQUIPED()) {
+    if (!shown_->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
@@ -84,7 +84,7 @@ void UpgradeInfoBoard::AfterSwitch() {
         button->Init();
     }
     if (engine::Text* counter = counter_.Get()) ShowStars(services(), *counter);
-    services().progress().SaveDataPlayer();
+    services().progress().ProgressChanged();
 }
 
 }  // namespace game

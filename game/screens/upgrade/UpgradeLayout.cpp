@@ -23,7 +23,7 @@ engine::Vec2 SlotAt(int index) {
 
 // An upgrade's button inside a group named after the upgrade, with its price below.
 UiNode UpgradeSlot(const UpgradeData& upgrade, int index, UpgradeLayout::SlotWidgets& out) {
-    return Group(std::string(EnumName(upgrade.DATA().eUpgrade)), SlotAt(index), kIconSize)
+    return Group(std::string(EnumName(upgrade.State().eUpgrade)), SlotAt(index), kIconSize)
         .With({
             Press("buThis", upgrade.sprIcon_gray, {}, kIconSize)
                 .NoPressedArt()

@@ -16,7 +16,7 @@ void UpgradeScreen::BuildScene(GameServices& services) {
     auto& board = w.board.board->AddComponent<UpgradeInfoBoard>(services, w.board, *w.stars);
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
         w.slots[i].slot->AddComponent<UpgradeButton>(services, board, *w.ring,
-                                                     upgrades[i].DATA().eUpgrade, w.slots[i]);
+                                                     upgrades[i].State().eUpgrade, w.slots[i]);
     }
     root.AddComponent<UpgradeScreen>(services, w);
 }
@@ -31,7 +31,7 @@ void UpgradeScreen::OnDisable() {
     UiScreen::OnDisable();
     // When the game ends its managers may have gone before the screen: nothing is written
     // through them then.
-    if (servicesStand()) services().progress().SaveDataPlayer();
+    if (servicesStand()) services().progress().ProgressChanged();
 }
 
 void UpgradeScreen::Pressed(engine::Button& button) {

@@ -44,7 +44,7 @@ void Board::Update() {
 }
 
 void Board::ShowGems(PlayerProgress& progress, engine::Text& text) {
-    std::string value = std::to_string(progress.THE_DATA_PLAYER().iGem);
+    std::string value = std::to_string(progress.Record().iGem);
     if (text.text() != value) text.SetText(std::move(value));
 }
 

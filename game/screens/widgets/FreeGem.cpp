@@ -38,7 +38,7 @@ void FreeGem::Start() {
 void FreeGem::Pressed() {
     if (!TutorialGate::Allows()) return;
     AdManager& ads = services_.ads();
-    if (!ads.isReadyRewardedVideoAd()) {
+    if (!ads.IsRewardedVideoReady()) {
         UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }

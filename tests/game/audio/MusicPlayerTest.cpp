@@ -44,8 +44,8 @@ struct MusicFixture : AudioFixture {
         return *engine::GameObject::Find("MainCode_Gameplay")->GetComponent<Battle>();
     }
     [[nodiscard]] static std::string Playing() {
-        const auto& clip = MusicPlayer::Instance->m_audioSource->clip();
-        return MusicPlayer::Instance->m_audioSource->isPlaying() && clip ? clip->name() : "";
+        const auto& clip = MusicPlayer::Instance->audioSource->clip();
+        return MusicPlayer::Instance->audioSource->isPlaying() && clip ? clip->name() : "";
     }
 };
 
@@ -73,7 +73,7 @@ TEST(MusicPlayer, PlayKeepsAFittingTrackAndPicksAtRandomOnlyWhenItStarts) {
             game.music().Stop();
             EXPECT_EQ(game.Playing(), "");
             game.music().Play();
-            game.music().PlayHard();
+            game.music().PlayNewTrack();
         }
         std::vector<std::string> tracks = game.Tracks();
         ASSERT_EQ(tracks.size(), 20u);
@@ -154,12 +154,12 @@ TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
         std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu},
                                               {"Music/battle_march", MusicPlayer::MOOD::battle}});
     world.Step();
-    ASSERT_EQ(music.LIST_SOUND_TRACK.size(), 1u);
+    ASSERT_EQ(music.tracks.size(), 1u);
     EXPECT_EQ(world.log().Count("Music/no_such_track"), 1u);
     EXPECT_EQ(AudioFixture::Tracks(), std::vector<std::string>{"battle_march"});
 
-    music.LIST_SOUND_TRACK.clear();
-    music.PlayHard();
+    music.tracks.clear();
+    music.PlayNewTrack();
     EXPECT_EQ(AudioFixture::Tracks().size(), 1u);
 }
 

@@ -75,16 +75,16 @@ TEST(SoundPlayer, TheZombiePickersCoverTheirSetsAndNoOther) {
     };
     const Case cases[] = {
         {"ZombieExplosion",
-         &SoundPlayer::ZombieExplosion,
+         &SoundPlayer::PlayZombieDeath,
          {"sfx_zombie_die1", "sfx_zombie_die2", "sfx_zombie_die3"},
          SOUND::sfx_zombie_die1},
         {"ZombieGruzz",
-         &SoundPlayer::ZombieGruzz,
+         &SoundPlayer::PlayZombieGroan,
          {"sfx_zombie_gruzz_1", "sfx_zombie_gruzz_2", "sfx_zombie_gruzz_3", "sfx_zombie_gruzz_4",
           "sfx_zombie_gruzz_5"},
          SOUND::sfx_zombie_gruzz_1},
         {"ZombieAttack",
-         &SoundPlayer::ZombieAttack,
+         &SoundPlayer::PlayZombieStrike,
          {"sfx_zom_attack_1", "sfx_zom_attack_2", "sfx_zom_attack_3", "sfx_zom_attack_4",
           "sfx_zom_attack_5"},
          SOUND::sfx_zom_attack_1},
@@ -159,17 +159,17 @@ TEST(SoundPlayer, TheSwitchAppliesAtOnceAndHoldsAcrossARestart) {
 TEST(SoundPlayer, AnAdvertisementSilencesBothPlayersAndGivesFullVolumeBack) {
     AudioFixture game;
     game.music().SetMute(true);
-    game.sound().m_audioSource->SetVolume(0.5f);
+    game.sound().audioSource->SetVolume(0.5f);
     EventHub::PostAdsOpening();
-    EXPECT_FLOAT_EQ(game.sound().m_audioSource->volume(), 0.0f);
-    EXPECT_FLOAT_EQ(game.music().m_audioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(game.sound().audioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(game.music().audioSource->volume(), 0.0f);
     game.Clear();
     game.sound().PlaySound(SOUND::ui_purchase);
     EXPECT_FLOAT_EQ(game.Last().volume, 0.0f);
 
     EventHub::PostAdsClosed();
-    EXPECT_FLOAT_EQ(game.sound().m_audioSource->volume(), 1.0f);
-    EXPECT_FLOAT_EQ(game.music().m_audioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(game.sound().audioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(game.music().audioSource->volume(), 1.0f);
     EXPECT_FALSE(game.sound().Mute());
     EXPECT_TRUE(game.music().Mute());
     game.sound().PlaySound(SOUND::ui_purchase);

@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -199,7 +199,7 @@ TEST_F(ControllerTest, TheMagazineGaugeIsEmptyWithoutStockOrWhileTheCapacityIsUn
         {0, BattleController::Magazine{15, 30}, 0.0f},
     };
     for (const Case& c : cases) {
-        gun.DATA().iCurrentAmmo = c.stock;
+        gun.State().iCurrentAmmo = c.stock;
         controller().currentMagazine = [m = c.magazine] { return m; };
         EventHub::PostChangedWeapon(gun);
         EXPECT_EQ(controller().m_WeaponShell.imaBar->fillAmount(), c.fill);
@@ -229,7 +229,7 @@ TEST_F(ControllerTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
 }
 
 TEST_F(ControllerTest, TheStateLogSeesTheBattleItsTargetAndEveryZombieOnTheField) {
-    auto& links = TheScenarioManager::Instance->LINKS;
+    auto& links = ScenarioLinks::Instance->LINKS;
     ASSERT_TRUE(links.battle);
     BattleState state;
     ASSERT_TRUE(links.battle(state));

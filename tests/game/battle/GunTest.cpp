@@ -48,7 +48,7 @@ int Heard(std::string_view clip) {
 struct GunBattle {
     explicit GunBattle(WEAPON gun, int stock = -1) {
         battle.Equip({WEAPON::colt_python, gun});
-        if (stock >= 0) battle.weapons().GetWeapon(gun)->DATA().iCurrentAmmo = stock;
+        if (stock >= 0) battle.weapons().GetWeapon(gun)->State().iCurrentAmmo = stock;
         battle.BeginWithGun();
         clock = &engine::CreateGameObject("clock").AddComponent<ShotClock>();
         if (gun != WEAPON::colt_python) battle.Choose(gun);
@@ -70,7 +70,7 @@ TEST(Guns, EachKindFiresAtItsPaceAndReloadsItsMagazineInTwoSeconds) {
     for (WEAPON gun : guns) {
         SCOPED_TRACE(EnumName(gun));
         GunBattle one(gun);
-        const float wait = one.record().fTimeloadOrBullet;
+        const float wait = one.record().fTimeloadOfBullet;
         const int magazine = one.record().iAmmoInMagazine;
         double pressed = engine::Time::time();
         one.battle.Down(kOpenField);
@@ -100,7 +100,7 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     one.battle.world.StepSeconds(0.2);
     GunHand& hand = one.battle.hand();
     ASSERT_TRUE(hand.bLOADING_MAGAZINE());
-    const int stock = one.record().DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
     engine::Audio::ClearPlays();
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
@@ -108,7 +108,7 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     one.battle.world.StepSeconds(0.5);
     one.battle.Up();
     EXPECT_EQ(one.clock->times.size(), 1u);
-    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
     EXPECT_EQ(Heard("sfx_gun_bazoka"), 0);
     EXPECT_EQ(Heard("ui_cannot"), 0);
     EXPECT_GE(Heard("sfx_reload"), 4) << "the reload sound repeats every 0.3 s";
@@ -134,8 +134,8 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
         one.battle.Down(kOpenField);
         one.battle.world.StepSeconds(8.0);
         one.battle.Up();
-        EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
-        EXPECT_EQ(one.battle.weapons().GetWeapon(c.gun)->DATA().iCurrentAmmo, 0);
+        EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+        EXPECT_EQ(one.battle.weapons().GetWeapon(c.gun)->State().iCurrentAmmo, 0);
         std::size_t own = 0;
         for (const Landings::Shot& shot : one.battle.landings->shots)
             own += shot.weapon != WEAPON::colt_python ? 1 : 0;
@@ -145,13 +145,13 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
 
 TEST(Guns, TheStartingGunNeverSpendsItsStock) {
     GunBattle one(WEAPON::colt_python);
-    const int stock = one.record().DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(12.0);  // past a reload
     one.battle.Up();
     EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
-    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
-    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
+    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
 }
 
 TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
@@ -159,8 +159,8 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     // battle writes them, with the starting gun's stock untouched and a support that was only
     // being aimed given back.
     GunBattle one(WEAPON::ak47);
-    const int stock = one.record().DATA().iCurrentAmmo;
-    const int starting = one.battle.weapons().GetWeapon(WEAPON::colt_python)->DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
+    const int starting = one.battle.weapons().GetWeapon(WEAPON::colt_python)->State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
     one.battle.Up();
@@ -205,7 +205,7 @@ TEST(Guns, EachShotLandsOnceWithItsKindRadiusAndDamage) {
         SCOPED_TRACE(EnumName(c.gun));
         PlayerFixture battle;
         battle.Equip({WEAPON::colt_python, c.gun});
-        battle.weapons().GetWeapon(c.gun)->DATA().eLevel = E::ITEM_LEVEL::level_3;
+        battle.weapons().GetWeapon(c.gun)->State().eLevel = E::ITEM_LEVEL::level_3;
         battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage5, true);
         battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage_10, true);
         battle.BeginWithGun();
@@ -260,12 +260,12 @@ TEST(Guns, TheBazookaFliesTheFarNearOrClosePathByTheTouch) {
 
 TEST(Guns, PuttingTheBazookaAwayAtOnceCancelsItsRocket) {
     GunBattle one(WEAPON::bazoka);
-    const int stock = one.record().DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.Up();  // one frame later the rocket has not left yet
     one.battle.Choose(WEAPON::colt_python);
     one.battle.world.StepSeconds(1.0);
-    EXPECT_EQ(one.battle.weapons().GetWeapon(WEAPON::bazoka)->DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(one.battle.weapons().GetWeapon(WEAPON::bazoka)->State().iCurrentAmmo, stock);
     EXPECT_TRUE(one.battle.landings->shots.empty());
 }
 
@@ -280,7 +280,7 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     one.battle.Tap(kOpenField);
     ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
     // The saved magazine field is never kept up to date, so it does not count.
-    one.record().DATA().iCurrentAmmoInMagazin = one.record().iAmmoInMagazine;
+    one.record().State().iCurrentAmmoInMagazine = one.record().iAmmoInMagazine;
     ASSERT_TRUE(one.battle.Press("buResetGun"));
     EXPECT_TRUE(hand.bLOADING_MAGAZINE());
     one.battle.world.StepSeconds(2.1);
@@ -319,7 +319,7 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     auto scale = [&](int slot) {
         return slots[static_cast<std::size_t>(slot)]->transform().localScale().x;
     };
-    const std::string stock = std::to_string(one.record().DATA().iCurrentAmmo);
+    const std::string stock = std::to_string(one.record().State().iCurrentAmmo);
     // Two guns equipped: the other slots are hidden; the starting gun shows no number.
     for (std::size_t i = 0; i < slots.size(); ++i)
         EXPECT_EQ(slots[i]->gameObject().activeSelf(), i < 2) << "slot " << i;
@@ -329,10 +329,10 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     EXPECT_EQ(scale(0), GunSlotButton::kOtherScale);
 
     one.battle.Tap(kOpenField);
-    EXPECT_EQ(text(1), std::to_string(one.record().DATA().iCurrentAmmo));
+    EXPECT_EQ(text(1), std::to_string(one.record().State().iCurrentAmmo));
     EXPECT_NE(text(1), stock);
     one.battle.Choose(WEAPON::colt_python);
-    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
     EXPECT_EQ(scale(0), 1.0f);
     EXPECT_EQ(scale(1), GunSlotButton::kOtherScale);
 }

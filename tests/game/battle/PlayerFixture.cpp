@@ -52,9 +52,9 @@ PlayerFixture::PlayerFixture(int level, E::DIFFICUFT difficulty,
 
 void PlayerFixture::Equip(const std::vector<E::WEAPON>& guns) {
     for (GunData& gun : weapons().LIST_WEAPON) {
-        bool wanted = std::find(guns.begin(), guns.end(), gun.DATA().eWeapon) != guns.end();
-        gun.DATA().bEquiped = wanted;
-        if (wanted) gun.DATA().bUnlocked = true;
+        bool wanted = std::find(guns.begin(), guns.end(), gun.State().eWeapon) != guns.end();
+        gun.State().bEquipped = wanted;
+        if (wanted) gun.State().bUnlocked = true;
     }
     weapons().Init();
 }
@@ -62,11 +62,11 @@ void PlayerFixture::Equip(const std::vector<E::WEAPON>& guns) {
 void PlayerFixture::EquipLine(const std::vector<E::DEFENSE>& defenses, E::ITEM_LEVEL level) {
     for (DefenseData& defense : weapons().LIST_DEFENSE) {
         bool wanted =
-            std::find(defenses.begin(), defenses.end(), defense.DATA().eDefense) != defenses.end();
-        defense.DATA().bEquiped = wanted;
+            std::find(defenses.begin(), defenses.end(), defense.State().eDefense) != defenses.end();
+        defense.State().bEquipped = wanted;
         if (wanted) {
-            defense.DATA().bUnlocked = true;
-            defense.DATA().eLevel = level;
+            defense.State().bUnlocked = true;
+            defense.State().eLevel = level;
         }
     }
 }
@@ -80,7 +80,7 @@ void PlayerFixture::BeginWithGun() {
 }
 
 int PlayerFixture::Stock(E::SUPPORT support) {
-    return weapons().GetSupport(support)->DATA().iCurrentValue;
+    return weapons().GetSupport(support)->State().iCurrentValue;
 }
 
 void PlayerFixture::Down(engine::Vec2 at) {
@@ -104,7 +104,7 @@ void PlayerFixture::Choose(E::WEAPON gun) {
     if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
         canvas->GetComponentsInChildren(slots);
     for (GunSlotButton* slot : slots) {
-        if (slot->GUN_DATA && slot->GUN_DATA->DATA().eWeapon == gun) {
+        if (slot->GUN_DATA && slot->GUN_DATA->State().eWeapon == gun) {
             fingerAt_ = CentreOf(*slot->buChoose);
             engine::Input::InjectFingerDown(fingerAt_);
             world.Step();

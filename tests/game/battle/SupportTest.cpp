@@ -33,7 +33,7 @@ void PressSupport(PlayerFixture& battle, SUPPORT support) {
 void OpenSupports(PlayerFixture& battle, int stock = 5) {
     ASSERT_TRUE(battle.Press("buCallSupport"));
     for (SupportData& record : battle.weapons().LIST_SUPPORT)
-        record.DATA().iCurrentValue = stock;
+        record.State().iCurrentValue = stock;
     for (SupportButtons::Slot& unit : battle.supports().SUPPORT_UI.LIST_UI_SUPPORT)
         unit.SetStatusUI();
 }

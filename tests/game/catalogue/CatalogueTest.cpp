@@ -24,7 +24,7 @@ std::shared_ptr<GunData::Saved> Gun(E::WEAPON weapon, bool unlocked, bool equipp
     auto state = std::make_shared<GunData::Saved>();
     state->eWeapon = weapon;
     state->bUnlocked = unlocked;
-    state->bEquiped = equipped;
+    state->bEquipped = equipped;
     state->iCurrentAmmo = ammo;
     return state;
 }
@@ -42,8 +42,8 @@ TEST(Catalogue, AGunMissingFromTheSaveTakesItsDesignerDefaultAndIsWrittenBack) {
     EXPECT_EQ(player.LIST_WEAPON[0]->eWeapon, E::WEAPON::ak47);  // saved entries keep their place
     EXPECT_EQ(player.GetWeapon(E::WEAPON::ak47)->iCurrentAmmo, 77);
     const GunData& stun = *game.weapons().GetWeapon(E::WEAPON::stun_gun);
-    EXPECT_EQ(player.GetWeapon(E::WEAPON::stun_gun), &stun.DATA());  // shared, not copied
-    EXPECT_EQ(stun.DATA().iCurrentAmmo, stun.ORIGINAL_DATA.iCurrentAmmo);
+    EXPECT_EQ(player.GetWeapon(E::WEAPON::stun_gun), &stun.State());  // shared, not copied
+    EXPECT_EQ(stun.State().iCurrentAmmo, stun.ORIGINAL_DATA.iCurrentAmmo);
 
     auto reread = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(reread);
@@ -62,8 +62,8 @@ TEST(Catalogue, EquippedGunsFollowCatalogueOrderOnceEachHoweverOftenBound) {
 
     auto names = [&] {
         std::vector<E::WEAPON> out;
-        for (GunData* gun : game.weapons().LIST_EQUIPED_WEAPON)
-            out.push_back(gun->DATA().eWeapon);
+        for (GunData* gun : game.weapons().equippedGuns)
+            out.push_back(gun->State().eWeapon);
         return out;
     };
     EXPECT_EQ(names(), (std::vector{E::WEAPON::colt_python, E::WEAPON::m16}));
@@ -77,22 +77,22 @@ TEST(Catalogue, UnlockingShowsTheUnlockRewardOnlyForALockedPiece) {
     game.Start();
     int saves = game.hostCalls;
     GunData& p90 = *game.weapons().GetWeapon(E::WEAPON::fn_p90);
-    p90.SetbUNLOCKED(true);
+    p90.SetUnlocked(true);
     ASSERT_EQ(game.rewardPopups, 1);
     ASSERT_NE(game.shownRewards[0], nullptr);
     EXPECT_EQ(game.shownRewards[0]->eReward, E::REWARD::unlock_gun_ar15);
     EXPECT_TRUE(game.player().GetWeapon(E::WEAPON::fn_p90)->bUnlocked);
 
-    p90.SetbUNLOCKED(true);   // already unlocked
-    p90.SetbUNLOCKED(false);  // locks without a popup
+    p90.SetUnlocked(true);   // already unlocked
+    p90.SetUnlocked(false);  // locks without a popup
     EXPECT_EQ(game.rewardPopups, 1);
-    EXPECT_FALSE(p90.bUNLOCKED());
+    EXPECT_FALSE(p90.IsUnlocked());
 
-    game.weapons().GetDefense(E::DEFENSE::metal)->SetbUNLOCKED(true);
+    game.weapons().GetDefense(E::DEFENSE::metal)->SetUnlocked(true);
     EXPECT_EQ(game.shownRewards.back()->eReward, E::REWARD::unlock_defense_metal);
     DefenseData& home = *game.weapons().GetDefense(E::DEFENSE::home);
-    home.SetbUNLOCKED(false);
-    home.SetbUNLOCKED(true);  // home has no reward record: the popup gets none
+    home.SetUnlocked(false);
+    home.SetUnlocked(true);  // home has no reward record: the popup gets none
     EXPECT_EQ(game.rewardPopups, 3);
     EXPECT_EQ(game.shownRewards.back(), nullptr);
     EXPECT_EQ(game.hostCalls, saves) << "writing bUNLOCKED must not save";
@@ -108,15 +108,15 @@ TEST(Catalogue, UnlockByLevelNeverOpensACoinOnlyGun) {
     bazoka.iLevelToUnlock = 0;
     game.player().LIST_STAR = {3, 3};
     shotgun.CheckUnlockWithLevel();
-    EXPECT_FALSE(shotgun.bUNLOCKED());
+    EXPECT_FALSE(shotgun.IsUnlocked());
     EXPECT_EQ(game.rewardPopups, 0);
 
     int saves = game.hostCalls;
     game.player().LIST_STAR = {3, 3, 1};
     shotgun.CheckUnlockWithLevel();
     bazoka.CheckUnlockWithLevel();
-    EXPECT_TRUE(shotgun.bUNLOCKED());
-    EXPECT_FALSE(bazoka.bUNLOCKED());
+    EXPECT_TRUE(shotgun.IsUnlocked());
+    EXPECT_FALSE(bazoka.IsUnlocked());
     EXPECT_EQ(game.rewardPopups, 1);
     EXPECT_EQ(game.hostCalls, saves + 1);
 }
@@ -192,18 +192,18 @@ TEST(Catalogue, AnUpgradeSwitchLivesInTheSavedEntry) {
     PlayerData saved;
     auto on = std::make_shared<UpgradeData::Saved>();
     on->eUpgrade = E::KIND_OF_UPGRADE::freeze_time50;
-    on->bEquiped = true;
+    on->bEquipped = true;
     saved.LIST_UPGRADE = {on};
     WriteSave(game, saved);
     game.Start();
 
     UpgradeData& freeze = *game.upgrades().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50);
     UpgradeData& grenade = *game.upgrades().GetUpgrade(E::KIND_OF_UPGRADE::grenade_range25);
-    EXPECT_TRUE(freeze.bEQUIPED());
+    EXPECT_TRUE(freeze.IsOn());
     // The bound record keeps a state of its own; switching writes the saved entry.
-    EXPECT_NE(&freeze.DATA(), game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50));
+    EXPECT_NE(&freeze.State(), game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50));
     freeze.Remove();
-    EXPECT_FALSE(game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50)->bEquiped);
+    EXPECT_FALSE(game.player().GetUpgrade(E::KIND_OF_UPGRADE::freeze_time50)->bEquipped);
 
     for (UpgradeData& u : game.upgrades().LIST_UPGRADE_IN_GAME)
         u.Remove();
@@ -214,7 +214,7 @@ TEST(Catalogue, AnUpgradeSwitchLivesInTheSavedEntry) {
     freeze.Upgrade();
     freeze.Upgrade();
     grenade.Upgrade();
-    EXPECT_EQ(game.upgrades().GetTotalStarEquied(), 11);
+    EXPECT_EQ(game.upgrades().GetTotalStarEquipped(), 11);
 }
 
 }  // namespace

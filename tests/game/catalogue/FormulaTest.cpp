@@ -141,16 +141,16 @@ TEST_F(FormulaTest, ZombieHitPointsGrowWithDifficultyLevelAndWave) {
         ZombieData zombie;
         zombie.bIsBoss = c.boss;
         zombie.iHpBase = c.base;
-        game.player().CURRENT_DIFFICUFT = c.difficulty;
+        game.player().CURRENT_DIFFICULTY = c.difficulty;
         EXPECT_EQ(zombie.GetHp(c.level, c.wave), c.expected) << EnumName(c.difficulty);
     }
 
     // An unknown difficulty works with the constants the record already holds.
     ZombieData zombie;
     zombie.iHpBase = 10;
-    game.player().CURRENT_DIFFICUFT = E::DIFFICUFT::normal;
+    game.player().CURRENT_DIFFICULTY = E::DIFFICUFT::normal;
     (void)zombie.GetHp(1, 0);
-    game.player().CURRENT_DIFFICUFT = static_cast<E::DIFFICUFT>(7);
+    game.player().CURRENT_DIFFICULTY = static_cast<E::DIFFICUFT>(7);
     EXPECT_EQ(zombie.GetHp(3, 4), 51);
 }
 

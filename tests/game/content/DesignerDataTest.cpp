@@ -270,7 +270,7 @@ TEST(DesignerData, EveryPictureAndSoundItNamesIsInTheAssetIndex) {
     for (const auto& x : d.gearSprites.LIST_SHIELD_FOR_ZOMBIE)
         names.push_back(x.sprSprite);
     for (const auto& x : d.supportSprites)
-        names.push_back(x.spriSprite);
+        names.push_back(x.sprSprite);
     for (const auto& [number, level] : d.levels) {
         names.insert(names.end(), {level.sprBackground, level.sprBackgroundFrame});
     }

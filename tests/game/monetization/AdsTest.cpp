@@ -27,7 +27,7 @@ struct DrivenAds : ::testing::Test {
     void SetUp() override {
         game.Start();
         game.world.StepSeconds(AdManager::kInitDelaySeconds + 0.1);
-        ASSERT_TRUE(game.ads().bIsInit);
+        ASSERT_TRUE(game.ads().initialized_);
     }
 
     // Opens the video gifts and takes the first one.

@@ -47,10 +47,10 @@ struct DrivenHost : ::testing::Test {
 TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     int paid = 0;
     int replaced = 0;
-    HostBridge& bridge = HostBridge::single();
+    HostBridge& bridge = HostBridge::Get();
     EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
-    bridge.CallAdEvent(HostRequest::DeLock1, {&replaced, [&replaced] { ++replaced; }});
-    bridge.CallAdEvent(HostRequest::DeLock1, {&paid, [&paid] { ++paid; }});
+    bridge.WatchVideo(HostRequest::DeLock1, {&replaced, [&replaced] { ++replaced; }});
+    bridge.WatchVideo(HostRequest::DeLock1, {&paid, [&paid] { ++paid; }});
     EXPECT_EQ(host->calls.back(), (FakeHost::Made{"GameVideo1", {"1"}}));
     EXPECT_TRUE(game.Logged("视频广告DeLock1"));
 
@@ -64,7 +64,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
                    Case{"one", 1, "此委托没有数据one"}}) {
         SCOPED_TRACE(c.report);
         game.world.log().Clear();
-        HostPlayer::SendMessage(HostBridge::objName, "AdSuccessCallBack", c.report);
+        HostPlayer::SendMessage(HostBridge::kObjectName, "AdSuccessCallBack", c.report);
         game.world.Step();
         EXPECT_EQ(paid, c.paid);
         if (c.log) {
@@ -73,7 +73,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     }
     EXPECT_EQ(replaced, 0) << "the second request took the first one's place";
     HostPlayer::SendMessage("NoSuchObject", "AdSuccessCallBack", "1");
-    HostPlayer::SendMessage(HostBridge::objName, "NoSuchHandler", "1");
+    HostPlayer::SendMessage(HostBridge::kObjectName, "NoSuchHandler", "1");
     game.world.Step();
     EXPECT_TRUE(game.Logged("HOST: no object NoSuchObject hears AdSuccessCallBack(1)"));
     EXPECT_TRUE(game.Logged("HOST: AndroidObj has no handler NoSuchHandler(1)"));
@@ -82,7 +82,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
 TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     host->failing = "chaping";
     game.player().iGem = 777;
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
     EXPECT_EQ(host->calls.back().method, "chaping");
     EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
     EXPECT_EQ(game.SavedGems(), 777);
@@ -98,11 +98,11 @@ TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
     actions.Quit();
-    HostBridge& bridge = HostBridge::single();
-    bridge.Ad2Func();
-    bridge.KeFu();
-    bridge.MoreGame();
-    bridge.Hide();
+    HostBridge& bridge = HostBridge::Get();
+    bridge.ShowFullScreenAd();
+    bridge.OpenCustomerService();
+    bridge.OpenMoreGames();
+    bridge.SendHide();
     bridge.QuitGame();
     std::vector<std::string> methods;
     for (const FakeHost::Made& call : host->calls) {

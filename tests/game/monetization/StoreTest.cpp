@@ -49,7 +49,7 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
                       storeReady ? TestStore::PriceText(pack.fPriceDollar)
                                  : NumberText::Shortest(pack.fPriceDollar) + " $");
             EXPECT_EQ(TextIn(shop, row + "txtSale"),
-                      i == 0 ? "<none>" : "+" + std::to_string(pack.iPrecentSale) + "%");
+                      i == 0 ? "<none>" : "+" + std::to_string(pack.iPercentSale) + "%");
         }
         EXPECT_EQ(TextIn(shop, "pack_1/txtPrice"), storeReady ? "US$0.99" : "0.99 $");
     }

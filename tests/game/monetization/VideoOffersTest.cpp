@@ -32,8 +32,8 @@ struct Offers {
     }
     [[nodiscard]] bool Playing() { return game.services().video->playing(); }
     [[nodiscard]] float Volumes() {
-        return SoundPlayer::Instance->m_audioSource->volume() +
-               MusicPlayer::Instance->m_audioSource->volume();
+        return SoundPlayer::Instance->audioSource->volume() +
+               MusicPlayer::Instance->audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;

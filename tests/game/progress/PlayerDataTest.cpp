@@ -71,7 +71,7 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
 // A record that uses every list and a member of every saved enumeration.
 PlayerData FullRecord() {
     PlayerData p;
-    p.CURRENT_DIFFICUFT = E::DIFFICUFT::nightmare;
+    p.CURRENT_DIFFICULTY = E::DIFFICUFT::nightmare;
     p.bFirstGame = true;
     p.iCurrentLevel = 44;
     p.iGem = -3;
@@ -82,9 +82,9 @@ PlayerData FullRecord() {
         s->eWeapon = static_cast<E::WEAPON>(w);
         s->eLevel = static_cast<E::ITEM_LEVEL>(w % 7);
         s->bUnlocked = w % 2 == 0;
-        s->bEquiped = w % 3 == 0;
+        s->bEquipped = w % 3 == 0;
         s->iCurrentAmmo = 1000 + w;
-        s->iCurrentAmmoInMagazin = w;
+        s->iCurrentAmmoInMagazine = w;
         s->bIsDefaultGun = w == 0;
         p.LIST_WEAPON.push_back(s);
     }
@@ -94,18 +94,18 @@ PlayerData FullRecord() {
         s->eLevel = E::ITEM_LEVEL::level_7;
         s->bDefault = d == 0;
         s->bUnlocked = true;
-        s->bEquiped = d != 1;
+        s->bEquipped = d != 1;
         p.LIST_DEFENSE.push_back(s);
     }
     for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
         auto s = std::make_shared<UpgradeData::Saved>();
         s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
-        s->bEquiped = u % 2 == 1;
+        s->bEquipped = u % 2 == 1;
         p.LIST_UPGRADE.push_back(s);
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
         auto s = std::make_shared<SupportData::Saved>();
-        s->_support = static_cast<E::SUPPORT>(k);
+        s->eSupport = static_cast<E::SUPPORT>(k);
         s->iCurrentValue = 7 * k;
         p.LIST_SUPPORT.push_back(s);
     }
@@ -125,7 +125,7 @@ std::vector<State> Values(const std::vector<std::shared_ptr<State>>& list) {
 }
 
 void ExpectSame(const PlayerData& a, const PlayerData& b) {
-    EXPECT_EQ(a.CURRENT_DIFFICUFT, b.CURRENT_DIFFICUFT);
+    EXPECT_EQ(a.CURRENT_DIFFICULTY, b.CURRENT_DIFFICULTY);
     EXPECT_EQ(a.bFirstGame, b.bFirstGame);
     EXPECT_EQ(a.iCurrentLevel, b.iCurrentLevel);
     EXPECT_EQ(a.iGem, b.iGem);
@@ -188,11 +188,11 @@ TEST(SaveDocument, MissingElementsKeepDefaultsAndStrangersAreSkipped) {
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->iGem, 200);
     EXPECT_EQ(p->iCurrentDay, -1);
-    EXPECT_EQ(p->CURRENT_DIFFICUFT, E::DIFFICUFT::easy);
+    EXPECT_EQ(p->CURRENT_DIFFICULTY, E::DIFFICUFT::easy);
     EXPECT_EQ(p->iCurrentLevel, 4);
     EXPECT_EQ(p->LIST_STAR, (std::vector<int>{2, 1}));
     ASSERT_EQ(p->LIST_SUPPORT.size(), 1u);
-    EXPECT_EQ(p->LIST_SUPPORT[0]->_support, E::SUPPORT::poison);
+    EXPECT_EQ(p->LIST_SUPPORT[0]->eSupport, E::SUPPORT::poison);
     EXPECT_EQ(p->LIST_SUPPORT[0]->iCurrentValue, 0);
 }
 

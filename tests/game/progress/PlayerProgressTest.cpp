@@ -63,7 +63,7 @@ TEST(PlayerProgress, AFirstStartWritesANewPlayersSave) {
     auto saved = SaveFile::Read(game.savePath(), &error);
     ASSERT_TRUE(saved) << error;
     EXPECT_EQ(saved->iGem, 200);
-    EXPECT_EQ(saved->CURRENT_DIFFICUFT, E::DIFFICUFT::easy);
+    EXPECT_EQ(saved->CURRENT_DIFFICULTY, E::DIFFICUFT::easy);
     EXPECT_EQ(saved->iCurrentLevel, 0);
     EXPECT_TRUE(saved->LIST_STAR.empty());
     EXPECT_EQ(saved->iCurrentDay, -1);
@@ -122,11 +122,11 @@ TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         manager.PATH_OF_PLAYER_DATA_XML = game.savePath();
 
         manager.LoadDataPlayer();
-        EXPECT_EQ(manager.THE_DATA_PLAYER().iGem, 200);
+        EXPECT_EQ(manager.Record().iGem, 200);
         EXPECT_EQ(engine::ReadWholeFile(game.savePath()), bytes) << "read, not yet replaced";
         EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").empty());
 
-        manager.SaveDataPlayer();
+        manager.ProgressChanged();
         auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(engine::ReadWholeFile(kept[0]), bytes);
@@ -137,7 +137,7 @@ TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         EXPECT_EQ(warnings, 1u) << "one line says the save cannot be read";
         EXPECT_TRUE(SaveFile::Read(game.savePath(), nullptr));
 
-        manager.SaveDataPlayer();  // moved once only
+        manager.ProgressChanged();  // moved once only
         EXPECT_EQ(FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").size(), 1u);
     }
 
@@ -194,7 +194,7 @@ TEST(PlayerProgress, ResetForgetsEverythingAndStartsANewPlayer) {
     game.Start();
     game.player().iGem = 5;
     game.player().LIST_STAR = {3};
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
     engine::Settings::SetString("Sound", "off");
     engine::GameObject* firstTutorial = game.manager().TutorialSystem();
 
@@ -215,22 +215,22 @@ TEST(PlayerProgress, SavesAreReportedAsDoneOnlyWhenWritten) {
     game.world.log().Clear();
     const fs::path saved = game.manager().PATH_OF_PLAYER_DATA_XML;
     game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
-    game.manager().SaveDataPlayer();
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
+    game.manager().ProgressChanged();
     EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 1u)
         << "said once while it goes on failing";
     EXPECT_FALSE(game.world.log().Contains("SAVE DONE"));
     game.manager().PATH_OF_PLAYER_DATA_XML = saved;
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
     EXPECT_TRUE(game.world.log().Contains("SAVE DONE"));
     game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
     EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 2u)
         << "and again once it failed anew";
 
     game.manager().PATH_OF_PLAYER_DATA_XML.clear();  // an empty path does nothing at all
     int calls = game.hostCalls;
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
     EXPECT_EQ(game.hostCalls, calls);
     EXPECT_EQ(game.manager().DeserialzerPlayerData(), std::nullopt);
     EXPECT_TRUE(game.world.log().Contains("SERIALZER: NO FILE EXITS"));
@@ -260,7 +260,7 @@ TEST(PlayerProgress, StarsOfAVictoryFollowTheDifficulty) {
     game.Start();
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, -1}, {-1, -1}};
     for (auto [difficulty, stars] : cases) {
-        game.player().CURRENT_DIFFICUFT = static_cast<E::DIFFICUFT>(difficulty);
+        game.player().CURRENT_DIFFICULTY = static_cast<E::DIFFICUFT>(difficulty);
         EXPECT_EQ(game.manager().CalculateStar(), stars) << difficulty;
     }
 }

@@ -20,7 +20,7 @@
 #include "game/scenario/Recording.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/scenario/ScenarioSession.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -80,7 +80,7 @@ struct TestGame {
 
     TestGame() {
         GameObject& managers = engine::CreateGameObject("Managers");
-        managers.AddComponent<TheScenarioManager>();
+        managers.AddComponent<ScenarioLinks>();
         GameObject& camera = engine::CreateGameObject("Main Camera");
         camera.transform().SetLocalPosition({1.0f, 0.5f, 0.0f});  // the world is not the screen
         camera.AddComponent<engine::Camera>();
@@ -108,7 +108,7 @@ struct TestGame {
         pause_ = &Panel("pause", {0, 0}, {1920, 1080}, popups.transform());
         MakeButton("buResume", {0, 0}, pause_->transform(), "resume");
         pause_->SetActive(false);
-        TheScenarioManager::Instance->LINKS.popups = [this](std::vector<PopupState>& out) {
+        ScenarioLinks::Instance->LINKS.popups = [this](std::vector<PopupState>& out) {
             if (pause_->activeInHierarchy()) out.push_back({"pause", pause_});
             return true;
         };

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/scenario/ScenarioSession.h"
 #include "game/scenario/StateLog.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "tests/game/GameFixture.h"
 
 namespace game {
@@ -22,7 +22,7 @@ struct StateLogTest : ::testing::Test {
     GameFixture game;
     std::filesystem::path file = game.world.dataFolder() / "state.jsonl";
 
-    StateLinks& links() { return TheScenarioManager::Instance->LINKS; }
+    StateLinks& links() { return ScenarioLinks::Instance->LINKS; }
 
     std::vector<std::string> Lines() {
         std::ifstream in(file);

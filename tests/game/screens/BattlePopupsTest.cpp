@@ -64,7 +64,7 @@ struct BattlePopups : ::testing::Test {
                    ->color() == engine::Color::White();
     }
     [[nodiscard]] static bool MusicPlays() {
-        return MusicPlayer::Instance && MusicPlayer::Instance->m_audioSource->isPlaying();
+        return MusicPlayer::Instance && MusicPlayer::Instance->audioSource->isPlaying();
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpwa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " level " + std::to_string(c.level));
-        game.player().CURRENT_DIFFICUFT = c.difficulty;
+        game.player().CURRENT_DIFFICULTY = c.difficulty;
         game.player().LIST_STAR = c.before;
         game.player().iCurrentLevel = c.level;
         game.ui().HideAll();
@@ -102,7 +102,7 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemOnlyUpwa
 }
 
 TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAndTheGems) {
-    game.player().CURRENT_DIFFICUFT = DIFFICUFT::normal;
+    game.player().CURRENT_DIFFICULTY = DIFFICUFT::normal;
     engine::Time::SetTimeScale(0.0f);
     game.ui().Show(POP_UP::victory);
     auto& victory = *game.ui().PopupObject(POP_UP::victory)->GetComponent<VictoryPopup>();
@@ -162,7 +162,7 @@ TEST_F(BattlePopups, TheVictoryThatFirstWinsTheThirdLevelAsksForARatingOnceTheGe
 
 TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
     game.manager().eMode = PlayerProgress::MODE::Debug;
-    game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
+    game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
     game.ui().Show(POP_UP::victory);
     game.world.StepSeconds(4.0);
     EXPECT_TRUE(game.player().LIST_STAR.empty());

@@ -210,7 +210,7 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
         EXPECT_TRUE(Claimable(2));
         putAway();
         EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
-        game.manager().SaveDataPlayer();
+        game.manager().ProgressChanged();
         auto saved = SaveFile::Read(game.savePath(), nullptr);
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->iCurrentDay, 4);

@@ -196,7 +196,7 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
         ASSERT_TRUE(DifficultiesShow());
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
         EXPECT_EQ(OnDifficulties<engine::Text>("txtLevel").text(), "LEVEL 1");
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, c.preselected);
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, c.preselected);
         const std::string stars = "ui/stars_" + std::to_string(std::max(c.stars, 0));
         EXPECT_EQ(OnDifficulties<engine::Image>("imaStarOfLevel").sprite(), Art(stars.c_str()));
         EXPECT_EQ(OnDifficulties<engine::Image>("buNormal").sprite(),
@@ -214,11 +214,11 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
                               Choice{"buNormal", DIFFICUFT::normal, c.normalOpen},
                               Choice{"buEasy", DIFFICUFT::easy, true}}) {
             SCOPED_TRACE(choice.button);
-            const DIFFICUFT before = game.player().CURRENT_DIFFICUFT;
+            const DIFFICUFT before = game.player().CURRENT_DIFFICULTY;
             ASSERT_TRUE(game.Press(choice.button));
             if (choice.open) {
                 EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
-                EXPECT_EQ(game.player().CURRENT_DIFFICUFT, choice.difficulty);
+                EXPECT_EQ(game.player().CURRENT_DIFFICULTY, choice.difficulty);
                 EXPECT_EQ(
                     OnDifficulties<engine::Image>("m_tranOfButtonChoose")
                         .transform()
@@ -228,7 +228,7 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
                 continue;
             }
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
-            EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
+            EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
             ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"),
                       NoticePopup::TextOf(NoticePopup::NOTE::no_enought_star));
@@ -249,7 +249,7 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
     ASSERT_TRUE(game.Press("buEasy"));
     ASSERT_TRUE(game.Press("buStart"));
     EXPECT_EQ(game.player().iCurrentLevel, 1);
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::easy);
     EXPECT_TRUE(game.world.log().Contains("START"));
     std::vector<SOUND> heard = game.Heard();
     ASSERT_FALSE(heard.empty());
@@ -347,7 +347,7 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         for (const char* button : c.before)
             ASSERT_TRUE(game.Press(button));
         const bool popup = DifficultiesShow();
-        game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
+        game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
         game.manager().LINKS.tutorialAllowsPress = [] { return false; };
         game.Heard();
         ASSERT_TRUE(game.Press(c.refused));
@@ -358,7 +358,7 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         EXPECT_EQ(Page(), "1/3");
         EXPECT_EQ(DifficultiesShow(), popup);
         EXPECT_FALSE(game.ui().AnyShowing());
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::nightmare);
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::nightmare);
         EXPECT_FALSE(game.scenes().IsChanging());
     }
 }

@@ -93,7 +93,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
 
     // Level 1 on easy, the only way open.
     ASSERT_TRUE(game.Press("buButtonLevel"));
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, Kinds::DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICULTY, Kinds::DIFFICUFT::easy);
     ASSERT_TRUE(game.Press("buStart"));
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
@@ -137,7 +137,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_EQ(Scene(), "LevelSelection");
     saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->GetUpgrade(Kinds::KIND_OF_UPGRADE::weapon_damage5)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(Kinds::KIND_OF_UPGRADE::weapon_damage5)->bEquipped);
 }
 
 TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {

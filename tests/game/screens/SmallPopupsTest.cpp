@@ -118,7 +118,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     game.GoTo(SCENE::LevelSelection);
     game.player().iGem = 999;
     game.player().LIST_STAR = {3, 3};
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
 
     game.ui().Show(POP_UP::about_us);
     ASSERT_TRUE(game.Press("buResetGame"));

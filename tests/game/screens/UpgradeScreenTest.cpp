@@ -39,7 +39,7 @@ struct UpgradeScreenTest : ::testing::Test {
     }
     [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
     [[nodiscard]] bool On(KIND upgrade) {
-        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->bEQUIPED();
+        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->IsOn();
     }
     [[nodiscard]] engine::Color TintOf(const char* button) {
         return game.OnScreen<engine::Image>(std::string("m_BoardInfo/") + button)->color();
@@ -89,12 +89,12 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
         // Each switch is saved at once.
         auto saved = Saved();
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquiped, On(step.upgrade));
+        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquipped, On(step.upgrade));
     }
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquied(), 6);
+    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquipped(), 6);
 }
 
 TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
@@ -155,7 +155,7 @@ TEST_F(UpgradeScreenTest, LeavingSavesTheProgressAndGoesBackToTheMap) {
     auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 321);
-    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquipped);
 }
 
 TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {

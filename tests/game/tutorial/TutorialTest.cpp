@@ -24,7 +24,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -112,7 +112,7 @@ public:
     [[nodiscard]] bool On(SCENE scene) {
         return services().scenes().Current() == scene && !services().scenes().IsChanging();
     }
-    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
+    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->Record(); }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
@@ -199,7 +199,7 @@ public:
     // A finger on the zombie nearest the line until the battle ends, held down as a player
     // holds it to keep firing; the panel's supports are thrown at the thickest crowd.
     bool FightToTheEnd(double seconds) {
-        TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
+        ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
             if (ui().IsShowing(POP_UP::victory) || ui().IsShowing(POP_UP::gameover)) {
@@ -266,7 +266,7 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
     EXPECT_TRUE(
-        PlayerProgress::Instance->THE_DATA_PLAYER().GetWeapon(Kinds::WEAPON::fn_p90)->bEquiped);
+        PlayerProgress::Instance->Record().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
 }
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
@@ -284,7 +284,7 @@ TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints)
     game.Follow({{TUTORIAL::weapon, 0, "buReceive"},
                  {TUTORIAL::weapon, 1, "buEquip#2"},
                  {TUTORIAL::weapon, 2, "buStart"}});
-    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquiped);
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquipped);
     // The battle's own sequence follows.
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 0); }, 10.0));
 }

@@ -43,7 +43,7 @@ DefenseData::Saved ArmoryFixture::OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL
     state.eLevel = level;
     state.bDefault = defense == E::DEFENSE::home;
     state.bUnlocked = true;
-    state.bEquiped = defense == E::DEFENSE::home;
+    state.bEquipped = defense == E::DEFENSE::home;
     return state;
 }
 
@@ -57,7 +57,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     seeded.iGem = save.gems;
     seeded.LIST_STAR.assign(static_cast<std::size_t>(save.levelsWon), 1);
     seeded.iCurrentLevel = save.level;
-    seeded.CURRENT_DIFFICUFT = save.difficulty;
+    seeded.CURRENT_DIFFICULTY = save.difficulty;
     seeded.LIST_WEAPON = Shared(save.guns);
     seeded.LIST_DEFENSE = Shared(save.defenses);
     seeded.LIST_SUPPORT = Shared(save.supports);

@@ -98,8 +98,8 @@ bool Shows(ArmoryFixture& armory, std::size_t row) {
 
 std::vector<E::WEAPON> Equipped(ArmoryFixture& armory) {
     std::vector<E::WEAPON> guns;
-    for (GunData* gun : armory.game.weapons().LIST_EQUIPED_WEAPON)
-        guns.push_back(gun->DATA().eWeapon);
+    for (GunData* gun : armory.game.weapons().equippedGuns)
+        guns.push_back(gun->State().eWeapon);
     return guns;
 }
 
@@ -108,12 +108,12 @@ using Price = std::function<int(ArmoryFixture&)>;
 
 int UpgradePrice(ArmoryFixture& a, E::DEFENSE defense) {
     DefenseData& record = a.Defense(defense);
-    return record.GetPriceToUpgrade(record.DATA().eLevel);
+    return record.GetPriceToUpgrade(record.State().eLevel);
 }
 
 int UpgradePrice(ArmoryFixture& a, E::WEAPON gun) {
     GunData& record = a.Gun(gun);
-    return record.GetPriceToUpgrade(record.DATA().eLevel);
+    return record.GetPriceToUpgrade(record.State().eLevel);
 }
 
 TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChangesNothing) {
@@ -126,13 +126,13 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
         int change;
         SOUND sound;
     };
-    const auto level = [](GunData& gun) { return EnumValue(gun.DATA().eLevel); };
+    const auto level = [](GunData& gun) { return EnumValue(gun.State().eLevel); };
     const Case cases[] = {
         {"gun unlocked",
          {},
          {"press buThis#4", "press buUnlockNow"},
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToUnlock; },
-         [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).bUNLOCKED()}; },
+         [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).IsUnlocked()}; },
          1,
          SOUND::ui_purchase},
         {"gun upgraded",
@@ -146,28 +146,28 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
          {.guns = {Owned(E::WEAPON::fn_p90, 150)}},
          {"press buThis#4", "press buBuyAmmo"},
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToBuyAmmo; },
-         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).DATA().iCurrentAmmo; },
+         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).State().iCurrentAmmo; },
          100,
          SOUND::ui_purchase},
         {"defence unlocked",
          {},
          {"press buPanel#2", "press buThis#2", "press buUnlockNow"},
          [](ArmoryFixture& a) { return a.Defense(E::DEFENSE::metal).iPriceToUnlock; },
-         [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).bUNLOCKED()}; },
+         [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).IsUnlocked()}; },
          1,
          SOUND::ui_purchase},
         {"defence upgraded",
          {},
          {"press buPanel#2", "press buUpgrade"},
          [](ArmoryFixture& a) { return UpgradePrice(a, E::DEFENSE::home); },
-         [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).DATA().eLevel); },
+         [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).State().eLevel); },
          1,
          SOUND::ui_upgrade},
         {"support",
          {},
          {"press buPanel#3", "press buBuy"},
          [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).iPrice; },
-         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue; },
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).State().iCurrentValue; },
          1,
          SOUND::ui_purchase},
     };
@@ -322,10 +322,10 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
         bool full;
     };
     const auto ammo = [](W gun) {
-        return [gun](ArmoryFixture& a) { return a.Gun(gun).DATA().iCurrentAmmo; };
+        return [gun](ArmoryFixture& a) { return a.Gun(gun).State().iCurrentAmmo; };
     };
     const auto held = [](E::SUPPORT support) {
-        return [support](ArmoryFixture& a) { return a.Support(support).DATA().iCurrentValue; };
+        return [support](ArmoryFixture& a) { return a.Support(support).State().iCurrentValue; };
     };
     const Case cases[] = {
         // 40 gems buy 100 rounds: 7 missing cost 2.8 gems, paid as 3.
@@ -434,7 +434,7 @@ TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
     armory.ForgetSounds();
     Button(armory, "m_MainPanelSupport/buUpgrade")->onClick.Invoke();
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_click_next});
-    EXPECT_EQ(armory.Support(E::SUPPORT::freeze).DATA().iCurrentValue, 3);
+    EXPECT_EQ(armory.Support(E::SUPPORT::freeze).State().iCurrentValue, 3);
 }
 
 TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
@@ -489,25 +489,25 @@ TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTh
     armory.ForgetSounds();
     armory.Play({"press buEquip#6"});
     EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_equiped}));
-    EXPECT_FALSE(armory.Gun(W::m16).DATA().bEquiped);
+    EXPECT_FALSE(armory.Gun(W::m16).State().bEquipped);
     EXPECT_EQ(Equipped(armory).size(), 5u);
 
     // The third slot gives its gun back; the starting gun's slot gives nothing.
     armory.ForgetSounds();
     armory.Play({"press m_mainEquitpedWeapon/_button#3", "press m_mainEquitpedWeapon/_button#1"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
-    EXPECT_FALSE(armory.Gun(W::shotgun2barrel).DATA().bEquiped);
+    EXPECT_FALSE(armory.Gun(W::shotgun2barrel).State().bEquipped);
     EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[2], "buEquip")), "ui/button_equip");
     EXPECT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47}));
 
     // The next gun takes the freed slot, and the battle takes the guns in the order equipped.
     armory.Play({"press buEquip#6"});
-    EXPECT_TRUE(armory.Gun(W::m16).DATA().bEquiped);
+    EXPECT_TRUE(armory.Gun(W::m16).State().bEquipped);
     EXPECT_EQ(Face(PartOf(Slot(armory, ArmoryLayout::kGunBar, 3), "Icon")),
               armory.Gun(W::m16).sprIcon);
     EXPECT_EQ(Equipped(armory),
               (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47, W::m16}));
-    EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquiped, false) << "saved when left";
+    EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquipped, false) << "saved when left";
 }
 
 TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
@@ -517,7 +517,7 @@ TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
     armory.ForgetSounds();
     armory.Play({"press buEquip#2"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_equiped});
-    EXPECT_TRUE(armory.Defense(D::metal).DATA().bEquiped);
+    EXPECT_TRUE(armory.Defense(D::metal).State().bEquipped);
     auto slot = [&armory](std::size_t k) -> engine::Button& {
         return Slot(armory, ArmoryLayout::kDefenseBar, k);
     };
@@ -531,8 +531,8 @@ TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
     armory.ForgetSounds();
     armory.Play({"press m_mainEquitpedDefense/_button#1", "press m_mainEquitpedDefense/_button#2"});
     EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_cannot}));
-    EXPECT_TRUE(armory.Defense(D::home).DATA().bEquiped);
-    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
+    EXPECT_TRUE(armory.Defense(D::home).State().bEquipped);
+    EXPECT_FALSE(armory.Defense(D::metal).State().bEquipped);
     EXPECT_EQ(Face(&slot(2)), "ui/equip_slot");
     EXPECT_EQ(Face(PartOf(*armory.armory().defenses().rows()[1], "buEquip")), "ui/button_equip");
 }
@@ -541,16 +541,16 @@ TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle
     using W = E::WEAPON;
     using D = E::DEFENSE;
     GunData::Saved p90 = Owned(W::fn_p90, 150);
-    p90.bEquiped = true;
+    p90.bEquipped = true;
     DefenseData::Saved metal = OwnedDefense(D::metal);
-    metal.bEquiped = true;
+    metal.bEquipped = true;
     ArmoryFixture armory({.guns = {p90}, .defenses = {metal}});
     ASSERT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::fn_p90}));
     armory.Play({"press buPanel#3", "press m_mainEquitpedWeapon/_button#2",
                  "press m_mainEquitpedDefense/_button#2", "press buPanel#1"});
     EXPECT_EQ(Equipped(armory), std::vector<W>{W::colt_python});
-    EXPECT_FALSE(armory.Gun(W::fn_p90).DATA().bEquiped);
-    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
+    EXPECT_FALSE(armory.Gun(W::fn_p90).State().bEquipped);
+    EXPECT_FALSE(armory.Defense(D::metal).State().bEquipped);
     EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[3], "buEquip")), "ui/button_equip");
 }
 
@@ -582,7 +582,7 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
     EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
-    EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquiped);
+    EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquipped);
     EXPECT_EQ(saved.GetSupport(E::SUPPORT::grenade)->iCurrentValue, 4);
     EXPECT_TRUE(saved.GetDefense(E::DEFENSE::metal)->bUnlocked);
 }
@@ -608,7 +608,7 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         ASSERT_GE(heard.size(), c.sounds.size());
         EXPECT_EQ(std::vector<SOUND>(heard.begin(), heard.begin() + c.sounds.size()), c.sounds);
         EXPECT_EQ(armory.game.player().iCurrentLevel, 5);
-        EXPECT_EQ(armory.game.player().CURRENT_DIFFICUFT, E::DIFFICUFT::normal);
+        EXPECT_EQ(armory.game.player().CURRENT_DIFFICULTY, E::DIFFICUFT::normal);
         if (std::string_view(c.scene) != "Gameplay") continue;
         ASSERT_TRUE(LevelDriver::Instance);
         EXPECT_EQ(LevelDriver::Instance->LEVEL_DATA,
@@ -628,38 +628,38 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
         {{"press buUpgrade"},
          false,
          [](ArmoryFixture& a) {
-             return a.Gun(W::colt_python).DATA().eLevel != E::ITEM_LEVEL::level_1;
+             return a.Gun(W::colt_python).State().eLevel != E::ITEM_LEVEL::level_1;
          }},
         {{"press buEquip#2"},
          false,
-         [](ArmoryFixture& a) { return a.Gun(W::shotgun).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return a.Gun(W::shotgun).State().bEquipped; }},
         {{"press m_mainEquitpedWeapon/_button#2"},
          false,
-         [](ArmoryFixture& a) { return !a.Gun(W::fn_p90).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return !a.Gun(W::fn_p90).State().bEquipped; }},
         {{"press buPanel#3", "press buBuy"},
          false,
-         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue != 3; }},
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).State().iCurrentValue != 3; }},
         {{"press buPanel#2", "press buUpgrade"},
          false,
          [](ArmoryFixture& a) {
-             return a.Defense(E::DEFENSE::home).DATA().eLevel != E::ITEM_LEVEL::level_1;
+             return a.Defense(E::DEFENSE::home).State().eLevel != E::ITEM_LEVEL::level_1;
          }},
         {{"press buStart"}, false, [](ArmoryFixture& a) { return a.game.scenes().IsChanging(); }},
         // Not guarded: the tabs, buying a gun outright, the defence bar.
         {{"press buPanel#3"},
          true,
          [](ArmoryFixture& a) { return ObjectOn(a, "m_MainPanelSupport")->activeSelf(); }},
-        {{"press buUnlockNow"}, true, [](ArmoryFixture& a) { return a.Gun(W::m16).bUNLOCKED(); }},
+        {{"press buUnlockNow"}, true, [](ArmoryFixture& a) { return a.Gun(W::m16).IsUnlocked(); }},
         {{"press m_mainEquitpedDefense/_button#2"},
          true,
-         [](ArmoryFixture& a) { return !a.Defense(E::DEFENSE::metal).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return !a.Defense(E::DEFENSE::metal).State().bEquipped; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
         GunData::Saved p90 = Owned(W::fn_p90, 150);
-        p90.bEquiped = true;
+        p90.bEquipped = true;
         DefenseData::Saved metal = OwnedDefense(E::DEFENSE::metal);
-        metal.bEquiped = true;
+        metal.bEquipped = true;
         ArmoryFixture armory(
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
         // The M16's row is shown, so that the unlock button stands ready.
@@ -727,7 +727,7 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     const std::string rate = Text(armory, "txtFireRate");
     ASSERT_TRUE(rate.starts_with("射速  ") && rate.ends_with(" 发/秒")) << rate;
     EXPECT_NEAR(std::stof(rate.substr(std::string("射速  ").size())),
-                1.0f / revolver.fTimeloadOrBullet, 0.05f);
+                1.0f / revolver.fTimeloadOfBullet, 0.05f);
     EXPECT_EQ(Text(armory, "txtMagazine"), "弹匣  " + std::to_string(revolver.iAmmoInMagazine));
     EXPECT_NEAR(std::stof(Text(armory, "txtRange").substr(std::string("范围  ").size())),
                 revolver.fRangeOfBullet, 0.005f);
@@ -748,7 +748,7 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     EXPECT_EQ(Text(armory, "txtFigures"),
               "伤害  " + std::to_string(grenade.GetDamage()) + "\n范围  " +
                   ArmoryLook::Number(grenade.fRange * 1.25f, 2) + "\n库存  " +
-                  std::to_string(grenade.DATA().iCurrentValue) + " / " +
+                  std::to_string(grenade.State().iCurrentValue) + " / " +
                   std::to_string(grenade.iMaxValue));
     EXPECT_GT(grenade.GetDamage(), grenade.iDamage);
     armory.Play({"press buThis#2"});

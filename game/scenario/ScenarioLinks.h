@@ -10,12 +10,12 @@
 
 namespace game {
 
-class TheScenarioManager : public engine::Component {
+class ScenarioLinks : public engine::Component {
 public:
     void Awake() override;
 
 public:
-    static engine::Ref<TheScenarioManager> Instance;
+    static engine::Ref<ScenarioLinks> Instance;
 
     StateLinks LINKS;
 };
