@@ -16,7 +16,7 @@
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 using testing_support::InstalledData;
 using testing_support::TestWorld;
-using POP_UP = game::ScreenManager::POP_UP;
+using POP_UP = game::PopupStack::POP_UP;
 
 // The shop's first showing: its objects wake, and the next frame fills its six rows.
 void BM_ShopFirstShown(benchmark::State& state) {
@@ -34,7 +34,7 @@ void BM_ShopFirstShown(benchmark::State& state) {
         game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         state.ResumeTiming();
-        game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
+        game::PopupStack::Instance->Show(POP_UP::shop);
         world.Step();
         state.PauseTiming();
         world.engine().Shutdown();
@@ -49,7 +49,7 @@ void BM_TestVideoFrame(benchmark::State& state) {
     TestWorld world;
     game::GameManagers::Create(*InstalledData::Records());
     world.StepSeconds(2.5);
-    game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
+    game::PopupStack::Instance->Show(POP_UP::shop);
     game::AdManager& ads = *game::AdManager::Instance;
     for (auto _ : state) {
         state.PauseTiming();

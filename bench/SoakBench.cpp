@@ -1,6 +1,6 @@
 // A soak: many battles in one process, as one long evening of play runs them. The bot plays
 // each battle headless through the finger (levels and difficulties in turn, a seed each); after
-// each one the game goes back to the level map through the screen manager, as a player does
+// each one the game goes back to the level map through the scene changer, as a player does
 // after a victory, and there, once the scene has settled, the program counts what lives: the
 // process's resident memory, the scene objects, the running routines and pending invokes, and
 // the handlers on the event hub. Flat counts and memory after the first battles mean that
@@ -34,7 +34,8 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/SceneChanger.h"
+#include "game/services/GameServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         std::string told;
         game::AutoPlayer& bot = game::AutoPlayer::Create(
             *services, [&told](const std::string& line, bool) { told = line; });
-        game::ScreenManager::Instance->LoadScene(SCENE::Gameplay);
+        services->scenes().ChangeTo(SCENE::Gameplay);
         double began = world.engine().clock().time();
         while (told.empty())
             world.Step();
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::ScreenManager::Instance->LoadScene(SCENE::LevelSelection);
+        game::SceneChanger::Instance->ChangeTo(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

@@ -4,14 +4,18 @@
 
 namespace game {
 
-GameCatalogue::GameCatalogue(Design design)
+GameCatalogue::GameCatalogue(Design design, const std::vector<Kinds::REWARD>& checkInDays)
     : eMode(design.eMode),
       LIST_INFO_GAME(std::move(design.LIST_INFO_GAME)),
       PRICE_CONFIG(design.PRICE_CONFIG),
       prefabTUTORIAL_SYSTEM(std::move(design.prefabTUTORIAL_SYSTEM)),
       TOTAL_LEVEL_IN_GAME(design.TOTAL_LEVEL_IN_GAME),
       LIST_IAP_CONFIG_FILE(std::move(design.LIST_IAP_CONFIG_FILE)),
-      LIST_REWARD(std::move(design.LIST_REWARD)) {}
+      LIST_REWARD(std::move(design.LIST_REWARD)) {
+    for (Kinds::REWARD day : checkInDays) {
+        if (const RewardData* reward = GetReward(day)) calendar_.push_back(*reward);
+    }
+}
 
 const InfoGame* GameCatalogue::GetGameInfo(Kinds::PLATFROM platform) const {
     return FirstWith(LIST_INFO_GAME, &InfoGame::ePlatform, platform);

@@ -1,8 +1,8 @@
 #pragma once
 // The designer's lists for the game as a whole, kept for the run: the rewards (video gifts,
-// unlocks, victory gems, check-in days), the gem packs of the store, the game information of
-// each platform (links, addresses, advertising identifiers), the price factors, the build
-// mode and the number of levels. They never change while the game runs.
+// unlocks, victory gems, check-in days) and the check-in calendar, the gem packs of the store, the
+// game information of each platform (links, addresses, advertising identifiers), the price factors,
+// the build mode and the number of levels. They never change while the game runs.
 
 #include <string>
 #include <vector>
@@ -31,7 +31,8 @@ public:
         std::vector<RewardData> LIST_REWARD;
     };
 
-    explicit GameCatalogue(Design design);
+    // `checkInDays`: the reward of each day of the check-in calendar, day 1 first.
+    GameCatalogue(Design design, const std::vector<Kinds::REWARD>& checkInDays);
 
     // The first record with that key, or nullptr.
     [[nodiscard]] const InfoGame* GetGameInfo(Kinds::PLATFROM platform) const;
@@ -39,6 +40,8 @@ public:
     [[nodiscard]] const ShopData* GetGemPack(Kinds::KIND_OF_IAP pack) const;
     // The game information the game runs with: the android record's.
     [[nodiscard]] const InfoGame* GameInfo() const;
+    // The check-in calendar: for each day in order, its reward record.
+    [[nodiscard]] const std::vector<RewardData>& CheckInCalendar() const { return calendar_; }
 
 public:
     // Debug opens every level and difficulty, lets upgrades be switched on without stars,
@@ -50,6 +53,9 @@ public:
     int TOTAL_LEVEL_IN_GAME = 0;
     std::vector<ShopData> LIST_IAP_CONFIG_FILE;
     std::vector<RewardData> LIST_REWARD;
+
+private:
+    std::vector<RewardData> calendar_;
 };
 
 }  // namespace game

@@ -21,9 +21,6 @@ class RewardData;
 struct GameLinks {
     // Shows the reward popup and hands it the record (none for a reward without a record).
     std::function<void(const RewardData* reward)> showReward;
-    // The share of the soldier's defence line still standing (1 for an untouched line), or
-    // nothing when no battle is running.
-    std::function<std::optional<float>()> defenseShare;
     // The reward popup's double-gem offer has been taken.
     std::function<bool()> victoryGemDoubled;
     // Runs a named operation of the host application that embeds the game.

@@ -22,11 +22,13 @@
 #include "game/progress/SaveAtFrameEnd.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/RewardRoute.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ScreenBattlePopups.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/CheckInPopup.h"
-#include "game/screens/popups/RewardPopup.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -38,29 +40,6 @@ constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
 // The host application hears every save, and every step of the tutorial.
 void TellTheHost() {
     HostCalls::Call("chaping");
-}
-
-// The popup of `kind` that the canvas built; the game cannot run without it.
-template <class Popup>
-Popup& BuiltPopup(const PopupCanvas::Built& popups, ScreenManager::POP_UP kind) {
-    const auto& entry = popups.popups[static_cast<std::size_t>(kind)];
-    Popup* popup = entry.objPopup ? entry.objPopup->GetComponent<Popup>() : nullptr;
-    if (!popup) {
-        throw std::logic_error("GameManagers::Create: the popup canvas has no " +
-                               std::string(EnumName(kind)) + " popup");
-    }
-    return *popup;
-}
-
-// The check-in calendar holds its own reward record for each of its days, in day order.
-void SetCalendar(const DesignerData& data, CheckInPopup& calendar) {
-    for (Kinds::REWARD day : data.checkInCalendar) {
-        for (const RewardData& reward : data.game.LIST_REWARD) {
-            if (reward.eReward != day) continue;
-            calendar.LIST_REWARD.push_back(reward);
-            break;
-        }
-    }
 }
 
 // What the test store sells and the test host opens, from the designer's packs and links.
@@ -94,7 +73,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     auto& services = object.AddComponent<GameServices>();
     GameServices::Parts& parts = services.parts();
     parts.design = &data;
-    GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game);
+    GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
     parts.gameCatalogue = &game;
     parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
                                                          game.PRICE_CONFIG);
@@ -110,7 +89,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
-    object.AddComponent<ScenarioLinks>(services);
+    auto& scenario = object.AddComponent<ScenarioLinks>(services);
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -121,16 +100,32 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     music.AddComponent<engine::AudioSource>().SetLoop(true);
     parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
 
-    PopupCanvas::Built popups = PopupCanvas::Build(object);
-    SetCalendar(data, BuiltPopup<CheckInPopup>(popups, ScreenManager::POP_UP::check_in));
-    RewardPopup& rewardPopup = BuiltPopup<RewardPopup>(popups, ScreenManager::POP_UP::reward);
-    ScreenManager& screens =
-        object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
-    parts.screens = &screens;
-    parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(screens);
+    // The screens' parts: the popups first, as the others show them.
+    PopupCanvas::Built popups = PopupCanvas::Build(object, services);
+    parts.popups =
+        &object.AddComponent<PopupStack>(services, popups.canvas, std::move(popups.popups));
+    parts.scenes = &object.AddComponent<SceneChanger>(services, *popups.fade);
+    parts.keys = &object.AddComponent<ScreenKeys>(services);
+    parts.links = &object.AddComponent<LinkOpener>(services);
+    parts.rewards = &object.AddComponent<RewardRoute>(services, *popups.reward);
+    parts.notices = popups.notice;
+    parts.calendar = popups.calendar;
+    parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
+    // The scenario runner sees the windows the popups show: its state log lists them, and a
+    // script's press looks for its button on the topmost.
+    scenario.LINKS.popups =
+        [shown = engine::Ref<PopupStack>(parts.popups)](std::vector<PopupState>& out) {
+            if (!shown) return false;
+            shown->ForEachWindow([&out](const ButtonFinder::Window& window) {
+                out.push_back({window.name, window.root});
+            });
+            return true;
+        };
 
-    kits = TestServices::Create(object, screens, choice, TestCatalogue(game), std::move(kits));
-    auto& videoRewards = object.AddComponent<VideoRewardPopup>(screens, rewardPopup);
+    // The test services' windows lie over every popup.
+    kits =
+        TestServices::Create(object, *parts.popups, choice, TestCatalogue(game), std::move(kits));
+    auto& videoRewards = object.AddComponent<VideoRewardPopup>(services);
     parts.ads = &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1,
                                                 kits.adNetwork2, game, videoRewards);
     videoRewards.OfferDoubleGems(*parts.ads);

@@ -29,14 +29,14 @@ GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& serv
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return nullptr;
     }
-    GameServices& managers = GameManagers::Create(*data, services);
+    GameServices& run = GameManagers::Create(*data, services);
     if (!battle.empty()) {
-        managers.gameObject().AddComponent<ApplyBattleChoice>(managers.progress(), battle);
+        run.gameObject().AddComponent<ApplyBattleChoice>(run.progress(), battle);
     }
-    content::GameplayScene::Register(managers, *data);
-    content::RegisterTutorialSystem(data->game.prefabTUTORIAL_SYSTEM);
-    ScreenScenes::Register();
-    return &managers;
+    content::GameplayScene::Register(run, *data);
+    content::RegisterTutorialSystem(data->game.prefabTUTORIAL_SYSTEM, run);
+    ScreenScenes::Register(run);
+    return &run;
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {

@@ -1,21 +1,20 @@
 #pragma once
 // The reward popup as the offers' place to pay a watched video: it comes up with the reward
-// the video pays, or doubles the victory gems on it; and the popup's double-gem offer is a
-// video of the ad manager's while the ad manager runs. It lives on the managers' object.
+// the video pays, or doubles the victory gems on it, through the screens' reward route; and the
+// popup's double-gem offer is a video of the ad manager's while the ad manager runs. It lives
+// on the managers' object.
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/monetization/VideoRewards.h"
 
 namespace game {
 
 class AdManager;
-class RewardPopup;
-class ScreenManager;
+class GameServices;
 
 class VideoRewardPopup final : public engine::Component, public VideoRewards {
 public:
-    VideoRewardPopup(ScreenManager& screens, RewardPopup& popup);
+    explicit VideoRewardPopup(GameServices& services) : services_(services) {}
 
     // The popup's double-gem offer asks `ads` for its video.
     void OfferDoubleGems(AdManager& ads);
@@ -24,8 +23,7 @@ public:
     void DoubleVictoryGems() override;
 
 private:
-    ScreenManager& screens_;
-    RewardPopup& popup_;
+    GameServices& services_;
 };
 
 }  // namespace game

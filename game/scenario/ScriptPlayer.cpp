@@ -1,13 +1,15 @@
 #include "game/scenario/ScriptPlayer.h"
 
 #include <variant>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "game/scenario/ButtonFinder.h"
+#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/ButtonFinder.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,16 @@ using Action = ScriptStep::Action;
 // A frame that starts this close to an input's time is the input's frame: frame times are
 // sums of steps that do not add up exactly to the times a script writes.
 constexpr double kSlack = 1e-6;
+
+// The window a player faces now (the topmost popup, or a service's window over them), as the
+// popups tell the scenario runner.
+std::optional<ButtonFinder::Window> FacedWindow() {
+    std::vector<PopupState> popups;
+    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
+    if (!scenario || !scenario->LINKS.popups || !scenario->LINKS.popups(popups) || popups.empty())
+        return std::nullopt;
+    return ButtonFinder::Window{popups.back().name, popups.back().root};
+}
 
 }  // namespace
 
@@ -67,7 +79,8 @@ void ScriptPlayer::Play(const ScriptStep& step) {
             Input::InjectFingerUp(lastAt_ ? *lastAt_ : Input::fingerPosition());
             break;
         case Action::Press: {
-            std::variant<engine::Vec2, std::string> found = ButtonFinder::Find(step.button);
+            std::variant<engine::Vec2, std::string> found =
+                ButtonFinder(FacedWindow()).Find(step.button);
             if (auto* why = std::get_if<std::string>(&found)) {
                 engine::Log::Warning("SCENARIO: line ", step.line, ": ", *why, "; nothing pressed");
                 break;

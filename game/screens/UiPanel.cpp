@@ -5,8 +5,11 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
+
+UiPanel::UiPanel(GameServices& services) : services_(&services) {}
 
 bool UiPanel::Back() {
     return PressKey(keyBack_.Get());
@@ -16,18 +19,25 @@ bool UiPanel::Confirm() {
     return PressKey(keyConfirm_.Get());
 }
 
-void UiPanel::Bind(engine::Button* button) {
-    if (!button) return;
-    button->onClick.AddListener(
-        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(button)] {
-            if (self && pressed) self->SetButton(*pressed);
+GameServices& UiPanel::services() const {
+    if (!services_) throw MissingService("game's services");
+    return *services_;
+}
+
+void UiPanel::Bind(engine::Button& button) {
+    button.onClick.AddListener(
+        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(&button)] {
+            if (self && pressed) self->Pressed(*pressed);
         });
 }
 
 engine::Button* UiPanel::BindButton(std::string_view name) {
     engine::Button* button = ui::UiBuilder::Find<engine::Button>(gameObject(), name);
-    if (!button) engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
-    Bind(button);
+    if (!button) {
+        engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
+        return nullptr;
+    }
+    Bind(*button);
     return button;
 }
 
@@ -40,12 +50,12 @@ void UiPanel::Sound(SOUND sound) {
     if (SoundPlayer* player = SoundPlayer::Instance.Get()) player->PlaySound(sound);
 }
 
-void UiPanel::StartMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Play();
+void UiPanel::StartMusic() const {
+    services().music().Play();
 }
 
-void UiPanel::StopMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Stop();
+void UiPanel::StopMusic() const {
+    services().music().Stop();
 }
 
 bool UiPanel::PressKey(engine::Button* button) {

@@ -21,7 +21,13 @@ void GameServices::Seal() const {
     (void)reset();
     (void)sound();
     (void)music();
-    (void)screens();
+    (void)popups();
+    (void)scenes();
+    (void)keys();
+    (void)links();
+    (void)rewards();
+    (void)notices();
+    (void)calendar();
     (void)ads();
     (void)store();
     (void)battlePopups();

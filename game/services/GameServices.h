@@ -1,9 +1,9 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
 // kept across scene loads: the player's progress with its tutorial start and its reset, the
-// catalogues, the sound and music players, the screen manager with its popups, the ad manager
-// and the in-app store. A scene's parts are handed this object when they are made and ask it
-// for the manager they need:
+// catalogues, the sound and music players, the screens' popups, scene changes, keys, links,
+// reward route, notices and check-in calendar, the ad manager and the in-app store. A scene's
+// parts are handed this object when they are made and ask it for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -32,13 +32,19 @@ class AdManager;
 class ArmoryCatalogue;
 class BattlePopups;
 class BattleState;
+class CheckInPopup;
 class DesignerData;
 class GameCatalogue;
 class GameReset;
 class InAppPurchaseManager;
+class LinkOpener;
 class MusicPlayer;
+class NoticePopup;
 class PlayerProgress;
-class ScreenManager;
+class PopupStack;
+class RewardRoute;
+class SceneChanger;
+class ScreenKeys;
 class SoundPlayer;
 class SpriteCatalogue;
 class TutorialStarter;
@@ -65,7 +71,13 @@ public:
         GameReset* reset = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
-        ScreenManager* screens = nullptr;
+        PopupStack* popups = nullptr;
+        SceneChanger* scenes = nullptr;
+        ScreenKeys* keys = nullptr;
+        LinkOpener* links = nullptr;
+        RewardRoute* rewards = nullptr;
+        NoticePopup* notices = nullptr;
+        CheckInPopup* calendar = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
         BattlePopups* battlePopups = nullptr;
@@ -98,7 +110,15 @@ public:
     [[nodiscard]] GameReset& reset() const { return Need(parts_.reset, "game reset"); }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }
     [[nodiscard]] MusicPlayer& music() const { return Need(parts_.music, "music player"); }
-    [[nodiscard]] ScreenManager& screens() const { return Need(parts_.screens, "screen manager"); }
+    [[nodiscard]] PopupStack& popups() const { return Need(parts_.popups, "popups"); }
+    [[nodiscard]] SceneChanger& scenes() const { return Need(parts_.scenes, "scene changer"); }
+    [[nodiscard]] ScreenKeys& keys() const { return Need(parts_.keys, "screens' keys"); }
+    [[nodiscard]] LinkOpener& links() const { return Need(parts_.links, "link opener"); }
+    [[nodiscard]] RewardRoute& rewards() const { return Need(parts_.rewards, "reward route"); }
+    [[nodiscard]] NoticePopup& notices() const { return Need(parts_.notices, "notice popup"); }
+    [[nodiscard]] CheckInPopup& calendar() const {
+        return Need(parts_.calendar, "check-in calendar");
+    }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
     [[nodiscard]] BattlePopups& battlePopups() const {

@@ -6,6 +6,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/content/GameManagers.h"
+#include "game/screens/PopupStack.h"
 
 namespace game {
 
@@ -29,8 +30,11 @@ GameFixture::GameFixture(testing_support::TestWorld::Options options, const Stan
         ++rewardPopups;
         shownRewards.push_back(reward);
     };
-    links.defenseShare = [this] { return defenseShare; };
     engine::Audio::ClearPlays();
+}
+
+testing::AssertionResult GameFixture::Press(std::string_view path) {
+    return testing_support::ButtonPress::In(world, path, services().popups().TopWindow());
 }
 
 std::filesystem::path GameFixture::savePath() const {
@@ -55,6 +59,13 @@ std::vector<vocab::SoundPlayer::SOUND> GameFixture::Sounds() const {
 
 void GameFixture::ClearSounds() {
     engine::Audio::ClearPlays();
+}
+
+void GameFixture::StandLine(std::optional<float> share) {
+    services_.BattleEnds(standIn_);
+    if (!share) return;
+    standIn_.shownLine = LineSight{*share * 400.0f, 400.0f, *share};
+    services_.BattleBegins(standIn_);
 }
 
 std::size_t GameFixture::saves() {

@@ -20,6 +20,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/services/GameServices.h"
 #include "tests/support/ButtonPress.h"
+#include "tests/support/StandInBattle.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -38,10 +39,9 @@ public:
     void Start() { world.Step(); }
     // Presses a button as a script's `press PATH` does (see ButtonPress.h); a failure saying
     // why when there is none in sight.
-    [[nodiscard]] testing::AssertionResult Press(std::string_view path) {
-        return testing_support::ButtonPress::In(world, path);
-    }
+    [[nodiscard]] testing::AssertionResult Press(std::string_view path);
 
+    // The run's managers, as GameManagers::Create made them.
     [[nodiscard]] GameServices& services() { return services_; }
     [[nodiscard]] PlayerProgress& manager() { return services_.progress(); }
     [[nodiscard]] PlayerData& player() { return manager().Record(); }
@@ -57,15 +57,18 @@ public:
     void ClearSounds();
     // The saves written ("SERIALZER: SAVE DONE!!!!") since the log was last cleared.
     [[nodiscard]] std::size_t saves();
+    // A battle whose line stands with `share` of its hit points, as a victory's reward reads
+    // it, without a battle being played; nothing: no battle at all.
+    void StandLine(std::optional<float> share);
 
     testing_support::TestWorld world;
     // The rewards shown on the reward popup through the screens' link.
     std::vector<const RewardData*> shownRewards;
     int rewardPopups = 0;
-    std::optional<float> defenseShare = 1.0f;
 
 private:
     GameServices& services_;
+    testing_support::StandInBattle standIn_;
 };
 
 }  // namespace game

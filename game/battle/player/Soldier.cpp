@@ -7,7 +7,6 @@
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/foundation/EventHub.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -25,12 +24,6 @@ void Soldier::Start() {
     if (engine::GameObject* hand = throwingHand.Get()) hand->SetActive(false);
     EventHub::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleGunEmpty);
     EventHub::OnZombieAttack.Subscribe(this, &Soldier::HandleZombieAttack);
-    // What is left of the line, for the victory's gems.
-    battle_->services().progress().LINKS.defenseShare =
-        [self = engine::Ref<Soldier>(this)]() -> std::optional<float> {
-        if (!self) return std::nullopt;
-        return self->line_.share();
-    };
 }
 
 void Soldier::Update() {
@@ -41,11 +34,6 @@ void Soldier::Update() {
 void Soldier::OnDisable() {
     EventHub::OnWeaponNoBullet.Unsubscribe(this, &Soldier::HandleGunEmpty);
     EventHub::OnZombieAttack.Unsubscribe(this, &Soldier::HandleZombieAttack);
-}
-
-void Soldier::OnDestroy() {
-    if (battle_->closing()) return;
-    battle_->services().progress().LINKS.defenseShare = nullptr;
 }
 
 void Soldier::Play(SOLDIER_STATUS status) {

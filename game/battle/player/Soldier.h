@@ -48,7 +48,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     void Play(SOLDIER_STATUS status);
     [[nodiscard]] engine::Vec2 position() const;

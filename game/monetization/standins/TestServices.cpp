@@ -5,7 +5,7 @@
 #include "game/monetization/HostPlayer.h"
 #include "game/monetization/standins/TestFirstAdNetwork.h"
 #include "game/monetization/standins/TestSecondAdNetwork.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -27,7 +27,7 @@ engine::GameObject& BuildBanner(engine::Transform& canvas) {
 
 }  // namespace
 
-PlatformKits TestServices::Create(engine::GameObject& parent, ScreenManager& screens,
+PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups,
                                   const StandInChoice& choice, const Catalogue& catalogue,
                                   PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName, &parent.transform());
@@ -38,8 +38,8 @@ PlatformKits TestServices::Create(engine::GameObject& parent, ScreenManager& scr
         TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
     services.store =
         TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
-    screens.AddCover(*services.video);
-    screens.AddCover(*services.store);
+    popups.AddCover(*services.video);
+    popups.AddCover(*services.store);
 
     if (!kits.adNetwork1)
         kits.adNetwork1 = std::make_shared<TestFirstAdNetwork>(services.video, services.banner);

@@ -25,7 +25,7 @@
 
 namespace game {
 
-class ScreenManager;
+class PopupStack;
 
 class TestServices final : public engine::Component {
 public:
@@ -41,8 +41,8 @@ public:
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
     // answering as `choice` says, and makes `kits.host` the host application unless a host is
-    // there already. The windows become covers of `screens`.
-    static PlatformKits Create(engine::GameObject& parent, ScreenManager& screens,
+    // there already. The windows become covers over the popups.
+    static PlatformKits Create(engine::GameObject& parent, PopupStack& popups,
                                const StandInChoice& choice, const Catalogue& catalogue,
                                PlatformKits kits);
 

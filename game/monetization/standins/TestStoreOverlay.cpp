@@ -74,7 +74,7 @@ void TestStoreOverlay::Update() {
     if (fWaited_ >= kAutoAnswerSeconds) Answer(answer_);
 }
 
-void TestStoreOverlay::SetButton(engine::Button& button) {
+void TestStoreOverlay::Pressed(engine::Button& button) {
     if (&button == buApprove.Get()) {
         Answer(StoreAnswer::approve);
     } else if (&button == buDecline.Get()) {

@@ -42,7 +42,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
 public:
     engine::Ref<engine::Button> buApprove;

@@ -95,7 +95,7 @@ void TestVideoOverlay::Update() {
     }
 }
 
-void TestVideoOverlay::SetButton(engine::Button& button) {
+void TestVideoOverlay::Pressed(engine::Button& button) {
     if (!playing_) return;
     if (&button == buSkip.Get()) {
         End(Ending::Skipped);

@@ -3,41 +3,34 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void DefenseRow::Wire() {
-    WireRow();
-    imaLock = ui::UiBuilder::FindObject(gameObject(), "imaLock");
-}
-
-void DefenseRow::Init(DefenseData* defense) {
-    if (!defense) return;
-    DEFENSE_DATA = defense;
-    if (defense->UnlockWithLevels(LevelsWon())) {
-        ShowUnlockReward(DefenseData::UnlockReward(defense->State().eDefense));
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
+void DefenseRow::Init(DefenseData& defense) {
+    defense_ = &defense;
+    if (defense.UnlockWithLevels(LevelsWon(services_))) {
+        ShowUnlockReward(services_, DefenseData::UnlockReward(defense.State().eDefense));
+        services_.progress().ProgressChanged();
     }
-    const DefenseData::Saved& data = defense->State();
-    ArmoryLook::SetText(txtName.Get(), defense->strName);
-    ArmoryLook::SetSprite(imaIcon.Get(), defense->sprIcon);
-    if (engine::GameObject* lock = imaLock.Get()) lock->SetActive(!data.bUnlocked);
-    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
+    const DefenseData::Saved& data = defense.State();
+    widgets().name->SetText(defense.strName);
+    ArmoryLook::SetSprite(widgets().icon.Get(), defense.sprIcon);
+    widgets().lock->SetActive(!data.bUnlocked);
+    ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
     ShowEquipped(data.bEquipped);
 }
 
-void DefenseRow::SetButton(engine::Button& _bu) {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
-    if (&_bu == buThis.Get()) {
+void DefenseRow::Pressed(engine::Button& button) {
+    if (!defense_ || !ArmoryScreen::Gate()) return;
+    if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
-        armory->m_MainPanelDefense.ShowTrack(this);
-    } else if (&_bu == buEquip.Get()) {
-        armory->m_MainPanelDefense.ShowTrack(this);
-        DefenseData::Saved& data = DEFENSE_DATA->State();
+        armory().defenses().ShowRow(this);
+    } else if (&button == widgets().equip.Get()) {
+        armory().defenses().ShowRow(this);
+        DefenseData::Saved& data = defense_->State();
         if (data.bEquipped) {
             UiPanel::Sound(SOUND::ui_equiped);
             return;
@@ -45,29 +38,30 @@ void DefenseRow::SetButton(engine::Button& _bu) {
         data.bEquipped = true;
         UiPanel::Sound(SOUND::ui_equiped);
         ShowEquipped(true);
-        armory->m_mainEquitpedDefense.AddEquipedDefense(*DEFENSE_DATA);
+        armory().defenseBar().Equip(*defense_);
     }
 }
 
 void DefenseRow::UnlockNow() {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
-    DefenseData& defense = *DEFENSE_DATA;
-    if (ArmoryScreen::Pay(defense.iPriceToUnlock)) {
-        if (defense.Unlock()) ShowUnlockReward(DefenseData::UnlockReward(defense.State().eDefense));
+    if (!defense_ || !ArmoryScreen::Gate()) return;
+    DefenseData& defense = *defense_;
+    if (armory().Pay(defense.iPriceToUnlock)) {
+        if (defense.Unlock()) {
+            ShowUnlockReward(services_, DefenseData::UnlockReward(defense.State().eDefense));
+        }
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ProgressChanged();
-        armory->m_MainPanelDefense.ShowTrack(this);
+        services_.progress().ProgressChanged();
+        armory().defenses().ShowRow(this);
         UiPanel::Sound(SOUND::ui_purchase);
     }
-    Init(&defense);
+    Init(defense);
 }
 
-void DefenseRow::HandleDefenseUnequipped(DefenseData& _defense) {
-    if (&_defense != DEFENSE_DATA) return;
-    _defense.State().bEquipped = false;
-    Init(&_defense);
+void DefenseRow::HandleDefenseUnequipped(DefenseData& defense) {
+    if (&defense != defense_) return;
+    defense.State().bEquipped = false;
+    Init(defense);
 }
 
 }  // namespace game

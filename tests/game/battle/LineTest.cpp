@@ -132,8 +132,8 @@ TEST(Line, TheVictoryReadsTheShareOfTheLineLeft) {
     PlayerFixture battle;
     battle.BeginWithGun();
     Strike(battle.line().hpMax() * 0.25f);
-    ASSERT_TRUE(battle.manager().LINKS.defenseShare);
-    EXPECT_FLOAT_EQ(*battle.manager().LINKS.defenseShare(), 0.75f);
+    ASSERT_TRUE(battle.services().battle() && battle.services().battle()->line());
+    EXPECT_FLOAT_EQ(battle.services().battle()->line()->share, 0.75f);
 }
 
 TEST(Line, ALineWithoutPiecesHasNothingToShare) {
@@ -141,7 +141,7 @@ TEST(Line, ALineWithoutPiecesHasNothingToShare) {
     battle.EquipLine({});
     battle.BeginWithGun();
     EXPECT_EQ(battle.line().share(), 0.0f);
-    EXPECT_EQ(*battle.manager().LINKS.defenseShare(), 0.0f);
+    EXPECT_EQ(battle.services().battle()->line()->share, 0.0f);
     EXPECT_EQ(BarText(battle), "0/0");
     Strike(1.0f);
     EXPECT_EQ(battle.rules().status(), GAME_STATUS::gameover);

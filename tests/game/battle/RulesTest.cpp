@@ -7,7 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/foundation/EventHub.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
@@ -37,7 +38,7 @@ struct RulesTest : ::testing::Test {
     RulesTest() { battle.Begin(); }
 
     BattleRules& rules() { return battle.rules(); }
-    ScreenManager& screens() { return battle.services().screens(); }
+    PopupStack& screens() { return battle.services().popups(); }
     std::size_t Logged(const char* line) { return battle.world.log().Count(line); }
 
     BattleFixture battle;
@@ -69,11 +70,11 @@ TEST(Rules, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
         EXPECT_EQ(one.world.log().Count("TIME SCALE: 1"), 1u);
         EXPECT_EQ(ends.wins + ends.losses, 1);
 
-        ScreenManager& screens = one.services().screens();
+        PopupStack& screens = one.services().popups();
         one.world.StepSeconds(c.delay - 0.05);
-        EXPECT_FALSE(screens.isShowing(c.popup));
+        EXPECT_FALSE(screens.IsShowing(c.popup));
         one.world.StepSeconds(0.1);
-        EXPECT_TRUE(screens.isShowing(c.popup));
+        EXPECT_TRUE(screens.IsShowing(c.popup));
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the popup pauses the battle";
         EXPECT_EQ(rules.status(), GAME_STATUS::pause);
         rules.SetGameStatus(c.later);  // a late shot or kill, after the popup
@@ -83,15 +84,15 @@ TEST(Rules, TheFirstEndOfABattleStandsAndIsAnnouncedOnce) {
 }
 
 TEST_F(RulesTest, EveryPopupPausesAndOnlyTheLastOneHiddenResumes) {
-    screens().ShowPopup(POP_UP::pause);
+    screens().Show(POP_UP::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_EQ(rules().status(), GAME_STATUS::pause);
-    screens().ShowPopup(POP_UP::note);
+    screens().Show(POP_UP::note);
     battle.world.log().Clear();
-    screens().HidePopup(POP_UP::note);
+    screens().Hide(POP_UP::note);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the pause popup still shows";
     EXPECT_EQ(rules().status(), GAME_STATUS::pause);
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(rules().status(), GAME_STATUS::playing);
     EXPECT_EQ(Logged("TIME SCALE: 1"), 1u);
@@ -117,7 +118,7 @@ TEST_F(RulesTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn) {
     engine::CreateGameObject("counter").AddComponent<Counter>().n = &blows;
 
     battle.widgets().pause->Click();
-    ASSERT_TRUE(screens().isShowing(POP_UP::pause));
+    ASSERT_TRUE(screens().IsShowing(POP_UP::pause));
     double realBefore = battle.world.engine().clock().unscaledTime();
     float gameBefore = battle.gameTime();
     battle.world.StepSeconds(10.0);
@@ -126,7 +127,7 @@ TEST_F(RulesTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn) {
     EXPECT_EQ(battle.gameTime(), gameBefore);
     EXPECT_GE(battle.world.engine().clock().unscaledTime() - realBefore, 10.0 - 1e-6);
 
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     battle.world.StepSeconds(3.0);
     EXPECT_GT(battle.Alive().size(), released + 1);
     EXPECT_GT(blows, 0);
@@ -134,8 +135,8 @@ TEST_F(RulesTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn) {
 
 TEST_F(RulesTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
     battle.widgets().pause->Click();
-    screens().LoadScene(ScreenManager::SCENE::Gameplay);
-    screens().HidePopup(POP_UP::pause);
+    battle.services().scenes().ChangeTo(vocab::ScreenManager::SCENE::Gameplay);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(rules().status(), GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scene change runs the clock itself";
     engine::Ref<BattleRules> first = &rules();
@@ -151,19 +152,19 @@ TEST_F(RulesTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
 TEST_F(RulesTest, LosingThePlayerPausesTheBattleUntilThePlayerResumesIt) {
     engine::Input::InjectFocus(false);
     battle.world.Step();
-    EXPECT_TRUE(screens().isShowing(POP_UP::pause));
+    EXPECT_TRUE(screens().IsShowing(POP_UP::pause));
     EXPECT_EQ(rules().status(), GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     engine::Input::InjectFocus(true);
     battle.world.StepSeconds(1.0);
     EXPECT_EQ(rules().status(), GAME_STATUS::pause) << "coming back resumes nothing";
-    screens().HidePopup(POP_UP::pause);
+    screens().Hide(POP_UP::pause);
     EXPECT_EQ(rules().status(), GAME_STATUS::playing);
 
     rules().SetGameStatus(GAME_STATUS::victory);
     engine::Input::InjectFocus(false);
     battle.world.Step();
-    EXPECT_FALSE(screens().isShowing(POP_UP::pause)) << "only a battle being played pauses";
+    EXPECT_FALSE(screens().IsShowing(POP_UP::pause)) << "only a battle being played pauses";
 }
 
 TEST_F(RulesTest, SpaceFreezesTheBattleAndGivesItsTimeBack) {

@@ -20,21 +20,24 @@
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/SaveFile.h"
 #include "game/scenario/ScenarioLinks.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/services/GameServices.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = vocab::ScreenManager::POP_UP;
 
 // Every persistent manager's live instance, in one list.
 std::vector<const void*> Instances() {
-    return {PlayerProgress::Instance.Get(),   ArmoryCatalogue::Instance.Get(),
-            UpgradeCatalogue::Instance.Get(), SpriteCatalogue::Instance.Get(),
-            ScenarioLinks::Instance.Get(),    SoundPlayer::Instance.Get(),
-            MusicPlayer::Instance.Get(),      ScreenManager::Instance.Get(),
-            AdManager::Instance.Get(),        InAppPurchaseManager::Instance.Get()};
+    return {PlayerProgress::Instance.Get(),      ArmoryCatalogue::Instance.Get(),
+            UpgradeCatalogue::Instance.Get(),    SpriteCatalogue::Instance.Get(),
+            ScenarioLinks::Instance.Get(),       SoundPlayer::Instance.Get(),
+            MusicPlayer::Instance.Get(),         PopupStack::Instance.Get(),
+            SceneChanger::Instance.Get(),        AdManager::Instance.Get(),
+            InAppPurchaseManager::Instance.Get()};
 }
 
 // The managers stay through scene loads. A second set in the same world (a scene that brings
@@ -75,10 +78,10 @@ TEST(Boot, TheManagersOutliveSceneLoadsAndASecondSetIsRefused) {
              EXPECT_TRUE(game.services().music().audioSource->isPlaying());
              EXPECT_TRUE(engine::Audio::Plays().empty());
          }},
-        {"the screen manager",
+        {"the popups",
          [](ScreensFixture& game) {
-             game.ui().ShowPopup(POP_UP::shop);
-             EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+             game.ui().Show(POP_UP::shop);
+             EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
          }},
     };
     for (const Answer& a : answers) {

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using REWARD = Kinds::REWARD;
 using REWARED_VIDEO = AdManager::REWARED_VIDEO;
 using ShowResult = SecondAdNetwork::ShowResult;
@@ -32,16 +32,16 @@ struct DrivenAds : ::testing::Test {
 
     // Opens the video gifts and takes the first one.
     void TakeFirstGift() {
-        game.ui().ShowPopup(POP_UP::video_reward);
+        game.ui().Show(POP_UP::video_reward);
         game.world.Step();
         ASSERT_TRUE(game.Press("buWacthAds1"));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::video_reward));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::video_reward));
     }
 
     // The reward the reward popup shows, if it shows.
     [[nodiscard]] const RewardData* RewardShown() {
-        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
-        return RewardPopup::Instance ? RewardPopup::Instance->REWARD : nullptr;
+        if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
+        return game.rewardPopup().shown();
     }
 
     [[nodiscard]] const RewardData* Gift1() {
@@ -113,7 +113,7 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
         SCOPED_TRACE(c.name);
         game.ui().HideAll();
         game.world.log().Clear();
-        VideoGiftsPopup::iIndex = 1;
+        VideoGiftsPopup::nextGift = 1;
         game.adsOpened = game.adsClosed = 0;
         net1->video.loaded = c.onNet1;
         net2->ready = !c.onNet1;
@@ -123,7 +123,7 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
         c.reports(*net1, *net2);
         game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
         EXPECT_EQ(RewardShown(), c.paid ? Gift1() : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::iIndex, c.nextGift);
+        EXPECT_EQ(VideoGiftsPopup::nextGift, c.nextGift);
         EXPECT_EQ(game.adsOpened, game.adsClosed) << "the sound comes back";
         if (c.log) {
             EXPECT_TRUE(game.Logged(c.log));
@@ -143,13 +143,13 @@ TEST_F(DrivenAds, ReportsFromAnotherThreadActOnlyOnTheFrameLoop) {
     });
     network.join();
     EXPECT_EQ(game.adsOpened, 0);
-    EXPECT_EQ(VideoGiftsPopup::iIndex, 1);
+    EXPECT_EQ(VideoGiftsPopup::nextGift, 1);
 
     game.world.Step();
     EXPECT_EQ(game.adsOpened, 1);
     EXPECT_EQ(game.adsClosed, 1);
     EXPECT_EQ(game.adsOpenedOn, std::this_thread::get_id());
-    EXPECT_EQ(VideoGiftsPopup::iIndex, 2);
+    EXPECT_EQ(VideoGiftsPopup::nextGift, 2);
     game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
     EXPECT_EQ(RewardShown(), Gift1());
 }
@@ -160,7 +160,7 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
     };
     for (bool onNet1 : {true, false}) {
         SCOPED_TRACE(onNet1 ? "first network" : "second network");
-        VideoGiftsPopup::iIndex = 1;
+        VideoGiftsPopup::nextGift = 1;
         net1->video.loaded = onNet1;
         net2->ready = !onNet1;
         TakeFirstGift();
@@ -179,9 +179,9 @@ TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
         EXPECT_EQ(grenades(), before + 1);
         // The same end reported again, after the gift was taken.
         reportTheEnd();
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << "no second reward";
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward)) << "no second reward";
         EXPECT_EQ(grenades(), before + 1);
-        EXPECT_EQ(VideoGiftsPopup::iIndex, 2);
+        EXPECT_EQ(VideoGiftsPopup::nextGift, 2);
         if (onNet1) net1->video.reports.closed();
         game.world.Step();
     }

@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 // A host that writes down its calls, and fails the ones it is told to.
@@ -148,7 +148,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         const int gems = game.player().iGem;
         actions.WatchHostVideo();
         game.world.Step();
-        EXPECT_TRUE(game.services().video->playing());
+        EXPECT_TRUE(game.standIns().video->playing());
         EXPECT_EQ(game.adsOpened, 1);
         game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + 0.1);
         EXPECT_EQ(game.adsClosed, 1);
@@ -163,7 +163,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
 
 TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     OffersFixture game;
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     game.Start();
     game.GoTo(SCENE::Menu);
     ASSERT_TRUE(game.Press("buGnegDuo"));

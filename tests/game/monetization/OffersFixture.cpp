@@ -12,7 +12,7 @@ namespace game {
 OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
-    VideoGiftsPopup::iIndex = 1;
+    VideoGiftsPopup::nextGift = 1;
     EventHub::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
 }
@@ -20,10 +20,10 @@ OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
 OffersFixture::~OffersFixture() {
     EventHub::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
-    VideoGiftsPopup::iIndex = 1;
+    VideoGiftsPopup::nextGift = 1;
 }
 
-TestServices& OffersFixture::services() {
+TestServices& OffersFixture::standIns() {
     engine::GameObject* object = engine::GameObject::Find(TestServices::kObjectName);
     return *object->GetComponent<TestServices>();
 }

@@ -28,7 +28,7 @@ public:
 
     [[nodiscard]] AdManager& ads() { return *AdManager::Instance; }
     [[nodiscard]] InAppPurchaseManager& store() { return *InAppPurchaseManager::Instance; }
-    [[nodiscard]] TestServices& services();
+    [[nodiscard]] TestServices& standIns();
     // Runs the first frame and waits until the test networks have a video ready and the
     // store has started.
     void StartAndWaitForVideos();

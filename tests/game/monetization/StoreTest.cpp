@@ -11,7 +11,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -19,8 +19,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 using StoreAnswer = StandInChoice::StoreAnswer;
@@ -37,7 +37,7 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
         OffersFixture game;
         game.Start();
         if (storeReady) game.world.StepSeconds(TestStore::kInitSeconds + 0.1);
-        game.ui().ShowPopup(POP_UP::shop);
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
         engine::GameObject& shop = *game.ui().PopupObject(POP_UP::shop);
         for (int i = 0; i < 6; ++i) {
@@ -57,19 +57,19 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
 
 TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     OffersFixture game;
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     game.Start();
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
-    game.world.StepSeconds(LevelMapScreen::kCheckInDelay + 0.5);
-    game.ui().HidePopup(POP_UP::check_in);
+    game.world.StepSeconds(CheckInOffer::kDelay + 0.5);
+    game.ui().Hide(POP_UP::check_in);
     engine::Destroy(&game.store());
     game.world.Step();
     ASSERT_FALSE(InAppPurchaseManager::Instance);
     engine::GameObject* counter = engine::GameObject::Find("buGem");
     ASSERT_TRUE(counter);
     ASSERT_TRUE(game.Press("buGem"));
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::shop));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::shop));
     const ShopData& pack = *game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_3);
     const int gems = game.player().iGem;
     game.ClearSounds();
@@ -105,11 +105,11 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         game.StartAndWaitForVideos();
         const int gems = game.player().iGem;
         const int pack = game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_2)->iValueToAdd;
-        game.ui().ShowPopup(POP_UP::shop);
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
         game.ClearSounds();
         ASSERT_TRUE(game.Press("pack_2/buBuy"));
-        TestStoreOverlay& question = *game.services().store;
+        TestStoreOverlay& question = *game.standIns().store;
         ASSERT_TRUE(question.open());
         EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
         if (c.press) {
@@ -124,7 +124,7 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         EXPECT_EQ(game.SavedGems(), gems + (c.credited ? pack : 0));
         EXPECT_EQ(game.Sounds().back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
         EXPECT_TRUE(game.Logged(c.log));
-        EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
     }
 }
 
@@ -155,7 +155,7 @@ TEST(ShopPopup, ASecondPurchaseWhileTheStoreAsksIsRefused) {
     EXPECT_TRUE(
         game.Logged("Product: 'org.lastline.gems.pack_2', PurchaseFailureReason: "
                     "ExistingPurchasePending"));
-    EXPECT_TRUE(game.services().store->open()) << "the first question still stands";
+    EXPECT_TRUE(game.standIns().store->open()) << "the first question still stands";
 }
 
 // The store's own rules, on a kit the test drives.

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -15,7 +16,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using REWARD = Kinds::REWARD;
 using SOUND = vocab::SoundPlayer::SOUND;
 using AdsOutcome = StandInChoice::AdsOutcome;
@@ -29,17 +30,17 @@ struct Offers {
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view path) {
         return ui::UiBuilder::Find<engine::Image>(Popup(popup), path)->color();
     }
-    [[nodiscard]] bool Playing() { return game.services().video->playing(); }
+    [[nodiscard]] bool Playing() { return game.standIns().video->playing(); }
     [[nodiscard]] float Volumes() {
         return SoundPlayer::Instance->audioSource->volume() +
                MusicPlayer::Instance->audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
-        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
-        return RewardPopup::Instance->REWARD;
+        if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
+        return game.rewardPopup().shown();
     }
     void TakeGift(int gift) {
-        game.ui().ShowPopup(POP_UP::video_reward);
+        game.ui().Show(POP_UP::video_reward);
         game.world.Step();
         ASSERT_TRUE(game.Press("buWacthAds" + std::to_string(gift)));
     }
@@ -57,8 +58,8 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoGiftsPopup::iIndex = c.next;
-        offers.game.ui().ShowPopup(POP_UP::video_reward);
+        VideoGiftsPopup::nextGift = c.next;
+        offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
             const bool lit = n == c.lit;
@@ -75,12 +76,12 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
 TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     Offers offers(AdsOutcome::none);
     offers.TakeGift(3);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::video_reward)) << "not the gift to take";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::video_reward)) << "not the gift to take";
     EXPECT_EQ(offers.game.Sounds().back(), SOUND::ui_click_next);
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
-    EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
+    EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(VideoGiftsPopup::nextGift, 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -117,7 +118,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         EXPECT_EQ(
             offers.RewardShown(),
             c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::iIndex, c.next);
+        EXPECT_EQ(VideoGiftsPopup::nextGift, c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
         EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
@@ -126,7 +127,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
 
 TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     Offers offers(AdsOutcome::player);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     ASSERT_TRUE(offers.game.Press("buThis"));
     ASSERT_TRUE(offers.Playing());
@@ -134,13 +135,13 @@ TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     EXPECT_FALSE(offers.Playing());
     offers.game.world.StepSeconds(1.0);
     EXPECT_EQ(offers.RewardShown(), nullptr);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "the key was the video's";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "the key was the video's";
 }
 
 TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     Offers offers(AdsOutcome::finish);
     const RewardData& free = *offers.game.gameCatalogue().GetReward(REWARD::ads_free_gem);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     EXPECT_EQ(
         ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
@@ -153,12 +154,12 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     ASSERT_TRUE(offers.game.Press("buReceive"));
     EXPECT_EQ(offers.game.player().iGem, gems + free.iValue);
     EXPECT_EQ(offers.game.SavedGems(), gems + free.iValue);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "back to the shop";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "back to the shop";
 }
 
 TEST(FreeGems, WithoutAVideoTheButtonRefuses) {
     Offers offers(AdsOutcome::none);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     offers.game.ClearSounds();
     ASSERT_TRUE(offers.game.Press("buThis"));
@@ -172,9 +173,9 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
         Offers offers(ads);
         const RewardData& victory =
             *offers.game.gameCatalogue().GetReward(REWARD::victory_gem_normal);
+        offers.game.StandLine(1.0f);  // a whole line left
         const int worth = victory.GetVictoryGem(1.0f);
-        offers.game.ui().ShowPopup(POP_UP::reward);
-        RewardPopup::SetReward(&victory);
+        offers.game.services().rewards().Show(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;
         ASSERT_EQ(static_cast<bool>(offers.game.Press("buX2Gem")), offered);

@@ -10,6 +10,7 @@
 #include "game/battle/player/Soldier.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -18,18 +19,16 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using GAME_STATUS = BattleRules::GAME_STATUS;
 using E = Kinds;
 
 // A battle of level 1 with the screens' own links and the real scenes around it.
 struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
-        manager().LINKS.showReward = nullptr;
-        manager().LINKS.victoryGemDoubled = nullptr;
-        ScreenManager::Instance->FillLinks();
-        ScreenScenes::Register();
+        services().rewards().FillLinks();
+        ScreenScenes::Register(services());
     }
 
     // Shoots every zombie as it comes until the battle is won; false when it is not.
@@ -38,7 +37,7 @@ struct Battle : BattleFixture {
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
             if (rules().status() == GAME_STATUS::victory ||
-                ScreenManager::Instance->isShowing(POP_UP::victory)) {
+                services().popups().IsShowing(POP_UP::victory)) {
                 return true;
             }
             for (Zombie* zombie : Alive())
@@ -75,7 +74,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsItsStarsAndPaysItsGemsByTheLineLe
         battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
-        ASSERT_TRUE(ScreenManager::Instance->isShowing(POP_UP::reward));
+        ASSERT_TRUE(battle.services().popups().IsShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
         ASSERT_TRUE(battle.Press("buReceive"));
@@ -93,11 +92,10 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsItsStarsAndPaysItsGemsByTheLineLe
 TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     Battle battle(E::DIFFICUFT::normal);
     battle.Begin();
-    ScreenManager& ui = *ScreenManager::Instance;
+    PopupStack& ui = battle.services().popups();
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     int videos = 0;
-    reward.watchDoubleVideo = [&videos] { ++videos; };
-    reward.doubleVideoReady = [] { return true; };
+    battle.services().rewards().OfferDoubleVideo([&videos] { ++videos; }, [] { return true; });
     battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);
@@ -112,11 +110,10 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
 
     // Now it reports, and the reward popup comes back as the video service brings it back.
-    battle.defenseShare.reset();
-    ui.ShowPopup(POP_UP::reward, 0.5f);
-    RewardPopup::GetX2Gem();
+    ui.ShowLater(POP_UP::reward, 0.5f);
+    reward.DoubleVictoryGems();
     battle.world.StepSeconds(0.6);
-    ASSERT_TRUE(ui.isShowing(POP_UP::reward));
+    ASSERT_TRUE(ui.IsShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Press("buReceive"));
     EXPECT_EQ(battle.player().iGem, gems + 85);
 }

@@ -18,8 +18,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using engine::Date;
 
@@ -44,20 +44,32 @@ struct DailyCheckIn : ::testing::Test {
         game.ClearSounds();
         game.GoTo(SCENE::LevelSelection);
         game.world.StepSeconds(0.5);
-        return game.ui().isShowing(POP_UP::check_in);
+        return game.ui().IsShowing(POP_UP::check_in);
     }
-    [[nodiscard]] CheckInPopup::Track& Tile(int i) { return *calendar().LIST_TRACK[i - 1]; }
+    // Tile `i` of the page shown, from 1, and its parts.
+    [[nodiscard]] engine::GameObject& Tile(int i) {
+        engine::GameObject* page = ui::UiBuilder::FindObject(game.Popup(POP_UP::check_in), "page");
+        return page->transform().GetChild(static_cast<std::size_t>(i - 1))->gameObject();
+    }
+    [[nodiscard]] engine::GameObject* Part(int i, std::string_view name) {
+        return ui::UiBuilder::FindObject(Tile(i), name);
+    }
+    [[nodiscard]] std::string TextOf(int i, std::string_view name) {
+        return Part(i, name)->GetComponent<engine::Text>()->text();
+    }
+    [[nodiscard]] engine::Color ColorOf(int i, std::string_view name) {
+        return Part(i, name)->GetComponent<engine::UiElement>()->color();
+    }
     [[nodiscard]] std::string Page() { return game.TextOnPopup(POP_UP::check_in, "txtCountPage"); }
     [[nodiscard]] std::vector<std::string> Days() {
         std::vector<std::string> days;
         for (int i = 1; i <= 4; ++i)
-            days.push_back(Tile(i).txtDay->text());
+            days.push_back(TextOf(i, "txtDay"));
         return days;
     }
     [[nodiscard]] bool Claimable(int i) {
-        CheckInPopup::Track& tile = Tile(i);
-        return game.Shows(tile.objNote.Get()) && game.Shows(tile.objRay.Get()) &&
-               tile.buGetReward->transform().localScale().x == CheckInPopup::Track::kClaimableScale;
+        return game.Shows(Part(i, "objNote")) && game.Shows(Part(i, "objRay")) &&
+               Part(i, "buGetReward")->transform().localScale().x == CheckInDay::kClaimableScale;
     }
 };
 
@@ -91,7 +103,7 @@ TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
         // Taking the day: one day further, and today's date kept.
         game.PressKey(engine::Key::Return);
         game.PressKey(engine::Key::Return);
-        ASSERT_FALSE(game.ui().isShowing());
+        ASSERT_FALSE(game.ui().AnyShowing());
         EXPECT_EQ(player.iCurrentDay, 5);
         EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
         EXPECT_FALSE(Offered()) << "offered twice on one day";
@@ -102,17 +114,17 @@ TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
 TEST_F(DailyCheckIn, TheFirstClaimIsDayOneOnPageOne) {
     ASSERT_TRUE(Offered());
     EXPECT_EQ(game.player().iCurrentDay, -1);
-    EXPECT_EQ(calendar().iCurrentDay, 0);
+    EXPECT_EQ(calendar().dayOnOffer(), 0);
     EXPECT_EQ(Page(), "1/9");
     EXPECT_EQ(Days(), (std::vector<std::string>{"1天", "2天", "3天", "4天"}));
     EXPECT_TRUE(Claimable(1));
     for (int i = 2; i <= 4; ++i)
         EXPECT_FALSE(Claimable(i)) << i;
-    const RewardData& first = calendar().LIST_REWARD[0];
+    const RewardData& first = calendar().calendar()[0];
     EXPECT_EQ(first.eReward, Kinds::REWARD::check_in_d1_gem);
-    EXPECT_EQ(Tile(1).txtValue->text(), "+" + std::to_string(first.iValue));
-    EXPECT_EQ(Tile(1).imaIcon->color(), engine::Color::White());
-    EXPECT_EQ(Tile(2).imaIcon->color(), CheckInPopup::Track::kGreyIcon);
+    EXPECT_EQ(TextOf(1, "txtValue"), "+" + std::to_string(first.iValue));
+    EXPECT_EQ(ColorOf(1, "imaIcon"), engine::Color::White());
+    EXPECT_EQ(ColorOf(2, "imaIcon"), CheckInDay::kGreyIcon);
 }
 
 TEST_F(DailyCheckIn, DaySixIsTheSecondTileOfPageTwo) {
@@ -122,19 +134,19 @@ TEST_F(DailyCheckIn, DaySixIsTheSecondTileOfPageTwo) {
     EXPECT_EQ(Days(), (std::vector<std::string>{"5天", "6天", "7天", "8天"}));
     EXPECT_FALSE(Claimable(1));
     EXPECT_TRUE(Claimable(2));
-    EXPECT_EQ(Tile(2).m_reward, &calendar().LIST_REWARD[5]);
+    EXPECT_EQ(TextOf(2, "txtValue"), "+" + std::to_string(calendar().calendar()[5].iValue));
 }
 
 TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
-    calendar().LIST_REWARD[5].iValue = 77;  // the calendar's record, not the data manager's
+    calendar().calendar()[5].iValue = 77;  // the calendar's record, not the data manager's
     Set({2027, 3, 9}, 4, {2027, 3, 10});
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(Tile(2).txtValue->text(), "+77");
+    EXPECT_EQ(TextOf(2, "txtValue"), "+77");
     const int gems = game.player().iGem;
     for (const char* other : {"buGetReward#1", "buGetReward#3", "buGetReward#4"}) {
         ASSERT_TRUE(game.Press(other));
-        EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in)) << other;
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::reward)) << other;
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in)) << other;
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward)) << other;
     }
     game.popupEvents.clear();
     ASSERT_TRUE(game.Press("buGetReward#2"));
@@ -142,7 +154,7 @@ TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
     // The calendar is put away without a word.
     EXPECT_EQ(game.popupEvents, (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::reward}}));
     EXPECT_TRUE(game.world.log().Contains("Get reward me!"));
-    EXPECT_EQ(RewardPopup::Instance->REWARD, &calendar().LIST_REWARD[5]);
+    EXPECT_EQ(game.rewardPopup().shown(), &calendar().calendar()[5]);
     EXPECT_EQ(game.player().iGem, gems);  // paid when taken
     ASSERT_TRUE(game.Press("buReceive"));
     EXPECT_EQ(game.player().iGem, gems + 77);
@@ -165,7 +177,7 @@ TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
     game.Heard();
     ASSERT_TRUE(game.Press("buClose"));
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_TRUE(game.popupEvents.empty());
     EXPECT_EQ(game.player().iCurrentDay, -1);
     ASSERT_TRUE(Offered());
@@ -176,7 +188,7 @@ TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
 TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
     Set({2027, 3, 9}, 4, {2027, 3, 10});
     const int gems = game.player().iGem;
-    const int value = calendar().LIST_REWARD[5].iValue;
+    const int value = calendar().calendar()[5].iValue;
     // Put away by its close button, by Esc, and with its reward shown but the game saved and
     // left before the reward is taken: each time the same day comes back, nothing paid.
     const std::pair<const char*, std::function<void()>> putAways[] = {
@@ -190,7 +202,7 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
         EXPECT_EQ(Page(), "2/9");
         EXPECT_TRUE(Claimable(2));
         putAway();
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::check_in));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
         game.manager().ProgressChanged();
         game.manager().SaveChanges();  // as the frame's end does
         auto saved = SaveFile::Read(game.savePath(), nullptr);
@@ -198,7 +210,7 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
         EXPECT_EQ(saved->iCurrentDay, 4);
         EXPECT_EQ(saved->iGem, gems);
         EXPECT_EQ(game.player().iGem, gems);
-        if (game.ui().isShowing(POP_UP::reward)) game.ui().HidePopup(POP_UP::reward);
+        if (game.ui().IsShowing(POP_UP::reward)) game.ui().Hide(POP_UP::reward);
     }
     // Taken at last: paid once, and not offered again that day.
     ASSERT_TRUE(Offered());
@@ -221,14 +233,14 @@ TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
     ASSERT_TRUE(game.manager().ClaimCheckIn());
     const int gems = game.player().iGem;
     ASSERT_TRUE(game.Press("buReceive"));
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iGem, gems);
     EXPECT_EQ(game.player().iCurrentDay, 0);
     EXPECT_TRUE(game.world.log().Contains("can no longer be claimed"));
 }
 
 TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
-    calendar().LIST_REWARD.resize(34);  // a calendar whose last page is not full
+    calendar().calendar().resize(34);  // a calendar whose last page is not full
     Set({2027, 3, 9}, 32, {2027, 3, 10});
     ASSERT_TRUE(Offered());
     EXPECT_EQ(Page(), "9/9");
@@ -236,14 +248,13 @@ TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
     EXPECT_TRUE(Claimable(2));
     for (int i : {3, 4}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(Tile(i).m_reward, nullptr);
-        EXPECT_EQ(Tile(i).txtValue->text(), "");
-        EXPECT_FALSE(game.Shows(Tile(i).objRay.Get()));
-        EXPECT_EQ(Tile(i).buGetReward->gameObject().GetComponent<engine::Image>()->color(),
-                  engine::Color::Clear());
+        EXPECT_EQ(TextOf(i, "txtValue"), "");
+        EXPECT_EQ(ColorOf(i, "imaIcon"), engine::Color::Clear());
+        EXPECT_FALSE(game.Shows(Part(i, "objRay")));
+        EXPECT_EQ(ColorOf(i, "buGetReward"), engine::Color::Clear());
     }
     ASSERT_TRUE(game.Press("buGetReward#4"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);
 
     // Every day claimed: the next day finds nothing to offer.
@@ -254,13 +265,13 @@ TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
 
 TEST_F(DailyCheckIn, LeavingTheMapBeforeItsMomentClaimsNothing) {
     Set({2027, 3, 9}, 4, {2027, 3, 10});
-    game.ui().LoadScene(SCENE::LevelSelection);
+    game.scenes().ChangeTo(SCENE::LevelSelection);
     game.world.StepSeconds(0.7);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
-    game.ui().LoadScene(SCENE::Upgrade);  // the player is away before the calendar's moment
+    game.scenes().ChangeTo(SCENE::Upgrade);  // the player is away before the calendar's moment
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iCurrentDay, 4);
     EXPECT_TRUE(Offered());
 }
@@ -269,10 +280,10 @@ TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
     ASSERT_TRUE(Offered());
     const int gems = game.player().iGem;
     game.PressKey(engine::Key::Return);
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);
-    EXPECT_FALSE(game.ui().isShowing());
-    EXPECT_EQ(game.player().iGem, gems + calendar().LIST_REWARD[0].iValue);
+    EXPECT_FALSE(game.ui().AnyShowing());
+    EXPECT_EQ(game.player().iGem, gems + calendar().calendar()[0].iValue);
 }
 
 TEST_F(DailyCheckIn, WhileTheTutorialRefusesAPressTheCalendarDoesNothing) {

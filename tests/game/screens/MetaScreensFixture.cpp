@@ -25,7 +25,7 @@ engine::Vec2 ScreenPoint(engine::Vec2 canvas) {
 MetaScreens::MetaScreens() {
     DesignerData::Register(GameFixture::Data());
     content::GameplayScene::Register(services(), *GameFixture::Data());
-    ScreenScenes::Register();
+    ScreenScenes::Register(services());
     Start();
 }
 
@@ -63,7 +63,7 @@ void MetaScreens::Wheel(float notches) {
 }
 
 engine::GameObject& MetaScreens::Screen() {
-    return ui().CurrentScreen()->gameObject();
+    return keys().CurrentScreen()->gameObject();
 }
 
 std::string MetaScreens::TextOnScreen(std::string_view path) {

@@ -26,8 +26,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 
 // The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
@@ -36,12 +36,12 @@ struct ScreenFlow : ::testing::Test {
     void SetUp() override {
         DesignerData::Register(GameFixture::Data());
         content::GameplayScene::Register(game.services(), *GameFixture::Data());
-        ScreenScenes::Register();
+        ScreenScenes::Register(game.services());
         game.Start();
         game.GoTo(SCENE::Menu);
     }
 
-    [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
+    [[nodiscard]] engine::GameObject& Screen() { return game.keys().CurrentScreen()->gameObject(); }
     [[nodiscard]] std::string TextOnScreen(std::string_view name) {
         return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
     }
@@ -55,14 +55,14 @@ struct ScreenFlow : ::testing::Test {
         ASSERT_TRUE(battle->startTarget());
         Shoot(*battle->startTarget());
         std::vector<ZombieSight> zombies;
-        for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
+        for (int tick = 0; tick < 3000 && !game.ui().IsShowing(POP_UP::reward); ++tick) {
             game.world.StepSeconds(0.1);
             zombies.clear();
             if ((battle = game.services().battle())) battle->ListZombies(zombies);
             for (const ZombieSight& zombie : zombies)
                 Shoot(zombie.centre);
         }
-        ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+        ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     }
     // The zombies take the whole line: the battle is lost.
     static void LoseTheBattle() { EventHub::PostZombieAttack(1.0e9f); }
@@ -82,7 +82,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     const int gems = game.player().iGem;
 
     // The day's check-in, paid through the reward popup.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     ASSERT_TRUE(game.Press("buGetReward"));
     ASSERT_TRUE(game.Press("buReceive"));
     const int dayOne =
@@ -102,7 +102,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_TRUE(game.Press("buContinue"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
-    EXPECT_FALSE(game.ui().isShowing());  // no second check-in on the same day
+    EXPECT_FALSE(game.ui().AnyShowing());  // no second check-in on the same day
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
@@ -112,17 +112,17 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(saved->iCurrentDay, 0);
 
     // Its star on the map, the next level open, and the star spent on the upgrade screen.
-    auto* map = LevelMapScreen::Instance.Get();
-    ASSERT_NE(map, nullptr);
-    auto faceOf = [&](int k) {
-        return map->GROUP_LEVEL_BUTTONS->transform()
+    ASSERT_EQ(Screen().name(), LevelMapScreen::kName);
+    auto faceOf = [&](std::size_t k) {
+        return ui::UiBuilder::FindObject(Screen(), "GROUP_LEVEL_BUTTONS")
+            ->transform()
             .GetChild(k)
             ->gameObject()
             .GetComponent<engine::Image>()
             ->sprite();
     };
-    EXPECT_EQ(faceOf(0), map->SPRITE_OF_LEVEL[0]);
-    EXPECT_EQ(faceOf(1), map->sprCurrentLevelSprite);
+    EXPECT_EQ(faceOf(0), engine::Resources::Load<engine::Sprite>("ui/level_node_star1"));
+    EXPECT_EQ(faceOf(1), engine::Resources::Load<engine::Sprite>("ui/level_node"));
     EXPECT_EQ(TextOnScreen("txtTotalStar"), "1");
     ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();
@@ -143,11 +143,11 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     game.PressKey(engine::Key::Return);  // play
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Return);  // the day's reward
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // taken
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     game.PressKey(engine::Key::Return);  // the next level's difficulties
     game.PressKey(engine::Key::Return);  // start
     Settle();
@@ -162,7 +162,7 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     Settle();
     WinTheBattle();
     game.PressKey(engine::Key::Return);  // the gems
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // continue
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
@@ -177,7 +177,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buPlay"));
     Settle();
     game.PressKey(engine::Key::Escape);  // the day's check-in, put away
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     struct Case {
         const char* button;
         POP_UP popup;
@@ -186,9 +186,9 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
                    Case{"buGem", POP_UP::shop}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(game.Press(c.button));
-        EXPECT_TRUE(game.ui().isShowing(c.popup));
+        EXPECT_TRUE(game.ui().IsShowing(c.popup));
         game.PressKey(engine::Key::Escape);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
     }
     ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
     // The day put away and not taken is offered again; put away once more.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
@@ -217,7 +217,7 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     ASSERT_TRUE(game.Press("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     LoseTheBattle();
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buLevelSelection"));
@@ -239,7 +239,9 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
     EXPECT_TRUE(menu.AsksToQuit());
     // Both answers stand on the board, apart from each other.
     auto bounds = [&](const char* name) {
-        return ui::UiBuilder::Find<engine::UiElement>(*menu.objQuit, name)->screenBounds();
+        return ui::UiBuilder::Find<engine::UiElement>(
+                   *ui::UiBuilder::FindObject(Screen(), "objQuit"), name)
+            ->screenBounds();
     };
     const engine::Rect board = bounds("board");
     const engine::Rect no = bounds("buQuitNo");
@@ -260,18 +262,22 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
 }
 
 TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
-    auto& menu = *Screen().GetComponent<MenuScreen>();
-    menu.fTimeToloading = 2.0f;
-    engine::GameObject* logo = menu.objLogoGame.Get();
-    const float before = menu.fCountTime;
-    const int frames = static_cast<int>((2.0 - before) * 60.0 + 0.5);
+    // A fresh menu, its bar empty at its first frame.
+    game.scenes().ChangeTo(SCENE::Menu);
+    while (game.scenes().IsChanging() || Scene() != "Menu")
+        game.world.Step();
+    auto* bar = ui::UiBuilder::Find<engine::Image>(Screen(), "imaLoadingRender");
+    engine::GameObject* logo = ui::UiBuilder::FindObject(Screen(), "objLogoGame");
+    engine::GameObject* loading = ui::UiBuilder::FindObject(Screen(), "objLoadingPopup");
+    const float before = bar->fillAmount() * MenuScreen::kLoadingSeconds;
+    const int frames = static_cast<int>((MenuScreen::kLoadingSeconds - before) * 60.0 + 0.5);
     game.world.Step(frames - 1);
     EXPECT_FALSE(logo->activeSelf());
-    EXPECT_LT(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_LT(bar->fillAmount(), 1.0f);
     game.world.Step();
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
     EXPECT_TRUE(logo->activeSelf());
-    EXPECT_FALSE(menu.objLoadingPopup->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
 }
 
 // The program's own start-up, without the links a test would give by hand.
@@ -288,7 +294,6 @@ TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
     EXPECT_TRUE(links.loadScene);
     EXPECT_TRUE(links.callHost);
     // No battle runs on the menu, so no defence line answers.
-    EXPECT_FALSE(links.defenseShare);
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
         EXPECT_TRUE(engine::SceneManager::Has(SceneName(scene))) << SceneName(scene);
 }

@@ -21,15 +21,17 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
-#include "game/catalogue/GameCatalogue.h"
 #include "game/battle/BattleState.h"
+#include "game/catalogue/GameCatalogue.h"
+#include "game/content/GameManagers.h"
 #include "game/content/GameSetup.h"
 #include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/WorldPoint.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
@@ -42,8 +44,8 @@ namespace game {
 namespace {
 
 using TUTORIAL = TutorialManager::TUTORIAL;
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
 struct Move {
@@ -101,14 +103,25 @@ public:
         shape_ = std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height);
     }
 
-    [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
-    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
+    // The tutorial the player's progress keeps, if any.
+    [[nodiscard]] TutorialManager* tutorial() {
+        engine::GameObject* system = services().tutorialStarter().TutorialSystem();
+        return system ? system->GetComponent<TutorialManager>() : nullptr;
+    }
+    [[nodiscard]] GameServices& services() {
+        return *engine::GameObject::Find(GameManagers::kObjectName)->GetComponent<GameServices>();
+    }
+    [[nodiscard]] PopupStack& ui() { return services().popups(); }
+    // The scene change to `scene` is over.
+    [[nodiscard]] bool On(SCENE scene) {
+        return services().scenes().Current() == scene && !services().scenes().IsChanging();
+    }
     [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->Record(); }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
         TutorialManager* manager = tutorial();
-        TutorialStep* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
+        TutorialStep* step = manager ? manager->CurrentStep() : nullptr;
         if (!step || !step->gameObject().activeInHierarchy()) return nullptr;
         auto* hint = step->gameObject().GetComponent<HintStep>();
         return hint && hint->TargetArea() ? hint : nullptr;
@@ -117,8 +130,8 @@ public:
         HintStep* hint = Pointing();
         if (!hint) return false;
         Tutorial* sequence = tutorial()->GetTutorial(kind);
-        return sequence && sequence->iCurrentStepIndex == index &&
-               tutorial()->CURRENT_STEP_TUTORIAL->eTutorial == kind;
+        return sequence && sequence->stepIndex == index &&
+               tutorial()->CurrentStep()->kind() == kind;
     }
 
     bool WaitFor(const std::function<bool()>& done, double seconds) {
@@ -193,9 +206,9 @@ public:
         ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (ui().isShowing(POP_UP::victory) || ui().isShowing(POP_UP::gameover)) {
+            if (ui().IsShowing(POP_UP::victory) || ui().IsShowing(POP_UP::gameover)) {
                 if (held) engine::Input::InjectFingerUp(engine::Input::fingerPosition());
-                return ui().isShowing(POP_UP::victory);
+                return ui().IsShowing(POP_UP::victory);
             }
             std::optional<engine::Vec2> aim;
             if (const BattleState* battle = scenario ? scenario->battle() : nullptr) {
@@ -242,26 +255,20 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     ASSERT_TRUE(game.FightToTheEnd(240.0)) << "the first level is won";
     EXPECT_GE(game.player().GetTotalStar(), 1);
     // The victory stamps its stars and offers its gems; then on to the map.
-    ASSERT_TRUE(game.WaitFor([&] { return game.ui().isShowing(POP_UP::reward); }, 10.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::reward); }, 10.0));
     game.Play({"press buReceive", "press buContinue"});
-    ASSERT_TRUE(game.WaitFor(
-        [&] {
-            return game.ui().CURRENT_SCENE == SCENE::LevelSelection && !game.ui().bLoadingScene;
-        },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::LevelSelection); }, 8.0));
     // The tutorial stays, pointing at nothing, until the armory gives the gun the victory won.
     ASSERT_TRUE(game.tutorial());
     EXPECT_FALSE(game.tutorial()->IsConducting());
     game.world.StepSeconds(1.0);
     game.Play({"press buButtonLevel#2", "press buStart"});
     game.Follow(kFirstGunWon);
-    ASSERT_TRUE(game.WaitFor(
-        [&] { return game.ui().CURRENT_SCENE == SCENE::Gameplay && !game.ui().bLoadingScene; },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::Gameplay); }, 8.0));
     game.world.Step(2);
-    EXPECT_FALSE(TutorialManager::Instance) << "the tutorial is gone once it is done";
     EXPECT_EQ(GameServices::Of(*PlayerProgress::Instance).tutorialStarter().TutorialSystem(),
-              nullptr);
+              nullptr)
+        << "the tutorial is gone once it is done";
     // No gate is asked any more: every button acts freely.
     EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
     EXPECT_TRUE(PlayerProgress::Instance->Record().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
@@ -310,7 +317,7 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     game.world.log().Clear();
     // The calendar's close button is guarded: refused, silently, and the calendar stays.
     game.Play({"press check_in/buClose", "press buNextPage"});
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     EXPECT_EQ(game.world.log().Count("WRONG POS"), 2u);
     EXPECT_FALSE(game.world.log().Contains("RIGHT POS"));
     EXPECT_TRUE(game.Shows(TUTORIAL::check_in, 0));
@@ -318,16 +325,15 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     // The day's tile, under the target, takes its press and the step moves on.
     game.Play({"press buGetReward"});
     EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
-    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->iCurrentStepIndex, 1);
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
+    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->stepIndex, 1);
 
     // On the map, the gem counter and the side buttons wait for the level the hand shows.
     game.Follow({{TUTORIAL::check_in, 1, "buReceive"}});
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.Play({"press buGem", "press buShop", "press buUpgrade"});
-    EXPECT_FALSE(game.ui().isShowing());
-    EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_FALSE(game.ui().AnyShowing());
+    EXPECT_TRUE(game.On(SCENE::LevelSelection));
 }
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
@@ -340,7 +346,7 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
     services.reset().Reset();
-    services.screens().LoadScene(vocab::ScreenManager::SCENE::Menu);
+    services.scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
     TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
@@ -348,8 +354,9 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     EXPECT_EQ(game.tutorial(), fresh);
     EXPECT_TRUE(services.progress().LINKS.tutorialAllowsPress);
     EXPECT_FALSE(fresh->IsConducting());
-    for (const Tutorial& sequence : fresh->LIST_TUTORIAL)
-        EXPECT_EQ(sequence.iCurrentStepIndex, -1);
+    for (TUTORIAL kind : {TUTORIAL::check_in, TUTORIAL::level_selection, TUTORIAL::weapon,
+                          TUTORIAL::gameplay, TUTORIAL::equip_fn90})
+        EXPECT_EQ(fresh->GetTutorial(kind)->stepIndex, -1) << EnumName(kind);
     // And from the menu again, the check-in's step comes back.
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
@@ -375,11 +382,12 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         ASSERT_TRUE(game.WaitFor([&] { return game.Shows(at.kind, at.step); }, 12.0));
         game.world.Step(30);
         HintStep* hint = game.Pointing();
-        if (!hint->bSkippable) continue;
+        // A step the player may not pass over has no skip button.
         auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
-        ASSERT_TRUE(skip && skip->isActiveAndEnabled());
+        if (!skip) continue;
+        ASSERT_TRUE(skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});
-        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
+        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->completed);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
         EXPECT_TRUE(PlayerProgress::Instance->LINKS.tutorialAllowsPress());

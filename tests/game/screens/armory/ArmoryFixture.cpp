@@ -10,6 +10,7 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/ScriptLines.h"
 
 namespace game {
@@ -67,7 +68,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     content::GameplayScene::Register(
         game.services(), *GameFixture::Data(),
         [this](BattleContext& built) { battle = built.shared_from_this(); });
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     if (save.weaponTutorial) {
         game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
             return false;
@@ -76,7 +77,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     game.Start();
     heardBefore_ = game.Sounds().size();
     game.GoTo(ScreensFixture::SCENE::Weapon);
-    EXPECT_TRUE(ArmoryScreen::Instance);
+    EXPECT_TRUE(dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen()));
     savesBefore_ = game.world.log().Count(kSaved);
     heard_ = game.Sounds().size();
 }
@@ -119,8 +120,15 @@ PlayerData ArmoryFixture::saved() {
     return data ? std::move(*data) : PlayerData();
 }
 
+ArmoryScreen& ArmoryFixture::armory() {
+    return dynamic_cast<ArmoryScreen&>(*game.keys().CurrentScreen());
+}
+
 bool ArmoryFixture::noGemNotice() {
-    return game.ui().isShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
+    auto* words =
+        ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+    return game.ui().IsShowing(POP_UP::note) &&
+           words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
 }
 
 }  // namespace game

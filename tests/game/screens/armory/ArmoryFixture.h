@@ -19,7 +19,7 @@ class ArmoryFixture {
 public:
     using E = Kinds;
     using SOUND = vocab::SoundPlayer::SOUND;
-    using POP_UP = ScreenManager::POP_UP;
+    using POP_UP = PopupStack::POP_UP;
 
     // What the save holds when the player walks in; records not listed keep their defaults.
     struct Save {
@@ -53,7 +53,7 @@ public:
     [[nodiscard]] GunData& Gun(E::WEAPON gun);
     [[nodiscard]] DefenseData& Defense(E::DEFENSE defense);
     [[nodiscard]] SupportData& Support(E::SUPPORT support);
-    [[nodiscard]] ArmoryScreen& armory() { return *ArmoryScreen::Instance; }
+    [[nodiscard]] ArmoryScreen& armory();
     [[nodiscard]] int gems() { return game.player().iGem; }
     // The saves written since the armory opened.
     [[nodiscard]] std::size_t saves();

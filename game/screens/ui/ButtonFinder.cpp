@@ -1,4 +1,4 @@
-#include "game/scenario/ButtonFinder.h"
+#include "game/screens/ui/ButtonFinder.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
-#include "game/scenario/ScenarioLinks.h"
 
 namespace game {
 namespace {
@@ -92,17 +91,14 @@ struct Search {
     std::string where = "on the screen";
 };
 
-Search Collected(const ButtonPath& button) {
+Search Collected(const std::optional<ButtonFinder::Window>& faced, const ButtonPath& button) {
     Search search;
-    std::vector<PopupState> popups;
-    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
-    if (scenario && scenario->LINKS.popups && scenario->LINKS.popups(popups) && !popups.empty() &&
-        popups.back().root) {
-        engine::GameObject& popup = *popups.back().root;
-        search.where = "on the popup " + std::string(popups.back().name);
-        Collect(popup, button, false, search.found);
-        // What is drawn over the popup (a tutorial's hint) is as much in front of the player.
-        const engine::Canvas* under = popup.GetComponentInParent<engine::Canvas>();
+    if (faced && faced->root) {
+        engine::GameObject& window = *faced->root;
+        search.where = "on the popup " + std::string(faced->name);
+        Collect(window, button, false, search.found);
+        // What is drawn over the window (a tutorial's hint) is as much in front of the player.
+        const engine::Canvas* under = window.GetComponentInParent<engine::Canvas>();
         engine::UiSystem* ui = engine::UiSystem::Current();
         if (under && ui) {
             for (engine::Canvas* canvas : ui->CanvasesInDrawOrder()) {
@@ -122,14 +118,14 @@ Search Collected(const ButtonPath& button) {
 
 }  // namespace
 
-std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& button) {
+std::variant<engine::Vec2, std::string> ButtonFinder::Find(const ButtonPath& button) const {
     std::variant<engine::Rect, std::string> area = FindArea(button);
     if (auto* why = std::get_if<std::string>(&area)) return std::move(*why);
     return std::get<engine::Rect>(area).center();
 }
 
-std::variant<engine::Rect, std::string> ButtonFinder::FindArea(const ButtonPath& button) {
-    Search search = Collected(button);
+std::variant<engine::Rect, std::string> ButtonFinder::FindArea(const ButtonPath& button) const {
+    Search search = Collected(faced_, button);
     if (static_cast<int>(search.found.size()) < button.index) {
         std::string message = "no button " + Spelled(button) + " " + search.where;
         if (!search.found.empty())
@@ -143,8 +139,8 @@ std::variant<engine::Rect, std::string> ButtonFinder::FindArea(const ButtonPath&
     return chosen.bounds;
 }
 
-engine::UiElement* ButtonFinder::FindElement(const ButtonPath& button) {
-    Search search = Collected(button);
+engine::UiElement* ButtonFinder::FindElement(const ButtonPath& button) const {
+    Search search = Collected(faced_, button);
     if (static_cast<int>(search.found.size()) < button.index) return nullptr;
     return search.found[static_cast<std::size_t>(button.index - 1)].area;
 }

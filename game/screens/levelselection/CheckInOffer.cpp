@@ -1,0 +1,34 @@
+#include "game/screens/levelselection/CheckInOffer.h"
+
+#include "engine/platform/Log.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
+#include "game/screens/UiPanel.h"
+#include "game/screens/popups/CheckInPopup.h"
+#include "game/services/GameServices.h"
+
+namespace game {
+
+void CheckInOffer::Start() {
+    StartRoutine(IeOffer());
+}
+
+engine::Routine CheckInOffer::IeOffer() {
+    co_await engine::WaitForSecondsRealtime{kDelay};
+    // Leaving the map already: the calendar would show behind the fade. The next visit
+    // offers it.
+    if (services_.scenes().IsChanging()) co_return;
+    const PlayerData& player = services_.progress().Record();
+    if (!services_.progress().IsCheckInDue()) co_return;
+    const int day = player.iCurrentDay + 1;
+    if (!services_.calendar().HoldsDay(day)) {
+        // Every day of the calendar has been claimed.
+        engine::Log::Info("CHECK IN: day ", day + 1, " lies past the calendar");
+        co_return;
+    }
+    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
+    services_.popups().Show(PopupStack::POP_UP::check_in);
+}
+
+}  // namespace game
