@@ -230,7 +230,7 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
                 battle.world.Step();
             }
         };
-        run(900);  // every zombie of the crowd has fallen four times
+        run(3600);  // every zombie of the crowd, the giants too, has fallen more than once
         long before = testing_support::AllocationCount();
         run(300);
         long during = testing_support::AllocationCount() - before;

@@ -71,10 +71,11 @@ def gems_and_next_gun(rows, skills, folder):
                 seeds[r.seed].append(r)
         for n, (seed, battles) in enumerate(sorted(seeds.items())):
             x = [r.battle for r in battles]
-            three = [sum(b.gems_earned for b in battles[max(0, i - 3):i])
+            # What three battles pay him, on average over his career so far.
+            three = [3 * mean(b.gems_earned for b in battles[:i]) if i else None
                      for i in range(len(battles))]
             axis.plot(x, three, color=COLOURS[skill], alpha=0.6, linewidth=1,
-                      label="gems of his last three battles" if n == 0 else None)
+                      label="three battles' gems" if n == 0 else None)
             price = [r.next_gun_price if r.next_gun else None for r in battles]
             axis.step(x, price, where="post", color="black", alpha=0.5, linewidth=1,
                       linestyle="--", label="price of the next gun" if n == 0 else None)

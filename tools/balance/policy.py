@@ -5,13 +5,12 @@ Every player, after every battle, won or lost:
  2. switches on the star upgrades his stars pay for, in a fixed order of use;
  3. takes the starting gun and his four newest guns into battle (the bar has five slots), and
     every line piece he owns;
- 4. buys back the ammunition he used: each gun he takes, up to the stock it came with;
- 5. (average and expert) unlocks the next gun with gems, the cheapest one still locked, as soon
-    as he has its price;
+ 4. fills each gun he takes with ammunition, up to the most it holds;
+ 5. (average and expert) unlocks the next gun with gems as soon as he has its price: the one
+    his levels would bring next (the gun sold for gems only comes last);
  6. (average and expert) buys back the supports he threw, up to the stock he started with,
-    with at most a third of his gems;
- 7. spends the rest on the cheapest next level of the guns he takes and of his line, keeping
-    back half the price of the next gun (the novice keeps nothing back).
+    with at most a fifth of his gems;
+ 7. spends the rest on the cheapest next level of the guns he takes and of his line.
 A novice buys no gun early and no support: he waits for the levels to bring them.
 """
 
@@ -34,13 +33,12 @@ STAR_ORDER = [
 class Shopper:
     buys_guns_early: bool
     buys_supports: bool
-    keeps_back: float  # share of the next gun's price he does not spend on upgrades
 
 
 SHOPPERS = {
-    "novice": Shopper(buys_guns_early=False, buys_supports=False, keeps_back=0.0),
-    "average": Shopper(buys_guns_early=True, buys_supports=True, keeps_back=0.5),
-    "expert": Shopper(buys_guns_early=True, buys_supports=True, keeps_back=0.5),
+    "novice": Shopper(buys_guns_early=False, buys_supports=False),
+    "average": Shopper(buys_guns_early=True, buys_supports=True),
+    "expert": Shopper(buys_guns_early=True, buys_supports=True),
 }
 
 
@@ -53,10 +51,14 @@ class Spent:
     unlocked: tuple = ()  # guns unlocked with gems
 
 
+def unlock_order(gun):
+    return (gun.coin_only, gun.level_to_unlock, gun.price_to_unlock)
+
+
 def next_gun(save, records):
-    """The gun he wants next: the cheapest one still locked, or None."""
+    """The gun he wants next: the one his levels would bring next, or None."""
     locked = [g for g in records.guns if not save.gun(g.weapon).flag("bUnlocked")]
-    return min(locked, key=lambda g: g.price_to_unlock, default=None)
+    return min(locked, key=unlock_order, default=None)
 
 
 def visit(save, records, skill):
@@ -76,9 +78,7 @@ def visit(save, records, skill):
             equip(save, records)
     if shopper.buys_supports:
         spent.supports = restock_supports(save, records)
-    gun = next_gun(save, records)
-    keep = int(shopper.keeps_back * gun.price_to_unlock) if gun else 0
-    spent.upgrades = upgrade(save, records, keep)
+    spent.upgrades = upgrade(save, records)
     return spent
 
 
@@ -103,13 +103,9 @@ def switch_on_upgrades(save, records):
         save.upgrade(kind).set("bEquiped", on)
 
 
-def newest_first(gun):
-    return -1 if gun.default else gun.price_to_unlock
-
-
 def equip(save, records):
     owned = [g for g in records.guns if save.gun(g.weapon).flag("bUnlocked")]
-    owned.sort(key=newest_first, reverse=True)
+    owned.sort(key=unlock_order, reverse=True)
     taken = [g for g in owned if g.default]
     taken += [g for g in owned if not g.default][:GUN_SLOTS - len(taken)]
     for gun in records.guns:
@@ -142,7 +138,7 @@ def buy_ammo(save, gun):
 def restock_ammo(save, records):
     spent = 0
     for gun in equipped_guns(save, records):
-        while save.gun(gun.weapon).number("iCurrentAmmo") < min(gun.start_ammo, gun.max_ammo):
+        while save.gun(gun.weapon).number("iCurrentAmmo") < gun.max_ammo:
             price = buy_ammo(save, gun)
             if not price:
                 break
@@ -152,7 +148,7 @@ def restock_ammo(save, records):
 
 def restock_supports(save, records):
     spent = 0
-    budget = save.gems // 3
+    budget = save.gems // 5
     for support in records.supports:
         state = save.support(support.kind)
         while (state.number("iCurrentValue") < min(support.start, support.most)
@@ -163,7 +159,7 @@ def restock_supports(save, records):
     return spent
 
 
-def upgrade(save, records, keep):
+def upgrade(save, records):
     """The cheapest next level among the guns he takes and his line, while the gems last."""
     spent = 0
     while True:
@@ -183,7 +179,7 @@ def upgrade(save, records, keep):
         if not offers:
             return spent
         price, state = min(offers, key=lambda offer: offer[0])
-        if save.gems - price < keep:
+        if price > save.gems:
             return spent
         save.gems -= price
         state.set("eLevel", LEVELS[LEVELS.index(state.text("eLevel")) + 1])

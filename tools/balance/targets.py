@@ -47,23 +47,25 @@ def average_reaches_the_end(rows, last_level):
 
 
 def average_affords_the_next_gun(rows):
+    """The next gun's price against what three battles pay him, on average over his career
+    so far (a lost battle pays nothing)."""
     played = careers(rows, "average", "easy")
     if not played:
         return None
     worst, where = 0.0, ""
     for seed, seed_rows in played.items():
-        for i in range(3, len(seed_rows)):
+        for i in range(1, len(seed_rows)):
             row = seed_rows[i]
             if not row.next_gun:
                 continue
-            three = sum(r.gems_earned for r in seed_rows[i - 3:i])
+            three = 3 * sum(r.gems_earned for r in seed_rows[:i]) / i
             ratio = row.next_gun_price / three if three > 0 else float("inf")
             if ratio > worst:
                 worst = ratio
                 where = (f"seed {seed} before level {row.level}: {row.next_gun} at "
-                         f"{row.next_gun_price} against {three}")
-    return (f"average, easy: the next gun costs at most {worst:.2f} times his last three "
-            f"battles' gems ({where or 'every gun bought'}): {verdict(worst <= 1.0)}")
+                         f"{row.next_gun_price} against {three:.0f}")
+    return (f"average, easy: the next gun costs at most {worst:.2f} times three battles' gems "
+            f"({where or 'no gun to buy after the first battle'}): {verdict(worst <= 1.0)}")
 
 
 def expert_nightmare(rows):
