@@ -5,55 +5,54 @@
 namespace game {
 namespace {
 
-BotSkill Novice() {
-    BotSkill s;
-    s.level = BotSkill::Level::novice;
+// Each figure's source is told beside its field (BotSkill.h).
+const BotSkill kNovice{
+    .level = BotSkill::Level::novice,
     // A simple reaction (0.25 s) and the choice of a zombie in a crowded field (0.15 s).
-    s.reaction = 0.40f;
-    s.switchMargin = 1.0f;
-    s.trail = 0.20f;
-    s.touchError = 0.45f;        // 3 mm
-    s.errorPerDistance = 0.05f;  // 5 % of the way
-    s.errorPerSpeed = 0.15f;
-    s.correctEvery = 0.45f;
-    s.tapsPerSecond = 4.0f;
+    .reaction = 0.40f,
+    .switchMargin = 1.0f,
+    .trail = 0.20f,
+    .touchError = 0.45f,        // 3 mm
+    .errorPerDistance = 0.05f,  // 5 % of the way
+    .errorPerSpeed = 0.15f,
+    .correctEvery = 0.45f,
+    .tapsPerSecond = 4.0f,
     // He keeps the gun he holds and fires his best one while it has rounds.
-    s.gunCheckEvery = 3.0f;
-    s.savesBoughtAmmo = false;
-    s.reloadBelow = 0.0f;
+    .gunCheckEvery = 3.0f,
+    .savesBoughtAmmo = false,
+    .reloadBelow = 0.0f,
     // He remembers his supports when the zombies are at the sandbags or the line has lost much.
-    s.supportCheckEvery = 4.0f;
-    s.throwBelowLine = 0.6f;
-    s.throwWithin = -2.0f;
-    s.crowdExtra = 2;
-    s.throwError = 0.8f;
-    s.wasteChance = 0.25f;
-    return s;
-}
+    .supportCheckEvery = 4.0f,
+    .throwBelowLine = 0.6f,
+    .throwWithin = -2.0f,
+    .crowdExtra = 2,
+    .throwError = 0.8f,
+    .wasteChance = 0.25f,
+};
 
-BotSkill Average() {
-    BotSkill s;
-    s.level = BotSkill::Level::average;
+const BotSkill kAverage{
+    .level = BotSkill::Level::average,
     // A simple reaction (0.22 s) and a quicker choice for a player who knows the field.
-    s.reaction = 0.28f;
-    s.switchMargin = 1.0f;
-    s.trail = 0.12f;
-    s.touchError = 0.30f;         // 2 mm
-    s.errorPerDistance = 0.035f;  // 3.5 % of the way
-    s.errorPerSpeed = 0.08f;
-    s.correctEvery = 0.30f;
-    s.tapsPerSecond = 5.5f;
-    s.gunCheckEvery = 1.0f;
-    s.savesBoughtAmmo = true;
-    s.reloadBelow = 0.5f;
-    s.supportCheckEvery = 2.5f;
-    s.throwBelowLine = 0.85f;
-    s.throwWithin = 0.0f;
-    s.crowdExtra = 1;
-    s.throwError = 0.5f;
-    s.wasteChance = 0.10f;
-    return s;
-}
+    .reaction = 0.28f,
+    .switchMargin = 1.0f,
+    .trail = 0.12f,
+    .touchError = 0.30f,         // 2 mm
+    .errorPerDistance = 0.035f,  // 3.5 % of the way
+    .errorPerSpeed = 0.08f,
+    .correctEvery = 0.30f,
+    .tapsPerSecond = 5.5f,
+    .gunCheckEvery = 1.0f,
+    .savesBoughtAmmo = true,
+    .reloadBelow = 0.5f,
+    .supportCheckEvery = 2.5f,
+    .throwBelowLine = 0.85f,
+    .throwWithin = 0.0f,
+    .crowdExtra = 1,
+    .throwError = 0.5f,
+    .wasteChance = 0.10f,
+};
+
+const BotSkill kExpert{};
 
 struct SkillName {
     std::string_view name;
@@ -81,18 +80,15 @@ std::string_view BotSkill::NameOf(Level level) {
 }
 
 const BotSkill& BotSkill::Of(Level level) {
-    static const BotSkill novice = Novice();
-    static const BotSkill average = Average();
-    static const BotSkill expert{};
     switch (level) {
         case Level::novice:
-            return novice;
+            return kNovice;
         case Level::average:
-            return average;
+            return kAverage;
         case Level::expert:
             break;
     }
-    return expert;
+    return kExpert;
 }
 
 }  // namespace game
