@@ -223,7 +223,7 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
     };
     for (Load load :
          {Load{"forty shots landing", 40, false}, Load{"a death and a release each", 0, true}}) {
-        testing_support::BattleCrowd battle({}, 20, 200, load.shots);
+        testing_support::BattleCrowd battle({}, 25, 200, load.shots);
         auto run = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
                 if (load.churn) battle.Churn();

@@ -328,7 +328,7 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
         return [support](ArmoryFixture& a) { return a.Support(support).State().iCurrentValue; };
     };
     const Case cases[] = {
-        // 5 gems buy 1000 rounds: 7 missing cost 0.035 gems, paid as 1.
+        // 1 gem buys 1000 rounds: 7 missing cost 0.007 gems, paid as 1.
         {"7 rounds short",
          {.guns = {Owned(W::fn_p90, 1993)}},
          {"press buThis#4"},
@@ -342,7 +342,7 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
          {"press buThis#4"},
          "buBuyAmmo",
          ammo(W::fn_p90),
-         5,
+         1,
          2000,
          true},
         {"more than a purchase short",
@@ -350,16 +350,16 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
          {"press buThis#4"},
          "buBuyAmmo",
          ammo(W::fn_p90),
-         5,
+         1,
          1900,
          false},
-        // 5 gems buy 200 shells: 150 missing cost 3.75, paid as 4.
+        // 1 gem buys 200 shells: 150 missing cost 0.75, paid as 1.
         {"150 shells short",
          {.guns = {Owned(W::shotgun, 250)}},
          {"press buThis#2"},
          "buBuyAmmo",
          ammo(W::shotgun),
-         4,
+         1,
          400,
          true},
         {"a grenade short",
