@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::SceneChanger::Instance->ChangeTo(SCENE::LevelSelection);
+        services->scenes().ChangeTo(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

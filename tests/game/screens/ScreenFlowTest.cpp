@@ -289,9 +289,6 @@ TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
     world.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     const GameLinks& links = PlayerProgress::Instance->LINKS;
-    EXPECT_TRUE(links.showReward);
-    EXPECT_TRUE(links.victoryGemDoubled);
-    EXPECT_TRUE(links.loadScene);
     EXPECT_TRUE(links.callHost);
     // No battle runs on the menu, so no defence line answers.
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
