@@ -30,6 +30,7 @@
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ namespace {
 // The privacy notice the desktop host opens.
 constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
 
-// The host application hears every save, and every step of the tutorial.
+// The host application hears every save.
 void TellTheHost() {
     HostCalls::Call("chaping");
 }
@@ -84,9 +85,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     PlayerProgress& progress =
         object.AddComponent<PlayerProgress>(*parts.armory, *parts.upgrades, game, TellTheHost);
     parts.progress = &progress;
-    progress.LINKS.callHost = [](std::string_view operation) { HostCalls::Call(operation); };
     parts.tutorialStarter =
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
+    parts.tutorialGate = &object.AddComponent<TutorialGate>();
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
     auto& scenario = object.AddComponent<ScenarioLinks>(services);

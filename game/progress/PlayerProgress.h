@@ -15,7 +15,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/catalogue/GameLinks.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SaveStore.h"
 
@@ -66,9 +65,6 @@ public:
 
 public:
     static engine::Ref<PlayerProgress> Instance;
-
-    // Calls into the parts above the progress (screens, battle, host, tutorial).
-    GameLinks LINKS;
 
 private:
     // The run's start: a new record, the save read, the catalogues bound.

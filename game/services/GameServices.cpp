@@ -18,6 +18,7 @@ void GameServices::Seal() const {
     (void)sprites();
     (void)progress();
     (void)tutorialStarter();
+    (void)tutorialGate();
     (void)reset();
     (void)sound();
     (void)music();

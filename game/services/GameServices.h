@@ -1,9 +1,9 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
 // kept across scene loads: the player's progress with its tutorial start and its reset, the
-// catalogues, the sound and music players, the screens' popups, scene changes, keys, links,
-// reward route, notices and check-in calendar, the ad manager and the in-app store. A scene's
-// parts are handed this object when they are made and ask it for the manager they need:
+// tutorial's gate, the catalogues, the sound and music players, the screens' popups, scene changes,
+// keys, links, reward route, notices and check-in calendar, the ad manager and the in-app store. A
+// scene's parts are handed this object when they are made and ask it for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -47,6 +47,7 @@ class SceneChanger;
 class ScreenKeys;
 class SoundPlayer;
 class SpriteCatalogue;
+class TutorialGate;
 class TutorialStarter;
 class UpgradeCatalogue;
 
@@ -68,6 +69,7 @@ public:
         SpriteCatalogue* sprites = nullptr;
         PlayerProgress* progress = nullptr;
         TutorialStarter* tutorialStarter = nullptr;
+        TutorialGate* tutorialGate = nullptr;
         GameReset* reset = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
@@ -106,6 +108,9 @@ public:
     }
     [[nodiscard]] TutorialStarter& tutorialStarter() const {
         return Need(parts_.tutorialStarter, "tutorial start");
+    }
+    [[nodiscard]] TutorialGate& tutorialGate() const {
+        return Need(parts_.tutorialGate, "tutorial's gate");
     }
     [[nodiscard]] GameReset& reset() const { return Need(parts_.reset, "game reset"); }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
+#include "game/monetization/HostCalls.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/SceneChanger.h"
@@ -43,7 +44,7 @@ void TutorialManager::OnEnable() {
     EventHub::OnHidePopup.Subscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Subscribe(this, &TutorialManager::HandleGetReward);
     EventHub::OnStartNewScene.Subscribe(this, &TutorialManager::HandleStartNewScene);
-    FillLinks();
+    services_->tutorialGate().Answer(*this);
 }
 
 void TutorialManager::OnDisable() {
@@ -53,13 +54,13 @@ void TutorialManager::OnDisable() {
     EventHub::OnStartNewScene.Unsubscribe(this, &TutorialManager::HandleStartNewScene);
     // Only the live system speaks for the tutorial: a duplicate going away leaves it alone.
     if (!SpeaksForTheTutorial()) return;
-    EmptyLinks();
+    services_->tutorialGate().Leave(*this);
     live_ = false;
 }
 
 void TutorialManager::OnDestroy() {
     if (!SpeaksForTheTutorial()) return;
-    EmptyLinks();
+    services_->tutorialGate().Leave(*this);
     live_ = false;
 }
 
@@ -109,6 +110,11 @@ bool TutorialManager::AllowsPress() {
     return false;
 }
 
+bool TutorialManager::Completed(TUTORIAL tutorial) {
+    Tutorial* sequence = GetTutorial(tutorial);
+    return !sequence || sequence->completed;
+}
+
 bool TutorialManager::IsConducting() const {
     return static_cast<bool>(currentStep_);
 }
@@ -137,9 +143,7 @@ engine::Routine TutorialManager::IeSetActive(engine::Ref<engine::GameObject> obj
 }
 
 void TutorialManager::TellHost() const {
-    if (!services_) return;
-    const GameLinks& links = services_->progress().LINKS;
-    if (links.callHost) links.callHost("chaping");
+    HostCalls::Call("chaping");
 }
 
 // ---- what starts and ends the sequences ---------------------------------------------------
@@ -192,24 +196,6 @@ bool TutorialManager::NewPlayer() const {
 
 bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) const {
     return services_->scenes().Current() == scene;
-}
-
-// ---- what the screens ask ------------------------------------------------------------------
-
-void TutorialManager::FillLinks() {
-    GameLinks& links = services_->progress().LINKS;
-    engine::Ref<TutorialManager> self(this);
-    links.tutorialAllowsPress = [self] { return !self || self->AllowsPress(); };
-    links.tutorialCompleted = [self](TUTORIAL tutorial) {
-        Tutorial* sequence = self ? self->GetTutorial(tutorial) : nullptr;
-        return !sequence || sequence->completed;
-    };
-}
-
-void TutorialManager::EmptyLinks() {
-    GameLinks& links = services_->progress().LINKS;
-    links.tutorialAllowsPress = nullptr;
-    links.tutorialCompleted = nullptr;
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ void DefenseRow::Init(DefenseData& defense) {
 }
 
 void DefenseRow::Pressed(engine::Button& button) {
-    if (!defense_ || !ArmoryScreen::Gate()) return;
+    if (!defense_ || !armory().Gate()) return;
     if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
         armory().defenses().ShowRow(this);
@@ -43,7 +43,7 @@ void DefenseRow::Pressed(engine::Button& button) {
 }
 
 void DefenseRow::UnlockNow() {
-    if (!defense_ || !ArmoryScreen::Gate()) return;
+    if (!defense_ || !armory().Gate()) return;
     DefenseData& defense = *defense_;
     if (armory().Pay(defense.iPriceToUnlock)) {
         if (defense.Unlock()) {

@@ -86,7 +86,7 @@ void DefenseTab::UnlockNow() {
 }
 
 void DefenseTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     DefenseRow* row = shown_.Get();
     if (!row || !row->defense()) return;
     DefenseData& defense = *row->defense();
@@ -106,7 +106,7 @@ void DefenseTab::Upgrade() {
 }
 
 void DefenseTab::Fix() {
-    (void)ArmoryScreen::Gate();
+    (void)armory_.Gate();
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ void GunRow::Init(GunData& gun) {
 }
 
 void GunRow::Pressed(engine::Button& button) {
-    if (!gun_ || !ArmoryScreen::Gate()) return;
+    if (!gun_ || !armory().Gate()) return;
     if (&button == widgets().button.Get()) {
         UiPanel::Sound(SOUND::ui_wood_board);
         armory().guns().ShowRow(this);

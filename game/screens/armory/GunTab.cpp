@@ -9,11 +9,11 @@
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -47,7 +47,7 @@ void GunTab::Init() {
     engine::ScrollView& list = *widgets_.list.scroll;
     list.SetNormalizedPosition({0.0f, 1.0f});
     // While the armory's tutorial runs, the list stands still under its pointing hand.
-    if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
+    if (services_.tutorialGate().Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
 }
 
 void GunTab::ShowRow(GunRow* row) {
@@ -120,7 +120,7 @@ void GunTab::UnlockNow() {
 }
 
 void GunTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();
@@ -138,7 +138,7 @@ void GunTab::Upgrade() {
 }
 
 void GunTab::BuyAmmo() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();

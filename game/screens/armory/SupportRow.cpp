@@ -31,7 +31,7 @@ void SupportRow::ShowInfo() {
 }
 
 void SupportRow::Pressed() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
     armory_.supports().ShowRow(this);
 }

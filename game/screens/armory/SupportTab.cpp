@@ -69,12 +69,12 @@ void SupportTab::DressButtons(const SupportRow& row) {
 }
 
 void SupportTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     UiPanel::Sound(SOUND::ui_click_next);
 }
 
 void SupportTab::Buy() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     SupportRow* row = shown_.Get();
     if (!row || !row->support()) return;
     SupportData& support = *row->support();

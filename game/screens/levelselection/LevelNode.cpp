@@ -7,10 +7,10 @@
 #include "engine/platform/Log.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ void LevelNode::Press() {
 }
 
 void LevelNode::Pressed() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     PlayerProgress& progress = services_.progress();
     if (!open_ && services_.gameCatalogue().eMode != GameCatalogue::MODE::Debug) {
         if (blank_) return;

@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/RewardRoute.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void CheckInDay::Press() {
 }
 
 void CheckInDay::Claim() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     if (!reward_ || !calendar_.IsClaimable(day_)) return;
     // The day is claimed as its reward is taken, and only while it is still the next one.
     services_.rewards().Show(

@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -115,7 +115,7 @@ void CheckInPopup::Update() {
 }
 
 void CheckInPopup::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     if (&button == widgets_.nextPage.Get()) {
         page_ = (page_ + 1) % Pages();
         ShowPage(page_);

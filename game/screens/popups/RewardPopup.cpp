@@ -7,10 +7,10 @@
 #include "game/battle/BattleState.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ void RewardPopup::OfferDoubleVideo(std::function<void()> watch, std::function<bo
 }
 
 void RewardPopup::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     if (&button == widgets_.receive.Get()) {
         Take();
         Sound(SOUND::ui_click_next);

@@ -5,10 +5,10 @@
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/AdManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void FreeGem::Start() {
 }
 
 void FreeGem::Pressed() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     AdManager& ads = services_.ads();
     if (!ads.IsRewardedVideoReady()) {
         UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);

@@ -14,6 +14,7 @@
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
+#include "tests/support/StandInTutor.h"
 
 namespace game {
 namespace {
@@ -288,14 +289,15 @@ TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
 
 TEST_F(DailyCheckIn, WhileTheTutorialRefusesAPressTheCalendarDoesNothing) {
     ASSERT_TRUE(Offered());
-    game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+    auto& tutor = testing_support::StandInTutor::Answer(game.services().tutorialGate());
+    tutor.allows = false;
     game.Heard();
     for (const char* button : {"buGetReward#1", "buNextPage", "buBackPage", "buClose"})
         ASSERT_TRUE(game.Press(button));
     EXPECT_TRUE(game.Heard().empty());
     EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::check_in});
     EXPECT_EQ(Page(), "1/9");
-    game.manager().LINKS.tutorialAllowsPress = [] { return true; };
+    tutor.allows = true;
     ASSERT_TRUE(game.Press("buGetReward#1"));
     EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::reward});
 }

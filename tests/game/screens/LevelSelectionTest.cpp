@@ -13,6 +13,7 @@
 #include "game/screens/levelselection/LevelNode.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
+#include "tests/support/StandInTutor.h"
 
 namespace game {
 namespace {
@@ -343,12 +344,12 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenFor({1});
-        game.manager().LINKS.tutorialAllowsPress = nullptr;
+        auto& tutor = testing_support::StandInTutor::Answer(game.services().tutorialGate());
         for (const char* button : c.before)
             ASSERT_TRUE(game.Press(button));
         const bool popup = DifficultiesShow();
         game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
-        game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        tutor.allows = false;
         game.Heard();
         ASSERT_TRUE(game.Press(c.refused));
         game.Drag({-420, 250}, {-700, 250});

@@ -280,17 +280,17 @@ TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
     EXPECT_FALSE(loading->activeSelf());
 }
 
-// The program's own start-up, without the links a test would give by hand.
-TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
+// The program's own start-up, without the parts a test would give by hand.
+TEST(StartUp, TheProgramMakesEveryManagerAndOpensOnTheMenu) {
     testing_support::TestWorld world;
     ASSERT_EQ(LoadGameData(), std::nullopt);
-    RegisterGame();
+    GameServices* services = RegisterGame();
+    ASSERT_TRUE(services);
+    EXPECT_NO_THROW(services->Seal());
     ASSERT_TRUE(world.engine().LoadSceneNow(BootScene()));
     world.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    const GameLinks& links = PlayerProgress::Instance->LINKS;
-    EXPECT_TRUE(links.callHost);
-    // No battle runs on the menu, so no defence line answers.
+    // Every screen of the game is there to go to.
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
         EXPECT_TRUE(engine::SceneManager::Has(SceneName(scene))) << SceneName(scene);
 }

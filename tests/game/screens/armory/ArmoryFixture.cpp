@@ -12,6 +12,7 @@
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/ScriptLines.h"
+#include "tests/support/StandInTutor.h"
 
 namespace game {
 namespace {
@@ -70,9 +71,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
         [this](BattleContext& built) { battle = built.shared_from_this(); });
     ScreenScenes::Register(game.services());
     if (save.weaponTutorial) {
-        game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
-            return false;
-        };
+        testing_support::StandInTutor::Answer(game.services().tutorialGate()).completed = false;
     }
     game.Start();
     heardBefore_ = game.Sounds().size();

@@ -20,6 +20,7 @@
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
+#include "tests/support/StandInTutor.h"
 
 namespace game {
 namespace {
@@ -667,7 +668,7 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
         // The M16's row is shown, so that the unlock button stands ready.
         armory.armory().guns().ShowRow(armory.armory().guns().rows()[5].Get());
-        armory.game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        testing_support::StandInTutor::Answer(armory.game.services().tutorialGate()).allows = false;
         armory.ForgetSounds();
         armory.Play(c.lines);
         EXPECT_EQ(c.acted(armory), c.acts);
