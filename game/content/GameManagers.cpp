@@ -21,7 +21,6 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/SaveAtFrameEnd.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/PopupStack.h"
@@ -90,7 +89,6 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.tutorialGate = &object.AddComponent<TutorialGate>();
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
-    auto& scenario = object.AddComponent<ScenarioLinks>(services);
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -112,16 +110,6 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.notices = popups.notice;
     parts.calendar = popups.calendar;
     parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
-    // The scenario runner sees the windows the popups show: its state log lists them, and a
-    // script's press looks for its button on the topmost.
-    scenario.LINKS.popups =
-        [shown = engine::Ref<PopupStack>(parts.popups)](std::vector<PopupState>& out) {
-            if (!shown) return false;
-            shown->ForEachWindow([&out](const ButtonFinder::Window& window) {
-                out.push_back({window.name, window.root});
-            });
-            return true;
-        };
 
     // The test services' windows lie over every popup.
     kits =

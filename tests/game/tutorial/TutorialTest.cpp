@@ -28,7 +28,6 @@
 #include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -151,7 +150,7 @@ public:
 
     // Plays script lines through the scenario runner, one every kPace seconds from now.
     void Play(const std::vector<std::string>& lines) {
-        PlayScriptLines(world.engine(), lines, kPace, kPace);
+        PlayScriptLines(world.engine(), services(), lines, kPace, kPace);
     }
 
     // The tap a player gives where the hand points: the middle of the step's target.

@@ -82,7 +82,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
-    PlayScriptLines(game.world.engine(), lines, kPace, settle);
+    PlayScriptLines(game.world.engine(), game.services(), lines, kPace, settle);
 }
 
 GunData& ArmoryFixture::Gun(E::WEAPON gun) {
