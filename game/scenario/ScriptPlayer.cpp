@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "game/scenario/GameView.h"
 #include "game/scenario/ScenarioScript.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EnumNames.h"
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
