@@ -75,9 +75,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.design = &data;
     GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
     parts.gameCatalogue = &game;
-    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
-                                                         game.PRICE_CONFIG);
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
+    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
+                                                         game.PRICE_CONFIG, *parts.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // The progress is read at the first frame, before any other part's first run; the tutorial
     // starts right after it.
