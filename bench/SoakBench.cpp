@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= options.battles; ++b) {
         int level = options.levels[static_cast<std::size_t>(b - 1) % options.levels.size()];
         DIFFICUFT difficulty = difficulties[(b - 1) / options.levels.size() % 3];
-        game::PlayerData& player = game::PlayerProgress::Instance->Record();
+        game::PlayerData& player = services->progress().Record();
         player.iCurrentLevel = level - 1;
         player.CURRENT_DIFFICULTY = difficulty;
         engine::Random::InitState(static_cast<std::uint32_t>(b));

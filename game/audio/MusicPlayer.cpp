@@ -10,13 +10,10 @@
 
 namespace game {
 
-engine::Ref<MusicPlayer> MusicPlayer::Instance;
-
 MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void MusicPlayer::Awake() {
-    Instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     tracks.clear();
     for (const TrackDesign& track : design_) {

@@ -9,8 +9,6 @@
 
 namespace game {
 
-engine::Ref<AdManager> AdManager::Instance;
-
 namespace {
 
 using REWARED_VIDEO = AdManager::REWARED_VIDEO;
@@ -49,20 +47,8 @@ AdManager::AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
       game_(game),
       rewards_(rewards) {}
 
-void AdManager::Awake() {
-    Instance = this;
-}
-
 void AdManager::Start() {
     Invoke("Init", kInitDelaySeconds, [this] { Init(); });
-}
-
-void AdManager::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
-void AdManager::OnDestroy() {
-    OnDisable();
 }
 
 // ---- start-up and loading -------------------------------------------------------------

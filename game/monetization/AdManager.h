@@ -49,12 +49,8 @@ public:
               std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
               VideoRewards& rewards);
 
-    // Takes Instance, for the parts that are not handed the manager yet.
-    void Awake() override;
     // First run: Init, a moment later.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void Init();
     void RequestBanner();
@@ -85,8 +81,6 @@ public:
     void HandleShowResult(ShowResult result);
 
 public:
-    static engine::Ref<AdManager> Instance;
-
     // The designer's switches (see Design).
     bool bShowAdsNet1 = true;
     bool bShowAdsNet2 = true;

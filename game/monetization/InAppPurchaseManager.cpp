@@ -9,8 +9,6 @@
 
 namespace game {
 
-engine::Ref<InAppPurchaseManager> InAppPurchaseManager::Instance;
-
 namespace {
 
 const ShopData* PackOfStoreId(const GameCatalogue& game, std::string_view id) {
@@ -27,20 +25,8 @@ InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk,
                                            SoundPlayer& sound)
     : sdk_(std::move(sdk)), progress_(progress), game_(game), sound_(sound) {}
 
-void InAppPurchaseManager::Awake() {
-    Instance = this;
-}
-
 void InAppPurchaseManager::Start() {
     if (!storeController) StartRoutine(InitializePurchasing());
-}
-
-void InAppPurchaseManager::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
-void InAppPurchaseManager::OnDestroy() {
-    OnDisable();
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {

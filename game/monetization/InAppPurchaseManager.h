@@ -33,12 +33,8 @@ public:
     InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk, PlayerProgress& progress,
                          const GameCatalogue& game, SoundPlayer& sound);
 
-    // Takes Instance, for the parts that are not handed the store yet.
-    void Awake() override;
     // First run: starts the store, on the next frame.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void BuyProduct(KIND_OF_IAP id);
     void BuyProductWithId(std::string_view productId);
@@ -53,8 +49,6 @@ public:
                           PurchasingSdk::PurchaseFailureReason reason);
 
 public:
-    static engine::Ref<InAppPurchaseManager> Instance;
-
     // The store, once it has started (the shop shows its localized prices).
     std::shared_ptr<PurchasingSdk::StoreController> storeController;
 

@@ -10,15 +10,9 @@
 
 namespace game {
 
-engine::Ref<PlayerProgress> PlayerProgress::Instance;
-
 PlayerProgress::PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrades,
                                const GameCatalogue& game, SaveHook onSave)
     : armory_(armory), upgrades_(upgrades), game_(game), onSave_(std::move(onSave)) {}
-
-void PlayerProgress::Awake() {
-    Instance = this;
-}
 
 void PlayerProgress::Start() {
     Begin();

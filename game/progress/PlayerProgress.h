@@ -14,7 +14,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SaveStore.h"
 
@@ -37,8 +36,6 @@ public:
     PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrades, const GameCatalogue& game,
                    SaveHook onSave = {});
 
-    // Takes Instance, for the parts that are not handed the progress yet.
-    void Awake() override;
     // First run: Begin.
     void Start() override;
     // The end of the process: the progress is written one last time; when it cannot be, the
@@ -62,9 +59,6 @@ public:
     // The day's check-in: whether it is due today, and its claim (see PlayerData).
     [[nodiscard]] bool IsCheckInDue() const;
     bool ClaimCheckIn();
-
-public:
-    static engine::Ref<PlayerProgress> Instance;
 
 private:
     // The run's start: a new record, the save read, the catalogues bound.

@@ -11,8 +11,6 @@
 
 namespace game {
 
-engine::Ref<PopupStack> PopupStack::Instance;
-
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
@@ -34,15 +32,6 @@ PopupStack::PopupStack(GameServices& services, engine::Ref<engine::Canvas> canva
         if (static_cast<std::size_t>(EnumValue(popups_[i].popup)) != i || !popups_[i].object)
             throw std::logic_error("UI: the popup list is out of order at " + std::to_string(i));
     }
-}
-
-void PopupStack::Awake() {
-    // A second set of managers (a scene that brings its own) is on its way out.
-    if (!gameObject().IsBeingDestroyed()) Instance = this;
-}
-
-void PopupStack::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
 }
 
 void PopupStack::Show(POP_UP popup) {

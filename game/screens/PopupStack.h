@@ -47,10 +47,6 @@ public:
     PopupStack(GameServices& services, engine::Ref<engine::Canvas> canvas,
                std::vector<PopupEntry> popups);
 
-    // The thin view below is the first stack's; a second set of managers leaves it in place.
-    void Awake() override;
-    void OnDestroy() override;
-
     void Show(POP_UP popup);
     // After `delay` seconds of game time (which stand still while the battle is paused). A
     // scene change drops the popups still on their way.
@@ -78,11 +74,6 @@ public:
     void ForEachWindow(const std::function<void(const ButtonFinder::Window&)>& visit) const;
     // The window the player faces: the last of them, if any.
     [[nodiscard]] std::optional<ButtonFinder::Window> TopWindow() const;
-
-public:
-    // A thin view for the callers outside the screens that are not yet handed the game's
-    // services (the battle controller); the screens ask their services.
-    static engine::Ref<PopupStack> Instance;
 
 private:
     [[nodiscard]] engine::GameObject* ObjectOf(POP_UP popup) const;

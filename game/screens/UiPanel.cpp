@@ -46,8 +46,8 @@ void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
     keyConfirm_ = confirm;
 }
 
-void UiPanel::Sound(SOUND sound) {
-    if (SoundPlayer* player = SoundPlayer::Instance.Get()) player->PlaySound(sound);
+void UiPanel::Sound(SOUND sound) const {
+    services().sound().PlaySound(sound);
 }
 
 void UiPanel::StartMusic() const {

@@ -21,9 +21,6 @@ class UiPanel : public engine::Component {
 public:
     using SOUND = vocab::SoundPlayer::SOUND;
 
-    // Plays a click or result sound through the sound player, when there is one.
-    static void Sound(SOUND sound);
-
     UiPanel() = default;
     explicit UiPanel(GameServices& services);
 
@@ -40,6 +37,8 @@ protected:
     // When the game ends its managers may go before the screen: a screen's last words (its
     // save on leaving) are then not said.
     [[nodiscard]] bool servicesStand() const { return static_cast<bool>(services_); }
+    // Plays a click or result sound through the services' sound player.
+    void Sound(SOUND sound) const;
     // Starts the music (a track of the mood the game is in) or stops it.
     void StartMusic() const;
     void StopMusic() const;

@@ -14,9 +14,6 @@
 // never a quiet "nothing": it throws, naming the manager. Once GameManagers::Create is done,
 // every manager is there (Seal checks it).
 //
-// The parts that are not handed this object yet reach it from a manager of the run, which
-// shares its object: GameServices::Of(*PlayerProgress::Instance).gameCatalogue().
-//
 // It also says which battle is running, if any: a read-only view of it (BattleState), which the
 // battle puts here while its battlefield stands and takes back when it goes. That is the only
 // way into a battle from outside it.
@@ -84,9 +81,6 @@ public:
         InAppPurchaseManager* store = nullptr;
         BattlePopups* battlePopups = nullptr;
     };
-
-    // The services of the run whose manager `manager` is (they share its object).
-    [[nodiscard]] static GameServices& Of(const engine::Component& manager);
 
     [[nodiscard]] const DesignerData& design() const {
         return Need(parts_.design, "designer data");

@@ -49,7 +49,7 @@ ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& 
       tabs_{ArmoryTab(widgets.tabs[0]), ArmoryTab(widgets.tabs[1]), ArmoryTab(widgets.tabs[2])},
       guns_(services, *this, widgets.guns),
       defenses_(services, *this, widgets.defenses),
-      supports_(*this, widgets.supports),
+      supports_(services, *this, widgets.supports),
       gunBar_(services, widgets.gunBar),
       defenseBar_(services, widgets.defenseBar) {}
 

@@ -1,5 +1,6 @@
 #include "game/screens/armory/DefenseEquipBar.h"
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryList.h"
@@ -48,7 +49,7 @@ DefenseEquipBar::Slot* DefenseEquipBar::SlotOf(const DefenseData& defense) {
 
 void DefenseEquipBar::Remove(Slot& slot) {
     if (!slot.defense || slot.defense->State().bDefault) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     DefenseData& taken = *slot.defense;
@@ -56,7 +57,7 @@ void DefenseEquipBar::Remove(Slot& slot) {
     EventHub::PostDefenseUnequipped(taken);
     slot.defense = nullptr;
     ArmoryLook::SetOpaque(slot.widgets.close.Get(), false);
-    UiPanel::Sound(SOUND::ui_cannot);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

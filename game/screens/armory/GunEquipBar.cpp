@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryList.h"
@@ -39,7 +40,7 @@ void GunEquipBar::Wire(engine::Component& owner) {
 
 void GunEquipBar::Equip(GunData& gun) {
     if (SlotOf(gun)) return;
-    UiPanel::Sound(SOUND::ui_equiped);
+    services_.sound().PlaySound(SOUND::ui_equiped);
     for (Slot& slot : slots_) {
         if (slot.gun) continue;
         slot.Init(&gun);
@@ -61,7 +62,7 @@ void GunEquipBar::Remove(Slot& slot) {
     GunData& taken = *slot.gun;
     EventHub::PostWeaponUnequipped(taken);
     slot.Init(nullptr);
-    UiPanel::Sound(SOUND::ui_cannot);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

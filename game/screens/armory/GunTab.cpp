@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/ScrollView.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EventHub.h"
@@ -126,14 +127,14 @@ void GunTab::Upgrade() {
     GunData& gun = *row->gun();
     GunData::Saved& data = gun.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     if (!armory_.Pay(gun.GetPriceToUpgrade(data.eLevel))) return;
     // The record's state is the player data's own entry for the gun.
     data.eLevel = Next(data.eLevel);
     ShowRow(row);
-    UiPanel::Sound(SOUND::ui_upgrade);
+    services_.sound().PlaySound(SOUND::ui_upgrade);
     DressButtons(*row);
 }
 
@@ -145,7 +146,7 @@ void GunTab::BuyAmmo() {
     GunData::Saved& data = gun.State();
     const int missing = gun.iMaxAmmo - data.iCurrentAmmo;
     if (!data.bUnlocked || missing == 0 || data.bIsDefaultGun) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     // Short of a whole purchase, the player pays for what is missing only, rounded up.
@@ -161,7 +162,7 @@ void GunTab::BuyAmmo() {
     if (amount > 0 && armory_.Pay(price)) {
         data.iCurrentAmmo += amount;
         ArmoryLook::SetText(widgets_.ammo.Get(), std::to_string(data.iCurrentAmmo));
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     if (const GunEquipBar::Slot* slot = armory_.gunBar().SlotOf(gun))
         ArmoryLook::SetText(slot->widgets.ammo.Get(), std::to_string(data.iCurrentAmmo));

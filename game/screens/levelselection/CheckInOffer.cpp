@@ -1,6 +1,7 @@
 #include "game/screens/levelselection/CheckInOffer.h"
 
 #include "engine/platform/Log.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -27,7 +28,7 @@ engine::Routine CheckInOffer::IeOffer() {
         engine::Log::Info("CHECK IN: day ", day + 1, " lies past the calendar");
         co_return;
     }
-    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
+    services_.sound().PlaySound(UiPanel::SOUND::ui_wood_board);
     services_.popups().Show(PopupStack::POP_UP::check_in);
 }
 

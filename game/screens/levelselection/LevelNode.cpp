@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/UiPanel.h"
@@ -61,13 +62,13 @@ void LevelNode::Pressed() {
     PlayerProgress& progress = services_.progress();
     if (!open_ && services_.gameCatalogue().eMode != GameCatalogue::MODE::Debug) {
         if (blank_) return;
-        UiPanel::Sound(UiPanel::SOUND::ui_cannot);
+        services_.sound().PlaySound(UiPanel::SOUND::ui_cannot);
         engine::Log::Info("LOCKED!");
         return;
     }
     // Debug mode opens every level, even a blank one past the last level (which the battle
     // then plays from the default level record).
-    UiPanel::Sound(UiPanel::SOUND::ui_click_next);
+    services_.sound().PlaySound(UiPanel::SOUND::ui_click_next);
     progress.Record().iCurrentLevel = level_;
     map_.ShowDifficulties();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
@@ -54,7 +55,7 @@ void Board::ShowValue() {
 
 void Board::Pressed() {
     if (!services_.tutorialGate().Allows()) return;
-    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_click_next);
     if (type_ == TYPE::gem) services_.popups().Show(PopupStack::POP_UP::shop);
 }
 

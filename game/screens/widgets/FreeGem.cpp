@@ -1,6 +1,7 @@
 #include "game/screens/widgets/FreeGem.h"
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/AdManager.h"
@@ -40,10 +41,10 @@ void FreeGem::Pressed() {
     if (!services_.tutorialGate().Allows()) return;
     AdManager& ads = services_.ads();
     if (!ads.IsRewardedVideoReady()) {
-        UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
+        services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }
-    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_click_next);
     ads.WatchRewardedVideo(AdManager::REWARED_VIDEO::free_gem);
 }
 

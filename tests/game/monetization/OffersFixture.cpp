@@ -24,8 +24,7 @@ OffersFixture::~OffersFixture() {
 }
 
 TestServices& OffersFixture::standIns() {
-    engine::GameObject* object = engine::GameObject::Find(TestServices::kObjectName);
-    return *object->GetComponent<TestServices>();
+    return *services().gameObject().GetComponentInChildren<TestServices>();
 }
 
 void OffersFixture::StartAndWaitForVideos() {

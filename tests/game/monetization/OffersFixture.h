@@ -26,8 +26,8 @@ public:
     OffersFixture(const OffersFixture&) = delete;
     OffersFixture& operator=(const OffersFixture&) = delete;
 
-    [[nodiscard]] AdManager& ads() { return *AdManager::Instance; }
-    [[nodiscard]] InAppPurchaseManager& store() { return *InAppPurchaseManager::Instance; }
+    [[nodiscard]] AdManager& ads() { return services().ads(); }
+    [[nodiscard]] InAppPurchaseManager& store() { return services().store(); }
     [[nodiscard]] TestServices& standIns();
     // Runs the first frame and waits until the test networks have a video ready and the
     // store has started.

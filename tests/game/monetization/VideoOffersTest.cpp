@@ -32,8 +32,8 @@ struct Offers {
     }
     [[nodiscard]] bool Playing() { return game.standIns().video->playing(); }
     [[nodiscard]] float Volumes() {
-        return SoundPlayer::Instance->audioSource->volume() +
-               MusicPlayer::Instance->audioSource->volume();
+        return game.services().sound().audioSource->volume() +
+               game.services().music().audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
@@ -104,7 +104,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Offers offers(c.ads);
-        MusicPlayer::Instance->SetMute(true);
+        offers.game.services().music().SetMute(true);
         offers.TakeGift(1);
         offers.game.world.StepSeconds(0.3);
         EXPECT_EQ(offers.Playing(), c.shown);
@@ -120,7 +120,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
             c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
         EXPECT_EQ(VideoGiftsPopup::nextGift, c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
-        EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
+        EXPECT_TRUE(offers.game.services().music().Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
     }
 }

@@ -65,9 +65,7 @@ struct BattlePopups : ::testing::Test {
                                                   "buContinue")
                    ->color() == engine::Color::White();
     }
-    [[nodiscard]] static bool MusicPlays() {
-        return MusicPlayer::Instance && MusicPlayer::Instance->audioSource->isPlaying();
-    }
+    [[nodiscard]] bool MusicPlays() { return game.services().music().audioSource->isPlaying(); }
 };
 
 // Which stars a level keeps is the player record's rule (see PlayerDataTest); the popup

@@ -48,7 +48,7 @@ struct SmallPopups : ::testing::Test {
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
-    MusicPlayer::Instance->SetMute(true);
+    game.services().music().SetMute(true);
     game.ui().Show(POP_UP::setting);
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
     EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
@@ -63,7 +63,7 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     game.ClearSounds();
     ASSERT_TRUE(game.Press("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
+    EXPECT_TRUE(game.services().sound().Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
     EXPECT_EQ(game.Sounds(),
               (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
@@ -204,8 +204,8 @@ TEST(Switches, PersistThroughARestart) {
     ScreensFixture second(onDisk);
     std::filesystem::remove(kept);
     second.Start();
-    EXPECT_TRUE(MusicPlayer::Instance->Mute());
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
+    EXPECT_TRUE(second.services().music().Mute());
+    EXPECT_TRUE(second.services().sound().Mute());
     second.ui().Show(POP_UP::setting);
     EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
                                                 "buMusic/Caption")
