@@ -14,6 +14,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/VideoRewardPopup.h"
 #include "game/monetization/AdManager.h"
+#include "game/monetization/HostBridge.h"
 #include "game/monetization/HostCalls.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/monetization/standins/TestServices.h"
@@ -120,6 +121,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     videoRewards.OfferDoubleGems(*parts.ads);
     parts.store =
         &object.AddComponent<InAppPurchaseManager>(kits.store, progress, game, *parts.sound);
+    // The host addresses its reports to this object by its name.
+    parts.host = &engine::CreateGameObject(HostBridge::kObjectName, &object.transform())
+                      .AddComponent<HostBridge>();
     services.Seal();
     return services;
 }

@@ -23,6 +23,7 @@ void GameServices::Seal() const {
     (void)calendar();
     (void)ads();
     (void)store();
+    (void)host();
     (void)battlePopups();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
 // kept across scene loads: the player's progress with its tutorial start and its reset, the
-// tutorial's gate, the catalogues, the sound and music players, the screens' popups, scene changes,
-// keys, links, reward route, notices and check-in calendar, the ad manager and the in-app store. A
-// scene's parts are handed this object when they are made and ask it for the manager they need:
+// tutorial's gate, the catalogues, the sound and music players, the screens' popups, scene
+// changes, keys, links, reward route, notices and check-in calendar, the ad manager, the in-app
+// store and the bridge to the host application. A scene's parts are handed this object when
+// they are made and ask it for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -33,6 +34,7 @@ class CheckInPopup;
 class DesignerData;
 class GameCatalogue;
 class GameReset;
+class HostBridge;
 class InAppPurchaseManager;
 class LinkOpener;
 class MusicPlayer;
@@ -79,6 +81,7 @@ public:
         CheckInPopup* calendar = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
+        HostBridge* host = nullptr;
         BattlePopups* battlePopups = nullptr;
     };
 
@@ -120,6 +123,9 @@ public:
     }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
+    [[nodiscard]] HostBridge& host() const {
+        return Need(parts_.host, "bridge to the host application");
+    }
     [[nodiscard]] BattlePopups& battlePopups() const {
         return Need(parts_.battlePopups, "popups of a battle");
     }
