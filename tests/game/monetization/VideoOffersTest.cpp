@@ -58,7 +58,9 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoGiftsPopup::nextGift = c.next;
+        offers.game.TakeGifts(c.next - 1);
+        offers.game.WaitForVideo();
+        ASSERT_EQ(offers.game.gifts().nextGift(), c.next);
         offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
@@ -81,7 +83,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoGiftsPopup::nextGift, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(offers.game.gifts().nextGift(), 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -118,7 +120,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         EXPECT_EQ(
             offers.RewardShown(),
             c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::nextGift, c.next);
+        EXPECT_EQ(offers.game.gifts().nextGift(), c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
         EXPECT_TRUE(offers.game.services().music().Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
