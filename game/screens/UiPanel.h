@@ -7,8 +7,6 @@
 // A panel of the game's screens is handed the game's services when it is made; the windows of
 // the platform's test services are panels of their own that need none.
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -44,10 +42,6 @@ protected:
     void StopMusic() const;
     // Wires a button to Pressed.
     void Bind(engine::Button& button);
-    // Finds the button of that name among the panel's objects and wires it; a missing one is
-    // logged (the layout and the code disagree) and skipped. For the panels whose layout does
-    // not hand its buttons over.
-    engine::Button* BindButton(std::string_view name);
     void SetKeys(engine::Button* back, engine::Button* confirm);
 
 private:

@@ -13,8 +13,8 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ using StoreAnswer = StandInChoice::StoreAnswer;
 using ProcessingResult = PurchasingSdk::ProcessingResult;
 
 std::string TextIn(engine::GameObject& root, std::string_view path) {
-    engine::Text* text = ui::UiBuilder::Find<engine::Text>(root, path);
+    engine::Text* text = testing_support::WidgetFinder::Find<engine::Text>(root, path);
     return text ? text->text() : "<none>";
 }
 

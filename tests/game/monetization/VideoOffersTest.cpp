@@ -10,8 +10,8 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ struct Offers {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), path)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), path)->color();
     }
     [[nodiscard]] bool Playing() { return game.standIns().video->playing(); }
     [[nodiscard]] float Volumes() {
@@ -145,9 +145,10 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     const RewardData& free = *offers.game.gameCatalogue().GetReward(REWARD::ads_free_gem);
     offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
-    EXPECT_EQ(
-        ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
-        "+" + std::to_string(free.iValue));
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(offers.Popup(POP_UP::shop),
+                                                                "buThis/txtValue")
+                  ->text(),
+              "+" + std::to_string(free.iValue));
     const int gems = offers.game.player().iGem;
     ASSERT_TRUE(offers.game.Press("buThis"));
     offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds +

@@ -15,6 +15,7 @@
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 #include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -49,11 +50,12 @@ struct DailyCheckIn : ::testing::Test {
     }
     // Tile `i` of the page shown, from 1, and its parts.
     [[nodiscard]] engine::GameObject& Tile(int i) {
-        engine::GameObject* page = ui::UiBuilder::FindObject(game.Popup(POP_UP::check_in), "page");
+        engine::GameObject* page =
+            testing_support::WidgetFinder::FindObject(game.Popup(POP_UP::check_in), "page");
         return page->transform().GetChild(static_cast<std::size_t>(i - 1))->gameObject();
     }
     [[nodiscard]] engine::GameObject* Part(int i, std::string_view name) {
-        return ui::UiBuilder::FindObject(Tile(i), name);
+        return testing_support::WidgetFinder::FindObject(Tile(i), name);
     }
     [[nodiscard]] std::string TextOf(int i, std::string_view name) {
         return Part(i, name)->GetComponent<engine::Text>()->text();

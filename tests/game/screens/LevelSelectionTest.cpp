@@ -14,6 +14,7 @@
 #include "game/screens/popups/NoticePopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 #include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ struct LevelMap : ::testing::Test {
         return Node(k).gameObject().GetComponent<engine::Image>()->sprite();
     }
     [[nodiscard]] engine::Text& Number(int k) {
-        return *ui::UiBuilder::Find<engine::Text>(Node(k).gameObject(), "txtLevel");
+        return *testing_support::WidgetFinder::Find<engine::Text>(Node(k).gameObject(), "txtLevel");
     }
     // The node faces as the map's art has them.
     [[nodiscard]] static Face Art(const char* name) {
@@ -65,7 +66,7 @@ struct LevelMap : ::testing::Test {
     [[nodiscard]] bool DifficultiesShow() { return game.Shows(&Difficulties()); }
     template <class T>
     [[nodiscard]] T& OnDifficulties(std::string_view name) {
-        return *ui::UiBuilder::Find<T>(Difficulties(), name);
+        return *testing_support::WidgetFinder::Find<T>(Difficulties(), name);
     }
     void Settle() { game.world.StepSeconds(0.1); }
 };

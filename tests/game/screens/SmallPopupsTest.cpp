@@ -23,6 +23,7 @@
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -39,10 +40,10 @@ struct SmallPopups : ::testing::Test {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] std::string TextOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Text>(Popup(popup), path)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(Popup(popup), path)->text();
     }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view button) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), button)->color();
     }
     void ShowNote(NOTE note) { game.services().notices().Tell(note); }
 };
@@ -173,7 +174,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     engine::GameObject& counter =
         ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}, gems));
     counter.AddComponent<Board>(game.services(), gems);
-    auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
+    auto* value = testing_support::WidgetFinder::Find<engine::Text>(counter, "txtValue");
     EXPECT_EQ(value->text(), "200");
     game.player().iGem = 1234;
     EventHub::PostUpdatedBoard();
@@ -207,8 +208,8 @@ TEST(Switches, PersistThroughARestart) {
     EXPECT_TRUE(second.services().music().Mute());
     EXPECT_TRUE(second.services().sound().Mute());
     second.ui().Show(POP_UP::setting);
-    EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
-                                                "buMusic/Caption")
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(
+                  *second.ui().PopupObject(POP_UP::setting), "buMusic/Caption")
                   ->text(),
               "MUSIC OFF");
 }

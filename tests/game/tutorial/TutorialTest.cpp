@@ -30,7 +30,6 @@
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
@@ -38,6 +37,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -388,7 +388,8 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         game.world.Step(30);
         HintStep* hint = game.Pointing();
         // A step the player may not pass over has no skip button.
-        auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
+        auto* skip = testing_support::WidgetFinder::Find<engine::Button>(hint->gameObject(),
+                                                                         "buSkipTutorial");
         if (!skip) continue;
         ASSERT_TRUE(skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});

@@ -10,9 +10,9 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -124,8 +124,8 @@ ArmoryScreen& ArmoryFixture::armory() {
 }
 
 bool ArmoryFixture::noGemNotice() {
-    auto* words =
-        ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+    auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+        *game.ui().PopupObject(POP_UP::note), "txtContent");
     return game.ui().IsShowing(POP_UP::note) &&
            words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
 }

@@ -18,9 +18,9 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
 #include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -43,11 +43,11 @@ bool Heard(const std::vector<SOUND>& sounds, SOUND sound) {
 }
 
 engine::Button* Button(ArmoryFixture& armory, std::string_view path) {
-    return ui::UiBuilder::Find<engine::Button>(armory.armory().gameObject(), path);
+    return testing_support::WidgetFinder::Find<engine::Button>(armory.armory().gameObject(), path);
 }
 
 engine::GameObject* ObjectOn(ArmoryFixture& armory, std::string_view path) {
-    return ui::UiBuilder::FindObject(armory.armory().gameObject(), path);
+    return testing_support::WidgetFinder::FindObject(armory.armory().gameObject(), path);
 }
 
 // The picture a button or image shows.
@@ -60,7 +60,8 @@ std::string Face(const engine::Component* part) {
 }
 
 std::string Text(ArmoryFixture& armory, std::string_view path) {
-    auto* text = ui::UiBuilder::Find<engine::Text>(armory.armory().gameObject(), path);
+    auto* text =
+        testing_support::WidgetFinder::Find<engine::Text>(armory.armory().gameObject(), path);
     return text ? text->text() : std::string("<missing>");
 }
 
@@ -70,7 +71,7 @@ std::string Caption(ArmoryFixture& armory, std::string_view path) {
 
 // A part of a row, by its name.
 engine::GameObject* PartOf(const engine::Component& row, std::string_view name) {
-    return ui::UiBuilder::FindObject(row.gameObject(), name);
+    return testing_support::WidgetFinder::FindObject(row.gameObject(), name);
 }
 
 // Slot `k` of an equip bar, from 1.
@@ -455,7 +456,7 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
     auto* armory = dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen());
     ASSERT_TRUE(armory);
     // The supports' tab opened under the reward its levels unlocked.
-    ui::UiBuilder::FindObject(armory->gameObject(), "tabs")
+    testing_support::WidgetFinder::FindObject(armory->gameObject(), "tabs")
         ->transform()
         .GetChild(2)
         ->gameObject()
@@ -463,7 +464,8 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
         ->Click();
     game.world.Step();
     auto text = [armory](std::string_view path) {
-        return ui::UiBuilder::Find<engine::Text>(armory->gameObject(), path)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(armory->gameObject(), path)
+            ->text();
     };
     EXPECT_EQ(text("m_MainPanelSupport/buThis/txtCurrentValue"), "7/10");
     EXPECT_EQ(text("m_MainPanelSupport/txtValue"), "7+1");
@@ -690,8 +692,8 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
             SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
             ArmoryFixture armory({.weaponTutorial = tutorial});
             armory.Play(c.lines);
-            auto* list = ui::UiBuilder::Find<engine::ScrollView>(armory.armory().gameObject(),
-                                                                 "m_MainPanelWeapon/m_ScrollRect");
+            auto* list = testing_support::WidgetFinder::Find<engine::ScrollView>(
+                armory.armory().gameObject(), "m_MainPanelWeapon/m_ScrollRect");
             EXPECT_EQ(list->normalizedPosition().y < 1.0f, !tutorial);
             EXPECT_TRUE(Shows(armory, 0));
         }
@@ -723,10 +725,10 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     armory.Play({"press buThis#1"});
     EXPECT_EQ(Text(armory, "txtDamage"),
               "伤害  " + std::to_string(damage) + " → " + std::to_string(next));
-    EXPECT_FLOAT_EQ(
-        ui::UiBuilder::Find<engine::Image>(armory.armory().gameObject(), "imaBarOfDamage")
-            ->fillAmount(),
-        static_cast<float>(damage) / 420.0f);
+    EXPECT_FLOAT_EQ(testing_support::WidgetFinder::Find<engine::Image>(armory.armory().gameObject(),
+                                                                       "imaBarOfDamage")
+                        ->fillAmount(),
+                    static_cast<float>(damage) / 420.0f);
     // Shots a second, to a tenth.
     const std::string rate = Text(armory, "txtFireRate");
     ASSERT_TRUE(rate.starts_with("射速  ") && rate.ends_with(" 发/秒")) << rate;
