@@ -27,6 +27,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveTool.h"
 
 namespace {
@@ -159,9 +160,11 @@ int RunGame(Options options, const char* argv0) {
     game::GameServices* managers = game::RegisterGame(battle, services);
     if (!managers) return kExitBadData;
     sandbox::SandboxScene::Register();
-    std::string scene = options.scene      ? *options.scene
-                        : options.autoplay ? std::string("Gameplay")
-                                           : game::BootScene();
+    std::string scene =
+        options.scene ? *options.scene
+        : options.autoplay
+            ? std::string(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay))
+            : game::BootScene();
     if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())

@@ -27,6 +27,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
@@ -237,7 +238,7 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
         told = true;
     });
     auto start = std::chrono::steady_clock::now();
-    world.engine().LoadSceneNow(game::content::GameplayScene::kName);
+    world.engine().LoadSceneNow(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay));
     while (!told) {
         if (picture && world.engine().clock().time() >= picture->at) {
             engine::RenderSystem::Current()->CaptureWhen([] { return true; });

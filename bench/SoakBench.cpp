@@ -42,7 +42,7 @@ namespace {
 
 using game::Kinds;
 using DIFFICUFT = Kinds::DIFFICUFT;
-using SCENE = game::vocab::ScreenManager::SCENE;
+using SCENE = game::vocab::SceneChanger::SCENE;
 
 // What lives between two battles, by name.
 struct Census {

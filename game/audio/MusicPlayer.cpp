@@ -62,7 +62,7 @@ void MusicPlayer::RaiseTension(engine::Component& battle) {
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {
     if (tension_) return MOOD::hard;
     bool battle =
-        engine::SceneManager::ActiveSceneName() == SceneName(vocab::ScreenManager::SCENE::Gameplay);
+        engine::SceneManager::ActiveSceneName() == SceneName(vocab::SceneChanger::SCENE::Gameplay);
     return battle ? MOOD::battle : MOOD::menu;
 }
 

@@ -31,7 +31,7 @@ class GameServices;
 
 class PopupStack final : public engine::Component {
 public:
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     struct PopupEntry {
         POP_UP popup = POP_UP::setting;

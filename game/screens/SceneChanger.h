@@ -20,7 +20,7 @@ class LoadingCover;
 
 class SceneChanger final : public engine::Component {
 public:
-    using SCENE = vocab::ScreenManager::SCENE;
+    using SCENE = vocab::SceneChanger::SCENE;
 
     // The fade to black before a scene change, and the settling after it (real seconds).
     static constexpr float kFadeToBlackSeconds = 0.5f;

@@ -155,13 +155,13 @@ void TutorialManager::HandleShowPopup(POP_UP popup) {
         // No day claimed yet: the calendar offers its first day.
         if (services_->progress().Record().iCurrentDay == -1) Begin(TUTORIAL::check_in);
     } else if (popup == POP_UP::reward) {
-        if (SceneIs(vocab::ScreenManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
+        if (SceneIs(vocab::SceneChanger::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }
 }
 
 void TutorialManager::HandleHidePopup(POP_UP popup) {
     if (popup != POP_UP::reward) return;
-    if (SceneIs(vocab::ScreenManager::SCENE::LevelSelection) && NewPlayer()) {
+    if (SceneIs(vocab::SceneChanger::SCENE::LevelSelection) && NewPlayer()) {
         Begin(TUTORIAL::level_selection);
     }
 }
@@ -171,7 +171,7 @@ void TutorialManager::HandleGetReward(Kinds::REWARD reward) {
 }
 
 void TutorialManager::HandleStartNewScene() {
-    if (SceneIs(vocab::ScreenManager::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
+    if (SceneIs(vocab::SceneChanger::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
     // The sequences only a player without stars can begin never begin once a star is won:
     // they are over, and the armory no longer keeps its list still for one of them.
     if (!NewPlayer()) {
@@ -194,7 +194,7 @@ bool TutorialManager::NewPlayer() const {
     return services_->progress().Record().GetTotalStar() == 0;
 }
 
-bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) const {
+bool TutorialManager::SceneIs(vocab::SceneChanger::SCENE scene) const {
     return services_->scenes().Current() == scene;
 }
 

@@ -35,7 +35,7 @@ namespace game {
 class TutorialManager final : public engine::Component, public TutorialGate::Tutor {
 public:
     using TUTORIAL = vocab::TutorialManager::TUTORIAL;
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     explicit TutorialManager(GameServices& services) : services_(&services) {}
 
@@ -76,7 +76,7 @@ private:
     // Skip, then the first (or next) step of `tutorial`.
     void Begin(TUTORIAL tutorial);
     [[nodiscard]] bool NewPlayer() const;
-    [[nodiscard]] bool SceneIs(vocab::ScreenManager::SCENE scene) const;
+    [[nodiscard]] bool SceneIs(vocab::SceneChanger::SCENE scene) const;
     // This system is the tutorial the player's progress keeps (or is about to keep).
     [[nodiscard]] bool SpeaksForTheTutorial() const;
     engine::Routine IeSetActive(engine::Ref<engine::GameObject> object, bool active, float delay);

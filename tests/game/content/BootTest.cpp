@@ -24,7 +24,7 @@
 namespace game {
 namespace {
 
-using POP_UP = vocab::ScreenManager::POP_UP;
+using POP_UP = vocab::PopupStack::POP_UP;
 
 // Every persistent manager the services hand out, held weakly: one destroyed since tests
 // false.

@@ -351,7 +351,7 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
     services.reset().Reset();
-    services.scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
+    services.scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
