@@ -43,7 +43,7 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return storeController && extensions_;
+    return storeController != nullptr;
 }
 
 // ---- buying ---------------------------------------------------------------------------
@@ -76,12 +76,10 @@ void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
 // ---- the store's reports --------------------------------------------------------------
 
 void InAppPurchaseManager::OnInitialized(
-    std::shared_ptr<PurchasingSdk::StoreController> controller,
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions) {
+    std::shared_ptr<PurchasingSdk::StoreController> controller) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
     storeController = std::move(controller);
-    extensions_ = std::move(extensions);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {
@@ -125,8 +123,8 @@ void InAppPurchaseManager::OnPurchaseFailed(const PurchasingSdk::Product& produc
 PurchasingSdk::Listener InAppPurchaseManager::Listening() {
     engine::Ref<InAppPurchaseManager> self(this);
     PurchasingSdk::Listener listener;
-    listener.onInitialized = [self](auto controller, auto extensions) {
-        if (self) self->OnInitialized(std::move(controller), std::move(extensions));
+    listener.onInitialized = [self](auto controller) {
+        if (self) self->OnInitialized(std::move(controller));
     };
     listener.onInitializeFailed = [self](auto reason) {
         if (self) self->OnInitializeFailed(reason);

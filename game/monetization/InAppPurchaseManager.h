@@ -41,8 +41,7 @@ public:
     [[nodiscard]] bool IsInitialized() const;
 
     // The kit's reports, on the frame loop.
-    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller,
-                       std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions);
+    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller);
     void OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason);
     PurchasingSdk::ProcessingResult ProcessPurchase(const PurchasingSdk::PurchaseEventArgs& args);
     void OnPurchaseFailed(const PurchasingSdk::Product& product,
@@ -61,7 +60,6 @@ private:
     PlayerProgress& progress_;
     const GameCatalogue& game_;
     SoundPlayer& sound_;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.
     std::set<std::string> credited_;
