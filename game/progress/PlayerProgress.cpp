@@ -70,7 +70,9 @@ bool PlayerProgress::IsCheckInDue() const {
 }
 
 bool PlayerProgress::ClaimCheckIn() {
-    return record_.ClaimCheckIn(engine::App::Today(), CalendarDays());
+    if (!record_.ClaimCheckIn(engine::App::Today(), CalendarDays())) return false;
+    ProgressChanged();
+    return true;
 }
 
 void PlayerProgress::Write(const std::string& document) {

@@ -56,7 +56,8 @@ public:
     // Pays a reward the player takes into the record (see RewardPayment) and saves; true when
     // it paid anything.
     bool TakeReward(const RewardData& reward, int victoryGem, bool doubled);
-    // The day's check-in: whether it is due today, and its claim (see PlayerData).
+    // The day's check-in: whether it is due today, and its claim (see PlayerData), saved as it
+    // is made.
     [[nodiscard]] bool IsCheckInDue() const;
     bool ClaimCheckIn();
 

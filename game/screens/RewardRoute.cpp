@@ -6,9 +6,9 @@
 
 namespace game {
 
-void RewardRoute::Show(const RewardData* reward, std::function<bool()> claim) {
+void RewardRoute::Show(const RewardData* reward) {
     services_.popups().Show(PopupStack::POP_UP::reward);
-    popup_.Put(reward, std::move(claim));
+    popup_.Put(reward);
 }
 
 void RewardRoute::DoubleVictoryGems() {

@@ -19,9 +19,8 @@ class RewardRoute final : public engine::Component {
 public:
     RewardRoute(GameServices& services, RewardPopup& popup) : services_(services), popup_(popup) {}
 
-    // Shows the reward popup with `reward` on it (none: the popup shows with nothing on it). A
-    // `claim` is made when the player takes the reward, and the reward pays only if it holds.
-    void Show(const RewardData* reward, std::function<bool()> claim = {});
+    // Shows the reward popup with `reward` on it (none: the popup shows with nothing on it).
+    void Show(const RewardData* reward);
     // The player watched the double-gems video to its end: the popup comes back over
     // everything with the victory's gems doubled.
     void DoubleVictoryGems();

@@ -152,8 +152,8 @@ void TutorialManager::HandleShowPopup(POP_UP popup) {
     if (popup == POP_UP::victory || popup == POP_UP::gameover) {
         Skip();
     } else if (popup == POP_UP::check_in) {
-        // No day claimed yet: the calendar offers its first day.
-        if (services_->progress().Record().iCurrentDay == -1) Begin(TUTORIAL::check_in);
+        // The first day, just claimed: the calendar offers it.
+        if (services_->progress().Record().iCurrentDay == 0) Begin(TUTORIAL::check_in);
     } else if (popup == POP_UP::reward) {
         if (SceneIs(vocab::SceneChanger::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }

@@ -54,11 +54,10 @@ void RewardPopup::OnDisable() {
     EventHub::PostUpdatedBoard();
 }
 
-void RewardPopup::Put(const RewardData* reward, std::function<bool()> claim) {
+void RewardPopup::Put(const RewardData* reward) {
     if (!reward) return;
     EventHub::PostGetReward(reward->eReward);
     doubled_ = false;
-    claim_ = std::move(claim);
     Sound(SOUND::ui_wood_board);
     Show(*reward);
 }
@@ -114,11 +113,7 @@ void RewardPopup::Take() {
     if (!reward) return;
     // Cleared before paying: whatever the payment sets off, this reward is gone.
     shown_ = nullptr;
-    std::function<bool()> claim = std::exchange(claim_, {});
-    if (claim && !claim()) {
-        engine::Log::Warning("REWARD: ", EnumName(reward->eReward),
-                             " can no longer be claimed; nothing paid");
-    } else if (services().progress().TakeReward(*reward, victoryGems_, doubled_)) {
+    if (services().progress().TakeReward(*reward, victoryGems_, doubled_)) {
         Sound(SOUND::ui_purchase);
     }
     doubled_ = false;

@@ -228,7 +228,7 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     ShowVictoryReward(REWARD::check_in_d3_grenade);
     const std::string shown = RewardText();
-    game.rewardPopup().Put(nullptr, {});
+    game.rewardPopup().Put(nullptr);
     EXPECT_EQ(RewardText(), shown);
     EXPECT_TRUE(game.Press("buReceive"));  // pays the grenades
     rewards().Show(nullptr);

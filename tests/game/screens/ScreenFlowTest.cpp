@@ -200,9 +200,8 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    // The day put away and not taken is offered again; put away once more.
-    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
-    game.PressKey(engine::Key::Escape);
+    // The day put away was spent: the map does not offer it again.
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
     EXPECT_EQ(Scene(), "Menu");

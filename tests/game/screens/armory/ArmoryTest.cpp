@@ -577,10 +577,12 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     EXPECT_EQ(atUnlock.iGem, armory.gems());
     EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
 
-    // The unlock's reward pays nothing and saves once; leaving saves once.
+    // The unlock's reward pays nothing and saves once; leaving saves once; and the level map,
+    // once there, claims the day's check-in as it offers it, a save of its own.
     armory.Play({"press buReceive", "press buBack"}, ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
-    EXPECT_EQ(armory.saves(), 3u);
+    ASSERT_TRUE(armory.game.ui().IsShowing(PopupStack::POP_UP::check_in));
+    EXPECT_EQ(armory.saves(), 4u);
     PlayerData saved = armory.saved();
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
