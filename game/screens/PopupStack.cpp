@@ -48,7 +48,7 @@ void PopupStack::Show(POP_UP popup) {
 }
 
 void PopupStack::ShowLater(POP_UP popup, float delay) {
-    StartRoutine(IeShowLater(popup, delay));
+    StartRoutine(ShowAfter(popup, delay));
 }
 
 void PopupStack::DropLater() {
@@ -107,7 +107,7 @@ engine::GameObject* PopupStack::ObjectOf(POP_UP popup) const {
     return object;
 }
 
-engine::Routine PopupStack::IeShowLater(POP_UP popup, float delay) {
+engine::Routine PopupStack::ShowAfter(POP_UP popup, float delay) {
     co_await engine::WaitForSeconds{delay};
     Show(popup);
 }

@@ -77,7 +77,7 @@ public:
 
 private:
     [[nodiscard]] engine::GameObject* ObjectOf(POP_UP popup) const;
-    engine::Routine IeShowLater(POP_UP popup, float delay);
+    engine::Routine ShowAfter(POP_UP popup, float delay);
 
 private:
     GameServices& services_;

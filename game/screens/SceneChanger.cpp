@@ -22,7 +22,7 @@ void SceneChanger::ChangeTo(SCENE scene) {
     }
     changing_ = true;
     target_ = scene;
-    StartRoutine(IeChange(scene));
+    StartRoutine(FadeAndLoad(scene));
 }
 
 std::optional<SceneChanger::SCENE> SceneChanger::Current() const {
@@ -30,7 +30,7 @@ std::optional<SceneChanger::SCENE> SceneChanger::Current() const {
     return EnumFromName<SCENE>(engine::SceneManager::ActiveSceneName());
 }
 
-engine::Routine SceneChanger::IeChange(SCENE scene) {
+engine::Routine SceneChanger::FadeAndLoad(SCENE scene) {
     PopupStack& popups = services_.popups();
     popups.Show(PopupStack::POP_UP::loading);
     fade_.Setup(LoadingCover::FADE::fade_in);

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::optional<SCENE> Current() const;
 
 private:
-    engine::Routine IeChange(SCENE scene);
+    engine::Routine FadeAndLoad(SCENE scene);
 
 private:
     GameServices& services_;

@@ -133,11 +133,11 @@ void TutorialManager::ClearCurrentStep() {
 
 void TutorialManager::SetActive(engine::GameObject* object, bool active, float delay) {
     if (!object) return;
-    StartRoutine(IeSetActive(engine::Ref<engine::GameObject>(object), active, delay));
+    StartRoutine(SetActiveAfter(engine::Ref<engine::GameObject>(object), active, delay));
 }
 
-engine::Routine TutorialManager::IeSetActive(engine::Ref<engine::GameObject> object, bool active,
-                                             float delay) {
+engine::Routine TutorialManager::SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                                float delay) {
     co_await engine::WaitForSeconds{delay};
     if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
 }

@@ -79,7 +79,8 @@ private:
     [[nodiscard]] bool SceneIs(vocab::SceneChanger::SCENE scene) const;
     // This system is the tutorial the player's progress keeps (or is about to keep).
     [[nodiscard]] bool SpeaksForTheTutorial() const;
-    engine::Routine IeSetActive(engine::Ref<engine::GameObject> object, bool active, float delay);
+    engine::Routine SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                   float delay);
 
 private:
     // The tutorial system outlives the managers when the game ends.

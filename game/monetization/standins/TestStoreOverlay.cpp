@@ -56,7 +56,7 @@ bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> a
     if (open_) return false;
     open_ = true;
     answered_ = std::move(answered);
-    fWaited_ = 0.0f;
+    waited_ = 0.0f;
     gameObject().SetActive(true);
     widgets_.product->SetText("购买 " + question.product + "?");
     widgets_.price->SetText("价格: " + question.price + " (测试, 不扣款)");
@@ -73,8 +73,8 @@ void TestStoreOverlay::Close() {
 
 void TestStoreOverlay::Update() {
     if (!answered_ || answer_ == StoreAnswer::player) return;
-    fWaited_ += engine::Time::unscaledDeltaTime();
-    if (fWaited_ >= kAutoAnswerSeconds) Answer(answer_);
+    waited_ += engine::Time::unscaledDeltaTime();
+    if (waited_ >= kAutoAnswerSeconds) Answer(answer_);
 }
 
 void TestStoreOverlay::Pressed(engine::Button& button) {

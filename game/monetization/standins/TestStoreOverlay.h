@@ -64,7 +64,7 @@ private:
     Widgets widgets_;
     std::function<void(StoreAnswer)> answered_;
     bool open_ = false;
-    float fWaited_ = 0.0f;
+    float waited_ = 0.0f;
 };
 
 }  // namespace game

@@ -69,7 +69,7 @@ bool TestVideoOverlay::Show(Play play) {
     if (playing_) return false;
     playing_ = true;
     play_ = std::move(play);
-    fElapsed_ = 0.0f;
+    elapsed_ = 0.0f;
     if (outcome_ == AdsOutcome::fail) {
         engine::MainThread::Post([self = engine::Ref<TestVideoOverlay>(this)] {
             if (self) self->End(Ending::Failed);
@@ -86,11 +86,11 @@ bool TestVideoOverlay::Show(Play play) {
 
 void TestVideoOverlay::Update() {
     if (!playing_) return;
-    fElapsed_ += engine::Time::unscaledDeltaTime();
+    elapsed_ += engine::Time::unscaledDeltaTime();
     ShowProgress();
-    if (outcome_ == AdsOutcome::skip && fElapsed_ >= kSelfSkipSeconds) {
+    if (outcome_ == AdsOutcome::skip && elapsed_ >= kSelfSkipSeconds) {
         End(Ending::Skipped);
-    } else if (fElapsed_ >= kVideoSeconds) {
+    } else if (elapsed_ >= kVideoSeconds) {
         End(Ending::Finished);
     }
 }
@@ -105,12 +105,12 @@ void TestVideoOverlay::Pressed(engine::Button& button) {
 }
 
 void TestVideoOverlay::ShowProgress() {
-    float share = std::min(fElapsed_ / kVideoSeconds, 1.0f);
+    float share = std::min(elapsed_ / kVideoSeconds, 1.0f);
     widgets_.progress->SetFillAmount(share);
-    int left = static_cast<int>(std::ceil(kVideoSeconds - fElapsed_ - 1e-4f));
+    int left = static_cast<int>(std::ceil(kVideoSeconds - elapsed_ - 1e-4f));
     widgets_.time->SetText(std::to_string(std::max(left, 0)) + " 秒");
     // The play mark breathes, so the window reads as a video and not a frozen board.
-    float scale = 1.0f + 0.08f * std::sin(fElapsed_ * 6.0f);
+    float scale = 1.0f + 0.08f * std::sin(elapsed_ * 6.0f);
     widgets_.play->transform().SetLocalScale({scale, scale});
 }
 

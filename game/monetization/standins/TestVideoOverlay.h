@@ -72,7 +72,7 @@ private:
     Widgets widgets_;
     Play play_;
     bool playing_ = false;
-    float fElapsed_ = 0.0f;
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace game

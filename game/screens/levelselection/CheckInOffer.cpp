@@ -12,10 +12,10 @@
 namespace game {
 
 void CheckInOffer::Start() {
-    StartRoutine(IeOffer());
+    StartRoutine(OfferAfterDelay());
 }
 
-engine::Routine CheckInOffer::IeOffer() {
+engine::Routine CheckInOffer::OfferAfterDelay() {
     co_await engine::WaitForSecondsRealtime{kDelay};
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.

@@ -21,7 +21,7 @@ public:
     void Start() override;
 
 private:
-    engine::Routine IeOffer();
+    engine::Routine OfferAfterDelay();
 
 private:
     GameServices& services_;

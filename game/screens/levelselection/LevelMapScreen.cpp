@@ -144,10 +144,10 @@ void LevelMapScreen::TurnPage(int step) {
 void LevelMapScreen::FillPage(int page) {
     // A page asked for while the last one is still being laid out replaces it.
     if (!filling_.IsNull()) StopRoutine(filling_);
-    filling_ = StartRoutine(IeFillPage(page));
+    filling_ = StartRoutine(LayOutPage(page));
 }
 
-engine::Routine LevelMapScreen::IeFillPage(int page) {
+engine::Routine LevelMapScreen::LayOutPage(int page) {
     widgets_.ray->transform().SetLocalPosition(kRayAway);
     co_await engine::WaitForSecondsRealtime{kRayAwaySeconds};
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
