@@ -4,21 +4,20 @@
 
 #include "engine/platform/Log.h"
 #include "game/monetization/HostBridge.h"
-#include "game/monetization/HostCalls.h"
 #include "game/progress/PlayerProgress.h"
 
 namespace game {
 
 void HostActions::OpenMoreGames() {
-    HostCalls::Call("moreGame");
+    host_.Call("moreGame");
 }
 
 void HostActions::Quit() {
-    HostCalls::Call("quitGame");
+    host_.Call("quitGame");
 }
 
 void HostActions::OpenPrivacyNotice() {
-    HostCalls::Call("yinsi");
+    host_.Call("yinsi");
 }
 
 void HostActions::WatchHostVideo() {

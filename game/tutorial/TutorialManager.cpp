@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
-#include "game/monetization/HostCalls.h"
+#include "game/monetization/HostBridge.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/SceneChanger.h"
@@ -143,7 +143,7 @@ engine::Routine TutorialManager::SetActiveAfter(engine::Ref<engine::GameObject> 
 }
 
 void TutorialManager::TellHost() const {
-    HostCalls::Call("chaping");
+    services_->host().Call("chaping");
 }
 
 // ---- what starts and ends the sequences ---------------------------------------------------

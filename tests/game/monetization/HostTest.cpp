@@ -9,7 +9,6 @@
 #include "engine/platform/App.h"
 #include "game/monetization/HostActions.h"
 #include "game/monetization/HostBridge.h"
-#include "game/monetization/HostCalls.h"
 #include "game/monetization/HostPlayer.h"
 #include "game/screens/ScreenScenes.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -87,11 +86,12 @@ TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     EXPECT_EQ(host->calls.back().method, "chaping");
     EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
     EXPECT_EQ(game.SavedGems(), 777);
+}
 
-    HostPlayer::SetCurrentActivity(nullptr);
-    EXPECT_FALSE(HostCalls::Call("moreGame"));
+TEST_F(DrivenHost, ARunWithoutAHostLogsEachCall) {
+    HostBridge& bridge = engine::CreateGameObject("noHost").AddComponent<HostBridge>(nullptr);
+    EXPECT_FALSE(bridge.Call("moreGame"));
     EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
-    HostPlayer::SetCurrentActivity(host);
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
@@ -111,21 +111,22 @@ TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     OffersFixture game;
     game.Start();
     const InfoGame& info = *game.gameCatalogue().GameInfo();
-    EXPECT_TRUE(HostCalls::Call("moreGame"));
-    EXPECT_TRUE(HostCalls::Call("yinsi"));
-    EXPECT_TRUE(HostCalls::Call("KeFu"));
-    EXPECT_TRUE(HostCalls::Call("chaping")) << "no full-screen ads here, and no error";
+    const HostBridge& host = game.services().host();
+    EXPECT_TRUE(host.Call("moreGame"));
+    EXPECT_TRUE(host.Call("yinsi"));
+    EXPECT_TRUE(host.Call("KeFu"));
+    EXPECT_TRUE(host.Call("chaping")) << "no full-screen ads here, and no error";
     EXPECT_EQ(
         game.world.openedUrls(),
         (std::vector<std::string>{info.strLinkMoreGame, "https://lastline.example.org/privacy",
                                   "mailto:" + info.strEmailReport}));
-    EXPECT_FALSE(HostCalls::Call("fly"));
+    EXPECT_FALSE(host.Call("fly"));
     EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
-    EXPECT_FALSE(HostCalls::Call("GameVideo1", {}));
+    EXPECT_FALSE(host.Call("GameVideo1", {}));
     EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
     // A page in a browser cannot close itself, and says so.
     const bool quits = engine::App::CanQuit();
-    EXPECT_EQ(HostCalls::Call("quitGame"), quits);
+    EXPECT_EQ(host.Call("quitGame"), quits);
     game.world.Step();
     EXPECT_EQ(game.world.engine().quitRequested(), quits);
     if (!quits) {
