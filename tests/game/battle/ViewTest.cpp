@@ -31,7 +31,15 @@ TEST(BattleContext, APartTheBattleDoesNotHaveIsAnErrorThatNamesIt) {
     }
     EXPECT_THROW(context->Seal(), MissingBattlePart);
     EXPECT_EQ(context->level(), nullptr) << "no battlefield is placed yet";
-    EXPECT_EQ(context->Instantiate("Levels/Level_1"), nullptr) << "a path it has no template of";
+    EXPECT_EQ(context->TryInstantiate("Levels/Level_1"), nullptr) << "a path it has no template of";
+    try {
+        (void)context->Instantiate("Levels/Level_1");
+        ADD_FAILURE() << "a copy of a template the battle does not have";
+    } catch (const MissingBattlePart& missing) {
+        EXPECT_NE(std::string(missing.what()).find("\"Levels/Level_1\""), std::string::npos);
+    }
+    EXPECT_THROW((void)context->levelDriver(), MissingBattlePart)
+        << "a wave cannot end without one";
     EXPECT_EQ(game.services().battle(), nullptr) << "the tools see no battle before its field";
 }
 
