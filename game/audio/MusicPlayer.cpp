@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/foundation/Vocabulary.h"
 
 namespace game {
 
-MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
-    : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
+MusicPlayer::MusicPlayer(std::vector<TrackDesign> design, BattleLoaded battleLoaded)
+    : AudioPlayer(kSettingsKey),
+      design_(std::move(design)),
+      battleLoaded_(std::move(battleLoaded)) {}
 
 void MusicPlayer::Awake() {
     audioSource = gameObject().GetComponent<engine::AudioSource>();
@@ -61,9 +61,7 @@ void MusicPlayer::RaiseTension(engine::Component& battle) {
 
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {
     if (tension_) return MOOD::hard;
-    bool battle =
-        engine::SceneManager::ActiveSceneName() == SceneName(vocab::SceneChanger::SCENE::Gameplay);
-    return battle ? MOOD::battle : MOOD::menu;
+    return battleLoaded_() ? MOOD::battle : MOOD::menu;
 }
 
 bool MusicPlayer::Suits(std::size_t track, MOOD mood) const {

@@ -13,6 +13,7 @@
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
 #include "game/content/VideoRewardPopup.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/HostBridge.h"
 #include "game/monetization/InAppPurchaseManager.h"
@@ -93,7 +94,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.sound = &sound.AddComponent<SoundPlayer>(data.sounds);
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
-    parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
+    parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks, [&services] {
+        return services.scenes().Loaded() == SceneName(SceneChanger::SCENE::Gameplay);
+    });
 
     // The screens' parts: the popups first, as the others show them.
     PopupCanvas::Built popups = PopupCanvas::Build(object, services);

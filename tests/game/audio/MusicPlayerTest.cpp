@@ -139,7 +139,8 @@ TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
     object.AddComponent<engine::AudioSource>();
     MusicPlayer& music = object.AddComponent<MusicPlayer>(
         std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu},
-                                              {"Music/battle_march", MusicPlayer::MOOD::battle}});
+                                              {"Music/battle_march", MusicPlayer::MOOD::battle}},
+        [] { return false; });
     world.Step();
     ASSERT_EQ(music.tracks.size(), 1u);
     EXPECT_EQ(world.log().Count("Music/no_such_track"), 1u);
