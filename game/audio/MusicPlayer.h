@@ -77,9 +77,6 @@ public:
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool IsMutedInSettings();
 
-public:
-    std::vector<Track> tracks;
-
 private:
     // A track suits the mood it was written for; every track suits a mood none was written
     // for.
@@ -93,6 +90,7 @@ private:
 private:
     std::vector<TrackDesign> design_;
     BattleLoaded battleLoaded_;
+    std::vector<Track> tracks_;  // the designer's tracks that could be loaded
     engine::Ref<engine::Component> tension_;
     std::size_t playing_ = 0;  // the assigned track's position; meaningful while playing
 };
