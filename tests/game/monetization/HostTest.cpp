@@ -95,16 +95,15 @@ TEST_F(DrivenHost, ARunWithoutAHostLogsEachCall) {
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(
-        game.manager(), game.services().host());
+    auto& actions =
+        engine::CreateGameObject("buttons").AddComponent<HostActions>(game.services().host());
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
-    actions.Quit();
     std::vector<std::string> methods;
     for (const FakeHost::Made& call : host->calls) {
         if (call.method != "chaping") methods.push_back(call.method);
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi"}));
 }
 
 TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
@@ -134,32 +133,23 @@ TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     }
 }
 
-TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
+TEST(DesktopHost, ItsVideoReportsBackOnceWatchedWithTheGameSilent) {
     struct Case {
         AdsOutcome ads;
-        int gems;
+        int paid;
     };
-    for (Case c : {Case{AdsOutcome::finish, HostActions::kVideoGems}, Case{AdsOutcome::skip, 0}}) {
+    for (Case c : {Case{AdsOutcome::finish, 1}, Case{AdsOutcome::skip, 0}}) {
         SCOPED_TRACE(std::string(EnumName(c.ads)));
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
-        engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<HostActions>(game.manager(), game.services().host());
-        actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
-                                .AddComponent<engine::Text>("", 20.0f);
-        const int gems = game.player().iGem;
-        actions.WatchHostVideo();
+        int paid = 0;
+        game.services().host().WatchVideo(HostRequest::DeLock1, [&paid] { ++paid; });
         game.world.Step();
         EXPECT_TRUE(game.standIns().video->playing());
         EXPECT_EQ(game.adsOpened, 1);
         game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + 0.1);
         EXPECT_EQ(game.adsClosed, 1);
-        EXPECT_EQ(game.player().iGem, gems + c.gems);
-        EXPECT_EQ(game.SavedGems(), gems + c.gems);
-        EXPECT_EQ(actions.gemsText->text(), c.gems ? std::to_string(gems + c.gems) : "");
-        if (c.gems) {
-            EXPECT_TRUE(game.Logged("金币有乌拉500后面" + std::to_string(gems + c.gems)));
-        }
+        EXPECT_EQ(paid, c.paid);
     }
 }
 
