@@ -115,10 +115,6 @@ bool TutorialManager::Completed(TUTORIAL tutorial) {
     return !sequence || sequence->completed;
 }
 
-bool TutorialManager::IsConducting() const {
-    return static_cast<bool>(currentStep_);
-}
-
 bool TutorialManager::IsCompleted() const {
     return !tutorials_.empty() && tutorials_.back().completed;
 }
