@@ -1,9 +1,9 @@
 #pragma once
 // The bridge to the host application, one of the run's managers, on an object named
 // "AndroidObj" that the host addresses its reports to. It holds the host and is the game's one
-// way to call it: one-off calls of its methods ("chaping" after every save, "moreGame",
-// "quitGame", "yinsi"), and requests for video advertisements, whose success report it routes
-// to the callback registered for that request.
+// way to call it: one-off calls of its methods ("chaping" after every save and every press
+// the tutorial lets through, the menu's "moreGame" and "yinsi"), and requests for video
+// advertisements, whose success report it routes to the callback registered for that request.
 //
 // A call that fails, or that finds no host (a run without one), is written to the log and
 // never cuts short the caller's own work (a save calls "chaping" in its middle).
