@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The texture memory and the resident memory of the game in a window, scene by scene: each
+# scene runs on its own from a returning player's save, on an Xvfb display of its own, with
+# the window probe counting the textures the renderer holds (4 bytes a pixel). A battle is
+# measured with the bot playing level 1 for 20 seconds, a boss battle to its end (the boss
+# comes with the last wave).
+#   bench/scene-memory.sh [PROGRAM]   (default build/lastline; PROBE=liblastline_window_probe.so)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+program=${1:-$here/build/lastline}
+probe=${PROBE:-$here/build/bench/liblastline_window_probe.so}
+[ -x "$program" ] || { echo "scene-memory: no program at $program" >&2; exit 2; }
+[ -f "$probe" ] || { echo "scene-memory: no probe at $probe (build the bench tree)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+display=:$(( 90 + RANDOM % 800 ))
+Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do
+  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+
+"$program" --data-dir "$work/save" --headless --frames 2 >/dev/null 2>&1
+"$program" --data-dir "$work/save" save import "$here/tests/game/cli/returning-player.xml" >/dev/null
+
+measure() {  # label, then the game's flags
+  local label=$1; shift
+  rm -rf "$work/run"; cp -a "$work/save" "$work/run"
+  local line
+  line=$(DISPLAY=$display LD_PRELOAD=$probe LASTLINE_PROBE=textures SDL_AUDIODRIVER=dummy \
+    "$program" --data-dir "$work/run" --today 2027-01-03 "$@" 2>&1 >/dev/null | grep '^textures:' || true)
+  printf '%-12s %s\n' "$label" "${line:-no figures (the run failed)}"
+}
+
+measure menu --frames 400
+measure map --scene LevelSelection --frames 120
+measure armory --scene Weapon --frames 120
+measure upgrade --scene Upgrade --frames 120
+measure battle --autoplay --level 1 --seed 11 --seconds 20
+measure "boss battle" --autoplay --level 1 --seed 11 --seconds 70
