@@ -212,7 +212,8 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
 }
 
 void Rig::RegisterLoader() {
-    Resources::RegisterLoader<Rig>(&Rig::Load);
+    // Plain data: read and checked once in a run (the start-up check keeps what it read).
+    Resources::RegisterLoader<Rig>(&Rig::Load, Resources::Lifetime::Kept);
 }
 
 std::shared_ptr<const AnimationClip> Rig::clip(std::string_view name) const {

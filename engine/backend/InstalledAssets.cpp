@@ -8,9 +8,10 @@
 #include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SheetTable.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -45,12 +46,11 @@ std::optional<std::string> Sheets(std::vector<std::string>& sheets) {
 }
 
 std::optional<std::string> Sheet(const std::string& sheet) {
-    fs::path file;
     std::string error;
-    std::optional<std::string> text = JsonFile::Read(sheet, "atlases", "sprite sheet", file, error);
-    if (text && SpriteAtlas::Parse(*text, file.parent_path(), file.string(), &error))
-        return std::nullopt;
-    return error;
+    std::shared_ptr<SheetTable> table = SheetTable::Read(sheet, &error);
+    if (!table) return error;
+    Resources::Keep(sheet, std::move(table));
+    return std::nullopt;
 }
 
 std::optional<std::string> Rigs() {
@@ -64,7 +64,9 @@ std::optional<std::string> Rigs() {
     for (const fs::path& rig : rigs) {
         std::string error;
         std::optional<std::string> text = ReadWholeFile(rig, &error);
-        if (!text || !Rig::Parse(*text, rig.string(), &error)) return error;
+        std::shared_ptr<Rig> parsed = text ? Rig::Parse(*text, rig.string(), &error) : nullptr;
+        if (!parsed) return error;
+        Resources::Keep(rig.stem().string(), std::move(parsed));
     }
     return std::nullopt;
 }

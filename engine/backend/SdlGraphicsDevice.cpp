@@ -1,9 +1,10 @@
 #include "engine/backend/SdlGraphicsDevice.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <atomic>
 
+#include "engine/backend/PageLoader.h"
+#include "engine/backend/PictureFile.h"
 #include "engine/backend/SdlBitmap.h"
 #include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/Log.h"
@@ -13,6 +14,10 @@ namespace engine {
 namespace {
 
 static_assert(sizeof(Rgba8) == sizeof(SDL_Color), "vertex colours go to SDL as they are");
+
+// What the device puts on the screen's memory after a frame, of the pages read ahead: two
+// battlefield-sized pages, so that a frame never waits long for the next scene's pictures.
+constexpr std::size_t kReadAheadBytesAFrame = 2 * 1924 * 1084 * 4;
 
 std::uint64_t NextDeviceSerial() {
     static std::atomic<std::uint64_t> serial{0};
@@ -26,12 +31,13 @@ SDL_Color ToSdl(Color c) {
 
 }  // namespace
 
-SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+SdlGraphicsDevice::SdlGraphicsDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool readsAhead)
     : renderer_(renderer),
       surface_(surface),
       serial_(NextDeviceSerial()),
       text_(std::make_unique<SdlTextRasterizer>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (readsAhead) readAhead_ = std::make_unique<PageLoader>();
 }
 
 SdlGraphicsDevice::~SdlGraphicsDevice() {
@@ -40,6 +46,7 @@ SdlGraphicsDevice::~SdlGraphicsDevice() {
 
 void SdlGraphicsDevice::Shutdown() {
     if (!renderer_) return;
+    readAhead_.reset();
     for (auto& [path, upload] : fileUploads_) {
         if (upload.native) SDL_DestroyTexture(upload.native);
     }
@@ -81,33 +88,100 @@ SDL_Texture* SdlGraphicsDevice::Native(const Texture& texture) {
 SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
     SDL_Texture* native = nullptr;
     if (const Bitmap* pixels = texture.pixels()) {
-        SDL_Surface* surface = SdlBitmap::Wrap(*pixels);
-        if (surface) {
-            native = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
+        native = FromPicture(*pixels);
         if (native) pixelUploads_.push_back({texture.weak_from_this(), native});
     } else {
-        std::string path = texture.file().string();
-        auto it = fileUploads_.find(path);
-        if (it == fileUploads_.end()) {
-            FileUpload upload;
-            upload.native = IMG_LoadTexture(renderer_, path.c_str());
-            if (!upload.native) Log::Error("cannot load the picture ", path, ": ", IMG_GetError());
-            // A failed file is remembered too, so that it is reported once, not every frame.
-            it = fileUploads_.emplace(path, std::move(upload)).first;
-        }
-        native = it->second.native;
-        if (native) it->second.owners.push_back(texture.weak_from_this());
+        FileUpload& upload = UploadFile(texture.file().string());
+        native = upload.native;
+        if (native) upload.owners.push_back(texture.weak_from_this());
     }
     int w = 0, h = 0;
+    if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+    texture.Bind(serial_, native, w, h);
+    return native;
+}
+
+SdlGraphicsDevice::FileUpload& SdlGraphicsDevice::UploadFile(const std::string& path) {
+    auto it = fileUploads_.find(path);
+    if (it != fileUploads_.end()) return it->second;
+    PageLoader::Result read;
+    if (readAhead_) {
+        read = readAhead_->Take(path);
+    } else {
+        read.picture = PictureFile::Read(path, &read.error);
+    }
+    FileUpload upload;
+    if (read.picture) upload.native = FromPicture(*read.picture);
+    if (!upload.native) {
+        Log::Error("cannot load the picture ", path, ": ",
+                   read.picture ? SDL_GetError() : read.error);
+    }
+    // A failed file is remembered too, so that it is reported once, not every frame.
+    return fileUploads_.emplace(path, std::move(upload)).first->second;
+}
+
+SDL_Texture* SdlGraphicsDevice::FromPicture(const Bitmap& picture) {
+    SDL_Surface* surface = SdlBitmap::Wrap(picture);
+    if (!surface) return nullptr;
+    SDL_Texture* native = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-        SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
     }
-    texture.Bind(serial_, native, w, h);
     return native;
+}
+
+void SdlGraphicsDevice::ReadAhead(const std::vector<std::filesystem::path>& files) {
+    if (!readAhead_ || !renderer_) return;
+    readAhead_->Drop();
+    sceneFiles_.clear();
+    for (auto& [path, upload] : fileUploads_)
+        upload.heldForScene = false;
+    std::vector<std::filesystem::path> toRead;
+    for (const std::filesystem::path& file : files) {
+        sceneFiles_.push_back(file.string());
+        auto it = fileUploads_.find(sceneFiles_.back());
+        if (it != fileUploads_.end()) {
+            it->second.heldForScene = true;
+        } else {
+            toRead.push_back(file);
+        }
+    }
+    readAhead_->Queue(toRead);
+}
+
+float SdlGraphicsDevice::readAheadShare() const {
+    if (sceneFiles_.empty()) return 1.0f;
+    std::size_t there = 0;
+    for (const std::string& file : sceneFiles_)
+        there += fileUploads_.count(file);
+    return static_cast<float>(there) / static_cast<float>(sceneFiles_.size());
+}
+
+void SdlGraphicsDevice::UploadReadAhead() {
+    if (!readAhead_) return;
+    readAhead_->Pump();
+    std::size_t bytes = 0;
+    while (bytes < kReadAheadBytesAFrame) {
+        auto ready = readAhead_->TakeReady(1);
+        if (ready.empty()) break;
+        auto& [file, read] = ready.front();
+        const std::string path = file.string();
+        if (fileUploads_.count(path)) continue;  // drawn before its turn came
+        FileUpload upload;
+        if (read.picture) {
+            upload.native = FromPicture(*read.picture);
+            bytes += read.picture->rgba.size();
+        }
+        if (!upload.native) {
+            Log::Error("cannot load the picture ", path, ": ",
+                       read.picture ? SDL_GetError() : read.error);
+        }
+        upload.heldForScene =
+            std::find(sceneFiles_.begin(), sceneFiles_.end(), path) != sceneFiles_.end();
+        fileUploads_.emplace(path, std::move(upload));
+    }
 }
 
 void SdlGraphicsDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -174,6 +248,8 @@ void SdlGraphicsDevice::Present() {
     if (!renderer_) return;
     SDL_RenderPresent(renderer_);
     FreeOrphanedUploads();
+    // After the frame is shown, so that no frame waits for pictures it does not draw.
+    UploadReadAhead();
 }
 
 void SdlGraphicsDevice::FreeOrphanedUploads() {
@@ -185,7 +261,7 @@ void SdlGraphicsDevice::FreeOrphanedUploads() {
     for (auto it = fileUploads_.begin(); it != fileUploads_.end();) {
         FileUpload& upload = it->second;
         std::erase_if(upload.owners, [](const auto& owner) { return owner.expired(); });
-        if (upload.native && upload.owners.empty()) {
+        if (upload.native && upload.owners.empty() && !upload.heldForScene) {
             SDL_DestroyTexture(upload.native);
             it = fileUploads_.erase(it);
         } else {

@@ -4,8 +4,10 @@
 // through SDL; a headless run either draws into memory or draws nothing at all.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -52,6 +54,13 @@ public:
     [[nodiscard]] virtual int drawCalls() const = 0;
     // Bytes of the pictures the device holds now (4 a pixel), 0 for one that holds none.
     [[nodiscard]] virtual std::size_t textureBytes() const { return 0; }
+
+    // A scene starts that draws these page files: a device that reads pictures ahead reads
+    // them off the frame thread and holds them while that scene lasts; the others read each
+    // when it is first drawn, as always.
+    virtual void ReadAhead(const std::vector<std::filesystem::path>& /*files*/) {}
+    // The share of those pages already on the device (1 when there is nothing to wait for).
+    [[nodiscard]] virtual float readAheadShare() const { return 1.0f; }
 };
 
 }  // namespace engine

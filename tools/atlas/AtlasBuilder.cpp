@@ -111,6 +111,30 @@ AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
     return layout;
 }
 
+AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites,
+                                 const std::vector<PageGroup>& groups) {
+    AtlasLayout layout;
+    layout.sprites.resize(sprites.size());
+    for (const PageGroup& group : groups) {
+        std::vector<SvgSource> members;
+        for (std::size_t i : group.sprites)
+            members.push_back(sprites[i]);
+        AtlasLayout part = Layout(members);
+        const int firstPage = static_cast<int>(layout.pages.size());
+        for (std::size_t k = 0; k < group.sprites.size(); ++k) {
+            PackedSprite packed = part.sprites[k];
+            packed.source = group.sprites[k];
+            packed.page += firstPage;
+            layout.sprites[group.sprites[k]] = packed;
+        }
+        for (const auto& page : part.pages) {
+            layout.pages.push_back(page);
+            layout.pageScenes.push_back(group.scenes);
+        }
+    }
+    return layout;
+}
+
 void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>& sprites,
                          const AtlasLayout& layout, const std::filesystem::path& pngDir,
                          const std::filesystem::path& outDir) {
@@ -118,7 +142,8 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
     // A sheet that shrank must not leave an old page behind.
     for (const auto& entry : std::filesystem::directory_iterator(outDir)) {
         std::string file = entry.path().filename().string();
-        if (file.rfind(sheet + "_", 0) == 0 && entry.path().extension() == ".png" &&
+        const std::string ending = entry.path().extension().string();
+        if (file.rfind(sheet + "_", 0) == 0 && (ending == ".png" || ending == ".qoi") &&
             file.find_first_not_of("0123456789", sheet.size() + 1) == file.size() - 4)
             std::filesystem::remove(entry.path());
     }
@@ -149,9 +174,12 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
 
     nlohmann::json pageNames = nlohmann::json::array();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        std::string name = sheet + "_" + std::to_string(i) + ".png";
+        std::string name = sheet + "_" + std::to_string(i) + ".qoi";
         pages[i].Save(outDir / name);
-        pageNames.push_back(name);
+        nlohmann::json page = {{"file", name}};
+        if (i < layout.pageScenes.size() && !layout.pageScenes[i].empty())
+            page["scenes"] = layout.pageScenes[i];
+        pageNames.push_back(page);
     }
     nlohmann::json doc = {
         {"pixelsPerUnit", kPixelsPerUnit}, {"pages", pageNames}, {"sprites", spriteTable}};

@@ -1,7 +1,9 @@
 #pragma once
-// Packs one sheet's sprites into as few pages as it can (each at most 4096 x 4096) and writes the
-// pages as <sheet>_N.png with <sheet>.json beside them. Every sprite keeps a 2 px border of its
-// own edge pixels so that filtering at any scale never bleeds a neighbour in.
+// Packs one sheet's sprites into as few pages as it can (each at most 4096 x 4096), each group of
+// the sheet (PageGroups.h) on pages of its own, and writes the pages as <sheet>_N.qoi (QoiImage:
+// every pixel kept, quick to read) with <sheet>.json beside them, which lists each page with the
+// scenes that draw it. Every sprite keeps a 2 px border of its own edge pixels so that filtering
+// at any scale never bleeds a neighbour in.
 //
 // A picture of half a screen or more (a battlefield's background, a menu's backdrop) gets a
 // page of its own, after the packed ones: a page is loaded whole, so a level that shows one
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/atlas/PageGroups.h"
 #include "tools/atlas/SvgSource.h"
 
 namespace tools {
@@ -23,8 +26,9 @@ struct PackedSprite {
 };
 
 struct AtlasLayout {
-    std::vector<PackedSprite> sprites;       // in the sheet's sprite order
-    std::vector<std::pair<int, int>> pages;  // width, height of each page
+    std::vector<PackedSprite> sprites;                 // in the sheet's sprite order
+    std::vector<std::pair<int, int>> pages;            // width, height of each page
+    std::vector<std::vector<std::string>> pageScenes;  // the scenes that draw each page
 };
 
 class AtlasBuilder {
@@ -36,6 +40,9 @@ public:
 
     // Where every sprite goes; throws when one cannot fit a page at all.
     static AtlasLayout Layout(const std::vector<SvgSource>& sprites);
+    // The same, each group on pages of its own, in the order of the groups.
+    static AtlasLayout Layout(const std::vector<SvgSource>& sprites,
+                              const std::vector<PageGroup>& groups);
     // Reads each sprite's PNG from pngDir/<stem>.png and writes the pages and the json.
     static void Write(const std::string& sheet, const std::vector<SvgSource>& sprites,
                       const AtlasLayout& layout, const std::filesystem::path& pngDir,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tools/atlas/AtlasBuilder.h"
+#include "tools/atlas/PageGroups.h"
 #include "tools/atlas/Rasteriser.h"
 #include "tools/atlas/SvgSource.h"
 #include "tools/common/ToolError.h"
@@ -41,7 +42,8 @@ int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
     for (const auto& s : sprites)
         if (!names.insert(s.name).second)
             throw tools::ToolError(s.path.string(), "the sheet holds \"" + s.name + "\" twice");
-    tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites);
+    std::vector<tools::PageGroup> groups = tools::PageGroups::Read(svgDir / "pages.json", sprites);
+    tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites, groups);
     tools::AtlasBuilder::Write(sheet, sprites, layout, pngDir, outDir);
     return 0;
 }

@@ -106,8 +106,9 @@ std::vector<Sheet> ReadSheets(const std::filesystem::path& atlasDir) {
         std::filesystem::path file = atlasDir / (name + ".json");
         json doc = ReadJson(file);
         std::vector<Image> pages;
-        for (const std::string page : doc.at("pages"))
-            pages.push_back(Image::Load(atlasDir / page));
+        for (const nlohmann::json& page : doc.at("pages"))
+            pages.push_back(Image::Load(
+                atlasDir / (page.is_object() ? page.at("file") : page).get<std::string>()));
         Sheet sheet{name, {}};
         for (const auto& [spriteName, s] : doc.at("sprites").items()) {
             std::size_t page = s.at("page");

@@ -1,0 +1,146 @@
+#include "engine/render/SheetTable.h"
+
+#include <algorithm>
+
+#include "engine/core/Quoted.h"
+#include "engine/platform/Log.h"
+#include "engine/resources/JsonFile.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+float Number(const Json& j, const std::string& where) {
+    return JsonFile::Number(j, where);
+}
+
+int WholeNumber(const Json& object, const char* field, const std::string& where, int minimum) {
+    auto it = object.find(field);
+    if (it == object.end()) throw JsonFault{where + ": \"" + field + "\" is missing"};
+    if (!it->is_number_integer() || it->get<long long>() < minimum) {
+        throw JsonFault{where + ": \"" + field + "\" must be a whole number of " +
+                        std::to_string(minimum) + " or more"};
+    }
+    return it->get<int>();
+}
+
+Vec2 Pair(const Json& j, const std::string& where) {
+    if (!j.is_array() || j.size() != 2) throw JsonFault{where + " must be a pair [x, y]"};
+    return {Number(j[0], where), Number(j[1], where)};
+}
+
+// A page is its file's name, or {"file": name, "scenes": [scene, ...]}.
+SheetPage Page(const Json& page, const std::filesystem::path& folder) {
+    const Json* name = &page;
+    SheetPage read;
+    if (page.is_object()) {
+        auto file = page.find("file");
+        if (file == page.end()) throw JsonFault{"a page must name its \"file\""};
+        name = &*file;
+        if (auto scenes = page.find("scenes"); scenes != page.end()) {
+            if (!scenes->is_array()) throw JsonFault{"a page's \"scenes\" must list scene names"};
+            for (const Json& scene : *scenes) {
+                if (!scene.is_string())
+                    throw JsonFault{"a page's \"scenes\" must list scene names"};
+                read.scenes.push_back(scene.get<std::string>());
+            }
+        }
+    }
+    if (!name->is_string()) throw JsonFault{"\"pages\" must hold file names"};
+    read.file = folder / name->get<std::string>();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(read.file, ec)) {
+        throw JsonFault{"page " + read.file.string() + " is missing"};
+    }
+    return read;
+}
+
+}  // namespace
+
+std::shared_ptr<SheetTable> SheetTable::Read(std::string_view sheet, std::string* error) {
+    std::filesystem::path file;
+    std::string why;
+    std::optional<std::string> text = JsonFile::Read(sheet, "atlases", "sprite sheet", file, why);
+    std::shared_ptr<SheetTable> table =
+        text ? Parse(*text, file.parent_path(), file.string(), &why) : nullptr;
+    if (!table && error) *error = why;
+    return table;
+}
+
+std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
+                                              const std::filesystem::path& folder,
+                                              std::string_view file, std::string* error) {
+    auto table = std::make_shared<SheetTable>();
+    table->file_ = std::string(file);
+    bool ok = JsonFile::Guard(file, "sheet", error, [&] {
+        Json root = Json::parse(json);
+        if (!root.is_object()) throw JsonFault{"the sheet must be a JSON object"};
+        if (auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
+            table->pixelsPerUnit_ = Number(*ppu, "\"pixelsPerUnit\"");
+            if (table->pixelsPerUnit_ <= 0) throw JsonFault{"\"pixelsPerUnit\" must be above 0"};
+        }
+        auto pages = root.find("pages");
+        if (pages == root.end() || !pages->is_array() || pages->empty()) {
+            throw JsonFault{"\"pages\" must list the page pictures"};
+        }
+        for (const Json& page : *pages)
+            table->pages_.push_back(Page(page, folder));
+        auto sprites = root.find("sprites");
+        if (sprites == root.end() || !sprites->is_object())
+            throw JsonFault{"\"sprites\" must be an object"};
+        table->sprites_.reserve(sprites->size());
+        for (const auto& [name, s] : sprites->items()) {
+            std::string where = "sprite " + Quoted(name);
+            if (!s.is_object()) throw JsonFault{where + " must be an object"};
+            int page = WholeNumber(s, "page", where, 0);
+            if (page >= static_cast<int>(table->pages_.size())) {
+                throw JsonFault{where + ": \"page\" " + std::to_string(page) +
+                                " is not in \"pages\""};
+            }
+            SheetSprite sprite;
+            sprite.name = name;
+            sprite.page = static_cast<std::size_t>(page);
+            sprite.rect = {static_cast<float>(WholeNumber(s, "x", where, 0)),
+                           static_cast<float>(WholeNumber(s, "y", where, 0)),
+                           static_cast<float>(WholeNumber(s, "w", where, 1)),
+                           static_cast<float>(WholeNumber(s, "h", where, 1))};
+            sprite.pivot = {sprite.rect.w * 0.5f, sprite.rect.h * 0.5f};
+            if (auto p = s.find("pivot"); p != s.end())
+                sprite.pivot = Pair(*p, where + ": \"pivot\"");
+            if (auto ps = s.find("points"); ps != s.end()) {
+                if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
+                for (const auto& [point, xy] : ps->items()) {
+                    sprite.points[point] = Pair(xy, where + ": point " + Quoted(point));
+                }
+            }
+            table->sprites_.push_back(std::move(sprite));
+        }
+    });
+    return ok ? table : nullptr;
+}
+
+void SheetTable::RegisterLoader() {
+    Resources::RegisterLoader<SheetTable>(
+        [](std::string_view sheet) -> std::shared_ptr<SheetTable> {
+            std::string error;
+            std::shared_ptr<SheetTable> table = Read(sheet, &error);
+            if (!table) Log::Error(error);
+            return table;
+        },
+        Resources::Lifetime::Kept);
+}
+
+std::vector<std::filesystem::path> SheetTable::PagesDrawnIn(std::string_view scene) {
+    std::vector<std::filesystem::path> files;
+    Resources::ForEachLoaded<SheetTable>([&](const std::string&, const SheetTable& table) {
+        for (const SheetPage& page : table.pages()) {
+            if (std::find(page.scenes.begin(), page.scenes.end(), scene) != page.scenes.end())
+                files.push_back(page.file);
+        }
+    });
+    return files;
+}
+
+}  // namespace engine
