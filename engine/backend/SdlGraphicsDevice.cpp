@@ -9,6 +9,7 @@
 #include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/Log.h"
 #include "engine/render/TriangleSplit.h"
+#include "engine/render/WholeTexels.h"
 
 namespace engine {
 namespace {
@@ -48,11 +49,11 @@ void SdlGraphicsDevice::Shutdown() {
     if (!renderer_) return;
     readAhead_.reset();
     for (auto& [path, upload] : fileUploads_) {
-        if (upload.native) SDL_DestroyTexture(upload.native);
+        if (upload.native) Free(upload.native);
     }
     fileUploads_.clear();
     for (PixelUpload& upload : pixelUploads_)
-        SDL_DestroyTexture(upload.native);
+        Free(upload.native);
     pixelUploads_.clear();
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -128,25 +129,39 @@ SDL_Texture* SdlGraphicsDevice::FromPicture(const Bitmap& picture) {
     if (native) {
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+        textureBytes_ += Bytes(native);
     }
     return native;
 }
 
-void SdlGraphicsDevice::ReadAhead(const std::vector<std::filesystem::path>& files) {
-    if (!readAhead_ || !renderer_) return;
-    readAhead_->Drop();
+void SdlGraphicsDevice::SceneStarts(const std::vector<std::filesystem::path>& files) {
+    if (!renderer_) return;
     sceneFiles_.clear();
-    for (auto& [path, upload] : fileUploads_)
-        upload.heldForScene = false;
+    for (const std::filesystem::path& file : files)
+        sceneFiles_.push_back(file.string());
+    auto named = [&](const std::string& path) {
+        return std::find(sceneFiles_.begin(), sceneFiles_.end(), path) != sceneFiles_.end();
+    };
+    for (auto it = fileUploads_.begin(); it != fileUploads_.end();) {
+        if (named(it->first)) {
+            it->second.heldForScene = readAhead_ != nullptr;
+            ++it;
+            continue;
+        }
+        for (const std::weak_ptr<const Texture>& owner : it->second.owners) {
+            if (std::shared_ptr<const Texture> texture = owner.lock()) texture->Unbind(serial_);
+        }
+        if (it->second.native) Free(it->second.native);
+        it = fileUploads_.erase(it);
+    }
+    if (!readAhead_) {
+        sceneFiles_.clear();  // nothing to wait for: each page is read as it is drawn
+        return;
+    }
+    readAhead_->Drop();
     std::vector<std::filesystem::path> toRead;
     for (const std::filesystem::path& file : files) {
-        sceneFiles_.push_back(file.string());
-        auto it = fileUploads_.find(sceneFiles_.back());
-        if (it != fileUploads_.end()) {
-            it->second.heldForScene = true;
-        } else {
-            toRead.push_back(file);
-        }
+        if (!fileUploads_.count(file.string())) toRead.push_back(file);
     }
     readAhead_->Queue(toRead);
 }
@@ -191,6 +206,12 @@ void SdlGraphicsDevice::DrawTriangles(const Texture* texture, std::span<const Ve
     if (texture) {
         native = Native(*texture);
         if (!native) return;
+    }
+    if (surface_ && texture) {
+        // The software renderer copies upright rectangles texel by texel (WholeTexels).
+        nudgedVertices_.assign(vertices.begin(), vertices.end());
+        WholeTexels::Apply(nudgedVertices_, indices, texture->width(), texture->height());
+        vertices = nudgedVertices_;
     }
     // The software renderer takes large turned triangles in pieces (see TriangleSplit).
     if (surface_ && texture &&
@@ -253,16 +274,16 @@ void SdlGraphicsDevice::Present() {
 }
 
 void SdlGraphicsDevice::FreeOrphanedUploads() {
-    std::erase_if(pixelUploads_, [](const PixelUpload& upload) {
+    std::erase_if(pixelUploads_, [this](const PixelUpload& upload) {
         if (!upload.owner.expired()) return false;
-        SDL_DestroyTexture(upload.native);
+        Free(upload.native);
         return true;
     });
     for (auto it = fileUploads_.begin(); it != fileUploads_.end();) {
         FileUpload& upload = it->second;
         std::erase_if(upload.owners, [](const auto& owner) { return owner.expired(); });
         if (upload.native && upload.owners.empty() && !upload.heldForScene) {
-            SDL_DestroyTexture(upload.native);
+            Free(upload.native);
             it = fileUploads_.erase(it);
         } else {
             ++it;
@@ -279,17 +300,18 @@ std::vector<std::string> SdlGraphicsDevice::UploadedFiles() const {
 }
 
 std::size_t SdlGraphicsDevice::textureBytes() const {
-    auto bytes = [](SDL_Texture* native) -> std::size_t {
-        int w = 0, h = 0;
-        if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
-        return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    };
-    std::size_t total = 0;
-    for (const auto& [path, upload] : fileUploads_)
-        total += bytes(upload.native);
-    for (const PixelUpload& upload : pixelUploads_)
-        total += bytes(upload.native);
-    return total;
+    return textureBytes_;
+}
+
+void SdlGraphicsDevice::Free(SDL_Texture* native) {
+    textureBytes_ -= Bytes(native);
+    SDL_DestroyTexture(native);
+}
+
+std::size_t SdlGraphicsDevice::Bytes(SDL_Texture* native) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
 }
 
 TextRasterizer* SdlGraphicsDevice::text() {

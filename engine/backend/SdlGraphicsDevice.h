@@ -5,9 +5,10 @@
 // of it is let go (a file's after a scene change has released its sheet, text when no text
 // shows it).
 //
-// A window's device reads pages ahead (PageLoader): the pages a starting scene draws are read
-// on a worker and put on the device after a frame is shown, a few a frame, and held while
-// that scene lasts. A headless one reads each page when it is first drawn.
+// When a scene starts, the pages it does not name go (SceneStarts). A window's device reads
+// pages ahead (PageLoader): the pages a starting scene names are read on a worker and put on
+// the device after a frame is shown, a few a frame, and held while that scene lasts. A
+// headless one reads each page when it is first drawn.
 
 #include <SDL.h>
 
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] TextRasterizer* text() override;
     [[nodiscard]] int drawCalls() const override { return drawCalls_; }
     [[nodiscard]] std::size_t textureBytes() const override;
-    void ReadAhead(const std::vector<std::filesystem::path>& files) override;
+    void SceneStarts(const std::vector<std::filesystem::path>& files) override;
     [[nodiscard]] float readAheadShare() const override;
     // The files whose pictures are on the device now.
     [[nodiscard]] std::vector<std::string> UploadedFiles() const;
@@ -73,6 +74,8 @@ private:
     // The file's upload, made from its picture (read ahead, or read now) when there is none.
     FileUpload& UploadFile(const std::string& path);
     SDL_Texture* FromPicture(const Bitmap& picture);
+    void Free(SDL_Texture* native);
+    [[nodiscard]] static std::size_t Bytes(SDL_Texture* native);
     // Puts pages read ahead on the device, up to a frame's share.
     void UploadReadAhead();
     void FreeOrphanedUploads();
@@ -85,10 +88,13 @@ private:
     std::unique_ptr<PageLoader> readAhead_;  // a window's device only
     std::vector<std::string> sceneFiles_;    // what the scene reads ahead
     std::unique_ptr<SdlTextRasterizer> text_;
-    // The triangles a software renderer is handed when some of them are cut in pieces.
+    // The triangles a software renderer is handed, kept on whole texels (WholeTexels) and,
+    // for some of them, cut in pieces (TriangleSplit).
+    std::vector<Vertex> nudgedVertices_;
     std::vector<Vertex> splitVertices_;
     std::vector<int> splitIndices_;
     int drawCalls_ = 0;
+    std::size_t textureBytes_ = 0;  // of every texture made and not freed, 4 a pixel
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ void RenderSystem::Render() {
 }
 
 void RenderSystem::OnSceneLoaded() {
-    device_->ReadAhead(SheetTable::PagesDrawnIn(Engine::Current().scenes().active()));
+    device_->SceneStarts(SheetTable::PagesDrawnIn(Engine::Current().scenes().active()));
 }
 
 bool RenderSystem::CaptureNow() {

@@ -56,7 +56,7 @@ public:
     [[nodiscard]] const std::optional<Bitmap>& capture() const { return capture_; }
 
     void Render() override;
-    // Hands the device the pages the new scene draws, to read them ahead.
+    // Tells the device the pages the new scene draws, to hold and to read them ahead.
     void OnSceneLoaded() override;
 
 private:

@@ -31,6 +31,30 @@ Vec2 Pair(const Json& j, const std::string& where) {
     return {Number(j[0], where), Number(j[1], where)};
 }
 
+// [[x, y on the page, x, y, w, h in the sprite], ...], each piece inside the sprite.
+std::vector<Sprite::Piece> Pieces(const Json& list, const SheetSprite& sprite,
+                                  const std::string& where) {
+    const std::string what = where + ": \"pieces\"";
+    if (!list.is_array() || list.empty())
+        throw JsonFault{what + " must list [x, y, x, y, w, h] pieces"};
+    std::vector<Sprite::Piece> pieces;
+    for (const Json& p : list) {
+        if (!p.is_array() || p.size() != 6)
+            throw JsonFault{what + " must list [x, y, x, y, w, h] pieces"};
+        float n[6];
+        for (std::size_t i = 0; i < 6; ++i) {
+            if (!p[i].is_number_integer() || p[i].get<long long>() < (i < 4 ? 0 : 1))
+                throw JsonFault{what + " must hold whole numbers, sizes of 1 or more"};
+            n[i] = static_cast<float>(p[i].get<long long>());
+        }
+        Sprite::Piece piece{{n[0], n[1], n[4], n[5]}, {n[2], n[3], n[4], n[5]}};
+        if (piece.place.right() > sprite.rect.w || piece.place.bottom() > sprite.rect.h)
+            throw JsonFault{what + ": a piece lies outside the sprite"};
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 // A page is its file's name, or {"file": name, "scenes": [scene, ...]}.
 SheetPage Page(const Json& page, const std::filesystem::path& folder) {
     const Json* name = &page;
@@ -115,6 +139,8 @@ std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
                     sprite.points[point] = Pair(xy, where + ": point " + Quoted(point));
                 }
             }
+            if (auto ps = s.find("pieces"); ps != s.end())
+                sprite.pieces = Pieces(*ps, sprite, where);
             table->sprites_.push_back(std::move(sprite));
         }
     });

@@ -27,6 +27,7 @@ struct SheetSprite {
     Rect rect;
     Vec2 pivot;
     Sprite::Points points;
+    std::vector<Sprite::Piece> pieces;  // empty: the sprite is its rect
 };
 
 class SheetTable {

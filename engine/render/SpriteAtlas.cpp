@@ -25,8 +25,9 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::From(const SheetTable& table) {
     for (const SheetPage& page : table.pages())
         atlas->pages_.push_back(Texture::FromFile(page.file));
     for (const SheetSprite& s : table.sprites()) {
-        atlas->sprites_[s.name] = std::make_shared<Sprite>(
-            s.name, atlas->pages_[s.page], s.rect, s.pivot, atlas->pixelsPerUnit_, s.points);
+        atlas->sprites_[s.name] =
+            std::make_shared<Sprite>(s.name, atlas->pages_[s.page], s.rect, s.pivot,
+                                     atlas->pixelsPerUnit_, s.points, s.pieces);
     }
     return atlas;
 }

@@ -1,6 +1,6 @@
 // Reading the art: each sheet's table and each rig are read once in a run (the start-up check's
-// reading serves every later load), and the pages a starting scene draws are read ahead off
-// the frame thread and held while that scene lasts.
+// reading serves every later load), the pages a starting scene draws are read ahead off the
+// frame thread and held while that scene lasts, and the pages it does not draw go.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -82,7 +82,7 @@ TEST_F(PageReadingTest, AStartingScenesPagesAreReadAheadAndHeldWhileItLasts) {
     ASSERT_NE(Resources::Load<engine::SheetTable>("test"), nullptr);
     ReadingDevice reading;
     SdlGraphicsDevice& device = *reading.device;
-    device.ReadAhead(engine::SheetTable::PagesDrawnIn("Front"));
+    device.SceneStarts(engine::SheetTable::PagesDrawnIn("Front"));
     EXPECT_LT(device.readAheadShare(), 1.0f);
     reading.FramesUntilRead();
     EXPECT_EQ(device.readAheadShare(), 1.0f);
@@ -94,20 +94,20 @@ TEST_F(PageReadingTest, AStartingScenesPagesAreReadAheadAndHeldWhileItLasts) {
     ASSERT_TRUE(device.Prepare(*a->texture()));
     EXPECT_EQ(device.textureBytes(), 14u * 4u * 4u);
 
-    // The next scene draws none of it and nothing holds it: it goes.
-    a.reset();
-    Resources::ReleaseUnused();
-    device.ReadAhead(engine::SheetTable::PagesDrawnIn("Back"));
+    // The next scene does not name it: it goes, though a hidden popup's sprite may hold it,
+    // and comes back when that sprite is drawn after all.
+    device.SceneStarts(engine::SheetTable::PagesDrawnIn("Back"));
     EXPECT_EQ(device.readAheadShare(), 1.0f) << "nothing to wait for";
-    device.Present();
     EXPECT_EQ(device.textureBytes(), 0u);
+    ASSERT_TRUE(device.Prepare(*a->texture()));
+    EXPECT_EQ(device.textureBytes(), 14u * 4u * 4u);
 }
 
 TEST_F(PageReadingTest, APageWantedBeforeItsTurnIsReadWhereItIsWanted) {
     ASSERT_NE(Resources::Load<engine::SheetTable>("test"), nullptr);
     ReadingDevice reading;
     SdlGraphicsDevice& device = *reading.device;
-    device.ReadAhead(engine::SheetTable::PagesDrawnIn("Front"));
+    device.SceneStarts(engine::SheetTable::PagesDrawnIn("Front"));
     auto a = Resources::Load<engine::Sprite>("test/a");
     ASSERT_TRUE(device.Prepare(*a->texture()));
     EXPECT_EQ(device.readAheadShare(), 1.0f);

@@ -41,7 +41,7 @@ std::optional<Attempt> TryWidth(const std::vector<SvgSource>& sprites,
             spot = pages.back().Insert(w, h);
         }
         attempt.layout.sprites[i] = {i, static_cast<int>(page), spot->x + AtlasBuilder::kPadding,
-                                     spot->y + AtlasBuilder::kPadding};
+                                     spot->y + AtlasBuilder::kPadding, {}};
     }
     for (const SkylinePacker& p : pages) {
         attempt.layout.pages.emplace_back(p.usedWidth(), p.usedHeight());
@@ -104,9 +104,26 @@ AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
     std::sort(alone.begin(), alone.end(),
               [&](std::size_t a, std::size_t b) { return sprites[a].name < sprites[b].name; });
     for (std::size_t i : alone) {
-        layout.sprites[i] = {i, static_cast<int>(layout.pages.size()), kPadding, kPadding};
-        layout.pages.emplace_back(sprites[i].width + 2 * kPadding,
-                                  sprites[i].height + 2 * kPadding);
+        const int page = static_cast<int>(layout.pages.size());
+        if (sprites[i].pieces.empty()) {
+            layout.sprites[i] = {i, page, kPadding, kPadding, {}};
+            layout.pages.emplace_back(sprites[i].width + 2 * kPadding,
+                                      sprites[i].height + 2 * kPadding);
+            continue;
+        }
+        int width = 0;
+        for (const Piece& piece : sprites[i].pieces)
+            width = std::max(width, piece.w + 2 * kPadding);
+        SkylinePacker packer(width, kMaxPage);
+        PackedSprite packed{i, page, 0, 0, {}};
+        for (const Piece& piece : sprites[i].pieces) {
+            std::optional<Placement> spot =
+                packer.Insert(piece.w + 2 * kPadding, piece.h + 2 * kPadding);
+            if (!spot) throw ToolError(sprites[i].path.string(), "its pieces do not fit a page");
+            packed.pieces.emplace_back(spot->x + kPadding, spot->y + kPadding);
+        }
+        layout.sprites[i] = packed;
+        layout.pages.emplace_back(packer.usedWidth(), packer.usedHeight());
     }
     return layout;
 }
@@ -161,10 +178,23 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
             throw ToolError(s.path.string(), "rasterised to " + std::to_string(picture.width()) +
                                                  "x" + std::to_string(picture.height()) +
                                                  " instead of its width x height");
-        pages[static_cast<std::size_t>(packed.page)].BlitExtruded(picture, packed.x, packed.y,
-                                                                  kPadding);
+        Image& page = pages[static_cast<std::size_t>(packed.page)];
         nlohmann::json entry = {{"page", packed.page}, {"x", packed.x}, {"y", packed.y},
                                 {"w", s.width},        {"h", s.height}, {"pivot", Pair(s.pivot)}};
+        if (s.pieces.empty()) {
+            page.BlitExtruded(picture, packed.x, packed.y, kPadding);
+        } else {
+            // [x, y in the page, x, y, w, h in the sprite]
+            nlohmann::json pieces = nlohmann::json::array();
+            for (std::size_t k = 0; k < s.pieces.size(); ++k) {
+                const Piece& piece = s.pieces[k];
+                auto [px, py] = packed.pieces[k];
+                page.BlitExtruded(picture.Region(piece.x, piece.y, piece.w, piece.h), px, py,
+                                  kPadding);
+                pieces.push_back({px, py, piece.x, piece.y, piece.w, piece.h});
+            }
+            entry["pieces"] = pieces;
+        }
         nlohmann::json points = nlohmann::json::object();
         for (const auto& [name, p] : s.points)
             points[name] = Pair(p);

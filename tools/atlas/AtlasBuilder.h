@@ -7,7 +7,9 @@
 //
 // A picture of half a screen or more (a battlefield's background, a menu's backdrop) gets a
 // page of its own, after the packed ones: a page is loaded whole, so a level that shows one
-// background then holds that one in memory and not the other four beside it.
+// background then holds that one in memory and not the other four beside it. Such a picture
+// that is mostly see-through is put on its page in pieces (SpritePieces), the page only as
+// large as they need.
 
 #include <filesystem>
 #include <string>
@@ -23,6 +25,9 @@ struct PackedSprite {
     int page = 0;
     int x = 0;  // the sprite's own top-left in the page, inside its border
     int y = 0;
+    // A sprite in pieces: each piece's top-left in the page, inside its border, in the order
+    // of the sprite's pieces (x and y are then 0).
+    std::vector<std::pair<int, int>> pieces;
 };
 
 struct AtlasLayout {

@@ -16,7 +16,9 @@
 #include "tools/atlas/AtlasBuilder.h"
 #include "tools/atlas/PageGroups.h"
 #include "tools/atlas/Rasteriser.h"
+#include "tools/atlas/SpritePieces.h"
 #include "tools/atlas/SvgSource.h"
+#include "tools/common/Image.h"
 #include "tools/common/ToolError.h"
 
 namespace {
@@ -42,6 +44,15 @@ int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
     for (const auto& s : sprites)
         if (!names.insert(s.name).second)
             throw tools::ToolError(s.path.string(), "the sheet holds \"" + s.name + "\" twice");
+    // The large pictures that are mostly see-through go in pieces (AtlasBuilder.h).
+    for (tools::SvgSource& sprite : sprites) {
+        if (static_cast<long long>(sprite.width) * sprite.height <
+            tools::AtlasBuilder::kOwnPageArea)
+            continue;
+        tools::Image picture = tools::Image::Load(pngDir / (sprite.path.stem().string() + ".png"));
+        if (sprite.isGrayCopy) picture.Grey();
+        sprite.pieces = tools::SpritePieces::Find(picture);
+    }
     std::vector<tools::PageGroup> groups = tools::PageGroups::Read(svgDir / "pages.json", sprites);
     tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites, groups);
     tools::AtlasBuilder::Write(sheet, sprites, layout, pngDir, outDir);
