@@ -59,6 +59,11 @@ const std::vector<Flag>& Flags() {
              o.autoplay = true;
              return std::nullopt;
          }},
+        {"--stats", false,
+         [](Options& o, std::string_view) {
+             o.stats = true;
+             return std::nullopt;
+         }},
         {"--data-dir", true,
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--data-dir needs a folder";
@@ -227,6 +232,8 @@ std::string CommandLine::Usage() {
            "  --store S          the test store: player (you answer), approve, decline or fail\n"
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
+           "  --stats            print to stderr when the first frame was shown and, as each\n"
+           "                     scene ends, its texture and resident memory at the most\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"

@@ -15,6 +15,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool autoplay = false;  // the bot plays the battle
+    bool stats = false;     // what the run costs: first frame, memory by scene
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

@@ -2,7 +2,7 @@
 # The texture memory and the resident memory of the game in a window, scene by scene: each
 # scene runs on its own from a returning player's save, on an Xvfb display of its own, with
 # the window probe counting the textures the renderer holds (4 bytes a pixel). A battle is
-# measured with the bot playing level 1 for 20 seconds, a boss battle to its end (the boss
+# measured with the bot playing level 1 for 20 seconds, a boss battle with it playing level 5 to its end (the boss
 # comes with the last wave).
 #   bench/scene-memory.sh [PROGRAM]   (default build/lastline; PROBE=liblastline_window_probe.so)
 set -euo pipefail
@@ -39,4 +39,4 @@ measure map --scene LevelSelection --frames 120
 measure armory --scene Weapon --frames 120
 measure upgrade --scene Upgrade --frames 120
 measure battle --autoplay --level 1 --seed 11 --seconds 20
-measure "boss battle" --autoplay --level 1 --seed 11 --seconds 70
+measure "boss battle" --autoplay --level 5 --seed 11 --seconds 150
