@@ -30,6 +30,7 @@ launch() {  # data folder, then the game's flags
   local data=$1; shift
   DISPLAY=$display LD_PRELOAD=$probe LASTLINE_PROBE=first-present SDL_AUDIODRIVER=dummy python3 -c '
 import os, sys, time
+os.environ["LASTLINE_PROBE_CPU0_NS"] = str(time.process_time_ns())
 os.environ["LASTLINE_PROBE_T0_NS"] = str(time.clock_gettime_ns(time.CLOCK_MONOTONIC))
 os.execv(sys.argv[1], sys.argv[1:])' "$program" --data-dir "$data" "$@" 2>&1 >/dev/null |
     sed -n 's/^first present: wall \([0-9.]*\) ms, cpu \([0-9.]*\) ms$/\1 \2/p'

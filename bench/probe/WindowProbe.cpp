@@ -3,7 +3,8 @@
 //   first-present  at the first frame shown (the first SDL_RenderPresent) it prints how long
 //                  that took from the launch (LASTLINE_PROBE_T0_NS, nanoseconds of
 //                  CLOCK_MONOTONIC, set just before the program starts), in wall time and in
-//                  processor time of the whole process, and ends the run at once
+//                  processor time of the whole process (less LASTLINE_PROBE_CPU0_NS, what the
+//                  launcher had spent before it became the program), and ends the run at once
 //   textures       counts the bytes of every texture the renderer holds (4 a pixel) and
 //                  prints, when the program ends, the most it held at once and the most
 //                  resident memory the process had
@@ -95,8 +96,9 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
     const char* t0 = std::getenv("LASTLINE_PROBE_T0_NS");
     double wall = t0 ? Ms(CLOCK_MONOTONIC) - std::strtod(t0, nullptr) / 1e6 : -1.0;
-    std::fprintf(stderr, "first present: wall %.1f ms, cpu %.1f ms\n", wall,
-                 Ms(CLOCK_PROCESS_CPUTIME_ID));
+    const char* cpu0 = std::getenv("LASTLINE_PROBE_CPU0_NS");
+    double cpu = Ms(CLOCK_PROCESS_CPUTIME_ID) - (cpu0 ? std::strtod(cpu0, nullptr) / 1e6 : 0.0);
+    std::fprintf(stderr, "first present: wall %.1f ms, cpu %.1f ms\n", wall, cpu);
     std::fflush(stderr);
     _exit(0);
 }

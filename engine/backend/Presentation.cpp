@@ -29,7 +29,9 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
     RegisterLoaders();
     std::unique_ptr<SdlWindow> window;
     std::shared_ptr<GraphicsDevice> graphics;
-    if (options.headless) {
+    if (options.headless && options.headlessDevice) {
+        graphics = options.headlessDevice;
+    } else if (options.headless) {
         graphics = HeadlessGraphics::Create(options.headlessSize, options.keepPicture, error);
         if (!graphics) return false;
     } else {

@@ -54,6 +54,7 @@ TestWorld::TestWorld(Options options)
         presentation.headless = !options.window;
         presentation.keepPicture = options.keepPicture;
         presentation.headlessSize = options.screen;
+        presentation.headlessDevice = options.device;
         presentation.windowSize = options.screen;
         presentation.sound = false;
         presentation.vsync = false;

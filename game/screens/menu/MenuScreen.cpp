@@ -1,8 +1,11 @@
 #include "game/screens/menu/MenuScreen.h"
 
+#include <algorithm>
+
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "game/monetization/HostActions.h"
 #include "game/screens/ScreenManager.h"
@@ -91,13 +94,19 @@ void MenuScreen::Start() {
 }
 
 void MenuScreen::Update() {
-    if (fCountTime >= fTimeToloading) return;
-    fCountTime += engine::Time::deltaTime();
+    if (bLoaded) return;
+    if (fCountTime < fTimeToloading) fCountTime += engine::Time::deltaTime();
     // Frame times summed land a hair short of round figures: five seconds of frames are five
     // seconds, not five and one frame.
     if (fCountTime + kTimeSlack >= fTimeToloading) fCountTime = fTimeToloading;
-    if (imaLoadingRender) imaLoadingRender->SetFillAmount(fCountTime / fTimeToloading);
-    if (fCountTime >= fTimeToloading) {
+    // The bar fills in its set time; where the menu's pictures take longer to be read (a slow
+    // disk, a slow phone) it waits for them, so the logo and play button never show without.
+    const engine::RenderSystem* render = engine::RenderSystem::Current();
+    const float ready = render ? render->ScenePicturesReady() : 1.0f;
+    const float timed = fTimeToloading > 0.0f ? fCountTime / fTimeToloading : 1.0f;
+    if (imaLoadingRender) imaLoadingRender->SetFillAmount(std::min(timed, ready));
+    if (fCountTime >= fTimeToloading && ready >= 1.0f) {
+        bLoaded = true;
         if (objLoadingPopup) objLoadingPopup->SetActive(false);
         if (objLogoGame) objLogoGame->SetActive(true);
     }

@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::GameObject> objQuit;
     engine::Ref<engine::Button> buQuitYes;
     engine::Ref<engine::Button> buQuitNo;
+    bool bLoaded = false;  // the bar is full and the logo shows
 };
 
 }  // namespace game
