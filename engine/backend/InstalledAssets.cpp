@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/animation/Rig.h"
-#include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/render/SheetTable.h"
@@ -20,7 +19,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 std::optional<std::string> Font() {
-    fs::path font = App::AssetFolder() / SdlTextRasterizer::kFontFile;
+    fs::path font = App::AssetFolder() / InstalledAssets::kFontFile;
     std::error_code ec;
     if (fs::is_regular_file(font, ec) && fs::file_size(font, ec) > 0 && !ec) return std::nullopt;
     return font.string() + " is missing: no text can be drawn";

@@ -17,6 +17,8 @@ namespace engine {
 class InstalledAssets {
 public:
     static constexpr const char* kSheetIndex = "atlases/index.json";
+    // The bundled CJK font every text is drawn in.
+    static constexpr const char* kFontFile = "fonts/wqy-microhei.ttc";
 
     // The asset folder of a program in `programFolder`: assets/ beside it, as a build tree
     // lays them out, or else the folder an install puts them in, relative to the program

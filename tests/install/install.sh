@@ -16,7 +16,8 @@ need desktop-file-validate desktop-file-utils
 need appstreamcli appstream
 need identify imagemagick
 
-# A run of the game from `elsewhere`, with no build tree near it: it must say it ran.
+# A run of the game from `elsewhere`, with no build tree near it: it must say it ran, and
+# draw a picture with its window and sound module, found from where the program lies.
 plays() {
   local program=$1 what=$2 out
   out=$(cd "$work/elsewhere" && HOME="$work/home" XDG_DATA_HOME="$work/xdg-$what" \
@@ -24,13 +25,17 @@ plays() {
   grep -q "ran 60 frames" <<<"$out" || fail "$what: the game did not run its frames: $out"
   [ -s "$work/xdg-$what/lastline/PlayerData.xml" ] ||
     fail "$what: no save in the XDG data folder: $(ls -R "$work/xdg-$what" 2>&1)"
+  out=$(cd "$work/elsewhere" && HOME="$work/home" XDG_DATA_HOME="$work/xdg-$what" \
+    "$program" --headless --frames 2 --screenshot "$work/$what.png" 2>&1) ||
+    fail "$what: the game drew no picture: $out"
+  [ "$(identify -format '%wx%h' "$work/$what.png")" = 1920x1080 ] || fail "$what: no picture drawn"
 }
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
 icons=$prefix/share/icons/hicolor
 sizes=(48 64 96 128 192 256 512)
-expected=(bin/lastline share/lastline/atlases/index.json share/lastline/fonts/wqy-microhei.ttc
+expected=(bin/lastline lib/lastline/liblastline_sdl.so share/lastline/atlases/index.json share/lastline/fonts/wqy-microhei.ttc
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/lastline.6)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
