@@ -1,6 +1,7 @@
 #include "engine/render/SheetTable.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
@@ -10,20 +11,23 @@
 namespace engine {
 namespace {
 
-using Json = nlohmann::json;
+using Json = JsonValue;
+
+// No page is larger; a number past it is no pixel of a page.
+constexpr long long kMaxPixels = 1 << 16;
 
 float Number(const Json& j, const std::string& where) {
     return JsonFile::Number(j, where);
 }
 
 int WholeNumber(const Json& object, const char* field, const std::string& where, int minimum) {
-    auto it = object.find(field);
-    if (it == object.end()) throw JsonFault{where + ": \"" + field + "\" is missing"};
-    if (!it->is_number_integer() || it->get<long long>() < minimum) {
+    std::optional<Json> it = object.find(field);
+    if (!it) throw JsonFault{where + ": \"" + field + "\" is missing"};
+    if (!it->is_number_integer() || it->integer() < minimum || it->integer() > kMaxPixels) {
         throw JsonFault{where + ": \"" + field + "\" must be a whole number of " +
                         std::to_string(minimum) + " or more"};
     }
-    return it->get<int>();
+    return static_cast<int>(it->integer());
 }
 
 Vec2 Pair(const Json& j, const std::string& where) {
@@ -38,14 +42,15 @@ std::vector<Sprite::Piece> Pieces(const Json& list, const SheetSprite& sprite,
     if (!list.is_array() || list.empty())
         throw JsonFault{what + " must list [x, y, x, y, w, h] pieces"};
     std::vector<Sprite::Piece> pieces;
-    for (const Json& p : list) {
+    for (Json p : list) {
         if (!p.is_array() || p.size() != 6)
             throw JsonFault{what + " must list [x, y, x, y, w, h] pieces"};
         float n[6];
         for (std::size_t i = 0; i < 6; ++i) {
-            if (!p[i].is_number_integer() || p[i].get<long long>() < (i < 4 ? 0 : 1))
+            if (!p[i].is_number_integer() || p[i].integer() < (i < 4 ? 0 : 1) ||
+                p[i].integer() > kMaxPixels)
                 throw JsonFault{what + " must hold whole numbers, sizes of 1 or more"};
-            n[i] = static_cast<float>(p[i].get<long long>());
+            n[i] = static_cast<float>(p[i].integer());
         }
         Sprite::Piece piece{{n[0], n[1], n[4], n[5]}, {n[2], n[3], n[4], n[5]}};
         if (piece.place.right() > sprite.rect.w || piece.place.bottom() > sprite.rect.h)
@@ -57,23 +62,23 @@ std::vector<Sprite::Piece> Pieces(const Json& list, const SheetSprite& sprite,
 
 // A page is its file's name, or {"file": name, "scenes": [scene, ...]}.
 SheetPage Page(const Json& page, const std::filesystem::path& folder) {
-    const Json* name = &page;
+    Json name = page;
     SheetPage read;
     if (page.is_object()) {
-        auto file = page.find("file");
-        if (file == page.end()) throw JsonFault{"a page must name its \"file\""};
-        name = &*file;
-        if (auto scenes = page.find("scenes"); scenes != page.end()) {
+        std::optional<Json> file = page.find("file");
+        if (!file) throw JsonFault{"a page must name its \"file\""};
+        name = *file;
+        if (std::optional<Json> scenes = page.find("scenes")) {
             if (!scenes->is_array()) throw JsonFault{"a page's \"scenes\" must list scene names"};
-            for (const Json& scene : *scenes) {
+            for (Json scene : *scenes) {
                 if (!scene.is_string())
                     throw JsonFault{"a page's \"scenes\" must list scene names"};
-                read.scenes.push_back(scene.get<std::string>());
+                read.scenes.emplace_back(scene.string());
             }
         }
     }
-    if (!name->is_string()) throw JsonFault{"\"pages\" must hold file names"};
-    read.file = folder / name->get<std::string>();
+    if (!name.is_string()) throw JsonFault{"\"pages\" must hold file names"};
+    read.file = folder / std::string(name.string());
     std::error_code ec;
     if (!std::filesystem::is_regular_file(read.file, ec)) {
         throw JsonFault{"page " + read.file.string() + " is missing"};
@@ -99,23 +104,25 @@ std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
     auto table = std::make_shared<SheetTable>();
     table->file_ = std::string(file);
     bool ok = JsonFile::Guard(file, "sheet", error, [&] {
-        Json root = Json::parse(json);
+        const JsonTree tree = JsonTree::Parse(json);
+        const Json root = tree.root();
         if (!root.is_object()) throw JsonFault{"the sheet must be a JSON object"};
-        if (auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
+        if (std::optional<Json> ppu = root.find("pixelsPerUnit")) {
             table->pixelsPerUnit_ = Number(*ppu, "\"pixelsPerUnit\"");
             if (table->pixelsPerUnit_ <= 0) throw JsonFault{"\"pixelsPerUnit\" must be above 0"};
         }
-        auto pages = root.find("pages");
-        if (pages == root.end() || !pages->is_array() || pages->empty()) {
+        std::optional<Json> pages = root.find("pages");
+        if (!pages || !pages->is_array() || pages->empty()) {
             throw JsonFault{"\"pages\" must list the page pictures"};
         }
-        for (const Json& page : *pages)
+        for (Json page : *pages)
             table->pages_.push_back(Page(page, folder));
-        auto sprites = root.find("sprites");
-        if (sprites == root.end() || !sprites->is_object())
-            throw JsonFault{"\"sprites\" must be an object"};
+        std::optional<Json> sprites = root.find("sprites");
+        if (!sprites || !sprites->is_object()) throw JsonFault{"\"sprites\" must be an object"};
         table->sprites_.reserve(sprites->size());
-        for (const auto& [name, s] : sprites->items()) {
+        for (std::size_t i = 0; i < sprites->size(); ++i) {
+            const std::string name(sprites->key(i));
+            const Json s = (*sprites)[i];
             std::string where = "sprite " + Quoted(name);
             if (!s.is_object()) throw JsonFault{where + " must be an object"};
             int page = WholeNumber(s, "page", where, 0);
@@ -131,15 +138,16 @@ std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
                            static_cast<float>(WholeNumber(s, "w", where, 1)),
                            static_cast<float>(WholeNumber(s, "h", where, 1))};
             sprite.pivot = {sprite.rect.w * 0.5f, sprite.rect.h * 0.5f};
-            if (auto p = s.find("pivot"); p != s.end())
+            if (std::optional<Json> p = s.find("pivot"))
                 sprite.pivot = Pair(*p, where + ": \"pivot\"");
-            if (auto ps = s.find("points"); ps != s.end()) {
+            if (std::optional<Json> ps = s.find("points")) {
                 if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
-                for (const auto& [point, xy] : ps->items()) {
-                    sprite.points[point] = Pair(xy, where + ": point " + Quoted(point));
+                for (std::size_t k = 0; k < ps->size(); ++k) {
+                    const std::string point(ps->key(k));
+                    sprite.points[point] = Pair((*ps)[k], where + ": point " + Quoted(point));
                 }
             }
-            if (auto ps = s.find("pieces"); ps != s.end())
+            if (std::optional<Json> ps = s.find("pieces"))
                 sprite.pieces = Pieces(*ps, sprite, where);
             table->sprites_.push_back(std::move(sprite));
         }
