@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/TriangleSplit.h"
 #include "engine/render/WholeTexels.h"
+#include "engine/resources/LaterAssets.h"
 
 namespace engine {
 namespace {
@@ -92,9 +93,10 @@ SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
         native = FromPicture(*pixels);
         if (native) pixelUploads_.push_back({texture.weak_from_this(), native});
     } else {
-        FileUpload& upload = UploadFile(texture.file().string());
-        native = upload.native;
-        if (native) upload.owners.push_back(texture.weak_from_this());
+        if (FileUpload* upload = UploadFile(texture.file().string())) {
+            native = upload->native;
+            if (native) upload->owners.push_back(texture.weak_from_this());
+        }
     }
     int w = 0, h = 0;
     if (native) SDL_QueryTexture(native, nullptr, nullptr, &w, &h);
@@ -102,9 +104,11 @@ SDL_Texture* SdlGraphicsDevice::Upload(const Texture& texture) {
     return native;
 }
 
-SdlGraphicsDevice::FileUpload& SdlGraphicsDevice::UploadFile(const std::string& path) {
+SdlGraphicsDevice::FileUpload* SdlGraphicsDevice::UploadFile(const std::string& path) {
     auto it = fileUploads_.find(path);
-    if (it != fileUploads_.end()) return it->second;
+    if (it != fileUploads_.end()) return &it->second;
+    // A page a browser still fetches: nothing is drawn of it until it is there.
+    if (LaterAssets::IsComing(path)) return nullptr;
     PageLoader::Result read;
     if (readAhead_) {
         read = readAhead_->Take(path);
@@ -118,7 +122,7 @@ SdlGraphicsDevice::FileUpload& SdlGraphicsDevice::UploadFile(const std::string& 
                    read.picture ? SDL_GetError() : read.error);
     }
     // A failed file is remembered too, so that it is reported once, not every frame.
-    return fileUploads_.emplace(path, std::move(upload)).first->second;
+    return &fileUploads_.emplace(path, std::move(upload)).first->second;
 }
 
 SDL_Texture* SdlGraphicsDevice::FromPicture(const Bitmap& picture) {
@@ -159,6 +163,7 @@ void SdlGraphicsDevice::SceneStarts(const std::vector<std::filesystem::path>& fi
         return;
     }
     readAhead_->Drop();
+    comingFiles_.clear();
     std::vector<std::filesystem::path> toRead;
     for (const std::filesystem::path& file : files) {
         if (!fileUploads_.count(file.string())) toRead.push_back(file);
@@ -176,6 +181,15 @@ float SdlGraphicsDevice::readAheadShare() const {
 
 void SdlGraphicsDevice::UploadReadAhead() {
     if (!readAhead_) return;
+    if (!comingFiles_.empty()) {
+        std::vector<std::filesystem::path> arrived;
+        std::erase_if(comingFiles_, [&](const std::filesystem::path& file) {
+            if (LaterAssets::IsComing(file)) return false;
+            arrived.push_back(file);
+            return true;
+        });
+        if (!arrived.empty()) readAhead_->Queue(arrived);
+    }
     readAhead_->Pump();
     std::size_t bytes = 0;
     while (bytes < kReadAheadBytesAFrame) {
@@ -184,6 +198,10 @@ void SdlGraphicsDevice::UploadReadAhead() {
         auto& [file, read] = ready.front();
         const std::string path = file.string();
         if (fileUploads_.count(path)) continue;  // drawn before its turn came
+        if (!read.picture && LaterAssets::IsComing(path)) {
+            comingFiles_.push_back(file);  // read ahead again once it is there
+            continue;
+        }
         FileUpload upload;
         if (read.picture) {
             upload.native = FromPicture(*read.picture);

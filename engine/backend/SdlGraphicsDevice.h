@@ -71,8 +71,9 @@ private:
 
     SDL_Texture* Native(const Texture& texture);
     SDL_Texture* Upload(const Texture& texture);
-    // The file's upload, made from its picture (read ahead, or read now) when there is none.
-    FileUpload& UploadFile(const std::string& path);
+    // The file's upload, made from its picture (read ahead, or read now) when there is none;
+    // null while a browser still fetches it (LaterAssets).
+    FileUpload* UploadFile(const std::string& path);
     SDL_Texture* FromPicture(const Bitmap& picture);
     void Free(SDL_Texture* native);
     [[nodiscard]] static std::size_t Bytes(SDL_Texture* native);
@@ -85,8 +86,9 @@ private:
     std::uint64_t serial_;
     std::map<std::string, FileUpload> fileUploads_;  // by file path
     std::vector<PixelUpload> pixelUploads_;
-    std::unique_ptr<PageLoader> readAhead_;  // a window's device only
-    std::vector<std::string> sceneFiles_;    // what the scene reads ahead
+    std::unique_ptr<PageLoader> readAhead_;           // a window's device only
+    std::vector<std::string> sceneFiles_;             // what the scene reads ahead
+    std::vector<std::filesystem::path> comingFiles_;  // of those, what a browser still fetches
     std::unique_ptr<SdlTextRasterizer> text_;
     // The triangles a software renderer is handed, kept on whole texels (WholeTexels) and,
     // for some of them, cut in pieces (TriangleSplit).

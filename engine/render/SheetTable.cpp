@@ -6,6 +6,7 @@
 #include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/resources/LaterAssets.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -80,7 +81,7 @@ SheetPage Page(const Json& page, const std::filesystem::path& folder) {
     if (!name.is_string()) throw JsonFault{"\"pages\" must hold file names"};
     read.file = folder / std::string(name.string());
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(read.file, ec)) {
+    if (!std::filesystem::is_regular_file(read.file, ec) && !LaterAssets::IsComing(read.file)) {
         throw JsonFault{"page " + read.file.string() + " is missing"};
     }
     return read;

@@ -1,7 +1,11 @@
 #include "engine/resources/JsonTree.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -142,8 +146,15 @@ private:
                 return;
             }
         }
-        auto [end, error] = std::from_chars(first, last, node.real);
-        if (error != std::errc{} || end != last || !std::isfinite(node.real))
+        // strtod reads the decimal point of the locale in use: the text's '.' becomes it.
+        std::string digitsText(first, last);
+        const char point = *std::localeconv()->decimal_point;
+        std::replace(digitsText.begin(), digitsText.end(), '.', point);
+        char* end = nullptr;
+        errno = 0;
+        node.real = std::strtod(digitsText.c_str(), &end);
+        if (errno == ERANGE || end != digitsText.c_str() + digitsText.size() ||
+            !std::isfinite(node.real))
             Fail("a number out of range");
         node.kind = JsonValue::Kind::Real;
     }

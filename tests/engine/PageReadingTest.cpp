@@ -119,6 +119,7 @@ TEST_F(PageReadingTest, APageWantedBeforeItsTurnIsReadWhereItIsWanted) {
 
 TEST_F(PageReadingTest, TheLoaderHandsOverWhatItReadAndSaysWhyAFileFailed) {
     for (bool ownThread : {true, false}) {
+        if (ownThread && !PageLoader::kHasWorkerThread) continue;  // a browser without threads
         SCOPED_TRACE(ownThread ? "on a worker" : "on the frame thread");
         PageLoader loader(ownThread);
         const std::filesystem::path missing = assets.folder() / "atlases" / "none.qoi";

@@ -4,6 +4,7 @@
 //   lastline_atlas icon <rsvg-convert> <svg> <size> <png>
 //   lastline_atlas sheet <name> <svg folder> <png folder> <atlas folder>
 //   lastline_atlas index <atlas folder> <sheet>...
+//   lastline_atlas png <page.qoi> <page.png>       (the web build's pages are PNGs)
 
 #include <algorithm>
 #include <charconv>
@@ -82,6 +83,10 @@ int main(int argc, char** argv) {
         }
         if (args.size() == 5 && args[0] == "sheet")
             return PackSheet(args[1], args[2], args[3], args[4]);
+        if (args.size() == 3 && args[0] == "png") {
+            tools::Image::Load(args[1]).Save(args[2]);
+            return 0;
+        }
         if (args.size() >= 2 && args[0] == "index") {
             tools::AtlasBuilder::WriteIndex({args.begin() + 2, args.end()}, args[1]);
             return 0;
@@ -90,7 +95,8 @@ int main(int argc, char** argv) {
                      "usage: lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>\n"
                      "       lastline_atlas icon <rsvg-convert> <svg> <size> <png>\n"
                      "       lastline_atlas sheet <name> <svg dir> <png dir> <atlas dir>\n"
-                     "       lastline_atlas index <atlas dir> <sheet>...\n");
+                     "       lastline_atlas index <atlas dir> <sheet>...\n"
+                     "       lastline_atlas png <page.qoi> <page.png>\n");
         return 2;
     });
 }
