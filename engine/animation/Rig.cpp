@@ -32,6 +32,13 @@ std::string Text(const Json& object, const char* field, const std::string& where
     return std::string(it->string());
 }
 
+// A key's time or value; the fault's place is put together only when there is a fault, as a
+// rig holds thousands of keys.
+float KeyNumber(const Json& j, const std::string& where, const char* what) {
+    if (!j.is_number()) throw JsonFault{where + " " + what + " must be a number"};
+    return static_cast<float>(j.number());
+}
+
 float NumberField(const Json& object, const char* field, const std::string& where, float fallback) {
     return JsonFile::Number(object, field, where, fallback);
 }
@@ -43,9 +50,9 @@ std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
     for (Json k : j) {
         if (!k.is_array() || k.size() != 2)
             throw JsonFault{where + " must list [time, value] keys"};
-        float t = Number(k[0], where + " time");
+        float t = KeyNumber(k[0], where, "time");
         if (t < 0.0f) throw JsonFault{where + ": a key's time is below 0"};
-        keys.push_back({t, Number(k[1], where + " value")});
+        keys.push_back({t, KeyNumber(k[1], where, "value")});
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
@@ -59,7 +66,7 @@ std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
         if (!k.is_array() || k.size() != 2 || !k[1].is_string()) {
             throw JsonFault{where + " must list [time, \"sheet/stem\"] frames"};
         }
-        frames.push_back({Number(k[0], where + " time"), std::string(k[1].string())});
+        frames.push_back({KeyNumber(k[0], where, "time"), std::string(k[1].string())});
     }
     std::stable_sort(frames.begin(), frames.end(),
                      [](const FrameKey& a, const FrameKey& b) { return a.time < b.time; });

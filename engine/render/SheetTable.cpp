@@ -123,34 +123,40 @@ std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
         table->sprites_.reserve(sprites->size());
         for (std::size_t i = 0; i < sprites->size(); ++i) {
             const std::string name(sprites->key(i));
-            const Json s = (*sprites)[i];
-            std::string where = "sprite " + Quoted(name);
-            if (!s.is_object()) throw JsonFault{where + " must be an object"};
-            int page = WholeNumber(s, "page", where, 0);
-            if (page >= static_cast<int>(table->pages_.size())) {
-                throw JsonFault{where + ": \"page\" " + std::to_string(page) +
-                                " is not in \"pages\""};
-            }
-            SheetSprite sprite;
-            sprite.name = name;
-            sprite.page = static_cast<std::size_t>(page);
-            sprite.rect = {static_cast<float>(WholeNumber(s, "x", where, 0)),
-                           static_cast<float>(WholeNumber(s, "y", where, 0)),
-                           static_cast<float>(WholeNumber(s, "w", where, 1)),
-                           static_cast<float>(WholeNumber(s, "h", where, 1))};
-            sprite.pivot = {sprite.rect.w * 0.5f, sprite.rect.h * 0.5f};
-            if (std::optional<Json> p = s.find("pivot"))
-                sprite.pivot = Pair(*p, where + ": \"pivot\"");
-            if (std::optional<Json> ps = s.find("points")) {
-                if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
-                for (std::size_t k = 0; k < ps->size(); ++k) {
-                    const std::string point(ps->key(k));
-                    sprite.points[point] = Pair((*ps)[k], where + ": point " + Quoted(point));
+            // The sprite's name goes in front of a fault's text only when there is one: a
+            // sheet holds hundreds of sprites.
+            const std::string where;
+            try {
+                const Json s = (*sprites)[i];
+                if (!s.is_object()) throw JsonFault{where + " must be an object"};
+                int page = WholeNumber(s, "page", where, 0);
+                if (page >= static_cast<int>(table->pages_.size())) {
+                    throw JsonFault{where + ": \"page\" " + std::to_string(page) +
+                                    " is not in \"pages\""};
                 }
+                SheetSprite sprite;
+                sprite.name = name;
+                sprite.page = static_cast<std::size_t>(page);
+                sprite.rect = {static_cast<float>(WholeNumber(s, "x", where, 0)),
+                               static_cast<float>(WholeNumber(s, "y", where, 0)),
+                               static_cast<float>(WholeNumber(s, "w", where, 1)),
+                               static_cast<float>(WholeNumber(s, "h", where, 1))};
+                sprite.pivot = {sprite.rect.w * 0.5f, sprite.rect.h * 0.5f};
+                if (std::optional<Json> p = s.find("pivot"))
+                    sprite.pivot = Pair(*p, where + ": \"pivot\"");
+                if (std::optional<Json> ps = s.find("points")) {
+                    if (!ps->is_object()) throw JsonFault{where + ": \"points\" must be an object"};
+                    for (std::size_t k = 0; k < ps->size(); ++k) {
+                        const std::string point(ps->key(k));
+                        sprite.points[point] = Pair((*ps)[k], where + ": point " + Quoted(point));
+                    }
+                }
+                if (std::optional<Json> ps = s.find("pieces"))
+                    sprite.pieces = Pieces(*ps, sprite, where);
+                table->sprites_.push_back(std::move(sprite));
+            } catch (const JsonFault& fault) {
+                throw JsonFault{"sprite " + Quoted(name) + fault.what};
             }
-            if (std::optional<Json> ps = s.find("pieces"))
-                sprite.pieces = Pieces(*ps, sprite, where);
-            table->sprites_.push_back(std::move(sprite));
         }
     });
     return ok ? table : nullptr;

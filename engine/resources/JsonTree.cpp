@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 
@@ -146,17 +147,52 @@ private:
                 return;
             }
         }
-        // strtod reads the decimal point of the locale in use: the text's '.' becomes it.
+        if (std::optional<double> quick = ShortDecimal(first, last)) {
+            node.real = *quick;
+        } else {
+            node.real = LongNumber(first, last);
+        }
+        node.kind = JsonValue::Kind::Real;
+    }
+
+    // Most numbers of the art's files are short decimals ("12.5"): at most 15 digits are a
+    // whole number a double holds exactly, and so is a power of ten up to 10^22, so their
+    // quotient is one division, rounded as exactly as strtod rounds the text.
+    [[nodiscard]] static std::optional<double> ShortDecimal(const char* first, const char* last) {
+        static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const bool negative = *first == '-';
+        if (negative) ++first;
+        std::uint64_t whole = 0;
+        int digits = 0;
+        int decimals = 0;
+        bool point = false;
+        for (const char* c = first; c != last; ++c) {
+            if (*c == '.') {
+                point = true;
+                continue;
+            }
+            if (*c < '0' || *c > '9' || ++digits > 15) return std::nullopt;
+            whole = whole * 10 + static_cast<std::uint64_t>(*c - '0');
+            if (point) ++decimals;
+        }
+        const double value = static_cast<double>(whole) / kTens[decimals];
+        return negative ? -value : value;
+    }
+    // Any other number, through strtod, which reads the decimal point of the locale in use:
+    // the text's '.' becomes it.
+    [[nodiscard]] double LongNumber(const char* first, const char* last) const {
         std::string digitsText(first, last);
         const char point = *std::localeconv()->decimal_point;
         std::replace(digitsText.begin(), digitsText.end(), '.', point);
         char* end = nullptr;
         errno = 0;
-        node.real = std::strtod(digitsText.c_str(), &end);
+        const double value = std::strtod(digitsText.c_str(), &end);
         if (errno == ERANGE || end != digitsText.c_str() + digitsText.size() ||
-            !std::isfinite(node.real))
+            !std::isfinite(value))
             Fail("a number out of range");
-        node.kind = JsonValue::Kind::Real;
+        return value;
     }
 
     // The string starting at the quote; a view into the text unless it escapes something.

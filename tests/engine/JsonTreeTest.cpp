@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/resources/JsonTree.h"
@@ -43,6 +46,28 @@ TEST(JsonTreeTest, AnObjectKeepsTheOrderOfItsFileAndEveryKindOfValue) {
     for (JsonValue v : numbers)
         seen += v.is_number();
     EXPECT_EQ(seen, 5);
+}
+
+std::uint64_t Bits(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// Short decimals take a quicker way than strtod: both ways must give the same double, bit
+// for bit, or an animation drifts from what the file says.
+TEST(JsonTreeTest, ANumberIsReadToTheDoubleStrtodReads) {
+    for (const char* text :
+         {"0.1", "0.3", "-0.0", "12.75", "-1.005", "0.000001", "123456789012345.6",
+          "12345678901234.56", "1.0000000000000002", "9007199254740993.0", "0.1e1", "2.5E-3",
+          "2.2250738585072014e-308", "1.7976931348623157e308", "99999999999999999999",
+          "-9223372036854775809"}) {
+        SCOPED_TRACE(text);
+        const JsonTree tree = JsonTree::Parse(std::string("[") + text + "]");
+        const JsonValue value = tree.root()[0];
+        ASSERT_FALSE(value.is_number_integer());
+        EXPECT_EQ(Bits(value.number()), Bits(std::strtod(text, nullptr)));
+    }
 }
 
 TEST(JsonTreeTest, ABrokenDocumentIsRefusedWithTheByteWhereReadingStopped) {
