@@ -37,7 +37,10 @@ void UpdateList::Leave(Component& c) {
 
 void UpdateList::Compact() {
     // A scene built at once from inside a hook flushes while a pass runs: the holes wait.
-    if (holes_ == 0 || cursor_ != kIdle) return;
+    // They also wait until they are a quarter of the list: a pooled spark or number that comes
+    // back takes its own hole again, where putting it back among thousands of entries would
+    // move all those after it.
+    if (holes_ == 0 || cursor_ != kIdle || holes_ * 4 < entries_.size()) return;
     std::erase_if(entries_, [](const Entry& entry) { return entry.component == nullptr; });
     holes_ = 0;
 }

@@ -10,7 +10,8 @@
 //   - one that joins while a pass runs is visited in that pass if its place lies ahead of the
 //     pass, and not if the pass is past it;
 //   - one that leaves while a pass runs is not visited.
-// Leaving leaves a hole (a pass steps over it); Compact closes the holes at the end of the frame.
+// Leaving leaves a hole (a pass steps over it); Compact closes the holes at the end of a frame
+// once they are a quarter of the list, so a pass steps through at most a third more than runs.
 
 #include <cstddef>
 #include <cstdint>
