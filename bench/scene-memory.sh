@@ -14,15 +14,7 @@ probe=${PROBE:-$here/build/bench/liblastline_window_probe.so}
 [ -x "$program" ] || { echo "scene-memory: no program at $program" >&2; exit 2; }
 [ -f "$probe" ] || { echo "scene-memory: no probe at $probe (build the bench tree)" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$(( 90 + RANDOM % 800 ))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
+source "$here/bench/xvfb.sh"
 
 "$program" --data-dir "$work/save" --headless --frames 2 >/dev/null 2>&1
 "$program" --data-dir "$work/save" save import "$here/tests/game/cli/returning-player.xml" >/dev/null

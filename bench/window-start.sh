@@ -16,15 +16,7 @@ probe=${PROBE:-$(dirname "$program")/bench/liblastline_window_probe.so}
 [ -x "$program" ] || { echo "window-start: no program at $program" >&2; exit 2; }
 [ -f "$probe" ] || { echo "window-start: no probe at $probe (build the bench tree)" >&2; exit 2; }
 
-work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-display=:$(( 90 + RANDOM % 800 ))
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do
-  [ -S "/tmp/.X11-unix/X${display#:}" ] && break
-  sleep 0.1
-done
+source "$here/bench/xvfb.sh"
 
 launch() {  # data folder, then the game's flags
   local data=$1; shift
