@@ -25,13 +25,26 @@ start=$(date +%s)
 
 stage() { echo; echo "== $* ($(( $(date +%s) - start )) s)"; }
 
+# Runs a tree's tests with a skip ledger of its own, and ends the stage with a line that
+# counts and names what was skipped; a row this machine could have run fails it (see
+# tests/skips.sh, which SKIPS_OPTION is passed to).
+run_tests() {  # NAME TREE SKIPS_OPTION CTEST_ARGUMENTS...
+  local name=$1 tree=$2 option=$3
+  shift 3
+  export LASTLINE_SKIPPED_ROWS="$PWD/$tree/skipped-rows.txt"
+  rm -f "$LASTLINE_SKIPPED_ROWS"
+  ctest --test-dir "$tree" --output-on-failure --no-tests=error "$@" 2>&1 | tee "$tree/ctest-output.txt"
+  tests/skips.sh "$name" "$tree/ctest-output.txt" "$LASTLINE_SKIPPED_ROWS" $option
+  unset LASTLINE_SKIPPED_ROWS
+}
+
 stage "Release build"
 # play.sh may have made build/ without the tests and benchmarks: both are asked for here.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLASTLINE_WERROR=ON \
   -DLASTLINE_TESTS=ON -DLASTLINE_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 stage "Release tests"
-ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+run_tests "Release tests" build "" -j "$jobs"
 
 if [ "$quick" -eq 0 ]; then
   # The second tree is clang's, so that both compilers check the code (see the script).
@@ -40,7 +53,7 @@ if [ "$quick" -eq 0 ]; then
   stage "Sanitizer tests"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0 \
-    ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$jobs"
+    run_tests "Sanitizer tests" build-asan "" -j "$jobs"
 fi
 
 if [ "$quick" -eq 0 ]; then
@@ -66,7 +79,9 @@ if [ "$quick" -eq 0 ] && [ "$web" -eq 1 ]; then
   stage "Web build"
   tools/web/build.sh lastline_web_site engine_tests game_tests
   stage "Web tests (engine and game under Node)"
-  ctest --test-dir build-web -L "^(engine|game)$" --output-on-failure -j "$jobs"
+  # Under Node the tests that start programs, threads or a disk mixer skip by the
+  # platform's nature. A label that matches nothing fails rather than passing on nothing.
+  run_tests "Web tests" build-web --by-platform -L "^(engine|game)$" -j "$jobs"
   stage "Web smoke test (headless Chromium)"
   tools/web/smoke.sh
 fi

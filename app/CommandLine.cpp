@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/backend/InstalledAssets.h"
 #include "engine/core/ParseNumber.h"
 
 namespace {
@@ -62,6 +63,11 @@ const std::vector<Flag>& Flags() {
         {"--stats", false,
          [](Options& o, std::string_view) {
              o.stats = true;
+             return std::nullopt;
+         }},
+        {"--verbose", false,
+         [](Options& o, std::string_view) {
+             o.verbose = true;
              return std::nullopt;
          }},
         {"--data-dir", true,
@@ -216,7 +222,12 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR     keep the save file, settings and log in DIR\n"
            "                     (default: $XDG_DATA_HOME/lastline or ~/.local/share/lastline)\n"
            "  --assets-dir DIR   load the game's assets from DIR (default: assets/ beside the\n"
-           "                     program, or ../share/lastline from it once installed)\n"
+           "                     program; once installed, " +
+           engine::InstalledAssets::InstalledBesideProgram() +
+           " from its folder, else\n"
+           "                     " +
+           engine::InstalledAssets::InstalledForPrefix() +
+           ")\n"
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
            "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
            "                     headless, it prints how the battle ended and quits\n"
@@ -235,6 +246,8 @@ std::string CommandLine::Usage() {
            "  --stats            print to stderr when the first frame was shown and, as each\n"
            "                     scene ends, its texture and resident memory at the most\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
+           "  --verbose          show every line of the game's log (DIR/lastline.log) on the\n"
+           "                     terminal, not only its warnings and errors\n"
            "\n"
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"

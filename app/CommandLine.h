@@ -16,6 +16,7 @@ struct Options {
     bool headless = false;
     bool autoplay = false;  // the bot plays the battle
     bool stats = false;     // what the run costs: first frame, memory by scene
+    bool verbose = false;   // the terminal echoes every line of the log, not only the problems
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

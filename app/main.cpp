@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitCode.h"
+#include "app/ProgramFolders.h"
 #include "app/ScenarioStart.h"
 #include "app/Screenshot.h"
 #include "app/sandbox/SandboxScene.h"
@@ -27,6 +28,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveTool.h"
 
 namespace {
@@ -38,16 +40,33 @@ int UsageError(const std::string& message) {
     return kExitBadUsage;
 }
 
-std::filesystem::path ProgramFolder(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path();
+// The folder the game's assets are in: the one --assets-dir names, or the first beside the
+// program that holds them. Nothing, once it has said why, when there is none.
+std::optional<std::filesystem::path> AssetFolder(const Options& options, const char* argv0) {
+    if (options.assetsDir) {
+        const std::filesystem::path named(*options.assetsDir);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(named, ec)) {
+            std::fprintf(stderr, "lastline: --assets-dir %s: no such folder\n", named.c_str());
+            return std::nullopt;
+        }
+        if (!engine::InstalledAssets::Holds(named)) {
+            std::fprintf(stderr, "lastline: --assets-dir %s: not the game's assets (no %s there)\n",
+                         named.c_str(), engine::InstalledAssets::kSheetIndex);
+            return std::nullopt;
+        }
+        return named;
+    }
+    engine::InstalledAssets::Search search =
+        engine::InstalledAssets::Find(ProgramFolders::OfThisProgram(argv0));
+    if (!search.found) std::fprintf(stderr, "lastline: %s\n", search.Problem().c_str());
+    return search.found;
 }
 
 // Data folder and its lock, log, settings, assets and the random seed, before the engine
 // starts; the lock is held for the whole run. Nothing when the game cannot start.
-std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options, const char* argv0) {
+std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options,
+                                                        const std::filesystem::path& assets) {
     std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
                                                  : engine::App::DefaultDataFolder();
     std::string error;
@@ -66,9 +85,7 @@ std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options, 
     engine::Log::OpenFile(data / "lastline.log");
     if (!lock->held()) engine::Log::Warning(lock->problem(), "; playing without the lock");
     engine::Settings::Open(data / "settings");
-    engine::App::SetAssetFolder(options.assetsDir
-                                    ? std::filesystem::path(*options.assetsDir)
-                                    : engine::InstalledAssets::BesideProgram(ProgramFolder(argv0)));
+    engine::App::SetAssetFolder(assets);
     engine::App::SetHeadless(options.headless);
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.today) engine::App::SetTodayOverride(*options.today);
@@ -93,7 +110,9 @@ int RunSaveCommand(const Options& options) {
 int RunGame(Options options, const char* argv0) {
     auto game = std::make_shared<RunningGame>();
     if (std::optional<int> refused = game->scenario.Prepare(options)) return *refused;
-    std::unique_ptr<engine::DataFolderLock> lock = PreparePlatform(options, argv0);
+    std::optional<std::filesystem::path> assets = AssetFolder(options, argv0);
+    if (!assets) return kExitBadData;
+    std::unique_ptr<engine::DataFolderLock> lock = PreparePlatform(options, *assets);
     if (!lock) return kExitCannotStart;
     // A broken designer file, or a picture, rig or the font missing, stops the game here, not
     // later in a battle.
@@ -140,11 +159,14 @@ int RunGame(Options options, const char* argv0) {
     engine::Log::FlushOnFatalSignals();
     if (options.stats) engine.AddSystem(std::make_unique<engine::RunStats>(stderr));
 
-    game::RegisterGame(battle, services);
+    game::GameServices* managers = game::RegisterGame(battle, services);
+    if (!managers) return kExitBadData;
     sandbox::SandboxScene::Register();
-    std::string scene = options.scene      ? *options.scene
-                        : options.autoplay ? std::string("Gameplay")
-                                           : game::BootScene();
+    std::string scene =
+        options.scene ? *options.scene
+        : options.autoplay
+            ? std::string(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay))
+            : game::BootScene();
     if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())
@@ -158,17 +180,18 @@ int RunGame(Options options, const char* argv0) {
     limits.fixedStep = options.headless;
     game->loop.emplace(engine, limits);
     // Before the scene is built, so that a recording keeps the save the game is about to read.
-    if (std::optional<int> refused = game->scenario.Attach(engine, *game->loop, options, scene))
+    if (std::optional<int> refused =
+            game->scenario.Attach(engine, *game->loop, *managers, options, scene))
         return *refused;
     engine.LoadSceneNow(scene);
     if (options.autoplay) {
         // Headless, the bot's line is the run's whole report, and the run ends with the battle.
-        game::AutoPlayer::Create(
-            [&engine, headless = options.headless](const std::string& line, bool finished) {
-                std::printf("%s\n", line.c_str());
-                std::fflush(stdout);
-                if (headless) engine.RequestQuit(finished ? 0 : 1);
-            });
+        game::AutoPlayer::Create(*managers, [&engine, headless = options.headless](
+                                                const std::string& line, bool finished) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            if (headless) engine.RequestQuit(finished ? 0 : 1);
+        });
     }
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
     const bool quiet = options.autoplay && options.headless;
@@ -195,6 +218,7 @@ int main(int argc, char** argv) {
     auto parsed = CommandLine::Parse(argc, argv);
     if (auto* error = std::get_if<CommandLineError>(&parsed)) return UsageError(error->message);
     const Options& options = std::get<Options>(parsed);
+    if (options.verbose) engine::Log::SetEcho(engine::LogEcho::Everything);
     if (options.help) {
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;

@@ -12,8 +12,10 @@
 #include "engine/platform/Log.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryScreen.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,10 +25,11 @@ using testing_support::InstalledData;
 using testing_support::TestWorld;
 
 // The game's managers, past their first run, and the armory's scene registered.
-void StartGame(TestWorld& world) {
-    game::GameManagers::Create(*InstalledData::Records());
-    game::ScreenScenes::Register();
+game::GameServices& StartGame(TestWorld& world) {
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
+    game::ScreenScenes::Register(services);
     world.Step();
+    return services;
 }
 
 // The armory scene built and its first frame run (which makes the rows), then torn down.
@@ -43,14 +46,14 @@ BENCHMARK(BM_ArmorySceneAndFirstFrame)->Unit(benchmark::kMicrosecond);
 // A gun shown in the detail panel: the rows tinted, its figures and bars worked out.
 void BM_ShowAGun(benchmark::State& state) {
     TestWorld world;
-    StartGame(world);
+    game::GameServices& services = StartGame(world);
     world.engine().LoadSceneNow("Weapon");
     world.Step();
-    game::GunTab& guns = game::ArmoryScreen::Instance->m_MainPanelWeapon;
+    game::GunTab& guns = dynamic_cast<game::ArmoryScreen&>(*services.keys().CurrentScreen()).guns();
     std::size_t row = 0;
     for (auto _ : state) {
-        guns.ShowTrack(guns.LIST_TRACK[row].Get());
-        row = (row + 1) % guns.LIST_TRACK.size();
+        guns.ShowRow(guns.rows()[row].Get());
+        row = (row + 1) % guns.rows().size();
     }
 }
 BENCHMARK(BM_ShowAGun)->Unit(benchmark::kMicrosecond);

@@ -17,17 +17,19 @@
 #include <vector>
 
 #include "engine/backend/PngFile.h"
-#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/RewardData.h"
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -47,11 +49,12 @@ using ITEM_LEVEL = Kinds::ITEM_LEVEL;
 // his stars pay for.
 class Progress {
 public:
-    Progress(int level, DIFFICUFT difficulty) : won_(level - 1), difficulty_(difficulty) {}
+    Progress(game::GameServices& services, int level, DIFFICUFT difficulty)
+        : services_(services), won_(level - 1), difficulty_(difficulty) {}
 
     void Apply() {
-        game::ArmoryCatalogue& catalogue = *game::ArmoryCatalogue::Instance;
-        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+        game::ArmoryCatalogue& catalogue = services_.armory();
+        game::PlayerData& player = services_.progress().Record();
         player.LIST_STAR.assign(static_cast<std::size_t>(won_), Difficulty() + 1);
         player.iGem = 0;
         OwnGuns(catalogue);
@@ -59,18 +62,18 @@ public:
         OwnSupports(catalogue);
         Spend(Gems());
         SwitchOnUpgrades(player.GetTotalStar());
-        catalogue.Init();  // the equipped list, as the armory leaves it
+        catalogue.ListEquippedGuns();  // the equipped list, as the armory leaves it
     }
 
 private:
     [[nodiscard]] int Difficulty() const { return static_cast<int>(difficulty_); }
 
-    [[nodiscard]] static int VictoryGems(DIFFICUFT difficulty) {
+    [[nodiscard]] int VictoryGems(DIFFICUFT difficulty) const {
         static constexpr Kinds::REWARD kRewards[] = {Kinds::REWARD::victory_gem_easy,
                                                      Kinds::REWARD::victory_gem_normal,
                                                      Kinds::REWARD::victory_gem_nightmate};
         const game::RewardData* reward =
-            game::PlayerProgress::Instance->GetReward(kRewards[static_cast<int>(difficulty)]);
+            services_.gameCatalogue().GetReward(kRewards[static_cast<int>(difficulty)]);
         return reward ? reward->iValue : 0;
     }
 
@@ -86,11 +89,11 @@ private:
     void OwnGuns(game::ArmoryCatalogue& catalogue) {
         std::vector<game::GunData*> owned;
         for (game::GunData& gun : catalogue.LIST_WEAPON) {
-            game::GunData::Saved& state = gun.DATA();
+            game::GunData::Saved& state = gun.State();
             bool has = state.bIsDefaultGun ||
                        (gun.bIsOnlyCoinUnlock ? won_ >= 25 : won_ >= gun.iLevelToUnlock);
             state.bUnlocked = has;
-            state.bEquiped = false;
+            state.bEquipped = false;
             state.eLevel = ITEM_LEVEL::level_1;
             if (!has) continue;
             int since = won_ - (gun.bIsOnlyCoinUnlock ? 25 : gun.iLevelToUnlock);
@@ -102,25 +105,27 @@ private:
         }
         std::stable_sort(owned.begin(), owned.end(), [](auto* a, auto* b) {
             auto rank = [](const game::GunData* g) {
-                return g->DATA().bIsDefaultGun ? -1 : g->bIsOnlyCoinUnlock ? 25 : g->iLevelToUnlock;
+                return g->State().bIsDefaultGun ? -1
+                       : g->bIsOnlyCoinUnlock   ? 25
+                                                : g->iLevelToUnlock;
             };
             return rank(a) > rank(b);
         });
         guns_.clear();
         for (game::GunData* gun : owned) {
-            if (gun->DATA().bIsDefaultGun || guns_.size() < 4) guns_.push_back(gun);
+            if (gun->State().bIsDefaultGun || guns_.size() < 4) guns_.push_back(gun);
         }
         for (game::GunData* gun : guns_)
-            gun->DATA().bEquiped = true;
+            gun->State().bEquipped = true;
     }
 
     void OwnLine(game::ArmoryCatalogue& catalogue) {
         lines_.clear();
         for (game::DefenseData& piece : catalogue.LIST_DEFENSE) {
-            game::DefenseData::Saved& state = piece.DATA();
+            game::DefenseData::Saved& state = piece.State();
             bool has = state.bDefault || won_ >= piece.iLevelToUnlock;
             state.bUnlocked = has;
-            state.bEquiped = has;
+            state.bEquipped = has;
             state.eLevel = ITEM_LEVEL::level_1;
             if (has) lines_.push_back(&piece);
         }
@@ -129,7 +134,7 @@ private:
     // The starting stock and a few from the check-in calendar every fifth level.
     void OwnSupports(game::ArmoryCatalogue& catalogue) {
         for (game::SupportData& support : catalogue.LIST_SUPPORT) {
-            support.DATA().iCurrentValue =
+            support.State().iCurrentValue =
                 std::min(support.iMaxValue, support.ORIGINAL_DATA.iCurrentValue + won_ / 5);
         }
     }
@@ -139,13 +144,13 @@ private:
     void Spend(int gems) {
         std::vector<game::GunData*> main;
         for (game::GunData* gun : guns_) {
-            if (gun->DATA().bIsDefaultGun || main.size() < 3) main.push_back(gun);
+            if (gun->State().bIsDefaultGun || main.size() < 3) main.push_back(gun);
         }
         int forGuns = gems * 7 / 10;
         int forLine = gems - forGuns;
         forGuns = Raise(main, forGuns);
         forLine = Raise(lines_, forLine + forGuns);
-        game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem = forLine;
+        services_.progress().Record().iGem = forLine;
     }
 
     template <class Record>
@@ -153,16 +158,16 @@ private:
         for (;;) {
             Record* cheapest = nullptr;
             for (Record* record : records) {
-                int price = record->GetPriceToUpgrade(record->DATA().eLevel);
+                int price = record->GetPriceToUpgrade(record->State().eLevel);
                 if (price > 0 &&
-                    (!cheapest || price < cheapest->GetPriceToUpgrade(cheapest->DATA().eLevel)))
+                    (!cheapest || price < cheapest->GetPriceToUpgrade(cheapest->State().eLevel)))
                     cheapest = record;
             }
             if (!cheapest) return gems;
-            int price = cheapest->GetPriceToUpgrade(cheapest->DATA().eLevel);
+            int price = cheapest->GetPriceToUpgrade(cheapest->State().eLevel);
             if (price > gems) return gems;
             gems -= price;
-            ITEM_LEVEL& level = cheapest->DATA().eLevel;
+            ITEM_LEVEL& level = cheapest->State().eLevel;
             level = static_cast<ITEM_LEVEL>(static_cast<int>(level) + 1);
         }
     }
@@ -179,18 +184,19 @@ private:
             UPGRADE::posion_damage50,         UPGRADE::bigbom_damage25,
             UPGRADE::zombie_airforce_speed20, UPGRADE::freeze_range25,
             UPGRADE::posion_range25,          UPGRADE::poision_time25};
-        game::UpgradeCatalogue& upgrades = *game::UpgradeCatalogue::Instance;
+        game::UpgradeCatalogue& upgrades = services_.upgrades();
         for (UPGRADE kind : kOrder) {
             game::UpgradeData* upgrade = upgrades.GetUpgrade(kind);
             if (!upgrade) continue;
-            upgrade->SetbEQUIPED(false);
+            upgrade->SetOn(false);
             if (upgrade->iStar <= stars) {
-                upgrade->SetbEQUIPED(true);
+                upgrade->SetOn(true);
                 stars -= upgrade->iStar;
             }
         }
     }
 
+    game::GameServices& services_;
     int won_;
     DIFFICUFT difficulty_;
     std::vector<game::GunData*> guns_;
@@ -235,22 +241,22 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     options.keepPicture = picture.has_value();
     testing_support::TestWorld world(options);
     game::DesignerData::Register(InstalledData::Records());
-    game::GameManagers::Create(*InstalledData::Records());
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
-    if (!newPlayer) Progress(level, difficulty).Apply();
+    game::PlayerData& player = services.progress().Record();
+    if (!newPlayer) Progress(services, level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
-    player.CURRENT_DIFFICUFT = difficulty;
-    game::content::GameplayScene::Register(*InstalledData::Records());
+    player.CURRENT_DIFFICULTY = difficulty;
+    game::content::GameplayScene::Register(services, *InstalledData::Records());
 
     Outcome outcome;
     bool told = false;
-    game::AutoPlayer::Create([&](const std::string& line, bool /*finished*/) {
+    game::AutoPlayer::Create(services, [&](const std::string& line, bool /*finished*/) {
         outcome.line = line;
         told = true;
     });
     auto start = std::chrono::steady_clock::now();
-    world.engine().LoadSceneNow(game::content::GameplayScene::kName);
+    world.engine().LoadSceneNow(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay));
     while (!told) {
         if (picture && world.engine().clock().time() >= picture->at) {
             engine::RenderSystem::Current()->CaptureWhen([] { return true; });

@@ -27,11 +27,9 @@
 #include <vector>
 
 #include "engine/backend/SdlWindow.h"
-#include "engine/core/World.h"
-#include "engine/platform/Log.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleRules.h"
 #include "game/foundation/EnumNames.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -142,7 +140,7 @@ long StatusKb(const char* field) {
 int AliveCount(const Battle& battle) {
     int n = 0;
     for (game::Zombie* z : battle.zombies)
-        n += z->ALIVE ? 1 : 0;
+        n += z->alive() ? 1 : 0;
     return n;
 }
 
@@ -165,7 +163,7 @@ int main(int argc, char** argv) {
             "headless battle, %d zombies alive, %d shots in flight (level %d), %s at "
             "time scale %g\n",
             AliveCount(battle), kShots, kLevel,
-            std::string(game::EnumName(game::BattleController::Instance->eGameStatus)).c_str(),
+            std::string(game::EnumName(battle.battle->rules().status())).c_str(),
             static_cast<double>(engine::Time::timeScale()));
         std::printf(
             "  update per frame: median %.3f ms, p99 %.3f ms, mean %.3f ms (processor "

@@ -1,6 +1,6 @@
 // What one log line costs in a warm frame, as a gun that logs its damage on every shot pays
-// it: to the log file alone, and to the file and stderr (sent to /dev/null here). Frames of
-// 100 lines. Run: build/bench/LogBench
+// it: to the log file alone (as a player's run writes it), and to the file and stderr (a
+// --verbose run; stderr is sent to /dev/null here). Frames of 100 lines. Run: build/bench/LogBench
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLinesPerFrame = 100;
 
-void LogLines(benchmark::State& state, bool echo) {
+void LogLines(benchmark::State& state, engine::LogEcho echo) {
     std::string folder =
         (std::filesystem::temp_directory_path() / "lastline-bench-XXXXXX").string();
     if (!mkdtemp(folder.data())) {
@@ -28,7 +28,7 @@ void LogLines(benchmark::State& state, bool echo) {
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDERR_FILENO);
     engine::Log::OpenFile(std::filesystem::path(folder) / "lastline.log", 1ull << 40);
-    engine::Log::SetEchoToStderr(echo);
+    engine::Log::SetEcho(echo);
     int shot = 0;
     {
         std::optional<engine::Log::FrameHold> frame;
@@ -42,7 +42,7 @@ void LogLines(benchmark::State& state, bool echo) {
         }
     }
     engine::Log::CloseFile();
-    engine::Log::SetEchoToStderr(true);
+    engine::Log::SetEcho(engine::LogEcho::Problems);
     ::dup2(savedStderr, STDERR_FILENO);
     ::close(savedStderr);
     ::close(null);
@@ -51,10 +51,10 @@ void LogLines(benchmark::State& state, bool echo) {
 }
 
 void BM_LogLineToFile(benchmark::State& state) {
-    LogLines(state, false);
+    LogLines(state, engine::LogEcho::Problems);
 }
 void BM_LogLineToFileAndStderr(benchmark::State& state) {
-    LogLines(state, true);
+    LogLines(state, engine::LogEcho::Everything);
 }
 
 BENCHMARK(BM_LogLineToFile);

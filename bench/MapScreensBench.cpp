@@ -10,9 +10,12 @@
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
-#include "game/screens/ScreenManager.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -34,11 +37,11 @@ std::shared_ptr<game::DesignerData> Data() {
 // A world with the managers, the scenes and a player who has won twenty levels and has
 // claimed today's check-in (so the map shows alone).
 struct Game {
-    explicit Game(TestWorld::Options options = {}) : world(options) {
-        game::GameManagers::Create(*Data());
-        game::ScreenScenes::Register();
+    explicit Game(TestWorld::Options options = {})
+        : world(options), services(game::GameManagers::Create(*Data())) {
+        game::ScreenScenes::Register(services);
         world.Step();
-        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = services.progress().Record();
         player.LIST_STAR.assign(20, 2);
         const engine::Date today = options.today;
         player.iCheckInYear = today.year;
@@ -46,6 +49,7 @@ struct Game {
         player.iCheckInDay = today.day;
     }
     TestWorld world;
+    game::GameServices& services;
 };
 
 void BM_SceneBuild(benchmark::State& state, const char* scene) {
@@ -61,7 +65,7 @@ void BM_MapPageTurn(benchmark::State& state) {
     Game game;
     game.world.engine().LoadSceneNow("LevelSelection");
     game.world.Step(2);
-    auto& map = *game::LevelMapScreen::Instance;
+    auto& map = dynamic_cast<game::LevelMapScreen&>(*game.services.keys().CurrentScreen());
     for (auto _ : state) {
         map.TurnPage(+1);
         game.world.Step(3);
@@ -85,10 +89,10 @@ BENCHMARK(BM_MapFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The calendar shown (its page found and its days filled) and put away again.
 void BM_CheckInShowAndHide(benchmark::State& state) {
     Game game;
-    game::ScreenManager& ui = *game::ScreenManager::Instance;
+    game::PopupStack& ui = game.services.popups();
     for (auto _ : state) {
-        ui.ShowPopup(game::ScreenManager::POP_UP::check_in);
-        ui.HidePopup(game::ScreenManager::POP_UP::check_in);
+        ui.Show(game::PopupStack::POP_UP::check_in);
+        ui.Hide(game::PopupStack::POP_UP::check_in);
     }
 }
 BENCHMARK(BM_CheckInShowAndHide)->Unit(benchmark::kMicrosecond);

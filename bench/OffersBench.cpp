@@ -16,7 +16,8 @@
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -24,17 +25,17 @@ namespace {
 
 using testing_support::InstalledData;
 using testing_support::TestWorld;
-using POP_UP = game::ScreenManager::POP_UP;
+using POP_UP = game::PopupStack::POP_UP;
 
 // The shop's first showing: its objects wake, and the next frame fills its six rows.
 void BM_ShopFirstShown(benchmark::State& state) {
     TestWorld world;
     for (auto _ : state) {
         state.PauseTiming();
-        game::GameManagers::Create(*InstalledData::Records());
+        game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         state.ResumeTiming();
-        game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
+        services.popups().Show(POP_UP::shop);
         world.Step();
         state.PauseTiming();
         world.engine().Shutdown();
@@ -47,14 +48,14 @@ BENCHMARK(BM_ShopFirstShown)->Unit(benchmark::kMicrosecond);
 // started again outside the timing.
 void BM_TestVideoFrame(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*InstalledData::Records());
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
     world.StepSeconds(2.5);
-    game::ScreenManager::Instance->ShowPopup(POP_UP::shop);
-    game::AdManager& ads = *game::AdManager::Instance;
+    services.popups().Show(POP_UP::shop);
+    game::AdManager& ads = services.ads();
     for (auto _ : state) {
         state.PauseTiming();
         if (!engine::GameObject::Find("TestVideo")) {
-            while (!ads.isReadyRewardedVideoAd())
+            while (!ads.IsRewardedVideoReady())
                 world.Step();
             ads.WatchRewardedVideo(game::AdManager::REWARED_VIDEO::free_gem);
         }
@@ -97,10 +98,10 @@ void BM_PurchaseThroughTheTestStore(benchmark::State& state) {
     TestWorld world;
     game::StandInChoice choice;
     choice.store = game::StandInChoice::StoreAnswer::approve;
-    game::GameManagers::Create(*InstalledData::Records(), choice);
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records(), choice);
     world.StepSeconds(1.0);
-    game::InAppPurchaseManager& store = *game::InAppPurchaseManager::Instance;
-    int& gems = game::PlayerProgress::Instance->THE_DATA_PLAYER().iGem;
+    game::InAppPurchaseManager& store = services.store();
+    int& gems = services.progress().Record().iGem;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const int before = gems;

@@ -46,7 +46,7 @@ PlayerData FullRecord() {
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
         auto s = std::make_shared<SupportData::Saved>();
-        s->_support = static_cast<E::SUPPORT>(k);
+        s->eSupport = static_cast<E::SUPPORT>(k);
         p.LIST_SUPPORT.push_back(s);
     }
     return p;
@@ -62,7 +62,7 @@ fs::path Scratch() {
 std::string KeyHex() {
     std::string hex;
     char byte[3];
-    for (char c : SaveCipher::KEY_FOR_ENCRYPTION().substr(0, 16)) {
+    for (char c : SaveCipher::kDefaultKey.substr(0, SaveCipher::kKeyBytes)) {
         std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
         hex += byte;
     }

@@ -8,7 +8,8 @@
 #include "engine/core/World.h"
 #include "game/scenario/Recording.h"
 #include "game/scenario/StateLog.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "tests/support/StandInBattle.h"
+#include "tests/support/StandInGameView.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -17,24 +18,27 @@ using namespace game;
 
 struct Battle {
     testing_support::TestWorld world;
+    testing_support::StandInBattle view;
+    testing_support::StandInGameView game;
     std::unique_ptr<StateLog> log;
 
     explicit Battle(int zombies) {
-        engine::CreateGameObject("Managers").AddComponent<TheScenarioManager>();
-        TheScenarioManager::Instance->LINKS.battle = [zombies](BattleState& out) {
-            out.status = "playing";
-            out.wave = 3;
-            out.totalWaves = 8;
-            out.alive = zombies;
-            for (int i = 0; i < zombies; ++i) {
-                out.zombies.push_back({"zombie_dog", 37.5f + static_cast<float>(i % 7),
-                                       9.0f - static_cast<float>(i) * 0.013f,
-                                       -3.0f + static_cast<float>(i % 50) * 0.11f, "walking"});
-            }
-            return true;
-        };
+        view.shownWave = 3;
+        view.shownTotalWaves = 8;
+        view.left = zombies;
+        for (int i = 0; i < zombies; ++i) {
+            view.zombies.push_back({Kinds::ZOMBIE::dog,
+                                    Kinds::ZOMBIE_STATUS::moving,
+                                    37.5f + static_cast<float>(i % 7),
+                                    {9.0f - static_cast<float>(i) * 0.013f,
+                                     -3.0f + static_cast<float>(i % 50) * 0.11f},
+                                    {},
+                                    0.0f,
+                                    false});
+        }
+        game.shownBattle = &view;
         std::string error;
-        log = StateLog::Open(world.dataFolder() / "state.jsonl", 1.0, &error);
+        log = StateLog::Open(world.dataFolder() / "state.jsonl", 1.0, game, &error);
         world.Step();
     }
 };

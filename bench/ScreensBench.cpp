@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameManagers.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
@@ -39,8 +39,7 @@ BENCHMARK(BM_ManagersWithEveryPopup)->Unit(benchmark::kMillisecond);
 // The menu scene built (camera, canvas, layout) and torn down again.
 void BM_MenuSceneBuild(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*InstalledData::Records());
-    game::ScreenScenes::Register();
+    game::ScreenScenes::Register(game::GameManagers::Create(*InstalledData::Records()));
     world.Step();
     for (auto _ : state) {
         world.engine().LoadSceneNow("Menu");
@@ -51,12 +50,11 @@ BENCHMARK(BM_MenuSceneBuild)->Unit(benchmark::kMicrosecond);
 // The first showing of a popup wakes it; later ones only switch it on and off.
 void BM_ShowAndHideSettings(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*InstalledData::Records());
+    game::PopupStack& ui = game::GameManagers::Create(*InstalledData::Records()).popups();
     world.Step();
-    game::ScreenManager& ui = *game::ScreenManager::Instance;
     for (auto _ : state) {
-        ui.ShowPopup(game::ScreenManager::POP_UP::setting);
-        ui.HidePopup(game::ScreenManager::POP_UP::setting);
+        ui.Show(game::PopupStack::POP_UP::setting);
+        ui.Hide(game::PopupStack::POP_UP::setting);
     }
 }
 BENCHMARK(BM_ShowAndHideSettings)->Unit(benchmark::kMicrosecond);
@@ -66,8 +64,7 @@ void BM_MenuFrame(benchmark::State& state) {
     TestWorld::Options options;
     options.keepPicture = state.range(0) != 0;
     TestWorld world(options);
-    game::GameManagers::Create(*InstalledData::Records());
-    game::ScreenScenes::Register();
+    game::ScreenScenes::Register(game::GameManagers::Create(*InstalledData::Records()));
     world.engine().LoadSceneNow("Menu");
     world.Step(2);
     for (auto _ : state) {

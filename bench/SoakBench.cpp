@@ -1,6 +1,6 @@
 // A soak: many battles in one process, as one long evening of play runs them. The bot plays
 // each battle headless through the finger (levels and difficulties in turn, a seed each); after
-// each one the game goes back to the level map through the screen manager, as a player does
+// each one the game goes back to the level map through the scene changer, as a player does
 // after a victory, and there, once the scene has settled, the program counts what lives: the
 // process's resident memory, the scene objects, the running routines and pending invokes, and
 // the handlers on the event hub. Flat counts and memory after the first battles mean that
@@ -27,25 +27,22 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/time/InvokeScheduler.h"
-#include "engine/time/RoutineScheduler.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/SceneChanger.h"
+#include "game/services/GameServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using game::Kinds;
 using DIFFICUFT = Kinds::DIFFICUFT;
-using SCENE = game::vocab::ScreenManager::SCENE;
+using SCENE = game::vocab::SceneChanger::SCENE;
 
 // What lives between two battles, by name.
 struct Census {
@@ -128,7 +125,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SoakBench: %s\n", problem->c_str());
         return 3;
     }
-    game::RegisterGame({});
+    game::GameServices* services = game::RegisterGame({});
+    if (!services) return 3;
     world.engine().LoadSceneNow(std::string(game::EnumName(SCENE::LevelSelection)));
     world.StepSeconds(1.0);
 
@@ -147,15 +145,15 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= options.battles; ++b) {
         int level = options.levels[static_cast<std::size_t>(b - 1) % options.levels.size()];
         DIFFICUFT difficulty = difficulties[(b - 1) / options.levels.size() % 3];
-        game::PlayerData& player = game::PlayerProgress::Instance->THE_DATA_PLAYER();
+        game::PlayerData& player = services->progress().Record();
         player.iCurrentLevel = level - 1;
-        player.CURRENT_DIFFICUFT = difficulty;
+        player.CURRENT_DIFFICULTY = difficulty;
         engine::Random::InitState(static_cast<std::uint32_t>(b));
 
         std::string told;
-        game::AutoPlayer& bot =
-            game::AutoPlayer::Create([&told](const std::string& line, bool) { told = line; });
-        game::ScreenManager::Instance->LoadScene(SCENE::Gameplay);
+        game::AutoPlayer& bot = game::AutoPlayer::Create(
+            *services, [&told](const std::string& line, bool) { told = line; });
+        services->scenes().ChangeTo(SCENE::Gameplay);
         double began = world.engine().clock().time();
         while (told.empty())
             world.Step();
@@ -164,7 +162,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::ScreenManager::Instance->LoadScene(SCENE::LevelSelection);
+        services->scenes().ChangeTo(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

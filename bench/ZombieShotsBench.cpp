@@ -16,10 +16,8 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/battle/zombies/BossZombie.h"
@@ -57,44 +55,52 @@ private:
     std::shared_ptr<Shells> shells_;  // the last shells go with the world, after the swarm
 };
 
+// Every shell a boss fires carries an InFlight counting into `shells`.
+void CountShells(game::BattleTemplates& templates, const std::shared_ptr<Shells>& shells) {
+    for (E::ZOMBIE kind : kBosses) {
+        std::string path = game::content::BossShellTemplate(kind);
+        game::BattleTemplates::Template shell = *templates.Find(path);
+        templates.Add(
+            path, shell.name,
+            [recipe = shell.recipe, shells](engine::GameObject& go, game::BattleContext& battle) {
+                recipe(go, battle);
+                go.AddComponent<InFlight>(shells);
+            });
+    }
+}
+
 struct Swarm : testing_support::BattleCrowd {
-    explicit Swarm(int insects) : BattleCrowd(TestWorld::Options{}, 30, 0, 0) {
-        for (game::ZombieData& record : game::ZombieSpawner::Instance->LIST_ZOMBIE_IN_GAME)
+    explicit Swarm(int insects, std::shared_ptr<Shells> counted = std::make_shared<Shells>())
+        : BattleCrowd(
+              TestWorld::Options{}, 30, 0, 0,
+              [counted](game::BattleTemplates& templates) { CountShells(templates, counted); }),
+          shells(std::move(counted)) {
+        for (game::ZombieData& record : battle->spawner().records())
             record.iHpBase = 100000000;
-        auto* spawner = game::ZombieSpawner::Instance.Get();
+        game::ZombieSpawner& spawner = battle->spawner();
         for (int i = 0; i < insects; ++i) {
             E::ZOMBIE kind = i % 2 ? E::ZOMBIE::muoi : E::ZOMBIE::ruoi;
-            game::Zombie* z = spawner->GetZombieInPool(kind);
-            z->Init({engine::Random::Range(-0.9f, 8.0f), engine::Random::Range(-5.0f, 2.7f)},
-                    false);
-            z->HEALTH = game::ZombieHealth(z);
-            z->gameObject().SetActive(true);
+            game::Zombie* z = spawner.TakeZombie(kind);
+            engine::Vec2 at{engine::Random::Range(-0.9f, 8.0f), engine::Random::Range(-5.0f, 2.7f)};
+            z->Release(at, false);
+            z->Equip({});
         }
         for (E::ZOMBIE kind : kBosses) {
-            std::string shell = game::content::BossShellTemplate(kind);
-            engine::Prefab counted = *engine::Resources::LoadPrefab(shell);
-            counted.build = [build = counted.build, count = shells](engine::GameObject& go) {
-                build(go);
-                go.AddComponent<InFlight>(count);
-            };
-            engine::Resources::RegisterPrefab(shell, std::move(counted));
             std::string path = "Zombies/" + std::string(game::EnumName(kind));
             engine::Vec2 at{engine::Random::Range(3.0f, 8.0f), engine::Random::Range(-4.0f, 0.0f)};
-            engine::GameObject& boss =
-                engine::Instantiate(*engine::Resources::LoadPrefab(path), engine::Vec3(at), 0.0f);
-            auto* zombie = boss.GetComponent<game::BossZombie>();
-            zombie->Init(at, false);
-            zombie->HEALTH = game::ZombieHealth(zombie);
+            engine::GameObject* boss = battle->Instantiate(path, engine::Vec3(at));
+            auto* zombie = boss->GetComponent<game::BossZombie>();
+            zombie->Release(at, false);
+            zombie->Equip({});
         }
     }
 
-    std::shared_ptr<Shells> shells = std::make_shared<Shells>();
+    std::shared_ptr<Shells> shells;
 };
 
-int InsectShotsInFlight() {
-    auto* pool = game::BattlePools::Instance->GetObjectPooling(E::POOLING_OBJECT::bullet_of_zombie);
+int InsectShotsInFlight(game::BattleContext& battle) {
     int n = 0;
-    for (const auto& shot : pool->LIST_POOL)
+    for (const auto& shot : battle.pools().PoolOf(E::POOLING_OBJECT::bullet_of_zombie)->copies())
         n += shot && shot->activeSelf() ? 1 : 0;
     return n;
 }
@@ -115,7 +121,7 @@ void Measure(int insects) {
         auto start = Clock::now();
         swarm.world.engine().Step(TestWorld::kStep);
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        mostShots = std::max(mostShots, InsectShotsInFlight());
+        mostShots = std::max(mostShots, InsectShotsInFlight(*swarm.battle));
         mostShells = std::max(mostShells, swarm.shells->inFlight);
     }
     long allocations = testing_support::AllocationCount() - before;

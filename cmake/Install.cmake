@@ -1,11 +1,12 @@
 # What `cmake --install build [--prefix P]` lays out, as a Linux desktop expects a game:
 #   bin/lastline                                      the program
-#   lib/lastline/liblastline_sdl.so                   its window and sound (SdlBackend.h)
+#   lib/lastline/sdl/liblastline_sdl.so               its window and sound (SdlBackend.h)
 #   share/lastline/                                   its assets (found from the program)
 #   share/applications/<id>.desktop                   the menu entry
 #   share/metainfo/<id>.metainfo.xml                  what a software centre shows
 #   share/icons/hicolor/{scalable,NxN}/apps/<id>.*    the icon, drawn from its SVG at each size
 #   share/man/man6/lastline.6                         the manual, made from --help
+# `cmake --build build --target uninstall` takes away what the last `cmake --install` put in.
 # The desktop id names the game everywhere a desktop keeps it; it never changes once shipped.
 set(LASTLINE_APP_ID org.example.lastline)
 set(LASTLINE_ICON_SOURCE ${PROJECT_SOURCE_DIR}/app/web/icon.svg)
@@ -35,7 +36,7 @@ endforeach()
 set(_manual ${_desktop}/lastline.6)
 add_custom_command(
   OUTPUT ${_manual}
-  COMMAND lastline_manpage $<TARGET_FILE:lastline> ${_manual}
+  COMMAND lastline_manpage $<TARGET_FILE:lastline> ${LASTLINE_RELEASE_DATE} ${_manual}
   DEPENDS lastline lastline_manpage
   COMMENT "Writing the manual page from lastline --help"
   VERBATIM)
@@ -44,16 +45,24 @@ add_custom_target(lastline_desktop ALL DEPENDS ${_icons} ${_manual})
 install(TARGETS lastline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS lastline_sdl_module LIBRARY DESTINATION ${LASTLINE_MODULE_INSTALL_DIR})
 # A tree that takes another's assets has only a link to them: the files are copied from there.
-# The artists' contact sheet stays in the build tree.
+# The artists' contact sheet and the designers' notes stay in the build tree.
 if(LASTLINE_PREBUILT_ASSETS)
   set(_assets ${LASTLINE_PREBUILT_ASSETS})
 else()
   set(_assets ${LASTLINE_ASSET_OUTPUT_DIR})
 endif()
-install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_ASSET_INSTALL_DIR}
-        PATTERN contact-sheet.png EXCLUDE)
+install(DIRECTORY ${_assets}/ DESTINATION ${LASTLINE_INSTALL_ASSETDIR}
+        PATTERN contact-sheet.png EXCLUDE PATTERN README.md EXCLUDE)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_desktop}/${LASTLINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${LASTLINE_ICON_SOURCE} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${LASTLINE_APP_ID}.svg)
 install(FILES ${_manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The files build/install_manifest.txt lists, as the last `cmake --install` wrote it (the
+# package's build keeps out of it: cmake/Package.cmake), and the game's asset folder.
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt
+          -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+  COMMENT "Taking away what cmake --install put in"
+  VERBATIM)

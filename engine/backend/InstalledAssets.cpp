@@ -72,11 +72,47 @@ std::optional<std::string> Rigs() {
 
 }  // namespace
 
-fs::path InstalledAssets::BesideProgram(const fs::path& programFolder) {
-    fs::path built = programFolder / "assets";
+std::string InstalledAssets::Search::Problem() const {
+    std::string places;
+    for (std::size_t i = 0; i < searched.size(); ++i) {
+        if (i > 0) places += i + 1 == searched.size() ? " or " : ", ";
+        places += searched[i].string();
+    }
+    return "the game's assets are not in " + places + " (none holds " + kSheetIndex +
+           "): give their folder with --assets-dir DIR";
+}
+
+InstalledAssets::Search InstalledAssets::Find(const std::vector<fs::path>& programFolders) {
+    Search search;
+    auto look = [&search](const fs::path& folder) {
+        fs::path place = folder.lexically_normal();
+        if (!place.has_filename() && place.has_relative_path()) place = place.parent_path();
+        if (std::find(search.searched.begin(), search.searched.end(), place) !=
+            search.searched.end())
+            return false;
+        search.searched.push_back(place);
+        if (Holds(place)) search.found = place;
+        return search.found.has_value();
+    };
+    for (const fs::path& folder : programFolders) {
+        if (folder.empty()) continue;
+        if (look(folder / "assets") || look(folder / InstalledBesideProgram())) return search;
+    }
+    look(InstalledForPrefix());
+    return search;
+}
+
+bool InstalledAssets::Holds(const fs::path& folder) {
     std::error_code ec;
-    if (fs::is_directory(built, ec)) return built;
-    return (programFolder / LASTLINE_INSTALLED_ASSETS).lexically_normal();
+    return fs::is_regular_file(folder / kSheetIndex, ec);
+}
+
+std::string InstalledAssets::InstalledBesideProgram() {
+    return LASTLINE_INSTALLED_ASSETS;
+}
+
+std::string InstalledAssets::InstalledForPrefix() {
+    return LASTLINE_INSTALL_FULL_ASSETDIR;
 }
 
 std::optional<std::string> InstalledAssets::FirstProblem() {

@@ -1,6 +1,9 @@
 #include "engine/backend/SdlBackend.h"
 
 #include <system_error>
+#include <vector>
+
+#include "engine/platform/App.h"
 
 #ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
@@ -15,7 +18,9 @@ SdlBackend*& Linked() {
 }
 
 #ifndef __EMSCRIPTEN__
-// The module beside the program (a build tree), or where an install puts it.
+// The module beside the program (a build tree), or where an install puts it: from the
+// program's own folder, or from the asset folder (a program run through a link to its bin
+// folder finds its assets from where it was started).
 SdlBackend* LoadModule(std::string* error) {
     static SdlBackend* loaded = nullptr;
     static std::string why;
@@ -26,9 +31,12 @@ SdlBackend* LoadModule(std::string* error) {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     const std::filesystem::path folder = program.parent_path();
-    const std::filesystem::path candidates[] = {
+    std::vector<std::filesystem::path> candidates = {
         folder / SdlBackend::kSdlModule,
         (folder / LASTLINE_INSTALLED_SDL_MODULE).lexically_normal()};
+    if (!App::AssetFolder().empty())
+        candidates.push_back(
+            (App::AssetFolder() / LASTLINE_SDL_MODULE_FROM_ASSETS).lexically_normal());
     for (const std::filesystem::path& module : candidates) {
         if (!std::filesystem::is_regular_file(module, ec)) continue;
         void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);

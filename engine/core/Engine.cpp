@@ -5,10 +5,12 @@
 #include <exception>
 
 #include "engine/core/Quoted.h"
+#include "engine/platform/App.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -18,6 +20,8 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine() : previous_(gCurrent) {
     gCurrent = this;
+    previousClock_ = Time::SetClock(&clock_);
+    previousQuit_ = App::SetQuitReceiver([this](int exitCode) { RequestQuit(exitCode); });
 }
 
 Engine::~Engine() {
@@ -29,7 +33,11 @@ Engine::~Engine() {
     }
     systems_.clear();
     found_.clear();
-    if (gCurrent == this) gCurrent = previous_;
+    if (gCurrent == this) {
+        gCurrent = previous_;
+        Time::SetClock(previousClock_);
+        App::SetQuitReceiver(std::move(previousQuit_));
+    }
 }
 
 std::size_t Engine::NextSystemSlot() {

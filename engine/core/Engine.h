@@ -8,6 +8,7 @@
 // Everything runs on this one thread; other threads hand work over with MainThread::Post.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ private:
     SceneRegistry scenes_;
     World world_{routines_, invokes_};
     Engine* previous_ = nullptr;
+    // What the engine before this one had given the frame time and App::Quit.
+    Clock* previousClock_ = nullptr;
+    std::function<void(int exitCode)> previousQuit_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

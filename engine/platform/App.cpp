@@ -16,8 +16,8 @@
 #include <cstring>
 #include <ctime>
 #include <thread>
+#include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
 
@@ -50,6 +50,7 @@ struct AppState {
     std::optional<Date> today;
     std::function<bool(const std::string&)> opener;
     std::function<void()> persister;
+    App::QuitReceiver quit;
     bool headless = false;
 };
 
@@ -200,7 +201,11 @@ void App::SetHeadless(bool headless) {
 }
 
 void App::Quit(int exitCode) {
-    if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(exitCode);
+    if (State().quit) State().quit(exitCode);
+}
+
+App::QuitReceiver App::SetQuitReceiver(QuitReceiver receiver) {
+    return std::exchange(State().quit, std::move(receiver));
 }
 
 bool App::CanQuit() {

@@ -47,8 +47,13 @@ public:
     [[nodiscard]] static bool IsHeadless();
     static void SetHeadless(bool headless);
 
-    // Ends the frame loop after this frame.
+    // Ends the frame loop after this frame: the running engine hears it (nothing runs without
+    // one, so nothing ends).
     static void Quit(int exitCode = 0);
+    // Who hears Quit: the engine says so as it starts and hands the one before back as it
+    // goes. Returns the one before.
+    using QuitReceiver = std::function<void(int exitCode)>;
+    static QuitReceiver SetQuitReceiver(QuitReceiver receiver);
     // Whether the game may end itself: a desktop program can, a page in a browser cannot (it
     // would only freeze; the player closes the tab).
     [[nodiscard]] static bool CanQuit();

@@ -71,7 +71,11 @@ struct LogState {
     std::filesystem::path path;
     std::uintmax_t written = 0;  // bytes in the file, with what was there when it opened
     std::uintmax_t limit = Log::kDefaultLimitBytes;
-    bool echo = true;
+#if defined(__EMSCRIPTEN__)
+    LogEcho echo = LogEcho::Everything;
+#else
+    LogEcho echo = LogEcho::Problems;
+#endif
     int holds = 0;
     Log::Capture* capture = nullptr;
     std::time_t stampSecond = -1;
@@ -114,6 +118,18 @@ void FlushAtExit() {
     std::lock_guard lock(s.mutex);
     s.holds = 0;
     s.FlushAll();
+}
+
+bool Echoes(LogEcho echo, LogLevel level) {
+    switch (echo) {
+        case LogEcho::Problems:
+            return level != LogLevel::Info;
+        case LogEcho::Everything:
+            return true;
+        case LogEcho::Nothing:
+            return false;
+    }
+    return true;
 }
 
 const char* LevelTag(LogLevel level) {
@@ -159,7 +175,7 @@ void CloseLogFile(LogState& s) {
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.echo) {
+    if (Echoes(s.echo, level)) {
         const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
                                                           : "";
@@ -215,7 +231,7 @@ void Log::CloseFile() {
     CloseLogFile(s);
 }
 
-void Log::SetEchoToStderr(bool echo) {
+void Log::SetEcho(LogEcho echo) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.err.Flush();

@@ -1,5 +1,7 @@
 #pragma once
-// The game's log: one line per message, to stderr and to <data folder>/lastline.log.
+// The game's log: one line per message, to <data folder>/lastline.log. The terminal (stderr)
+// gets the warnings and errors as well, the lines a player may have to act on; the rest are
+// the game's diagnostics, for the file only unless the program asks for every line.
 // Tests capture the lines to check what was said.
 //
 // A battle logs often (a gun's damage on every shot), so writing a line must cost little:
@@ -26,6 +28,13 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Which lines the terminal gets besides the file.
+enum class LogEcho {
+    Problems,    // warnings and errors
+    Everything,  // every line, as the file has it
+    Nothing,
+};
+
 struct LogLine {
     LogLevel level;
     std::string text;
@@ -50,14 +59,17 @@ public:
         WriteParts(LogLevel::Error, parts...);
     }
 
-    // The log file; lines before it opens reach stderr only. A file that has grown past
-    // `limitBytes` becomes <file>.1 (replacing the one before) and a new one starts, so a
-    // player's data folder keeps at most two files' worth of log however long they play.
+    // The log file; lines before it opens reach the terminal only (those it echoes). A file
+    // that has grown past `limitBytes` becomes <file>.1 (replacing the one before) and a new
+    // one starts, so a player's data folder keeps at most two files' worth of log however
+    // long they play.
     static constexpr std::uintmax_t kDefaultLimitBytes = 1024 * 1024;
     static void OpenFile(const std::filesystem::path& path,
                          std::uintmax_t limitBytes = kDefaultLimitBytes);
     static void CloseFile();
-    static void SetEchoToStderr(bool echo);
+    // What the terminal gets: Problems on the desktop; Everything in a browser, whose console
+    // is the developer's view of the page and never the player's.
+    static void SetEcho(LogEcho echo);
 
     // Writes every waiting line now.
     static void Flush();

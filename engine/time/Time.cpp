@@ -1,35 +1,52 @@
 #include "engine/time/Time.h"
 
-#include "engine/core/Engine.h"
+#include <cassert>
+#include <utility>
+
+#include "engine/time/Clock.h"
 
 namespace engine {
+namespace {
+
+Clock* gClock = nullptr;
+
+Clock& Running() {
+    assert(gClock && "no engine is running");
+    return *gClock;
+}
+
+}  // namespace
 
 float Time::deltaTime() {
-    return Engine::Current().clock().deltaTime();
+    return Running().deltaTime();
 }
 float Time::unscaledDeltaTime() {
-    return Engine::Current().clock().unscaledDeltaTime();
+    return Running().unscaledDeltaTime();
 }
 float Time::timeScale() {
-    return Engine::Current().clock().timeScale();
+    return Running().timeScale();
 }
 void Time::SetTimeScale(float scale) {
-    Engine::Current().clock().SetTimeScale(scale);
+    Running().SetTimeScale(scale);
 }
 float Time::time() {
-    return static_cast<float>(Engine::Current().clock().time());
+    return static_cast<float>(Running().time());
 }
 float Time::unscaledTime() {
-    return static_cast<float>(Engine::Current().clock().unscaledTime());
+    return static_cast<float>(Running().unscaledTime());
 }
 std::int64_t Time::frameCount() {
-    return Engine::Current().clock().frameCount();
+    return Running().frameCount();
 }
 int Time::targetFrameRate() {
-    return Engine::Current().clock().targetFrameRate();
+    return Running().targetFrameRate();
 }
 void Time::SetTargetFrameRate(int fps) {
-    Engine::Current().clock().SetTargetFrameRate(fps);
+    Running().SetTargetFrameRate(fps);
+}
+
+Clock* Time::SetClock(Clock* clock) {
+    return std::exchange(gClock, clock);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Clock;
+
 class Time {
 public:
     [[nodiscard]] static float deltaTime();
@@ -16,6 +18,10 @@ public:
     [[nodiscard]] static std::int64_t frameCount();
     [[nodiscard]] static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+
+    // The clock these read: the engine hands its own over as it starts, and the one before
+    // back as it goes. Returns the one before.
+    static Clock* SetClock(Clock* clock);
 };
 
 }  // namespace engine

@@ -22,12 +22,12 @@ void AudioPlayer::OnDisable() {
 }
 
 bool AudioPlayer::Mute() const {
-    const engine::AudioSource* source = m_audioSource.Get();
+    const engine::AudioSource* source = audioSource.Get();
     return source && source->mute();
 }
 
 void AudioPlayer::SetMute(bool mute) {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetMute(mute);
+    if (engine::AudioSource* source = audioSource.Get()) source->SetMute(mute);
     engine::Settings::SetString(settingsKey_, mute ? kOff : kOn);
     engine::Settings::Save();
 }
@@ -37,11 +37,11 @@ bool AudioPlayer::StoredMute(std::string_view key) {
 }
 
 void AudioPlayer::HandleAdsOpening() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(0.0f);
+    if (engine::AudioSource* source = audioSource.Get()) source->SetVolume(0.0f);
 }
 
 void AudioPlayer::HandleAdsClosed() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->SetVolume(1.0f);
+    if (engine::AudioSource* source = audioSource.Get()) source->SetVolume(1.0f);
 }
 
 }  // namespace game

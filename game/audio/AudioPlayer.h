@@ -28,7 +28,7 @@ public:
     void HandleAdsOpening();
     void HandleAdsClosed();
 
-    engine::Ref<engine::AudioSource> m_audioSource;
+    engine::Ref<engine::AudioSource> audioSource;
 
 protected:
     explicit AudioPlayer(std::string_view settingsKey) : settingsKey_(settingsKey) {}

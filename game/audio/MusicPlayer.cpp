@@ -6,99 +6,93 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/Vocabulary.h"
 
 namespace game {
-
-engine::Ref<MusicPlayer> MusicPlayer::Instance;
 
 MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void MusicPlayer::Awake() {
-    if (!TakePersistentInstance(Instance, *this)) return;
-    m_audioSource = gameObject().GetComponent<engine::AudioSource>();
-    LIST_SOUND_TRACK.clear();
+    audioSource = gameObject().GetComponent<engine::AudioSource>();
+    tracks.clear();
     for (const TrackDesign& track : design_) {
         // A track that cannot be played leaves the list, so a random pick never falls on it.
         if (auto clip = PlayableClip(track.auAudioClip))
-            LIST_SOUND_TRACK.push_back({std::move(clip), track.eMood});
+            tracks.push_back({std::move(clip), track.eMood});
     }
 }
 
 void MusicPlayer::Start() {
-    if (Instance.Get() != this) return;
-    SetMute(GetValueMuteFormData());
+    SetMute(IsMutedInSettings());
     Play();
 }
 
 void MusicPlayer::Update() {
-    engine::AudioSource* source = m_audioSource.Get();
-    if (source && source->isPlaying() && !PlayingFits()) PlayHard();
+    engine::AudioSource* source = audioSource.Get();
+    if (source && source->isPlaying() && !PlayingFits()) PlayNewTrack();
 }
 
 void MusicPlayer::Play() {
-    engine::AudioSource* source = m_audioSource.Get();
+    engine::AudioSource* source = audioSource.Get();
     if (!source || (source->isPlaying() && PlayingFits())) return;
-    PlayHard();
+    PlayNewTrack();
 }
 
-void MusicPlayer::PlayHard() {
-    engine::AudioSource* source = m_audioSource.Get();
+void MusicPlayer::PlayNewTrack() {
+    engine::AudioSource* source = audioSource.Get();
     MOOD mood = CurrentMood();
     std::size_t count = CountFor(mood);
     if (!source || count == 0) return;
     int pick = engine::Random::Range(0, static_cast<int>(count));
     playing_ = NthFor(mood, static_cast<std::size_t>(pick));
     source->Stop();
-    source->SetClip(LIST_SOUND_TRACK[playing_].auAudioClip);
+    source->SetClip(tracks[playing_].auAudioClip);
     source->Play();
 }
 
 void MusicPlayer::Stop() {
-    if (engine::AudioSource* source = m_audioSource.Get()) source->Stop();
+    if (engine::AudioSource* source = audioSource.Get()) source->Stop();
 }
 
-void MusicPlayer::RaiseTension(engine::Component& _battle) {
-    tension_ = &_battle;
+void MusicPlayer::RaiseTension(engine::Component& battle) {
+    tension_ = &battle;
 }
 
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {
     if (tension_) return MOOD::hard;
     bool battle =
-        engine::SceneManager::ActiveSceneName() == SceneName(vocab::ScreenManager::SCENE::Gameplay);
+        engine::SceneManager::ActiveSceneName() == SceneName(vocab::SceneChanger::SCENE::Gameplay);
     return battle ? MOOD::battle : MOOD::menu;
 }
 
 bool MusicPlayer::Suits(std::size_t track, MOOD mood) const {
-    if (LIST_SOUND_TRACK[track].eMood == mood) return true;
-    return std::none_of(LIST_SOUND_TRACK.begin(), LIST_SOUND_TRACK.end(),
-                        [mood](const SOUND_TRACK& t) { return t.eMood == mood; });
+    if (tracks[track].eMood == mood) return true;
+    return std::none_of(tracks.begin(), tracks.end(),
+                        [mood](const Track& t) { return t.eMood == mood; });
 }
 
 std::size_t MusicPlayer::CountFor(MOOD mood) const {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < LIST_SOUND_TRACK.size(); ++i)
+    for (std::size_t i = 0; i < tracks.size(); ++i)
         count += Suits(i, mood) ? 1 : 0;
     return count;
 }
 
 std::size_t MusicPlayer::NthFor(MOOD mood, std::size_t n) const {
-    for (std::size_t i = 0; i < LIST_SOUND_TRACK.size(); ++i) {
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (Suits(i, mood) && n-- == 0) return i;
     }
     return 0;
 }
 
 bool MusicPlayer::PlayingFits() const {
-    const engine::AudioSource* source = m_audioSource.Get();
-    return source && playing_ < LIST_SOUND_TRACK.size() &&
-           source->clip() == LIST_SOUND_TRACK[playing_].auAudioClip &&
+    const engine::AudioSource* source = audioSource.Get();
+    return source && playing_ < tracks.size() && source->clip() == tracks[playing_].auAudioClip &&
            Suits(playing_, CurrentMood());
 }
 
-bool MusicPlayer::GetValueMuteFormData() {
+bool MusicPlayer::IsMutedInSettings() {
     return StoredMute(kSettingsKey);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one music player: a looping track chosen at random from its track list, played through
-// its own audio source. It lives for the whole run; a later copy destroys its own object.
+// its own audio source. It lives for the whole run (GameManagers::Create makes it).
 //
 // Each track is written for a mood: the menus and maps get the calm ones, a battle gets the
 // battle ones, and once the last wave is announced (or a boss enters) the battle asks for the
@@ -8,8 +8,8 @@
 // when the mood changes under a playing track (the player leaves a battle for the map, the
 // battle raises the tension) the music moves to a fitting track by itself.
 //
-//   MusicPlayer* music = MusicPlayer::Instance.Get();
-//   if (music) { music->RaiseTension(*this); music->Stop(); music->Play(); }  // last wave
+//   MusicPlayer& music = services.music();
+//   music.RaiseTension(*this); music.Stop(); music.Play();  // the last wave
 //
 // The "Music" switch (settings "on"/"off") mutes it at once and is kept across runs; while a
 // video advertisement shows, its volume is 0.
@@ -32,7 +32,7 @@ public:
     // What a track was written for.
     LASTLINE_DECLARE_ENUM(MOOD, LASTLINE_MUSIC_MOOD);
 
-    struct SOUND_TRACK {
+    struct Track {
         std::shared_ptr<engine::AudioClip> auAudioClip;
         MOOD eMood = MOOD::menu;
     };
@@ -48,8 +48,7 @@ public:
 
     explicit MusicPlayer(std::vector<TrackDesign> design = {});
 
-    // The first player becomes Instance and survives scene loads; a later one destroys its
-    // own object. Loads the tracks and takes the audio source on its object.
+    // Loads the tracks and takes the audio source on its object.
     void Awake() override;
     // First run: applies the stored switch and starts the music.
     void Start() override;
@@ -59,34 +58,34 @@ public:
     // Starts a random track of the current mood, unless a fitting one is playing.
     void Play();
     // Starts a random track of the current mood even if music is playing (it may be the same).
-    void PlayHard();
+    void PlayNewTrack();
     void Stop();
 
-    // The rest of this battle is its hardest part: while `_battle` lives (until its scene
+    // The rest of this battle is its hardest part: while `battle` lives (until its scene
     // goes), Play picks the harder tracks.
-    void RaiseTension(engine::Component& _battle);
+    void RaiseTension(engine::Component& battle);
     // The mood the game is in now: hard while the tension raised by a battle lasts, battle
     // in the battle scene, menu anywhere else.
     [[nodiscard]] MOOD CurrentMood() const;
 
     // The stored switch (Mute and SetMute come with AudioPlayer): muted exactly when "Music"
     // is "off"; a missing key is not muted.
-    [[nodiscard]] static bool GetValueMuteFormData();
+    [[nodiscard]] static bool IsMutedInSettings();
 
-    static engine::Ref<MusicPlayer> Instance;
-
-    std::vector<SOUND_TRACK> LIST_SOUND_TRACK;
+public:
+    std::vector<Track> tracks;
 
 private:
     // A track suits the mood it was written for; every track suits a mood none was written
     // for.
     [[nodiscard]] bool Suits(std::size_t track, MOOD mood) const;
     [[nodiscard]] std::size_t CountFor(MOOD mood) const;
-    // The position in LIST_SOUND_TRACK of the n-th track (from 0) that suits `mood`.
+    // The position in tracks of the n-th track (from 0) that suits `mood`.
     [[nodiscard]] std::size_t NthFor(MOOD mood, std::size_t n) const;
     // A track of the current mood is assigned to the source and playing.
     [[nodiscard]] bool PlayingFits() const;
 
+private:
     std::vector<TrackDesign> design_;
     engine::Ref<engine::Component> tension_;
     std::size_t playing_ = 0;  // the assigned track's position; meaningful while playing

@@ -5,13 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/catalogue/PersistentInstance.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
-
-engine::Ref<SoundPlayer> SoundPlayer::Instance;
 
 namespace {
 
@@ -22,8 +18,8 @@ constexpr int kZombieDeaths = 3;
 constexpr int kZombieGroans = 5;
 constexpr int kZombieStrikes = 5;
 
-std::optional<SOUND> GunSound(WEAPON _weapon) {
-    switch (_weapon) {
+std::optional<SOUND> GunSound(WEAPON weapon) {
+    switch (weapon) {
         case WEAPON::colt_python:
             return SOUND::sfx_gun_glock;
         case WEAPON::shotgun:
@@ -53,77 +49,49 @@ SoundPlayer::SoundPlayer(std::vector<SoundDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void SoundPlayer::Awake() {
-    if (!TakePersistentInstance(Instance, *this)) return;
-    m_audioSource = gameObject().GetComponent<engine::AudioSource>();
+    audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (design_.empty()) {
-        AutoUpdateSoundToList();
+        LoadEverySound();
     } else {
         LoadList(design_);
     }
-    SetMute(GetValueMuteFormData());
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
-        data->LINKS.playSound = [self = engine::Ref<SoundPlayer>(this)](SOUND sound) {
-            if (SoundPlayer* player = self.Get()) player->PlaySound(sound);
-        };
-    }
+    SetMute(IsMutedInSettings());
 }
 
-void SoundPlayer::OnDestroy() {
-    if (Instance.Get() != this) return;
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->LINKS.playSound = nullptr;
-}
-
-void SoundPlayer::PlaySound(SOUND _sound) {
-    SoundPlayer* player = Instance.Get();
-    if (!player) return;
-    auto index = static_cast<std::size_t>(EnumValue(_sound));
-    if (index >= player->LIST_SOUND.size()) return;
-    engine::AudioSource* source = player->m_audioSource.Get();
-    const auto& clip = player->LIST_SOUND[index].auAudioClip;
+void SoundPlayer::PlaySound(SOUND sound) {
+    auto index = static_cast<std::size_t>(EnumValue(sound));
+    if (index >= sounds.size()) return;
+    engine::AudioSource* source = audioSource.Get();
+    const auto& clip = sounds[index].auAudioClip;
     if (source && clip) source->PlayOneShot(clip, 1.0f);
 }
 
-void SoundPlayer::PlaySound(SOUND _sound, float _timeDelay) {
-    StartRoutine(IePlaySound(_sound, _timeDelay));
+void SoundPlayer::PlayGunSound(WEAPON weapon) {
+    if (std::optional<SOUND> shot = GunSound(weapon)) PlaySound(*shot);
 }
 
-engine::Routine SoundPlayer::IePlaySound(SOUND _sound, float _timeDelay) {
-    co_await engine::WaitForSecondsRealtime{_timeDelay};
-    PlaySound(_sound);
-}
-
-void SoundPlayer::PlayGunSound(WEAPON _weapon) {
-    if (std::optional<SOUND> shot = GunSound(_weapon)) PlaySound(*shot);
-}
-
-void SoundPlayer::ZombieExplosion() {
+void SoundPlayer::PlayZombieDeath() {
     PlayRandom(SOUND::sfx_zombie_die1, kZombieDeaths);
 }
 
-void SoundPlayer::ZombieGruzz() {
+void SoundPlayer::PlayZombieGroan() {
     PlayRandom(SOUND::sfx_zombie_gruzz_1, kZombieGroans);
 }
 
-void SoundPlayer::ZombieAttack() {
+void SoundPlayer::PlayZombieStrike() {
     PlayRandom(SOUND::sfx_zom_attack_1, kZombieStrikes);
 }
 
 void SoundPlayer::PlayRandom(SOUND first, int count) {
-    _indexOfZombie = engine::Random::Range(0, count);
-    PlaySound(static_cast<SOUND>(EnumValue(first) + _indexOfZombie));
+    const int drawn = engine::Random::Range(0, count);
+    PlaySound(static_cast<SOUND>(EnumValue(first) + drawn));
 }
 
-bool SoundPlayer::GetValueMuteFormData() {
+bool SoundPlayer::IsMutedInSettings() {
     return StoredMute(kSettingsKey);
 }
 
-bool SoundPlayer::CheckPlayingSound(SOUND _sound) const {
-    const engine::AudioSource* source = m_audioSource.Get();
-    if (!source || !source->clip()) return false;
-    return source->clip()->name() == EnumName(_sound);
-}
-
-void SoundPlayer::AutoUpdateSoundToList() {
+void SoundPlayer::LoadEverySound() {
     std::vector<SoundDesign> all;
     for (int i = 0; i < EnumCount<SOUND>(); ++i) {
         auto sound = static_cast<SOUND>(i);
@@ -133,9 +101,9 @@ void SoundPlayer::AutoUpdateSoundToList() {
 }
 
 void SoundPlayer::LoadList(const std::vector<SoundDesign>& design) {
-    LIST_SOUND.clear();
+    sounds.clear();
     for (const SoundDesign& entry : design)
-        LIST_SOUND.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
+        sounds.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
 }
 
 }  // namespace game

@@ -6,24 +6,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/time/Clock.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/LevelDriver.h"
-#include "game/battle/StartTarget.h"
-#include "game/battle/defense/SupportThrower.h"
-#include "game/battle/player/GunSlotButton.h"
-#include "game/battle/player/Soldier.h"
 #include "game/catalogue/GunData.h"
-#include "game/catalogue/SupportData.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
 
-using GAME_STATUS = BattleController::GAME_STATUS;
-using INPUT_TYPE = BattleController::INPUT_TYPE;
+using GAME_STATUS = BattleState::GAME_STATUS;
+using INPUT_TYPE = BattleState::INPUT_TYPE;
 using SUPPORT = Kinds::SUPPORT;
 using WEAPON = Kinds::WEAPON;
 using engine::Vec2;
@@ -77,26 +70,10 @@ float ShotSpeed(WEAPON gun) {
 // What a gun does in a second against the zombie it is aimed at.
 float Worth(const GunData& gun) {
     float hits = std::min(1.0f, (gun.fRangeOfBullet / kSpread) * (gun.fRangeOfBullet / kSpread));
-    float damage = static_cast<float>(gun.GetDamage(gun.DATA().eLevel));
+    float damage = static_cast<float>(gun.GetDamage(gun.State().eLevel));
     // A flame's damage burns away over four seconds and does not stack.
-    if (gun.DATA().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
-    return damage * hits / (2.0f * std::max(gun.fTimeloadOrBullet, 1.0f / 60.0f));
-}
-
-engine::Button* SlotOf(const GunData& gun) {
-    BattleController* battle = BattleController::Instance.Get();
-    engine::GameObject* panel = battle ? battle->PANEL_WEAPON.Get() : nullptr;
-    if (!panel) return nullptr;
-    std::vector<GunSlotButton*> slots;
-    panel->GetComponentsInChildren(slots, true);
-    for (GunSlotButton* slot : slots) {
-        if (slot->GUN_DATA == &gun) return slot->buChoose.Get();
-    }
-    return nullptr;
-}
-
-bool PanelShows(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeSelf();
+    if (gun.State().eWeapon == WEAPON::firegun) return damage / 3.75f * std::max(hits, 0.5f);
+    return damage * hits / (2.0f * std::max(gun.fTimeloadOfBullet, 1.0f / 60.0f));
 }
 
 }  // namespace
@@ -112,10 +89,11 @@ std::string AutoPlayer::Result::Line() const {
     return text;
 }
 
-AutoPlayer& AutoPlayer::Create(std::function<void(const std::string&, bool)> tell) {
+AutoPlayer& AutoPlayer::Create(GameServices& services,
+                               std::function<void(const std::string&, bool)> tell) {
     engine::GameObject& object = engine::CreateGameObject("AutoPlayer");
     engine::DontDestroyOnLoad(&object);
-    AutoPlayer& bot = object.AddComponent<AutoPlayer>();
+    AutoPlayer& bot = object.AddComponent<AutoPlayer>(services);
     bot.onResult = [tell = std::move(tell)](const Result& result) {
         if (tell) tell(result.Line(), result.finished);
     };
@@ -123,22 +101,13 @@ AutoPlayer& AutoPlayer::Create(std::function<void(const std::string&, bool)> tel
 }
 
 void AutoPlayer::OnEnable() {
-    EventHub::OnZombieBorn.Subscribe(this, &AutoPlayer::HandleZombieBorn);
     EventHub::OnGameWin.Subscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Subscribe(this, &AutoPlayer::HandleGameOver);
 }
 
 void AutoPlayer::OnDisable() {
-    EventHub::OnZombieBorn.Unsubscribe(this, &AutoPlayer::HandleZombieBorn);
     EventHub::OnGameWin.Unsubscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Unsubscribe(this, &AutoPlayer::HandleGameOver);
-}
-
-void AutoPlayer::HandleZombieBorn(Zombie& _zombie) {
-    for (const auto& known : known_) {
-        if (known.Get() == &_zombie) return;
-    }
-    known_.emplace_back(&_zombie);
 }
 
 void AutoPlayer::HandleGameWin() {
@@ -162,62 +131,52 @@ void AutoPlayer::Play() {
         Finish();
         return;
     }
-    BattleController* battle = BattleController::Instance.Get();
-    Soldier* soldier = Soldier::Instance.Get();
-    if (!battle || !soldier || !soldier->WEAPON_MANAGER.CURRENT_WEAPON) return;
+    const BattleState* battle = services_.battle();
+    if (!battle || !battle->gunInHand()) return;
     if (startedAt_ < 0.0) startedAt_ = GameNow();
     if (GameNow() - startedAt_ > kGiveUpAfter) {
         Finish();
         return;
     }
-    if (battle->eGameStatus != GAME_STATUS::playing) {
+    if (battle->status() != GAME_STATUS::playing) {
         finger_.Lift();
         return;
     }
     // Still aiming a support (a throw that did not come off): let it go where it points.
-    if (battle->eInputType == INPUT_TYPE::using_support) {
+    if (battle->inputMode() == INPUT_TYPE::using_support) {
         finger_.Lift();
         return;
     }
-    LookAtTheField();
-    if (ThrowSomething() || TakeBestGun()) return;
-    if (std::optional<Vec2> aim = Aim()) {
+    LookAtTheField(*battle);
+    if (ThrowSomething(*battle) || TakeBestGun(*battle)) return;
+    if (std::optional<Vec2> aim = Aim(*battle)) {
         // A press that came down on the head-up display does not fire: press again.
         if (finger_.Down() && engine::Input::IsFingerOverUi()) finger_.Lift();
         finger_.HoldAt(*aim);
     } else {
         finger_.Lift();
-        ReloadIfIdle();
+        ReloadIfIdle(*battle);
     }
 }
 
-void AutoPlayer::LookAtTheField() {
-    startTarget_.reset();
-    LevelDriver* level = LevelDriver::Instance.Get();
-    if (level && !target_) target_ = level->gameObject().GetComponentInChildren<StartTarget>();
-    if (const StartTarget* target = target_.Get();
-        target && target->gameObject().activeInHierarchy())
-        startTarget_ = target->transform().position().xy();
+void AutoPlayer::LookAtTheField(const BattleState& battle) {
+    startTarget_ = battle.startTarget();
+    sights_.clear();
+    battle.ListZombiesOnField(sights_);
     field_.clear();
-    for (const auto& known : known_) {
-        const Zombie* zombie = known.Get();
-        if (!zombie || !zombie->ALIVE || !zombie->gameObject().activeInHierarchy()) continue;
-        if (!zombie->CheckZombieOnGameplay()) continue;
-        bool walking = zombie->eStatus == Kinds::ZOMBIE_STATUS::moving;
-        field_.push_back({zombie->CenterPosition(), walking ? zombie->fCURRENT_SPEED() : 0.0f,
-                          zombie->DATA && zombie->DATA->bIsBoss});
-    }
+    for (const ZombieSight& zombie : sights_)
+        field_.push_back({zombie.centre, zombie.speed, zombie.boss});
 }
 
-std::optional<Vec2> AutoPlayer::Aim() const {
+std::optional<Vec2> AutoPlayer::Aim(const BattleState& battle) const {
     if (startTarget_) return startTarget_;
     if (field_.empty()) return std::nullopt;
     // The one nearest the line is the danger.
     const Seen& nearest = *std::min_element(field_.begin(), field_.end(),
                                             [](auto& a, auto& b) { return a.at.x < b.at.x; });
-    const GunData* gun = Soldier::Instance->WEAPON_MANAGER.CURRENT_GUN_DATA;
-    Vec2 from = Soldier::Instance->GetCurrentPos();
-    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->DATA().eWeapon);
+    const GunData* gun = battle.gunInHand()->gun;
+    Vec2 from = battle.soldierAt();
+    float flight = Vec2::Distance(from, nearest.at) / ShotSpeed(gun->State().eWeapon);
     return OnTheField({nearest.at.x - nearest.speed * flight, nearest.at.y});
 }
 
@@ -236,18 +195,11 @@ std::pair<Vec2, int> AutoPlayer::Crowd(float radius) const {
     return best;
 }
 
-bool AutoPlayer::ThrowSomething() {
-    SupportThrower* supports = SupportThrower::Instance.Get();
-    BattleController* battle = BattleController::Instance.Get();
-    if (!supports || supports->bSupporting || battle->eInputType != INPUT_TYPE::shooting) {
-        return false;
-    }
+bool AutoPlayer::ThrowSomething(const BattleState& battle) {
+    if (battle.throwing() || battle.inputMode() != INPUT_TYPE::shooting) return false;
     if (GameNow() - lastThrow_ < kThrowEvery || field_.size() < 3) return false;
-    auto stock = [&](SUPPORT kind) {
-        SupportButtons::Slot* unit = supports->SUPPORT_UI.GetSupportUI(kind);
-        return unit && unit->DATA && unit->DATA->DATA().iCurrentValue > 0 ? unit : nullptr;
-    };
-    const float line = Soldier::Instance->DEFENSE_MANAGER.GetFactorDefense();
+    std::optional<LineSight> sight = battle.line();
+    const float line = sight ? sight->share : 0.0f;
     // The biggest blast for the biggest crowd, or when the line is in danger.
     struct Choice {
         SUPPORT kind;
@@ -261,8 +213,8 @@ bool AutoPlayer::ThrowSomething() {
         {SUPPORT::freeze, 1.8f, line < 0.7f ? 3 : 5},
     };
     for (const Choice& choice : choices) {
-        SupportButtons::Slot* unit = stock(choice.kind);
-        if (!unit || !unit->buUse) continue;
+        std::optional<SupportSight> support = battle.support(choice.kind);
+        if (!support || support->stock <= 0 || !support->button) continue;
         auto [at, count] = Crowd(choice.radius);
         if (count < choice.least) continue;
         // The crowd walks on while the support flies.
@@ -270,57 +222,56 @@ bool AutoPlayer::ThrowSomething() {
         for (const Seen& seen : field_)
             speed = std::max(speed, seen.speed);
         Vec2 point = OnTheField({at.x - speed * 0.6f, at.y});
-        if (!PanelShows(battle->PANEL_SUPPORT)) finger_.Press(*battle->buCallSupport);
-        finger_.Press(*unit->buUse);
+        if (!battle.supportsPanelShown()) finger_.Press(*battle.panelButton());
+        finger_.Press(*support->button);
         finger_.PressAndHold(point, 2);
         finger_.Lift();
-        finger_.Press(*battle->buCallSupport);
+        finger_.Press(*battle.panelButton());
         lastThrow_ = GameNow();
         return true;
     }
     return false;
 }
 
-bool AutoPlayer::TakeBestGun() {
+bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     if (GameNow() - lastGunCheck_ < kGunCheckEvery) return false;
     lastGunCheck_ = GameNow();
-    Soldier& soldier = *Soldier::Instance;
-    const GunData* current = soldier.WEAPON_MANAGER.CURRENT_GUN_DATA;
+    const GunData* current = battle.gunInHand()->gun;
     // The rockets are kept for crowds and bosses, and bought ammunition for when the field
     // fills or the zombies come close: a calm field is the starting gun's.
     bool boss = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.boss; });
     bool bigTarget = Crowd(1.6f).second >= 3 || boss;
     bool close = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.at.x < 1.0f; });
     bool calm = !boss && !close && field_.size() <= 5;
-    GunData* best = nullptr;
-    for (const SoldierGuns::Gun& weapon : soldier.WEAPON_MANAGER.LIST_WEAPON) {
-        GunData* gun = weapon.GUN_DATA;
-        if (gun->DATA().iCurrentAmmo <= 0) continue;
-        if (gun->DATA().eWeapon == WEAPON::bazoka && !bigTarget) continue;
-        if (calm && !gun->DATA().bIsDefaultGun) continue;
+    guns_.clear();
+    battle.ListGuns(guns_);
+    const GunData* best = nullptr;
+    for (const GunData* gun : guns_) {
+        if (gun->State().iCurrentAmmo <= 0) continue;
+        if (gun->State().eWeapon == WEAPON::bazoka && !bigTarget) continue;
+        if (calm && !gun->State().bIsDefaultGun) continue;
         if (!best || Worth(*gun) > Worth(*best)) best = gun;
     }
     if (!best || best == current) return false;
-    bool currentUsable = current && current->DATA().iCurrentAmmo > 0 &&
-                         !(current->DATA().eWeapon == WEAPON::bazoka && !bigTarget) &&
-                         !(calm && !current->DATA().bIsDefaultGun);
+    bool currentUsable = current && current->State().iCurrentAmmo > 0 &&
+                         !(current->State().eWeapon == WEAPON::bazoka && !bigTarget) &&
+                         !(calm && !current->State().bIsDefaultGun);
     if (currentUsable && Worth(*best) < 1.2f * Worth(*current)) return false;
-    engine::Button* slot = SlotOf(*best);
-    BattleController* battle = BattleController::Instance.Get();
+    const engine::Button* slot = battle.gunButton(*best);
     if (!slot) return false;
-    if (!PanelShows(battle->PANEL_WEAPON)) finger_.Press(*battle->buCallSupport);
+    if (!battle.gunsPanelShown()) finger_.Press(*battle.panelButton());
     finger_.Press(*slot);
     return true;
 }
 
-bool AutoPlayer::ReloadIfIdle() {
-    GunHand* hand = Soldier::Instance->WEAPON_MANAGER.CURRENT_WEAPON.Get();
-    BattleController* battle = BattleController::Instance.Get();
-    if (!hand || !battle->buResetGun || hand->bLOADING_MAGAZINE()) return false;
-    if (hand->iAmmoInMagazine >= hand->magazineCapacity) return false;
+bool AutoPlayer::ReloadIfIdle(const BattleState& battle) {
+    std::optional<HandSight> hand = battle.gunInHand();
+    const engine::Button* reload = battle.reloadButton();
+    if (!hand || !reload || hand->reloading) return false;
+    if (hand->rounds >= hand->capacity) return false;
     if (GameNow() - lastReload_ < kReloadEvery) return false;
     lastReload_ = GameNow();
-    finger_.Press(*battle->buResetGun);
+    finger_.Press(*reload);
     return true;
 }
 
@@ -342,14 +293,15 @@ void AutoPlayer::Finish() {
     result.finished = finished;
     result.victory = finished && *victory_;
     result.seconds = (finished ? endedAt_ : GameNow()) - std::max(startedAt_, 0.0);
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) {
-        result.level = data->THE_DATA_PLAYER().iCurrentLevel + 1;
-        result.difficulty = data->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
-        if (result.victory) result.stars = std::max(data->CalculateStar(), 0);
-    }
-    if (Soldier* soldier = Soldier::Instance.Get()) {
-        result.line = static_cast<int>(soldier->DEFENSE_MANAGER.fCurrentDefense);
-        result.lineMax = static_cast<int>(soldier->DEFENSE_MANAGER.fTotalDefense);
+    PlayerProgress& progress = services_.progress();
+    result.level = progress.Record().iCurrentLevel + 1;
+    result.difficulty = progress.Record().CURRENT_DIFFICULTY;
+    if (result.victory) result.stars = std::max(progress.Record().StarsForVictory(), 0);
+    if (const BattleState* battle = services_.battle()) {
+        if (std::optional<LineSight> line = battle->line()) {
+            result.line = static_cast<int>(line->hp);
+            result.lineMax = static_cast<int>(line->hpMax);
+        }
     }
     if (onResult) onResult(result);
 }

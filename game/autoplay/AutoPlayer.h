@@ -1,10 +1,10 @@
 #pragma once
-// The autoplay bot: it plays a battle as a player would, looking at what the screen shows and
-// acting only with a finger (BotFinger), never by calling into the battle. It shoots the start
-// target, aims at the zombie nearest the line (leading it a little) with the gun in hand,
-// reloads when the magazine is empty and nothing is coming, takes its best gun that still has
-// ammunition, and throws supports where zombies crowd. When the battle ends it tells the
-// result in one line.
+// The autoplay bot: it plays a battle as a player would, looking only at what the battle shows
+// (its read-only view, BattleState) and acting only with a finger (BotFinger), never by calling
+// into the battle. It shoots the start target, aims at the zombie nearest the line (leading it a
+// little) with the gun in hand, reloads when the magazine is not full and nothing is coming,
+// takes its best gun that still has ammunition, and throws supports where zombies crowd. When
+// the battle ends it tells the result in one line.
 
 #include <functional>
 #include <optional>
@@ -13,13 +13,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "game/autoplay/BotFinger.h"
-#include "game/battle/StartTarget.h"
-#include "game/battle/zombies/Zombie.h"
+#include "game/battle/BattleState.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
+
+class GameServices;
 
 class AutoPlayer : public engine::Component {
 public:
@@ -40,15 +40,17 @@ public:
     // A battle that has not ended after this much game time is given up.
     static constexpr double kGiveUpAfter = 3600.0;
 
-    // A bot kept across scene loads, which tells its result line (and whether the battle
-    // ended) to `tell`.
-    static AutoPlayer& Create(std::function<void(const std::string& line, bool finished)> tell);
+    // A bot kept across scene loads, which plays the battles `services` shows it and tells its
+    // result line (and whether the battle ended) to `tell`.
+    static AutoPlayer& Create(GameServices& services,
+                              std::function<void(const std::string& line, bool finished)> tell);
+
+    explicit AutoPlayer(const GameServices& services) : services_(services) {}
 
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-    void HandleZombieBorn(Zombie& _zombie);
     void HandleGameWin();
     void HandleGameOver();
 
@@ -64,21 +66,22 @@ private:
     };
 
     void Play();
-    void LookAtTheField();
-    [[nodiscard]] std::optional<engine::Vec2> Aim() const;
-    bool ThrowSomething();
-    bool TakeBestGun();
-    bool ReloadIfIdle();
+    void LookAtTheField(const BattleState& battle);
+    [[nodiscard]] std::optional<engine::Vec2> Aim(const BattleState& battle) const;
+    bool ThrowSomething(const BattleState& battle);
+    bool TakeBestGun(const BattleState& battle);
+    bool ReloadIfIdle(const BattleState& battle);
     void Finish();
     void Ended(bool victory);
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.
     [[nodiscard]] std::pair<engine::Vec2, int> Crowd(float radius) const;
 
 private:
+    const GameServices& services_;
     BotFinger finger_;
-    std::vector<engine::Ref<Zombie>> known_;  // every zombie seen born
-    std::vector<Seen> field_;                 // those on the field now
-    engine::Ref<StartTarget> target_;         // the start target, once seen
+    std::vector<ZombieSight> sights_;  // the zombies on the field now, as the battle shows them
+    std::vector<Seen> field_;          // and as the bot sees them
+    std::vector<const GunData*> guns_;
     std::optional<engine::Vec2> startTarget_;
     std::optional<bool> victory_;
     double startedAt_ = -1.0;

@@ -11,7 +11,7 @@ bool BotFinger::PlayNext() {
     if (steps_.empty()) return false;
     Step step = steps_.front();
     steps_.pop_front();
-    if (engine::Button* button = step.on.Get()) {
+    if (const engine::Button* button = step.on.Get()) {
         if (const auto* area = button->gameObject().GetComponent<engine::UiElement>())
             step.screen = area->screenBounds().center();
         at_ = step.screen;
@@ -45,7 +45,7 @@ void BotFinger::Lift() {
     down_ = false;
 }
 
-void BotFinger::Press(engine::Button& button) {
+void BotFinger::Press(const engine::Button& button) {
     Lift();
     steps_.push_back({Step::Kind::Down, {}, &button});
     steps_.push_back({Step::Kind::Up, {}, &button});

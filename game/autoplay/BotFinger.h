@@ -25,7 +25,7 @@ public:
     void Lift();
     // A press and release at the middle of a button (where it is drawn when the press comes),
     // lifting the finger off the field first.
-    void Press(engine::Button& button);
+    void Press(const engine::Button& button);
     // Down at a world point and held there; the next step lifts it.
     void PressAndHold(engine::Vec2 world, int frames);
 
@@ -33,11 +33,12 @@ private:
     struct Step {
         enum class Kind { Down, Move, Up, Wait } kind;
         engine::Vec2 screen;
-        engine::Ref<engine::Button> on;  // pressed at its middle, found as the step is played
+        engine::Ref<const engine::Button> on;  // pressed at its middle, found as the step is played
     };
 
     [[nodiscard]] static engine::Vec2 ScreenOf(engine::Vec2 world);
 
+private:
     std::deque<Step> steps_;
     engine::Vec2 at_{};  // where the finger is, in screen pixels
     bool down_ = false;  // as the queue will leave it

@@ -2,79 +2,72 @@
 
 #include <utility>
 
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleContext.h"
 
 namespace game {
 
-engine::Ref<BattlePools> BattlePools::Instance;
-
-engine::GameObject* MakeParkedCopy(const std::string& path) {
-    const engine::Prefab* prefab = engine::Resources::LoadPrefab(path);
-    if (!prefab) {
-        engine::Log::Error("pool: no template is called \"", path, "\"");
-        return nullptr;
-    }
-    // Made awake (a zombie wears its gear before it is first shown), then hidden as a pool's.
-    engine::GameObject& copy = engine::Instantiate(*prefab, BattlePools::kParking, 0.0f);
-    copy.SetPooled(true);
-    copy.SetActive(false);
-    return &copy;
+void BattlePools::Pool::Fill(BattlePools& pools) {
+    copies_.reserve(static_cast<std::size_t>(firstSize_));
+    for (int i = 0; i < firstSize_; ++i)
+        copies_.emplace_back(pools.MakeParkedCopy(templatePath_));
 }
 
-engine::GameObject* BattlePools::Pool::GetObject() {
+engine::GameObject* BattlePools::Pool::Take(BattlePools& pools) {
     // The search starts where the last one ended: copies are given back roughly in the order
     // they were taken, so the next free one is usually right there, even in a pool of
     // hundreds. An object asked for twice without being shown is handed out twice.
-    for (int n = 0; n < iTotalObject; ++n) {
-        int i = (cursor_ + n) % iTotalObject;
-        engine::GameObject* object = LIST_POOL[static_cast<std::size_t>(i)].Get();
+    const std::size_t count = copies_.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        std::size_t i = (cursor_ + n) % count;
+        engine::GameObject* object = copies_[i].Get();
         if (object && !object->activeInHierarchy()) {
             cursor_ = i;
             return object;
         }
     }
-    engine::GameObject* copy = MakeParkedCopy(objPrefab);
+    engine::GameObject* copy = pools.MakeParkedCopy(templatePath_);
     if (!copy) return nullptr;
-    LIST_POOL.emplace_back(copy);
-    cursor_ = iTotalObject++;
+    copies_.emplace_back(copy);
+    cursor_ = count;
     return copy;
 }
 
-void BattlePools::Pool::Init() {
-    iTotalObject = static_cast<int>(LIST_POOL.size());
-    for (auto& slot : LIST_POOL)
-        slot = MakeParkedCopy(objPrefab);
+BattlePools::BattlePools(BattleContext& battle) : battle_(battle.shared_from_this()) {}
+
+void BattlePools::Awake() {
+    for (Pool& pool : pools_)
+        pool.Fill(*this);
+}
+
+void BattlePools::AddPool(POOLING_OBJECT kind, std::string templatePath, int size) {
+    pools_.emplace_back(kind, std::move(templatePath), size);
 }
 
 engine::GameObject* BattlePools::Take(POOLING_OBJECT kind) {
-    BattlePools* manager = Instance.Get();
-    if (!manager) return nullptr;
-    Pool* pool = manager->GetObjectPooling(kind);
-    return pool ? pool->GetObject() : nullptr;
-}
-
-void BattlePools::Awake() {
-    if (!Instance) Instance = this;
-    iTotalObjectPooling = static_cast<int>(LIST_POOLING_OBJECT.size());
-    for (Pool& pool : LIST_POOLING_OBJECT)
-        pool.Init();
-}
-
-void BattlePools::AddPool(POOLING_OBJECT kind, std::string objPrefab, int size) {
-    Pool& pool = LIST_POOLING_OBJECT.emplace_back();
-    pool.eKind = kind;
-    pool.objPrefab = std::move(objPrefab);
-    pool.LIST_POOL.resize(static_cast<std::size_t>(size));
-}
-
-BattlePools::Pool* BattlePools::GetObjectPooling(POOLING_OBJECT _objectPooling) {
-    for (int i = 0; i < iTotalObjectPooling; ++i) {
-        Pool& pool = LIST_POOLING_OBJECT[static_cast<std::size_t>(i)];
-        if (pool.eKind == _objectPooling) return &pool;
+    for (Pool& pool : pools_) {
+        if (pool.kind() == kind) return pool.Take(*this);
     }
     return nullptr;
+}
+
+const BattlePools::Pool* BattlePools::PoolOf(POOLING_OBJECT kind) const {
+    for (const Pool& pool : pools_) {
+        if (pool.kind() == kind) return &pool;
+    }
+    return nullptr;
+}
+
+engine::GameObject* BattlePools::MakeParkedCopy(std::string_view path) {
+    // Made awake (a zombie wears its gear before it is first shown), then hidden as a pool's.
+    engine::GameObject* copy = battle_->Instantiate(path, kParking, 0.0f);
+    if (!copy) {
+        engine::Log::Error("pool: no template is called \"", path, "\"");
+        return nullptr;
+    }
+    copy->SetPooled(true);
+    copy->SetActive(false);
+    return copy;
 }
 
 }  // namespace game

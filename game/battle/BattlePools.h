@@ -6,21 +6,28 @@
 // and shows it; showing it is what marks it taken, and hiding it (the effect usually hides
 // itself when it is over) gives it back. An exhausted pool grows by one copy per request.
 //
-//   if (engine::GameObject* spark =
-//   BattlePools::Take(POOLING_OBJECT::exploison_bullet)) {
+//   if (engine::GameObject* spark = battle_->pools().Take(POOLING_OBJECT::exploison_bullet)) {
 //       spark->transform().SetPosition(at);
 //       spark->SetActive(true);
 //   }
+//
+// It also keeps the designer's paths of the effects that are copied whole rather than pooled.
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
+
+class BattleContext;
 
 class BattlePools : public engine::Component {
 public:
@@ -30,53 +37,63 @@ public:
     static constexpr engine::Vec3 kParking{100.0f, 100.0f, 0.0f};
 
     // One pool: copies of one template.
-    struct Pool {
+    class Pool {
+    public:
+        Pool(POOLING_OBJECT kind, std::string templatePath, int size)
+            : kind_(kind), templatePath_(std::move(templatePath)), firstSize_(size) {}
+
+        // Makes the designer-set number of copies.
+        void Fill(BattlePools& pools);
         // A copy that is not shown (itself or under a hidden parent); a new hidden copy when
         // all are out.
-        [[nodiscard]] engine::GameObject* GetObject();
-        // Makes the designer-set number of copies.
-        void Init();
+        [[nodiscard]] engine::GameObject* Take(BattlePools& pools);
 
-        POOLING_OBJECT eKind = POOLING_OBJECT::bullet;
-        std::string objPrefab;  // prefab path of the template
-        // Its designer-set length is the pool's first size; Init fills it with the copies.
-        std::vector<engine::Ref<engine::GameObject>> LIST_POOL;
-        int iTotalObject = 0;
+        [[nodiscard]] POOLING_OBJECT kind() const { return kind_; }
+        [[nodiscard]] const std::vector<engine::Ref<engine::GameObject>>& copies() const {
+            return copies_;
+        }
 
     private:
-        int cursor_ = 0;  // where the last search ended
+        POOLING_OBJECT kind_;
+        std::string templatePath_;
+        int firstSize_;
+        std::vector<engine::Ref<engine::GameObject>> copies_;
+        std::size_t cursor_ = 0;  // where the last search ended
     };
 
-    // A hidden object from the pool of that kind of the live pool manager, or nullptr when
-    // there is no pool manager or no such pool.
-    [[nodiscard]] static engine::GameObject* Take(POOLING_OBJECT kind);
+    // The effects copied whole, by the paths of their templates.
+    struct Copied {
+        std::string bigBlood;  // a boss's death
+        std::string bossBlood;
+        std::string bossExplosion;
+        std::array<std::string, 3> homeFires;  // the burning home's three stages
+        std::string bigBombFlash;
+    };
 
-    // Becomes Instance if none is live, then fills every pool in order.
+    explicit BattlePools(BattleContext& battle);
+
+    // Fills every pool, in the designer's order.
     void Awake() override;
 
-    // One more pool on the designer's list, of `size` copies of the template at `objPrefab`
-    // (before the manager wakes).
-    void AddPool(POOLING_OBJECT kind, std::string objPrefab, int size);
-    // The first of the first iTotalObjectPooling pools of that kind, or nullptr.
-    [[nodiscard]] Pool* GetObjectPooling(POOLING_OBJECT _objectPooling);
+    // One more pool on the designer's list, of `size` copies of the template at `templatePath`
+    // (before the pools wake).
+    void AddPool(POOLING_OBJECT kind, std::string templatePath, int size);
+    // A hidden object from the first pool of that kind, or nullptr when there is no such pool.
+    [[nodiscard]] engine::GameObject* Take(POOLING_OBJECT kind);
+    // The first pool of that kind, or nullptr.
+    [[nodiscard]] const Pool* PoolOf(POOLING_OBJECT kind) const;
+    // A hidden copy of the template at `path` waiting at (100, 100), or nullptr (and a log line
+    // naming the path) when the battle has no template of that path. Every pool of the battle
+    // makes its copies with it.
+    [[nodiscard]] engine::GameObject* MakeParkedCopy(std::string_view path);
 
-    static engine::Ref<BattlePools> Instance;
+public:
+    // Designer data, set as the scene is built.
+    Copied copied;
 
-    // Designer data, set on the scene object: the pools (each LIST_POOL's length is the pool's
-    // first size) and the templates other parts copy directly (prefab paths).
-    std::vector<Pool> LIST_POOLING_OBJECT;
-    int iTotalObjectPooling = 0;
-    std::string prefabBigBlood;
-    std::string prefabBloodBoss;
-    std::string prefabExplosionBoss;
-    std::string prefabFireOfHome_level1;
-    std::string prefabFireOfHome_level2;
-    std::string prefabFireOfHome_level3;
-    std::string prefabFlashOfBigBomb;
+private:
+    std::shared_ptr<BattleContext> battle_;
+    std::vector<Pool> pools_;
 };
-
-// Makes a hidden copy of the template at `path` waiting at (100, 100), or nullptr (and a log
-// line naming the path) when no template has that path. Pools of zombies and of effects use it.
-[[nodiscard]] engine::GameObject* MakeParkedCopy(const std::string& path);
 
 }  // namespace game

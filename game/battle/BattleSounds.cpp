@@ -2,38 +2,38 @@
 
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/battle/BattleContext.h"
 
 namespace game {
 
-void BattleSounds::PlaySound(SOUND _sound) {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlaySound(_sound);
+void BattleSounds::Play(SOUND sound) {
+    battle_.services().sound().PlaySound(sound);
 }
 
-void BattleSounds::PlayGunSound(Kinds::WEAPON _weapon) {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->PlayGunSound(_weapon);
+void BattleSounds::PlayGun(Kinds::WEAPON gun) {
+    battle_.services().sound().PlayGunSound(gun);
 }
 
-void BattleSounds::ZombieGruzz() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieGruzz();
+void BattleSounds::ZombieGrowl() {
+    battle_.services().sound().PlayZombieGroan();
 }
 
-void BattleSounds::ZombieAttack() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieAttack();
+void BattleSounds::ZombieBlow() {
+    battle_.services().sound().PlayZombieStrike();
 }
 
-void BattleSounds::ZombieExplosion() {
-    if (SoundPlayer* sound = SoundPlayer::Instance.Get()) sound->ZombieExplosion();
+void BattleSounds::ZombieBurst() {
+    battle_.services().sound().PlayZombieDeath();
 }
 
 void BattleSounds::RestartMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) {
-        music->Stop();
-        music->Play();
-    }
+    MusicPlayer& music = battle_.services().music();
+    music.Stop();
+    music.Play();
 }
 
-void BattleSounds::RaiseTension(engine::Component& _battle) {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->RaiseTension(_battle);
+void BattleSounds::RaiseTension(engine::Component& battle) {
+    battle_.services().music().RaiseTension(battle);
 }
 
 }  // namespace game

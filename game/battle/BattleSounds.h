@@ -1,7 +1,7 @@
 #pragma once
-// The sounds the battle asks of the sound and music players, in one place: a named clip, the
-// random growl, blow and death of a zombie, a new battle track. Nothing is played when the game
-// runs without its players (a tool).
+// The sounds the battle asks of the run's sound and music players, in one place: a named clip,
+// the random growl, blow and death of a zombie, a new battle track, the harder tracks of its
+// last wave. Every part of the battle plays through its context's (BattleContext::sounds()).
 
 #include "engine/core/Component.h"
 #include "game/foundation/ClassEnums.h"
@@ -9,25 +9,30 @@
 
 namespace game {
 
+class BattleContext;
+
 class BattleSounds {
 public:
     using SOUND = vocab::SoundPlayer::SOUND;
 
-    BattleSounds() = delete;
+    explicit BattleSounds(const BattleContext& battle) : battle_(battle) {}
 
-    static void PlaySound(SOUND _sound);
+    void Play(SOUND sound);
     // The shot of a gun kind.
-    static void PlayGunSound(Kinds::WEAPON _weapon);
+    void PlayGun(Kinds::WEAPON gun);
     // A zombie is released: one of the five growls.
-    static void ZombieGruzz();
+    void ZombieGrowl();
     // A zombie strikes the line: one of the five blows.
-    static void ZombieAttack();
+    void ZombieBlow();
     // A zombie dies or bursts: one of the three deaths.
-    static void ZombieExplosion();
+    void ZombieBurst();
     // A new battle track: the music stops and starts again on a random track.
-    static void RestartMusic();
-    // The rest of this battle is its hardest part: the harder tracks play while it lasts.
-    static void RaiseTension(engine::Component& _battle);
+    void RestartMusic();
+    // The rest of this battle is its hardest part: the harder tracks play while `battle` lives.
+    void RaiseTension(engine::Component& battle);
+
+private:
+    const BattleContext& battle_;
 };
 
 }  // namespace game

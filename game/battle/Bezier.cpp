@@ -2,11 +2,10 @@
 
 namespace game {
 
-engine::Vec2 Bezier::GetBezier(engine::Vec2 _from, engine::Vec2 _to, float _high, float _time) {
-    vTemp = (_from + _to) * 0.5f + engine::Vec2{0.0f, _high};
-    _detal = 1.0f - _time;
-    vBezier = _from * (_detal * _detal) + vTemp * (2.0f * _detal * _time) + _to * (_time * _time);
-    return vBezier;
+engine::Vec2 Bezier::Point(engine::Vec2 from, engine::Vec2 to, float height, float t) {
+    const engine::Vec2 control = (from + to) * 0.5f + engine::Vec2{0.0f, height};
+    const float u = 1.0f - t;
+    return from * (u * u) + control * (2.0f * u * t) + to * (t * t);
 }
 
 }  // namespace game

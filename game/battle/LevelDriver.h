@@ -1,9 +1,9 @@
 #pragma once
 // The level driver, part of the level's battlefield template: it loads the level record,
 // dresses the battlefield with the record's background and frame, composes every wave in
-// advance, releases the zombies of a wave one by one, creates the level's boss once during the
-// last wave, and declares victory when a wave would start after the last one. Its trigger area
-// at the defence line sets every zombie that reaches it attacking.
+// advance, releases the zombies of a wave one by one, lets the level's boss join the last wave
+// once, and declares victory when a wave would start after the last one. Its trigger area at
+// the defence line sets every zombie that reaches it attacking.
 //
 // The wave routine waits in game time: a pause stalls the releases.
 
@@ -22,6 +22,8 @@
 
 namespace game {
 
+class BattleContext;
+
 class LevelDriver : public engine::Component {
 public:
     // Where zombies come in: x = 10, just right of the screen, on the ground band in y.
@@ -31,50 +33,57 @@ public:
     // The boss comes with the zombie of this index of the last wave's first group.
     static constexpr int kBossJoinsAt = 2;
 
-    // Announces the level, takes Instance, loads the record and shows its backgrounds.
+    // With the battlefield's two renderers it dresses.
+    LevelDriver(BattleContext& battle, engine::Ref<engine::SpriteRenderer> background,
+                engine::Ref<engine::SpriteRenderer> frame);
+
+    // Announces the level, loads its record, shows its backgrounds and joins the battle.
     void Awake() override;
-    // Builds the kinds, the zombie pools and the waves.
+    // The level's kinds, their zombie pools and the waves.
     void Start() override;
-    void OnDisable() override;
     // The trigger area at the line: a zombie that enters starts attacking; anything else is
     // left alone.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
-    void SetZombieInLevel();
-    void ConfigWave();
-    [[nodiscard]] int GetTotalZombieInLevel() const;
     // Starts the wave routine: the next wave, or the victory after the last.
-    void LoadWave();
-    engine::Routine ieLoadWave();
-    // Diagnostics for the designers (written to the log).
-    void GetTotalZombieInThisLevel() const;
-    void GetTotalZombieHPInThisLevel() const;
+    void NextWave();
 
-    // The one-based number of the level being played.
-    [[nodiscard]] static int LevelNumber();
+    [[nodiscard]] const LevelData& record() const { return *record_; }
+    // The wave in progress, from 0; -1 before the first.
+    [[nodiscard]] int wave() const { return wave_; }
+    [[nodiscard]] int totalWaves() const { return record_->iTotalWave; }
+    // The ordinary kinds of the level, in the record's order (its boss aside).
+    [[nodiscard]] const std::vector<ZombieData*>& kinds() const { return kinds_; }
+    [[nodiscard]] const std::vector<Wave>& waves() const { return waves_; }
+    // The zombies of every wave, and how many of them have been released so far.
+    [[nodiscard]] int zombiesInLevel() const { return zombiesInLevel_; }
+    [[nodiscard]] int released() const { return released_; }
+    // The boss, once it has come.
+    [[nodiscard]] Zombie* boss() const { return boss_.Get(); }
     // Where the start target stands, until it is hit.
-    [[nodiscard]] std::optional<engine::Vec2> StartTargetPosition() const;
-
-    std::shared_ptr<LevelData> LEVEL_DATA;
-    static engine::Ref<LevelDriver> Instance;
-    engine::Ref<engine::SpriteRenderer> BACKGROUND_FRAME;
-    engine::Ref<engine::SpriteRenderer> BACKGROUND;
-    bool IsBossComming = false;
-    int iCurrentWave = -1;
-    std::vector<ZombieData*> LIST_ZOMBIE_IN_LEVEL;
-    std::vector<Wave> LIST_WAVE;
-    int iCountZombie = 0;
-    int iTotalZombie = 0;
-    engine::Ref<Zombie> _tempZombie;
-    engine::Ref<Zombie> _boss;  // the boss once it has come
+    [[nodiscard]] std::optional<engine::Vec2> startTargetPosition() const;
 
 private:
     static constexpr float kFirstWait = 0.5f;
-    static constexpr float kReleaseWait = 1.0f;  // _wait
+    static constexpr float kReleaseWait = 1.0f;
 
+    engine::Routine RunWave();
     // One zombie of a group at the spawn point, with its special form, gear and hit points.
-    void Release(const WaveGroup& unit, engine::Vec2 spawn);
+    void Release(const WaveGroup& group, engine::Vec2 spawn);
     void ReleaseBoss(engine::Vec2 spawn);
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    engine::Ref<engine::SpriteRenderer> background_;
+    engine::Ref<engine::SpriteRenderer> frame_;
+    std::shared_ptr<const LevelData> record_;
+    std::vector<ZombieData*> kinds_;
+    std::vector<Wave> waves_;
+    int wave_ = -1;
+    int zombiesInLevel_ = 0;
+    int released_ = 0;
+    bool bossReleased_ = false;
+    engine::Ref<Zombie> boss_;
 };
 
 }  // namespace game

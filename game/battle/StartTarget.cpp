@@ -1,39 +1,40 @@
 #include "game/battle/StartTarget.h"
 
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
 #include "game/battle/LevelDriver.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
 
+StartTarget::StartTarget(BattleContext& battle, engine::Ref<engine::GameObject> barFill)
+    : battle_(battle.shared_from_this()), barFill_(std::move(barFill)) {}
+
 void StartTarget::OnEnable() {
-    EventHub::OnBulletCompleted.Subscribe(this, &StartTarget::BeginLevel);
-    EventHub::OnSupportCompleted.Subscribe(this, &StartTarget::HandleSupportCompleted);
+    EventHub::OnBulletCompleted.Subscribe(this, &StartTarget::HandleShotLanded);
+    EventHub::OnSupportCompleted.Subscribe(this, &StartTarget::HandleSupportLanded);
 }
 
 void StartTarget::OnDisable() {
-    EventHub::OnBulletCompleted.Unsubscribe(this, &StartTarget::BeginLevel);
-    EventHub::OnSupportCompleted.Unsubscribe(this, &StartTarget::HandleSupportCompleted);
+    EventHub::OnBulletCompleted.Unsubscribe(this, &StartTarget::HandleShotLanded);
+    EventHub::OnSupportCompleted.Unsubscribe(this, &StartTarget::HandleSupportLanded);
 }
 
-void StartTarget::BeginLevel(Kinds::WEAPON /*_weapon*/, engine::Vec2 _pos, float /*_range*/,
-                             int _dam) {
-    _dis = engine::Vec2::Distance(transform().position().xy(), _pos);
-    if (_dis > kShotReach) return;
-    iHp -= _dam;
-    ShowHpBar();
-    LoadWave();
+void StartTarget::HandleShotLanded(Kinds::WEAPON /*gun*/, engine::Vec2 at, float /*range*/,
+                                   int damage) {
+    if (engine::Vec2::Distance(transform().position().xy(), at) > kShotReach) return;
+    hp_ -= damage;
+    ShowHp();
+    Blow();
 }
 
-void StartTarget::HandleSupportCompleted(Kinds::SUPPORT _support, engine::Vec2 _pos) {
-    switch (_support) {
+void StartTarget::HandleSupportLanded(Kinds::SUPPORT support, engine::Vec2 at) {
+    switch (support) {
         case Kinds::SUPPORT::grenade:
-            _dis = engine::Vec2::Distance(transform().position().xy(), _pos);
-            if (_dis <= kGrenadeReach) LoadWave();
+            if (engine::Vec2::Distance(transform().position().xy(), at) <= kGrenadeReach) Blow();
             break;
         case Kinds::SUPPORT::big_bomb:
-            LoadWave();
+            Blow();
             break;
         case Kinds::SUPPORT::freeze:
         case Kinds::SUPPORT::poison:
@@ -41,17 +42,17 @@ void StartTarget::HandleSupportCompleted(Kinds::SUPPORT _support, engine::Vec2 _
     }
 }
 
-void StartTarget::ShowHpBar() {
-    vHpScale.x = static_cast<float>(iHp) / static_cast<float>(kFullHp);
-    if (engine::GameObject* bar = _tranOfHpBar.Get()) {
-        bar->transform().SetLocalScale({vHpScale.x, vHpScale.y});
+void StartTarget::ShowHp() {
+    if (engine::GameObject* bar = barFill_.Get()) {
+        bar->transform().SetLocalScale(
+            {static_cast<float>(hp_) / static_cast<float>(kFullHp), kBarScale.y});
     }
 }
 
-void StartTarget::LoadWave() {
-    if (LevelDriver* level = LevelDriver::Instance.Get()) level->LoadWave();
-    BattleSounds::PlaySound(BattleSounds::SOUND::sfx_explosion_grenade);
-    if (engine::GameObject* blast = BattlePools::Take(Kinds::POOLING_OBJECT::main_exploison)) {
+void StartTarget::Blow() {
+    if (LevelDriver* level = battle_->level()) level->NextWave();
+    battle_->sounds().Play(BattleSounds::SOUND::sfx_explosion_grenade);
+    if (engine::GameObject* blast = battle_->pools().Take(Kinds::POOLING_OBJECT::main_exploison)) {
         blast->transform().SetPosition(transform().position());
         blast->SetActive(true);
     }

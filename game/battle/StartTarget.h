@@ -1,7 +1,10 @@
 #pragma once
 // The start target on the battlefield: nothing comes until the player's first shot lands on it
 // (within 2 units), a grenade lands near it (within 4) or a big bomb lands anywhere. Then it
-// blows up and the first wave starts; it is hidden for good, so the level starts once.
+// blows up and the first wave starts; it is hidden for good, so the level starts once. A shot's
+// damage shows on the target's bar.
+
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -11,28 +14,37 @@
 
 namespace game {
 
+class BattleContext;
+
 class StartTarget : public engine::Component {
 public:
     static constexpr int kFullHp = 20;
     static constexpr float kShotReach = 2.0f;
     static constexpr float kGrenadeReach = 4.0f;
+    // The bar's fill at full hit points (it shrinks in x).
+    static constexpr engine::Vec2 kBarScale{1.0f, 0.9f};
+
+    // With the fill of its bar.
+    StartTarget(BattleContext& battle, engine::Ref<engine::GameObject> barFill);
 
     void OnEnable() override;
     void OnDisable() override;
 
-    // Handler of the bullet landings.
-    void BeginLevel(Kinds::WEAPON _weapon, engine::Vec2 _pos, float _range, int _dam);
-    // Handler of the support landings.
-    void HandleSupportCompleted(Kinds::SUPPORT _support, engine::Vec2 _pos);
-    // The target's bar shows its hit points left.
-    void ShowHpBar();
-    // The first wave starts; the target blows up and goes.
-    void LoadWave();
+    void HandleShotLanded(Kinds::WEAPON gun, engine::Vec2 at, float range, int damage);
+    void HandleSupportLanded(Kinds::SUPPORT support, engine::Vec2 at);
 
-    int iHp = kFullHp;
-    float _dis = 0.0f;
-    engine::Vec3 vHpScale{1.0f, 0.9f, 1.0f};
-    engine::Ref<engine::GameObject> _tranOfHpBar;  // the bar's fill, scaled in x
+    [[nodiscard]] int hp() const { return hp_; }
+
+private:
+    // The bar shows the hit points left.
+    void ShowHp();
+    // The first wave starts; the target blows up and goes.
+    void Blow();
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    engine::Ref<engine::GameObject> barFill_;
+    int hp_ = kFullHp;
 };
 
 }  // namespace game

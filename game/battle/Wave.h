@@ -12,9 +12,9 @@ namespace game {
 
 // One group of identical zombies.
 struct WaveGroup {
-    const LevelData::Zombie* _ZombieDataConfig = nullptr;  // the kind's entry: its gear chances
-    ZombieData* _ZombieData = nullptr;
-    int iNumber = 0;
+    const LevelData::Zombie* entry = nullptr;  // the kind's entry in the level: its gear
+    ZombieData* record = nullptr;
+    int count = 0;
 };
 
 class Wave {
@@ -24,16 +24,14 @@ public:
     static constexpr int kLateGroupSize = 5;
     static constexpr int kEarlyWaves = 5;
 
-    // Composes wave index `_currentWave` from `_kinds` (drawn anew for every group) and the
-    // level record's entries; the number of waves does not change the composition.
-    void Init(int _currentWave, int _maxWave, const std::vector<ZombieData*>& _kinds,
-              const LevelData& _level);
-    [[nodiscard]] int GetTotalGroupZombie() const {
-        return static_cast<int>(LIST_UNIT_WAVE.size());
-    }
-    [[nodiscard]] int GetTotalZombie() const;
+    // Composes wave index `index` from `kinds` (drawn anew for every group) and the level
+    // record's entries.
+    void Compose(int index, const std::vector<ZombieData*>& kinds, const LevelData& level);
+    [[nodiscard]] const std::vector<WaveGroup>& groups() const { return groups_; }
+    [[nodiscard]] int zombieCount() const;
 
-    std::vector<WaveGroup> LIST_UNIT_WAVE;
+private:
+    std::vector<WaveGroup> groups_;
 };
 
 }  // namespace game

@@ -1,54 +1,48 @@
 #include "game/battle/ZombieSpawner.h"
 
 #include "engine/platform/Log.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/LevelDriver.h"
-#include "game/battle/zombies/Zombie.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
-namespace {
 
-// A hidden copy of a zombie template, or nullptr when the template has no zombie on it.
-Zombie* MakePooledZombie(const std::string& path) {
-    engine::GameObject* copy = MakeParkedCopy(path);
+// ---- one kind's pool --------------------------------------------------------------------------
+
+Zombie* ZombieSpawner::KindPool::MakeZombie(BattleContext& battle, const std::string& path) {
+    engine::GameObject* copy = battle.pools().MakeParkedCopy(path);
     if (!copy) return nullptr;
     Zombie* zombie = copy->GetComponent<Zombie>();
     if (!zombie) engine::Log::Error("pool: the template \"", path, "\" carries no zombie");
     return zombie;
 }
 
-}  // namespace
-
-engine::Ref<ZombieSpawner> ZombieSpawner::Instance;
-
-Zombie* ZombieSpawner::KindPool::GetZombie() {
-    for (int i = 0; i < CountZombie && i < static_cast<int>(LIST.size()); ++i) {
-        Zombie* zombie = LIST[static_cast<std::size_t>(i)].Get();
-        if (zombie && !zombie->ALIVE) return zombie;
+void ZombieSpawner::KindPool::Fill(BattleContext& battle) {
+    for (int i = 0; i < size_; ++i) {
+        if (Zombie* zombie = MakeZombie(battle, templatePath_)) zombies_.emplace_back(zombie);
     }
-    Zombie* zombie = MakePooledZombie(objPrefabZombie);
+}
+
+Zombie* ZombieSpawner::KindPool::Take(BattleContext& battle) {
+    for (int i = 0; i < size_ && i < static_cast<int>(zombies_.size()); ++i) {
+        Zombie* zombie = zombies_[static_cast<std::size_t>(i)].Get();
+        if (zombie && !zombie->alive()) return zombie;
+    }
+    Zombie* zombie = MakeZombie(battle, templatePath_);
     if (!zombie) return nullptr;
-    LIST.emplace_back(zombie);
-    ++CountZombie;
+    zombies_.emplace_back(zombie);
+    ++size_;
     return zombie;
 }
 
-void ZombieSpawner::KindPool::Init() {
-    ZombieSpawner* manager = Instance.Get();
-    const ZombieData* record = manager ? manager->GetZombie(_zombie) : nullptr;
-    objPrefabZombie = record ? record->objPrefab : std::string();
-    for (int i = 0; i < CountZombie; ++i) {
-        if (Zombie* zombie = MakePooledZombie(objPrefabZombie)) LIST.emplace_back(zombie);
-    }
-}
+// ---- the spawner ------------------------------------------------------------------------------
 
-ZombieSpawner::ZombieSpawner(std::vector<ZombieData> zombies)
-    : LIST_ZOMBIE_IN_GAME(std::move(zombies)) {}
-
-void ZombieSpawner::Awake() {
-    if (!Instance) Instance = this;
-    iTotalZombieinGame = static_cast<int>(LIST_ZOMBIE_IN_GAME.size());
+ZombieSpawner::ZombieSpawner(BattleContext& battle, std::vector<ZombieData> records)
+    : battle_(battle.shared_from_this()), records_(std::move(records)) {
+    // The zombies the player's upgrades slow down and soften.
+    for (ZombieData& record : records_)
+        record.BindUpgrades(battle.services().upgrades());
 }
 
 void ZombieSpawner::OnEnable() {
@@ -61,37 +55,42 @@ void ZombieSpawner::OnDisable() {
     EventHub::OnZombieDie.Unsubscribe(this, &ZombieSpawner::HandleZombieDie);
 }
 
-ZombieData* ZombieSpawner::GetZombie(ZOMBIE _zombie) {
-    for (int i = 0; i < iTotalZombieinGame; ++i) {
-        ZombieData& record = LIST_ZOMBIE_IN_GAME[static_cast<std::size_t>(i)];
-        if (record.eZombie == _zombie) return &record;
+ZombieData* ZombieSpawner::Record(ZOMBIE kind) {
+    for (ZombieData& record : records_) {
+        if (record.eZombie == kind) return &record;
     }
     return nullptr;
 }
 
-void ZombieSpawner::InitPool(const std::vector<ZombieData*>& _listOfLevel) {
-    for (const ZombieData* record : _listOfLevel) {
-        KindPool unit;
-        unit._zombie = record->eZombie;
-        LIST_POOL_OF_ZOMBIE.push_back(std::move(unit));
-        LIST_POOL_OF_ZOMBIE.back().Init();
+void ZombieSpawner::FillPools(const std::vector<ZombieData*>& kinds) {
+    for (const ZombieData* record : kinds) {
+        pools_.emplace_back(record->eZombie, record->objPrefab);
+        pools_.back().Fill(*battle_);
     }
 }
 
-Zombie* ZombieSpawner::GetZombieInPool(ZOMBIE _zombie) {
-    for (KindPool& unit : LIST_POOL_OF_ZOMBIE) {
-        if (unit._zombie == _zombie) return unit.GetZombie();
+Zombie* ZombieSpawner::TakeZombie(ZOMBIE kind) {
+    for (KindPool& pool : pools_) {
+        if (pool.kind() == kind) return pool.Take(*battle_);
     }
     return nullptr;
 }
 
-void ZombieSpawner::HandleZombieBorn(Zombie& /*_zombie*/) {}
+void ZombieSpawner::CountOut() {
+    --leftInWave_;
+    if (leftInWave_ > 0) return;
+    if (LevelDriver* level = battle_->level()) level->NextWave();
+}
 
-void ZombieSpawner::HandleZombieDie(Zombie& /*_zombie*/) {
-    --iTotalZombieInWave;
-    if (iTotalZombieInWave <= 0) {
-        if (LevelDriver* level = LevelDriver::Instance.Get()) level->LoadWave();
+void ZombieSpawner::HandleZombieBorn(Zombie& zombie) {
+    for (const engine::Ref<Zombie>& known : arrivals_) {
+        if (known.Get() == &zombie) return;
     }
+    arrivals_.emplace_back(&zombie);
+}
+
+void ZombieSpawner::HandleZombieDie(Zombie& /*zombie*/) {
+    CountOut();
 }
 
 }  // namespace game

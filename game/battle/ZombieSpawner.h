@@ -1,8 +1,13 @@
 #pragma once
-// The zombie spawner: the catalogue of zombie records, one pool of ten zombies per kind of the
-// level, and the count of the current wave's zombies not yet killed. When that count falls to
-// 0 the level's wave routine runs again: the next wave, or the victory.
+// The zombie spawner: the battle's copy of the zombie records, one pool of ten zombies per kind
+// of the level, the count of the wave in progress, and the zombies in the order they first came.
+// The count is the zombies of the wave not yet killed: the level driver sets it as a wave
+// begins and when the boss joins; when it falls to 0 the level's wave routine runs again (the
+// next wave, or the victory). A zombie that never came (its template is missing) counts as
+// killed.
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,46 +17,73 @@
 
 namespace game {
 
+class BattleContext;
+
 class ZombieSpawner : public engine::Component {
 public:
     using ZOMBIE = Kinds::ZOMBIE;
 
     // The pool of one kind.
-    struct KindPool {
-        // The first zombie that is not ALIVE; a new one when all ten (or more) are out.
-        [[nodiscard]] Zombie* GetZombie();
-        // Makes CountZombie copies of the kind's template, hidden at (100, 100).
-        void Init();
+    class KindPool {
+    public:
+        static constexpr int kFirstSize = 10;
 
-        ZOMBIE _zombie = ZOMBIE::zombie_1;
-        std::string objPrefabZombie;
-        std::vector<engine::Ref<Zombie>> LIST;
-        int CountZombie = 10;
+        KindPool(ZOMBIE kind, std::string templatePath)
+            : kind_(kind), templatePath_(std::move(templatePath)) {}
+
+        // Makes the first copies of the kind's template, hidden at (100, 100).
+        void Fill(BattleContext& battle);
+        // The first zombie that is not alive; a new one when all are out.
+        [[nodiscard]] Zombie* Take(BattleContext& battle);
+
+        [[nodiscard]] ZOMBIE kind() const { return kind_; }
+        [[nodiscard]] const std::vector<engine::Ref<Zombie>>& zombies() const { return zombies_; }
+        // How many it has made.
+        [[nodiscard]] int size() const { return size_; }
+
+    private:
+        [[nodiscard]] static Zombie* MakeZombie(BattleContext& battle, const std::string& path);
+
+    private:
+        ZOMBIE kind_;
+        std::string templatePath_;
+        std::vector<engine::Ref<Zombie>> zombies_;
+        int size_ = kFirstSize;
     };
 
-    explicit ZombieSpawner(std::vector<ZombieData> zombies);
+    ZombieSpawner(BattleContext& battle, std::vector<ZombieData> records);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // The record of that kind among the first iTotalZombieinGame records, or nullptr.
-    [[nodiscard]] ZombieData* GetZombie(ZOMBIE _zombie);
+    // The battle's record of that kind, or nullptr.
+    [[nodiscard]] ZombieData* Record(ZOMBIE kind);
+    [[nodiscard]] std::vector<ZombieData>& records() { return records_; }
     // One pool per record of the list, in order (a kind listed twice gets two pools).
-    void InitPool(const std::vector<ZombieData*>& _listOfLevel);
+    void FillPools(const std::vector<ZombieData*>& kinds);
     // A free zombie from the first pool of that kind, or nullptr when no pool has it.
-    [[nodiscard]] Zombie* GetZombieInPool(ZOMBIE _zombie);
+    [[nodiscard]] Zombie* TakeZombie(ZOMBIE kind);
+    [[nodiscard]] const std::vector<KindPool>& pools() const { return pools_; }
 
-    void HandleZombieBorn(Zombie& _zombie);
-    // The wave's count goes down by one; at 0 or below the wave routine starts again.
-    void HandleZombieDie(Zombie& _zombie);
+    // The wave's count: a wave of `zombies` begins; one more joins it; one is killed (or never
+    // came), and at 0 or below the wave routine starts again.
+    void BeginWave(int zombies) { leftInWave_ = zombies; }
+    void CountIn() { ++leftInWave_; }
+    void CountOut();
+    [[nodiscard]] int zombiesLeftInWave() const { return leftInWave_; }
+    // Every zombie released so far, in the order it first came (a pooled zombie that comes
+    // again keeps its place).
+    [[nodiscard]] const std::vector<engine::Ref<Zombie>>& arrivals() const { return arrivals_; }
 
-    static engine::Ref<ZombieSpawner> Instance;
+    void HandleZombieBorn(Zombie& zombie);
+    void HandleZombieDie(Zombie& zombie);
 
-    int iTotalZombieinGame = 0;
-    std::vector<ZombieData> LIST_ZOMBIE_IN_GAME;
-    int iTotalZombieInWave = 0;
-    std::vector<KindPool> LIST_POOL_OF_ZOMBIE;
+private:
+    std::shared_ptr<BattleContext> battle_;
+    std::vector<ZombieData> records_;
+    std::vector<KindPool> pools_;
+    int leftInWave_ = 0;
+    std::vector<engine::Ref<Zombie>> arrivals_;
 };
 
 }  // namespace game

@@ -1,50 +1,58 @@
 #include "game/catalogue/ArmoryCatalogue.h"
 
-#include "game/catalogue/PersistentInstance.h"
-#include "game/progress/PlayerProgress.h"
-
 namespace game {
 
-engine::Ref<ArmoryCatalogue> ArmoryCatalogue::Instance;
-
 ArmoryCatalogue::ArmoryCatalogue(std::vector<GunData> guns, std::vector<DefenseData> defenses,
-                                 std::vector<SupportData> supports)
+                                 std::vector<SupportData> supports, const PriceUnitConfig& prices,
+                                 const UpgradeCatalogue& upgrades)
     : LIST_WEAPON(std::move(guns)),
       LIST_DEFENSE(std::move(defenses)),
-      LIST_SUPPORT(std::move(supports)) {}
-
-void ArmoryCatalogue::Awake() {
-    TakePersistentInstance(Instance, *this);
-}
-
-void ArmoryCatalogue::Init() {
-    LIST_EQUIPED_WEAPON.clear();
+      LIST_SUPPORT(std::move(supports)),
+      prices_(prices) {
     for (GunData& gun : LIST_WEAPON)
-        gun.Init();
+        gun.BindUpgrades(upgrades);
     for (DefenseData& defense : LIST_DEFENSE)
-        defense.Init();
+        defense.BindUpgrades(upgrades);
     for (SupportData& support : LIST_SUPPORT)
-        support.Init();
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) manager->SaveDataPlayer();
+        support.BindUpgrades(upgrades);
 }
 
-GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON _weapon) {
+void ArmoryCatalogue::Bind(std::vector<std::shared_ptr<GunData::Saved>>& guns,
+                           std::vector<std::shared_ptr<DefenseData::Saved>>& defenses,
+                           std::vector<std::shared_ptr<SupportData::Saved>>& supports) {
+    for (GunData& gun : LIST_WEAPON)
+        gun.Bind(guns);
+    for (DefenseData& defense : LIST_DEFENSE)
+        defense.Bind(defenses, prices_);
+    for (SupportData& support : LIST_SUPPORT)
+        support.Bind(supports);
+    ListEquippedGuns();
+}
+
+void ArmoryCatalogue::ListEquippedGuns() {
+    equippedGuns.clear();
     for (GunData& gun : LIST_WEAPON) {
-        if (gun.DATA().eWeapon == _weapon) return &gun;
+        if (gun.State().bEquipped) equippedGuns.push_back(&gun);
+    }
+}
+
+GunData* ArmoryCatalogue::GetWeapon(Kinds::WEAPON kind) {
+    for (GunData& gun : LIST_WEAPON) {
+        if (gun.State().eWeapon == kind) return &gun;
     }
     return nullptr;
 }
 
-DefenseData* ArmoryCatalogue::GetDefense(Kinds::DEFENSE _defense) {
+DefenseData* ArmoryCatalogue::GetDefense(Kinds::DEFENSE kind) {
     for (DefenseData& defense : LIST_DEFENSE) {
-        if (defense.DATA().eDefense == _defense) return &defense;
+        if (defense.State().eDefense == kind) return &defense;
     }
     return nullptr;
 }
 
-SupportData* ArmoryCatalogue::GetSupport(Kinds::SUPPORT _support) {
+SupportData* ArmoryCatalogue::GetSupport(Kinds::SUPPORT kind) {
     for (SupportData& support : LIST_SUPPORT) {
-        if (support.DATA()._support == _support) return &support;
+        if (support.State().eSupport == kind) return &support;
     }
     return nullptr;
 }

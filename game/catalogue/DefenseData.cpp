@@ -2,8 +2,6 @@
 
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -34,12 +32,12 @@ std::optional<Growth> GrowthOf(Kinds::DEFENSE defense) {
 
 }  // namespace
 
-DefenseData::Saved& DefenseData::DATA() {
-    return LiveState(m_Data, ORIGINAL_DATA);
+DefenseData::Saved& DefenseData::State() {
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
-const DefenseData::Saved& DefenseData::DATA() const {
-    return m_Data ? *m_Data : ORIGINAL_DATA;
+const DefenseData::Saved& DefenseData::State() const {
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 std::optional<Kinds::REWARD> DefenseData::UnlockReward(DEFENSE defense) {
@@ -54,44 +52,32 @@ std::optional<Kinds::REWARD> DefenseData::UnlockReward(DEFENSE defense) {
     return std::nullopt;
 }
 
-void DefenseData::SetbUNLOCKED(bool value) {
-    Saved& data = DATA();
-    if (!data.bUnlocked && value) {
-        PlayerProgress* manager = PlayerProgress::Instance.Get();
-        if (manager && manager->LINKS.showReward) {
-            std::optional<Kinds::REWARD> reward = UnlockReward(data.eDefense);
-            manager->LINKS.showReward(reward ? manager->GetReward(*reward) : nullptr);
-        }
-    }
-    data.bUnlocked = value;
+bool DefenseData::Unlock() {
+    return UnlockRecord(*this);
 }
 
-int DefenseData::GetDefense(ITEM_LEVEL _level) const {
-    std::optional<Growth> growth = GrowthOf(DATA().eDefense);
+int DefenseData::GetDefense(ITEM_LEVEL level) const {
+    std::optional<Growth> growth = GrowthOf(State().eDefense);
     if (!growth) return 0;
-    float value = Single(iBaseDefense + growth->perLevel * EnumValue(_level));
-    if (UpgradeCatalogue::IsOn(growth->by15)) value *= kDefense15;
-    if (UpgradeCatalogue::IsOn(growth->by25)) value *= kDefense25;
+    float value = Single(iBaseDefense + growth->perLevel * EnumValue(level));
+    if (upgrades_.IsOn(growth->by15)) value *= kDefense15;
+    if (upgrades_.IsOn(growth->by25)) value *= kDefense25;
     return TruncateToInt(value);
 }
 
-int DefenseData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
-    if (_level == ITEM_LEVEL::level_7) return 0;
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    float unit = manager ? manager->PRICE_CONFIG.fUnitPriceGem_Defense : 0.0f;
-    return TruncateToInt(unit * Single(GetDefense(_level)));
+int DefenseData::GetPriceToUpgrade(ITEM_LEVEL level) const {
+    if (level == ITEM_LEVEL::level_7) return 0;
+    float unit = prices_ ? prices_->fUnitPriceGem_Defense : 0.0f;
+    return TruncateToInt(unit * Single(GetDefense(level)));
 }
 
-void DefenseData::CheckUnlockWithLevel() {
-    UnlockByLevel(*this);
+bool DefenseData::UnlockWithLevels(int levelsWon) {
+    return UnlockRecordWithLevels(*this, levelsWon);
 }
 
-void DefenseData::Init() {
-    auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_DEFENSE, fresh, &Saved::eDefense);
-    }
-    m_Data = fresh;
+void DefenseData::Bind(std::vector<std::shared_ptr<Saved>>& saved, const PriceUnitConfig& prices) {
+    state_ = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eDefense);
+    prices_ = &prices;
 }
 
 }  // namespace game

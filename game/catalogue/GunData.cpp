@@ -1,13 +1,8 @@
 #include "game/catalogue/GunData.h"
 
-#include <algorithm>
-
 #include "engine/platform/Log.h"
-#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -23,7 +18,7 @@ GunData::Saved FreshState(const GunData::Saved& original) {
     fresh.eWeapon = original.eWeapon;
     fresh.eLevel = original.eLevel;
     fresh.bUnlocked = original.bUnlocked;
-    fresh.bEquiped = original.bEquiped;
+    fresh.bEquipped = original.bEquipped;
     fresh.iCurrentAmmo = original.iCurrentAmmo;
     fresh.bIsDefaultGun = original.bIsDefaultGun;
     return fresh;
@@ -31,12 +26,12 @@ GunData::Saved FreshState(const GunData::Saved& original) {
 
 }  // namespace
 
-GunData::Saved& GunData::DATA() {
-    return LiveState(m_data, FreshState(ORIGINAL_DATA));
+GunData::Saved& GunData::State() {
+    return LiveState(state_, FreshState(ORIGINAL_DATA));
 }
 
-const GunData::Saved& GunData::DATA() const {
-    return m_data ? *m_data : ORIGINAL_DATA;
+const GunData::Saved& GunData::State() const {
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
 Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
@@ -66,52 +61,33 @@ Kinds::REWARD GunData::UnlockReward(WEAPON weapon) {
     return R::unlock_gun_glock;
 }
 
-void GunData::SetbUNLOCKED(bool value) {
-    Saved& data = DATA();
-    if (!data.bUnlocked && value) {
-        if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-            if (manager->LINKS.showReward) {
-                manager->LINKS.showReward(manager->GetReward(UnlockReward(data.eWeapon)));
-            }
-        }
-    }
-    data.bUnlocked = value;
+bool GunData::Unlock() {
+    return UnlockRecord(*this);
 }
 
-int GunData::GetDamage(ITEM_LEVEL _level) const {
-    auto index = static_cast<std::size_t>(EnumValue(_level));
+int GunData::GetDamage(ITEM_LEVEL level) const {
+    auto index = static_cast<std::size_t>(EnumValue(level));
     int d = index < LIST_DAMAGE.size() ? LIST_DAMAGE[index] : 0;
-    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
-    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage_10)) {
+    if (upgrades_.IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
+    if (upgrades_.IsOn(UPGRADE::weapon_damage_10)) {
         d = TruncateToInt(Single(d) * kDamage10);
     }
     engine::Log::Info("DAMAGE: ", d);
     return d;
 }
 
-int GunData::GetPriceToUpgrade(ITEM_LEVEL _level) const {
-    if (_level == ITEM_LEVEL::level_7) return 0;
-    auto index = static_cast<std::size_t>(EnumValue(_level));
+int GunData::GetPriceToUpgrade(ITEM_LEVEL level) const {
+    if (level == ITEM_LEVEL::level_7) return 0;
+    auto index = static_cast<std::size_t>(EnumValue(level));
     return index < LIST_UPGRADE_PRICE.size() ? LIST_UPGRADE_PRICE[index] : 0;
 }
 
-void GunData::CheckUnlockWithLevel() {
-    UnlockByLevel(*this);
+bool GunData::UnlockWithLevels(int levelsWon) {
+    return UnlockRecordWithLevels(*this, levelsWon);
 }
 
-void GunData::Init() {
-    auto fresh = std::make_shared<Saved>(FreshState(ORIGINAL_DATA));
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_WEAPON, fresh, &Saved::eWeapon);
-    }
-    m_data = fresh;
-    if (!m_data->bEquiped) return;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
-        if (std::find(equipped.begin(), equipped.end(), this) == equipped.end()) {
-            equipped.push_back(this);
-        }
-    }
+void GunData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
+    state_ = BindState(saved, std::make_shared<Saved>(FreshState(ORIGINAL_DATA)), &Saved::eWeapon);
 }
 
 }  // namespace game

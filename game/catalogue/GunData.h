@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -23,38 +24,42 @@ public:
         WEAPON eWeapon = WEAPON::colt_python;
         ITEM_LEVEL eLevel = ITEM_LEVEL::level_1;
         bool bUnlocked = false;
-        bool bEquiped = false;
+        bool bEquipped = false;
         int iCurrentAmmo = 0;
         // Stored and loaded, never written by the game; the battle's reload reads it.
-        int iCurrentAmmoInMagazin = 0;
+        int iCurrentAmmoInMagazine = 0;
         // The starting gun: its ammunition is never shown and never sold.
         bool bIsDefaultGun = false;
 
         bool operator==(const Saved&) const = default;
     };
 
-    // The live state (bound by Init). Before binding it is a fresh copy of ORIGINAL_DATA.
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
-    [[nodiscard]] const std::shared_ptr<Saved>& SharedDATA() const { return m_data; }
+    // The live state (bound by Bind). Before binding it is a fresh copy of ORIGINAL_DATA.
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
 
-    [[nodiscard]] bool bUNLOCKED() const { return DATA().bUnlocked; }
-    // Unlocking a locked gun first shows its unlock reward; the caller saves.
-    void SetbUNLOCKED(bool value);
+    [[nodiscard]] bool IsUnlocked() const { return State().bUnlocked; }
+    // Unlocks the gun; true when it was locked. The caller above shows its unlock reward and
+    // says the progress changed.
+    bool Unlock();
 
-    // Damage of one shot at `_level`, damage upgrades included.
-    [[nodiscard]] int GetDamage(ITEM_LEVEL _level) const;
-    // Gems to raise the gun from `_level` to the next level; 0 at the top level.
-    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL _level) const;
-    // Unlocks the gun (and saves) once the player has completed enough levels.
-    void CheckUnlockWithLevel();
-    // Binds the record to its saved state; only ArmoryCatalogue::Init calls it.
-    void Init();
+    // Damage of one shot at `level`, damage upgrades included.
+    [[nodiscard]] int GetDamage(ITEM_LEVEL level) const;
+    // Gems to raise the gun from `level` to the next level; 0 at the top level.
+    [[nodiscard]] int GetPriceToUpgrade(ITEM_LEVEL level) const;
+    // Unlocks a locked gun that is not sold for gems only, once `levelsWon` levels have been
+    // completed; true when it unlocked now (the caller shows its reward and saves).
+    bool UnlockWithLevels(int levelsWon);
+    // Binds the record to its entry of the player's saved guns (see RecordState.h); only the
+    // catalogue's Bind calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved);
+    // Ties the damage to the run's upgrades (see UpgradeBinding); the catalogue does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
 
     // The unlock reward announced when this gun kind is unlocked.
     [[nodiscard]] static Kinds::REWARD UnlockReward(WEAPON weapon);
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strNAME;
@@ -65,7 +70,7 @@ public:
     std::string sprBullet;
     engine::Vec2 vScaleOfBullet{1.0f, 1.0f};
     float fRangeOfBullet = 0.0f;
-    float fTimeloadOrBullet = 0.0f;
+    float fTimeloadOfBullet = 0.0f;
     std::vector<int> LIST_DAMAGE;  // by ITEM_LEVEL, 7 entries
     int iBulletInEachGroup = 1;
     int iMaxAmmo = 0;
@@ -78,7 +83,8 @@ public:
     std::vector<int> LIST_UPGRADE_PRICE;  // from level_1 .. level_6 to the next level
 
 private:
-    std::shared_ptr<Saved> m_data;
+    std::shared_ptr<Saved> state_;
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ struct InfoGame {
     std::string strEmailUser;  // no part of the game reads it
     std::string strNet1_IdPublisher;
     std::string strNet1_Id_Banner;
-    std::string strNet1_Id_Interstitital;
+    std::string strNet1_Id_Interstitial;
     std::string strNet1_Id_VideoReward;
     std::string strTestDevicesId;
     std::string strNet2_Id;

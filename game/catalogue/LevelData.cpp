@@ -26,9 +26,9 @@ bool LevelData::Zombie::IsShield() const {
     return Roll(eShield, fPercent_HasShield);
 }
 
-const LevelData::Zombie* LevelData::GetZombie(Kinds::ZOMBIE _zombie) const {
+const LevelData::Zombie* LevelData::GetZombie(Kinds::ZOMBIE zombie) const {
     for (const Zombie& entry : LIST_ZOMBIE_IN_LEVEL) {
-        if (entry.ZOMBIE == _zombie) return &entry;
+        if (entry.ZOMBIE == zombie) return &entry;
     }
     return nullptr;
 }

@@ -28,8 +28,9 @@ public:
     };
 
     // The first entry of that kind, or nullptr.
-    [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE _zombie) const;
+    [[nodiscard]] const Zombie* GetZombie(Kinds::ZOMBIE zombie) const;
 
+public:
     std::string sprBackgroundFrame;  // sprite names
     std::string sprBackground;
     int iTotalWave = 0;

@@ -1,12 +1,10 @@
 #pragma once
 // What the gun, defence, support and upgrade records share about their saved state: the live
-// state before binding, binding to the player's saved entry, and unlocking by level.
+// state before binding, binding to the player's saved entry, and unlocking.
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
@@ -30,15 +28,21 @@ std::shared_ptr<State> BindState(std::vector<std::shared_ptr<State>>& saved,
     return fresh;
 }
 
-// A locked record that is not sold for gems only unlocks (showing its reward) and saves once
-// the player has completed enough levels.
+// Unlocks the record; true when it was locked.
 template <class Record>
-void UnlockByLevel(Record& record) {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager || record.bUNLOCKED() || record.bIsOnlyCoinUnlock) return;
-    if (manager->THE_DATA_PLAYER().GetTotalPlayerLevel() < record.iLevelToUnlock) return;
-    record.SetbUNLOCKED(true);
-    manager->SaveDataPlayer();
+bool UnlockRecord(Record& record) {
+    if (record.IsUnlocked()) return false;
+    record.State().bUnlocked = true;
+    return true;
+}
+
+// A locked record that is not sold for gems only unlocks once the player has completed
+// enough levels; true when it unlocked now.
+template <class Record>
+bool UnlockRecordWithLevels(Record& record, int levelsWon) {
+    if (record.IsUnlocked() || record.bIsOnlyCoinUnlock || levelsWon < record.iLevelToUnlock)
+        return false;
+    return UnlockRecord(record);
 }
 
 }  // namespace game

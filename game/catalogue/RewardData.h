@@ -1,7 +1,8 @@
 #pragma once
-// Anything the game hands out: video gifts, unlocks, victory gems and the check-in days, with
-// the code that pays it into the player data.
+// Anything the game hands out: video gifts, unlocks, victory gems and the check-in days. What
+// taking one pays into the player's record is RewardPayment's (game/progress).
 
+#include <optional>
 #include <string>
 
 #include "game/foundation/Kinds.h"
@@ -13,20 +14,15 @@ public:
     // The fewest gems a victory pays, however little of the defence line is left.
     static constexpr int kMinimumVictoryGem = 10;
 
-    // Pays the reward into the player data and saves (the reward popup calls it when the
-    // player takes the reward).
-    void GetReward() const;
-    // The same, with a victory reward worth `victoryGem` before any doubling: the reward popup
-    // counts the gems while the battle still stands and pays them whenever the player takes
-    // them. Other rewards pay as above.
-    void GetReward(int victoryGem) const;
     // One of the three victory rewards, whose gems follow the defence line.
     [[nodiscard]] bool IsVictoryReward() const;
-    // The gems this victory reward is worth in the battle that has just ended.
-    [[nodiscard]] int GetVictoryGem() const;
-    // The same for a defence line of which `defenseShare` (0..1) is left.
-    [[nodiscard]] int GetVictoryGem(float defenseShare) const;
+    // Whether taking it pays anything: an unlock's reward is the unlock itself.
+    [[nodiscard]] bool Pays() const;
+    // The gems this victory reward is worth with `defenseShare` (0..1) of the defence line
+    // left; with no line standing (nothing), the minimum, and the log says so.
+    [[nodiscard]] int GetVictoryGem(std::optional<float> defenseShare) const;
 
+public:
     Kinds::REWARD eReward = Kinds::REWARD::ads_free_gem;
     std::string sprIcon;
     // Gems, items, or the base amount of a victory reward.

@@ -13,7 +13,7 @@ struct ShopData {
     std::string strIdOfStore;  // the store's product identifier
     float fPriceDollar = 0.0f;
     int iValueToAdd = 0;   // gems the pack adds
-    int iPrecentSale = 0;  // discount percentage shown
+    int iPercentSale = 0;  // discount percentage shown
 };
 
 }  // namespace game

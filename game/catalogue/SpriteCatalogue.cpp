@@ -4,8 +4,6 @@
 
 namespace game {
 
-engine::Ref<SpriteCatalogue> SpriteCatalogue::Instance;
-
 using Items = SpriteCatalogue::ItemsForZombie;
 
 const Items::HatItemForZombie* Items::GetHat(Kinds::HAT_OF_ZOMBIE hat) const {
@@ -23,13 +21,9 @@ const Items::ShieldItemForZombie* Items::GetShield(Kinds::SHIELD_OF_ZOMBIE shiel
 SpriteCatalogue::SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSupport> supports)
     : ITEM_FOR_ZOMBIE(std::move(items)), SPRITE_OF_SUPPORT(std::move(supports)) {}
 
-void SpriteCatalogue::Awake() {
-    if (!Instance) Instance = this;
-}
-
 const SpriteCatalogue::SpriteOfSupport* SpriteCatalogue::GetSpriteOfSupport(
-    Kinds::SUPPORT _support) const {
-    return FirstWith(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, _support);
+    Kinds::SUPPORT support) const {
+    return FirstWith(SPRITE_OF_SUPPORT, &SpriteOfSupport::eSupport, support);
 }
 
 }  // namespace game

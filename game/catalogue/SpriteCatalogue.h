@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -38,18 +37,15 @@ public:
 
     struct SpriteOfSupport {
         Kinds::SUPPORT eSupport = Kinds::SUPPORT::grenade;
-        std::string spriSprite;
+        std::string sprSprite;
     };
 
     SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSupport> supports);
 
-    void Awake() override;
-
     // The first entry of that kind, or nullptr.
-    [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT _support) const;
+    [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT support) const;
 
-    static engine::Ref<SpriteCatalogue> Instance;
-
+public:
     ItemsForZombie ITEM_FOR_ZOMBIE;
     std::vector<SpriteOfSupport> SPRITE_OF_SUPPORT;
 };

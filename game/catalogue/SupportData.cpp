@@ -2,46 +2,40 @@
 
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
 
 using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
-float Raised(float value, UPGRADE upgrade, float factor) {
-    return UpgradeCatalogue::IsOn(upgrade) ? value * factor : value;
+float Raised(const UpgradeBinding& upgrades, float value, UPGRADE upgrade, float factor) {
+    return upgrades.IsOn(upgrade) ? value * factor : value;
 }
 
-int Raised(int value, UPGRADE upgrade, float factor) {
-    return UpgradeCatalogue::IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
+int Raised(const UpgradeBinding& upgrades, int value, UPGRADE upgrade, float factor) {
+    return upgrades.IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
 }
 
 }  // namespace
 
-SupportData::Saved& SupportData::DATA() {
-    return LiveState(m_data, ORIGINAL_DATA);
+SupportData::Saved& SupportData::State() {
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
-const SupportData::Saved& SupportData::DATA() const {
-    return m_data ? *m_data : ORIGINAL_DATA;
+const SupportData::Saved& SupportData::State() const {
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
-void SupportData::Init() {
-    auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        fresh = BindState(manager->THE_DATA_PLAYER().LIST_SUPPORT, fresh, &Saved::_support);
-    }
-    m_data = fresh;
+void SupportData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
+    state_ = BindState(saved, std::make_shared<Saved>(ORIGINAL_DATA), &Saved::eSupport);
 }
 
 float SupportData::GetTime() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::freeze:
-            return Raised(fEffectTime, UPGRADE::freeze_time50, 1.5f);
+            return Raised(upgrades_, fEffectTime, UPGRADE::freeze_time50, 1.5f);
         case SUPPORT::poison:
-            return Raised(fEffectTime, UPGRADE::poision_time25, 1.25f);
+            return Raised(upgrades_, fEffectTime, UPGRADE::poision_time25, 1.25f);
         case SUPPORT::grenade:
         case SUPPORT::big_bomb:
             break;
@@ -50,13 +44,13 @@ float SupportData::GetTime() const {
 }
 
 float SupportData::GetRange() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::grenade:
-            return Raised(fRange, UPGRADE::grenade_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::grenade_range25, 1.25f);
         case SUPPORT::freeze:
-            return Raised(fRange, UPGRADE::freeze_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::freeze_range25, 1.25f);
         case SUPPORT::poison:
-            return Raised(fRange, UPGRADE::posion_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::posion_range25, 1.25f);
         case SUPPORT::big_bomb:
             break;
     }
@@ -64,13 +58,13 @@ float SupportData::GetRange() const {
 }
 
 int SupportData::GetDamage() const {
-    switch (DATA()._support) {
+    switch (State().eSupport) {
         case SUPPORT::grenade:
-            return Raised(iDamage, UPGRADE::grenade_damage25, 1.25f);
+            return Raised(upgrades_, iDamage, UPGRADE::grenade_damage25, 1.25f);
         case SUPPORT::poison:
-            return Raised(iDamage, UPGRADE::posion_damage50, 1.5f);
+            return Raised(upgrades_, iDamage, UPGRADE::posion_damage50, 1.5f);
         case SUPPORT::big_bomb:
-            return Raised(iDamage, UPGRADE::bigbom_damage25, 1.25f);
+            return Raised(upgrades_, iDamage, UPGRADE::bigbom_damage25, 1.25f);
         case SUPPORT::freeze:
             break;
     }

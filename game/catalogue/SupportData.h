@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -14,22 +16,27 @@ public:
     using SUPPORT = Kinds::SUPPORT;
 
     struct Saved {
-        SUPPORT _support = SUPPORT::grenade;
+        SUPPORT eSupport = SUPPORT::grenade;
         int iCurrentValue = 0;  // number held
 
         bool operator==(const Saved&) const = default;
     };
 
-    [[nodiscard]] Saved& DATA();
-    [[nodiscard]] const Saved& DATA() const;
-    void SetDATA(std::shared_ptr<Saved> data) { m_data = std::move(data); }
+    // The live state (bound by Bind). Before binding it is a fresh copy of ORIGINAL_DATA.
+    [[nodiscard]] Saved& State();
+    [[nodiscard]] const Saved& State() const;
 
-    void Init();
+    // Binds the record to its entry of the player's saved supports; only the catalogue's Bind
+    // calls it.
+    void Bind(std::vector<std::shared_ptr<Saved>>& saved);
+    // Ties the effects to the run's upgrades (see UpgradeBinding); the catalogue does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
     // Effect time, range and damage with the matching upgrades switched on.
     [[nodiscard]] float GetTime() const;
     [[nodiscard]] float GetRange() const;
     [[nodiscard]] int GetDamage() const;
 
+public:
     // Designer part, in declaration order.
     Saved ORIGINAL_DATA;
     std::string strName;
@@ -42,7 +49,8 @@ public:
     int iDamage = 0;
 
 private:
-    std::shared_ptr<Saved> m_data;
+    std::shared_ptr<Saved> state_;
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

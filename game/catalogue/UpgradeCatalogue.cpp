@@ -2,40 +2,34 @@
 
 namespace game {
 
-engine::Ref<UpgradeCatalogue> UpgradeCatalogue::Instance;
-
 UpgradeCatalogue::UpgradeCatalogue(std::vector<UpgradeData> upgrades)
     : LIST_UPGRADE_IN_GAME(std::move(upgrades)) {}
 
-void UpgradeCatalogue::Awake() {
-    if (!Instance) Instance = this;
-}
-
-UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade) {
+UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE kind) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
-        if (upgrade.DATA().eUpgrade == _upgrade) return &upgrade;
+        if (upgrade.State().eUpgrade == kind) return &upgrade;
     }
     return nullptr;
 }
 
-void UpgradeCatalogue::Init() {
+void UpgradeCatalogue::Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME)
-        upgrade.Init();
+        upgrade.Bind(saved);
 }
 
-int UpgradeCatalogue::GetTotalStarEquied() const {
+int UpgradeCatalogue::GetTotalStarEquipped() const {
     int stars = 0;
     for (const UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
-        if (upgrade.bEQUIPED()) stars += upgrade.iStar;
+        if (upgrade.IsOn()) stars += upgrade.iStar;
     }
     return stars;
 }
 
-bool UpgradeCatalogue::IsOn(Kinds::KIND_OF_UPGRADE upgrade) {
-    UpgradeCatalogue* catalogue = Instance.Get();
-    if (!catalogue) return false;
-    const UpgradeData* record = catalogue->GetUpgrade(upgrade);
-    return record && record->bEQUIPED();
+bool UpgradeCatalogue::IsOn(Kinds::KIND_OF_UPGRADE upgrade) const {
+    for (const UpgradeData& record : LIST_UPGRADE_IN_GAME) {
+        if (record.State().eUpgrade == upgrade) return record.IsOn();
+    }
+    return false;
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #pragma once
-// The catalogue of passive upgrades. It takes Instance when it is created if none is set; it
-// does not keep itself across scene loads, so it sits on an object that every scene reaches
-// (the game's persistent manager object).
+// The catalogue of passive upgrades, kept for the run on the managers' object. Once the
+// player's record is read, it binds every upgrade's switch to its saved entry.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/catalogue/UpgradeData.h"
 
 namespace game {
@@ -15,19 +14,16 @@ class UpgradeCatalogue : public engine::Component {
 public:
     explicit UpgradeCatalogue(std::vector<UpgradeData> upgrades);
 
-    void Awake() override;
-
-    [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE _upgrade);
-    // Binds every record in order; it does not save.
-    void Init();
+    [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE kind);
+    // Binds every record in order to the player's saved upgrades.
+    void Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved);
     // Stars spent on the upgrades that are switched on.
-    [[nodiscard]] int GetTotalStarEquied() const;
+    [[nodiscard]] int GetTotalStarEquipped() const;
 
-    // Whether the upgrade is switched on, false when no upgrade catalogue is running.
-    [[nodiscard]] static bool IsOn(Kinds::KIND_OF_UPGRADE upgrade);
+    // Whether the upgrade is switched on.
+    [[nodiscard]] bool IsOn(Kinds::KIND_OF_UPGRADE upgrade) const;
 
-    static engine::Ref<UpgradeCatalogue> Instance;
-
+public:
     std::vector<UpgradeData> LIST_UPGRADE_IN_GAME;
 };
 

@@ -1,43 +1,31 @@
 #include "game/catalogue/UpgradeData.h"
 
 #include "game/catalogue/RecordState.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
-namespace {
 
-UpgradeData::Saved* SavedEntry(Kinds::KIND_OF_UPGRADE upgrade) {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? manager->THE_DATA_PLAYER().GetUpgrade(upgrade) : nullptr;
+UpgradeData::Saved& UpgradeData::State() {
+    return LiveState(state_, ORIGINAL_DATA);
 }
 
-}  // namespace
-
-UpgradeData::Saved& UpgradeData::DATA() {
-    return LiveState(m_Data, ORIGINAL_DATA);
+const UpgradeData::Saved& UpgradeData::State() const {
+    return state_ ? *state_ : ORIGINAL_DATA;
 }
 
-const UpgradeData::Saved& UpgradeData::DATA() const {
-    return m_Data ? *m_Data : ORIGINAL_DATA;
+bool UpgradeData::IsOn() const {
+    return saved_ && saved_->bEquipped;
 }
 
-bool UpgradeData::bEQUIPED() const {
-    const Saved* saved = SavedEntry(DATA().eUpgrade);
-    return saved && saved->bEquiped;
+void UpgradeData::SetOn(bool value) {
+    if (saved_) saved_->bEquipped = value;
 }
 
-void UpgradeData::SetbEQUIPED(bool value) {
-    if (Saved* saved = SavedEntry(DATA().eUpgrade)) saved->bEquiped = value;
-}
-
-void UpgradeData::Init() {
+void UpgradeData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
     auto fresh = std::make_shared<Saved>(ORIGINAL_DATA);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        auto bound = BindState(manager->THE_DATA_PLAYER().LIST_UPGRADE, fresh, &Saved::eUpgrade);
-        // The record keeps its own state object and takes only the saved switch.
-        fresh->bEquiped = bound->bEquiped;
-    }
-    m_Data = fresh;
+    saved_ = BindState(saved, fresh, &Saved::eUpgrade);
+    // The record keeps its own state object and takes only the saved switch.
+    fresh->bEquipped = saved_->bEquipped;
+    state_ = fresh;
 }
 
 }  // namespace game

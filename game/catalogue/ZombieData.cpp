@@ -1,8 +1,6 @@
 #include "game/catalogue/ZombieData.h"
 
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -10,17 +8,9 @@ namespace {
 using DIFFICUFT = Kinds::DIFFICUFT;
 using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
-// The difficulty being played; nothing when no player data is loaded.
-std::optional<DIFFICUFT> CurrentDifficulty() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager) return std::nullopt;
-    return manager->THE_DATA_PLAYER().CURRENT_DIFFICUFT;
-}
-
 }  // namespace
 
-int ZombieData::GetHp(int _currenLevel, int _currentWave) {
-    std::optional<DIFFICUFT> difficulty = CurrentDifficulty();
+int ZombieData::GetHp(std::optional<DIFFICUFT> difficulty, int level, int wave) {
     if (bIsBoss && difficulty) {
         switch (*difficulty) {
             case DIFFICUFT::easy:
@@ -34,36 +24,36 @@ int ZombieData::GetHp(int _currenLevel, int _currentWave) {
     if (!bIsBoss && difficulty) {
         switch (*difficulty) {
             case DIFFICUFT::easy:
-                fBienThien = BienThien_EASY;
-                fDistanceBaseHp = fDistanceBaseHp_Easy;
+                fHpPerWave = kHpPerWaveEasy;
+                fDistanceBaseHp = kBaseHpShareEasy;
                 break;
             case DIFFICUFT::normal:
-                fBienThien = BienThien_NORMAL;
-                fDistanceBaseHp = fDistanceBaseHp_Normal;
+                fHpPerWave = kHpPerWaveNormal;
+                fDistanceBaseHp = kBaseHpShareNormal;
                 break;
             case DIFFICUFT::nightmare:
-                fBienThien = BienThien_HARD;
-                fDistanceBaseHp = fDistanceBaseHp_Nightmare;
+                fHpPerWave = kHpPerWaveHard;
+                fDistanceBaseHp = kBaseHpShareNightmare;
                 break;
         }
     }
     // Any other difficulty value works with the constants already stored in the record.
-    float hp = fBienThien * Single(_currentWave);
-    hp = hp + Single(8 * _currenLevel);
+    float hp = fHpPerWave * Single(wave);
+    hp = hp + Single(8 * level);
     hp = hp + fDistanceBaseHp * Single(iHpBase);
     return TruncateToInt(hp);
 }
 
 float ZombieData::GetSpeed() const {
     float speed = fSpeed;
-    if (UpgradeCatalogue::IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
+    if (upgrades_.IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
     UPGRADE own = bIsFlying ? UPGRADE::zombie_airforce_speed20 : UPGRADE::zombie_infantry_speed20;
-    if (UpgradeCatalogue::IsOn(own)) speed *= 0.8f;
+    if (upgrades_.IsOn(own)) speed *= 0.8f;
     return speed;
 }
 
 float ZombieData::GetDamage() const {
-    return UpgradeCatalogue::IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
+    return upgrades_.IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
 }
 
 }  // namespace game

@@ -5,11 +5,9 @@
 namespace game {
 
 void ApplyBattleChoice::Start() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    if (!manager) return;
-    PlayerData& player = manager->THE_DATA_PLAYER();
+    PlayerData& player = progress_.Record();
     if (choice_.level) player.iCurrentLevel = *choice_.level - 1;
-    if (choice_.difficulty) player.CURRENT_DIFFICUFT = *choice_.difficulty;
+    if (choice_.difficulty) player.CURRENT_DIFFICULTY = *choice_.difficulty;
 }
 
 }  // namespace game

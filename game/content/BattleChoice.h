@@ -10,6 +10,8 @@
 
 namespace game {
 
+class PlayerProgress;
+
 struct BattleChoice {
     std::optional<int> level;  // one-based, as a player sees it
     std::optional<Kinds::DIFFICUFT> difficulty;
@@ -21,11 +23,13 @@ struct BattleChoice {
 // right after the save file is read and before any scene's first run.
 class ApplyBattleChoice : public engine::Component {
 public:
-    explicit ApplyBattleChoice(BattleChoice choice) : choice_(choice) {}
+    ApplyBattleChoice(PlayerProgress& progress, BattleChoice choice)
+        : progress_(progress), choice_(choice) {}
 
     void Start() override;
 
 private:
+    PlayerProgress& progress_;
     BattleChoice choice_;
 };
 

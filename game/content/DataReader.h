@@ -58,7 +58,7 @@ template <> inline std::string_view KindWord<Kinds::KIND_OF_IAP>() { return "gem
 template <> inline std::string_view KindWord<Kinds::PLATFROM>() { return "platform"; }
 template <> inline std::string_view KindWord<Kinds::DIFFICUFT>() { return "difficulty"; }
 template <> inline std::string_view KindWord<vocab::SoundPlayer::SOUND>() { return "sound"; }
-template <> inline std::string_view KindWord<vocab::PlayerProgress::MODE>() { return "mode"; }
+template <> inline std::string_view KindWord<vocab::GameCatalogue::MODE>() { return "mode"; }
 // clang-format on
 
 class DataReader {

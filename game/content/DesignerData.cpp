@@ -84,8 +84,8 @@ std::string Email(DataReader& r, std::string_view key) {
 
 // ---- one parser per file ------------------------------------------------------------------
 
-void ReadDataManager(DataReader& r, PlayerProgress::Design& d) {
-    d.eMode = r.Enum<PlayerProgress::MODE>("eMode");
+void ReadDataManager(DataReader& r, GameCatalogue::Design& d) {
+    d.eMode = r.Enum<GameCatalogue::MODE>("eMode");
     d.TOTAL_LEVEL_IN_GAME = r.Int("TOTAL_LEVEL_IN_GAME", 1, 999);
     d.prefabTUTORIAL_SYSTEM = r.Path("prefabTUTORIAL_SYSTEM");
     DataReader price = r.Object("PRICE_CONFIG");
@@ -94,7 +94,7 @@ void ReadDataManager(DataReader& r, PlayerProgress::Design& d) {
     price.Done();
 }
 
-void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
+void ReadInfoGame(DataReader& r, GameCatalogue::Design& d) {
     for (DataReader& o : r.Objects("LIST_INFO_GAME", 1, 64)) {
         InfoGame info;
         info.ePlatform = o.Enum<E::PLATFROM>("ePlatform");
@@ -108,7 +108,7 @@ void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
         info.strEmailUser = Email(o, "strEmailUser");
         info.strNet1_IdPublisher = o.Text("strNet1_IdPublisher");
         info.strNet1_Id_Banner = o.Text("strNet1_Id_Banner");
-        info.strNet1_Id_Interstitital = o.Text("strNet1_Id_Interstitital");
+        info.strNet1_Id_Interstitial = o.Text("strNet1_Id_Interstitital");
         info.strNet1_Id_VideoReward = o.Text("strNet1_Id_VideoReward");
         info.strTestDevicesId = o.Text("strTestDevicesId");
         info.strNet2_Id = o.Text("strNet2_Id");
@@ -120,7 +120,7 @@ void ReadInfoGame(DataReader& r, PlayerProgress::Design& d) {
                                                  [](const InfoGame& i) { return i.ePlatform; }));
 }
 
-void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
+void ReadGemPacks(DataReader& r, GameCatalogue::Design& d) {
     std::set<std::string> ids;
     for (DataReader& o : r.Objects("LIST_IAP_CONFIG_FILE", 1, 64)) {
         ShopData pack;
@@ -129,7 +129,7 @@ void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
         pack.strIdOfStore = o.Text("strIdOfStore");
         pack.fPriceDollar = o.Float("fPriceDollar", 0.0f, 1000.0f);
         pack.iValueToAdd = o.Int("iValueToAdd", 1, kMany);
-        pack.iPrecentSale = o.Int("iPrecentSale", 0, 100);
+        pack.iPercentSale = o.Int("iPrecentSale", 0, 100);
         o.Done();
         bool idChars = std::all_of(pack.strIdOfStore.begin(), pack.strIdOfStore.end(), [](char c) {
             return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_';
@@ -146,7 +146,7 @@ void ReadGemPacks(DataReader& r, PlayerProgress::Design& d) {
                        d.LIST_IAP_CONFIG_FILE, [](const ShopData& s) { return s.eKindOfIap; }));
 }
 
-void ReadRewards(DataReader& r, PlayerProgress::Design& d) {
+void ReadRewards(DataReader& r, GameCatalogue::Design& d) {
     for (DataReader& o : r.Objects("LIST_REWARD", 1, 256)) {
         RewardData reward;
         reward.eReward = o.Enum<E::REWARD>("eReward");
@@ -186,7 +186,7 @@ void ReadGuns(DataReader& r, std::vector<GunData>& guns, int totalLevels) {
         gun.ORIGINAL_DATA.eWeapon = state.Enum<E::WEAPON>("eWeapon");
         gun.ORIGINAL_DATA.eLevel = state.Enum<E::ITEM_LEVEL>("eLevel");
         gun.ORIGINAL_DATA.bUnlocked = state.Bool("bUnlocked");
-        gun.ORIGINAL_DATA.bEquiped = state.Bool("bEquiped");
+        gun.ORIGINAL_DATA.bEquipped = state.Bool("bEquiped");
         gun.ORIGINAL_DATA.iCurrentAmmo = state.Int("iCurrentAmmo", 0, kMany);
         gun.ORIGINAL_DATA.bIsDefaultGun = state.Bool("bIsDefaultGun");
         state.Done();
@@ -198,7 +198,7 @@ void ReadGuns(DataReader& r, std::vector<GunData>& guns, int totalLevels) {
         gun.sprBullet = o.Sprite("sprBullet");
         gun.vScaleOfBullet = o.Vector2("vScaleOfBullet", 0.05f, 10.0f);
         gun.fRangeOfBullet = o.Float("fRangeOfBullet", 0.01f, 10.0f);
-        gun.fTimeloadOrBullet = o.Float("fTimeloadOrBullet", 0.01f, 10.0f);
+        gun.fTimeloadOfBullet = o.Float("fTimeloadOrBullet", 0.01f, 10.0f);
         gun.LIST_DAMAGE = o.Ints("LIST_DAMAGE", 7, 7, 1, kMany);
         gun.iBulletInEachGroup = o.Int("iBulletInEachGroup", 1, 32);
         gun.iMaxAmmo = o.Int("iMaxAmmo", 1, kMany);
@@ -218,11 +218,11 @@ void ReadGuns(DataReader& r, std::vector<GunData>& guns, int totalLevels) {
             o.Fail("ORIGINAL_DATA.iCurrentAmmo", "more than iMaxAmmo");
         }
         if (gun.iAmmoToBuy > gun.iMaxAmmo) o.Fail("iAmmoToBuy", "more than iMaxAmmo");
-        if (gun.ORIGINAL_DATA.bEquiped && !gun.ORIGINAL_DATA.bUnlocked) {
+        if (gun.ORIGINAL_DATA.bEquipped && !gun.ORIGINAL_DATA.bUnlocked) {
             o.Fail("ORIGINAL_DATA.bEquiped", "a locked gun cannot start equipped");
         }
         if (gun.ORIGINAL_DATA.bIsDefaultGun &&
-            !(gun.ORIGINAL_DATA.bUnlocked && gun.ORIGINAL_DATA.bEquiped)) {
+            !(gun.ORIGINAL_DATA.bUnlocked && gun.ORIGINAL_DATA.bEquipped)) {
             o.Fail("ORIGINAL_DATA.bIsDefaultGun", "the starting gun must be unlocked and equipped");
         }
         guns.push_back(std::move(gun));
@@ -247,10 +247,10 @@ void ReadDefenses(DataReader& r, std::vector<DefenseData>& defenses, int totalLe
         defense.ORIGINAL_DATA.eLevel = state.Enum<E::ITEM_LEVEL>("eLevel");
         defense.ORIGINAL_DATA.bDefault = state.Bool("bDefault");
         defense.ORIGINAL_DATA.bUnlocked = state.Bool("bUnlocked");
-        defense.ORIGINAL_DATA.bEquiped = state.Bool("bEquiped");
+        defense.ORIGINAL_DATA.bEquipped = state.Bool("bEquiped");
         state.Done();
         defense.strName = o.Text("strName");
-        defense.bjPrefab = o.Path("bjPrefab", true);
+        defense.objPrefab = o.Path("bjPrefab", true);
         defense.sprIcon = o.Sprite("sprIcon");
         defense.iBaseDefense = o.Int("iBaseDefense", 1, kMany);
         defense.bIsOnlyCoinUnlock = o.Bool("bIsOnlyCoinUnlock");
@@ -258,16 +258,16 @@ void ReadDefenses(DataReader& r, std::vector<DefenseData>& defenses, int totalLe
         defense.iPriceToUnlock = o.Int("iPriteToUnlock", 0, kMany);
         o.Done();
         const DefenseData::Saved& s = defense.ORIGINAL_DATA;
-        if (s.bDefault && !(s.bUnlocked && s.bEquiped)) {
+        if (s.bDefault && !(s.bUnlocked && s.bEquipped)) {
             o.Fail("ORIGINAL_DATA.bDefault",
                    "the scene's own defence must be unlocked and equipped");
         }
-        if (s.bDefault != defense.bjPrefab.empty()) {
+        if (s.bDefault != defense.objPrefab.empty()) {
             o.Fail("bjPrefab", s.bDefault
                                    ? "the scene's own defence has no template"
                                    : "a defence that is not the scene's own needs a template");
         }
-        if (s.bEquiped && !s.bUnlocked) {
+        if (s.bEquipped && !s.bUnlocked) {
             o.Fail("ORIGINAL_DATA.bEquiped", "a locked defence cannot start equipped");
         }
         defenses.push_back(std::move(defense));
@@ -286,7 +286,7 @@ void ReadSupports(DataReader& r, std::vector<SupportData>& supports) {
     for (DataReader& o : r.Objects("LIST_SUPPORT", 1, 16)) {
         SupportData support;
         DataReader state = o.Object("ORIGINAL_DATA");
-        support.ORIGINAL_DATA._support = state.Enum<E::SUPPORT>("_support");
+        support.ORIGINAL_DATA.eSupport = state.Enum<E::SUPPORT>("_support");
         support.ORIGINAL_DATA.iCurrentValue = state.Int("iCurrentValue", 0, kMany);
         state.Done();
         support.strName = o.Text("strName");
@@ -305,7 +305,7 @@ void ReadSupports(DataReader& r, std::vector<SupportData>& supports) {
     }
     EachMemberOnce(r, "LIST_SUPPORT", "ORIGINAL_DATA._support",
                    KeysOf<SupportData, E::SUPPORT>(
-                       supports, [](const SupportData& s) { return s.ORIGINAL_DATA._support; }));
+                       supports, [](const SupportData& s) { return s.ORIGINAL_DATA.eSupport; }));
 }
 
 void ReadUpgrades(DataReader& r, std::vector<UpgradeData>& upgrades) {
@@ -313,7 +313,7 @@ void ReadUpgrades(DataReader& r, std::vector<UpgradeData>& upgrades) {
         UpgradeData upgrade;
         DataReader state = o.Object("ORIGINAL_DATA");
         upgrade.ORIGINAL_DATA.eUpgrade = state.Enum<E::KIND_OF_UPGRADE>("eUpgrade");
-        upgrade.ORIGINAL_DATA.bEquiped = state.Bool("bEquiped");
+        upgrade.ORIGINAL_DATA.bEquipped = state.Bool("bEquiped");
         state.Done();
         upgrade.iStar = o.Int("iStar", 0, 999);
         upgrade.strName = o.Text("strName");
@@ -361,7 +361,7 @@ void ReadSprites(DataReader& r, SpriteCatalogue::ItemsForZombie& gear,
     for (DataReader& o : r.Objects("SPRITE_OF_SUPPORT", 1, 16)) {
         SpriteCatalogue::SpriteOfSupport entry;
         entry.eSupport = o.Enum<E::SUPPORT>("eSupport");
-        entry.spriSprite = o.Sprite("spriSprite");
+        entry.sprSprite = o.Sprite("spriSprite");
         o.Done();
         supports.push_back(std::move(entry));
     }
@@ -384,7 +384,7 @@ void ReadZombies(DataReader& r, std::vector<ZombieData>& zombies) {
         zombie.fSpeed = o.Float("fSpeed", 0.01f, 20.0f);
         zombie.fDamage = o.Float("fDamage", 0.0f, 100'000.0f);
         zombie.fReloadAttackTime = o.Float("fReloadAttackTime", 0.05f, 60.0f);
-        zombie.fBienThien = o.Float("fBienThien", 0.0f, 1000.0f);
+        zombie.fHpPerWave = o.Float("fBienThien", 0.0f, 1000.0f);
         zombie.fDistanceBaseHp = o.Float("fDistanceBaseHp", 0.0f, 100.0f);
         o.Done();
         bool bossKind = EnumName(zombie.eZombie).starts_with("boss_");
@@ -555,19 +555,19 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     }
     DataReader r(root, "", problem);
     if (relative == kDataManagerFile) {
-        ReadDataManager(r, manager);
+        ReadDataManager(r, game);
     } else if (relative == kInfoGameFile) {
-        ReadInfoGame(r, manager);
+        ReadInfoGame(r, game);
     } else if (relative == kGemPacksFile) {
-        ReadGemPacks(r, manager);
+        ReadGemPacks(r, game);
     } else if (relative == kRewardsFile) {
-        ReadRewards(r, manager);
+        ReadRewards(r, game);
     } else if (relative == kCheckInFile) {
         ReadCheckIn(r, checkInCalendar);
     } else if (relative == kGunsFile) {
-        ReadGuns(r, guns, manager.TOTAL_LEVEL_IN_GAME);
+        ReadGuns(r, guns, game.TOTAL_LEVEL_IN_GAME);
     } else if (relative == kDefensesFile) {
-        ReadDefenses(r, defenses, manager.TOTAL_LEVEL_IN_GAME);
+        ReadDefenses(r, defenses, game.TOTAL_LEVEL_IN_GAME);
     } else if (relative == kSupportsFile) {
         ReadSupports(r, supports);
     } else if (relative == kUpgradesFile) {
@@ -579,8 +579,8 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     } else if (relative == kSoundsFile) {
         ReadSounds(r, sounds, musicTracks);
     } else if (std::optional<int> number = LevelNumberOf(relative)) {
-        if (*number > manager.TOTAL_LEVEL_IN_GAME) {
-            problem.Report("", Cat("the game has ", std::to_string(manager.TOTAL_LEVEL_IN_GAME),
+        if (*number > game.TOTAL_LEVEL_IN_GAME) {
+            problem.Report("", Cat("the game has ", std::to_string(game.TOTAL_LEVEL_IN_GAME),
                                    " levels (TOTAL_LEVEL_IN_GAME in ", kDataManagerFile, ")"));
             return problem.message();
         }
@@ -600,7 +600,7 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
 }
 
 std::optional<std::string> DesignerData::CheckAcrossFiles() const {
-    for (int number = 0; number <= manager.TOTAL_LEVEL_IN_GAME; ++number) {
+    for (int number = 0; number <= game.TOTAL_LEVEL_IN_GAME; ++number) {
         const LevelData* level =
             number == 0 ? (levelDefault ? &*levelDefault : nullptr) : Level(number);
         DataProblem problem(Shown(LevelFile(number)));
@@ -632,7 +632,7 @@ std::variant<std::shared_ptr<DesignerData>, std::string> DesignerData::Load(
           kDefensesFile, kSupportsFile, kUpgradesFile, kSpritesFile, kZombiesFile, kSoundsFile}) {
         if (auto problem = parse(std::string(file))) return *problem;
     }
-    for (int number = 0; number <= data->manager.TOTAL_LEVEL_IN_GAME; ++number) {
+    for (int number = 0; number <= data->game.TOTAL_LEVEL_IN_GAME; ++number) {
         if (auto problem = parse(LevelFile(number))) return *problem;
     }
     if (auto problem = data->CheckAcrossFiles()) return *problem;

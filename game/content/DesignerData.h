@@ -21,13 +21,13 @@
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/catalogue/DefenseData.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/LevelData.h"
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/catalogue/SupportData.h"
 #include "game/catalogue/UpgradeData.h"
 #include "game/catalogue/ZombieData.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ public:
     [[nodiscard]] static std::string Shown(std::string_view relative);
     [[nodiscard]] static std::string LevelFile(int number);  // "Levels/Configs/Level_7.json"
 
-    PlayerProgress::Design manager;
+    GameCatalogue::Design game;  // the data manager's file, the game information, packs, rewards
     std::vector<Kinds::REWARD> checkInCalendar;  // day 1 first
     std::vector<GunData> guns;
     std::vector<DefenseData> defenses;

@@ -1,63 +1,60 @@
 #include "game/content/GameManagers.h"
 
+#include <stdexcept>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
+#include "game/content/VideoRewardPopup.h"
 #include "game/monetization/AdManager.h"
+#include "game/monetization/HostBridge.h"
 #include "game/monetization/HostCalls.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/monetization/standins/TestServices.h"
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/progress/SaveAtFrameEnd.h"
+#include "game/progress/TutorialStarter.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/CheckInPopup.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/RewardRoute.h"
+#include "game/screens/SceneChanger.h"
+#include "game/screens/ScreenBattlePopups.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
-namespace {
-
-// The check-in calendar holds its own reward record for each of its days, in day order.
-void SetCalendar(const DesignerData& data, const PopupCanvas::Built& popups) {
-    const auto& entry = popups.popups[static_cast<std::size_t>(ScreenManager::POP_UP::check_in)];
-    CheckInPopup* calendar =
-        entry.objPopup ? entry.objPopup->GetComponent<CheckInPopup>() : nullptr;
-    if (!calendar) return;
-    for (Kinds::REWARD day : data.checkInCalendar) {
-        for (const RewardData& reward : data.manager.LIST_REWARD) {
-            if (reward.eReward != day) continue;
-            calendar->LIST_REWARD.push_back(reward);
-            break;
-        }
-    }
-}
-
-}  // namespace
-
 namespace {
 
 // The privacy notice the desktop host opens.
 constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
 
+// The host application hears every save.
+void TellTheHost() {
+    HostCalls::Call("chaping");
+}
+
 // What the test store sells and the test host opens, from the designer's packs and links.
-TestServices::Catalogue TestCatalogue(const PlayerProgress::Design& design) {
+TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
     TestServices::Catalogue catalogue;
-    for (const ShopData& pack : design.LIST_IAP_CONFIG_FILE) {
+    for (const ShopData& pack : game.LIST_IAP_CONFIG_FILE) {
         catalogue.listings.push_back(
             {pack.strIdOfStore,
              pack.strProductName + " (+" + std::to_string(pack.iValueToAdd) + " 宝石)",
              pack.fPriceDollar});
     }
-    for (const InfoGame& info : design.LIST_INFO_GAME) {
-        if (info.ePlatform != Kinds::PLATFROM::android) continue;
-        catalogue.pages.moreGames = info.strLinkMoreGame;
-        catalogue.pages.customerService = "mailto:" + info.strEmailReport;
-        break;
+    if (const InfoGame* info = game.GameInfo()) {
+        catalogue.pages.moreGames = info->strLinkMoreGame;
+        catalogue.pages.customerService = "mailto:" + info->strEmailReport;
     }
     catalogue.pages.privacy = kPrivacyPage;
     return catalogue;
@@ -67,17 +64,32 @@ TestServices::Catalogue TestCatalogue(const PlayerProgress::Design& design) {
 
 GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
                                    PlatformKits kits) {
+    if (engine::GameObject::Find(kObjectName)) {
+        throw std::logic_error(
+            "GameManagers::Create: this world has its managers already; a second set would "
+            "keep a second record of the same player");
+    }
     engine::GameObject& object = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(&object);
     auto& services = object.AddComponent<GameServices>();
     GameServices::Parts& parts = services.parts();
     parts.design = &data;
-    parts.progress = &object.AddComponent<PlayerProgress>(data.manager);
-    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports);
+    GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
+    parts.gameCatalogue = &game;
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
+    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
+                                                         game.PRICE_CONFIG, *parts.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
-    // First of the rest, so that the parts after it find it when they start.
-    object.AddComponent<TheScenarioManager>();
+    // The progress is read at the first frame, before any other part's first run; the tutorial
+    // starts right after it.
+    PlayerProgress& progress =
+        object.AddComponent<PlayerProgress>(*parts.armory, *parts.upgrades, game, TellTheHost);
+    parts.progress = &progress;
+    parts.tutorialStarter =
+        &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
+    parts.tutorialGate = &object.AddComponent<TutorialGate>();
+    parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
+    engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -88,19 +100,30 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     music.AddComponent<engine::AudioSource>().SetLoop(true);
     parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
 
-    PopupCanvas::Built popups = PopupCanvas::Build(object);
-    SetCalendar(data, popups);
-    parts.screens = &object.AddComponent<ScreenManager>(popups.canvas, std::move(popups.popups));
+    // The screens' parts: the popups first, as the others show them.
+    PopupCanvas::Built popups = PopupCanvas::Build(object, services);
+    parts.popups =
+        &object.AddComponent<PopupStack>(services, popups.canvas, std::move(popups.popups));
+    parts.scenes = &object.AddComponent<SceneChanger>(services, *popups.fade);
+    parts.keys = &object.AddComponent<ScreenKeys>(services);
+    parts.links = &object.AddComponent<LinkOpener>(services);
+    parts.rewards = &object.AddComponent<RewardRoute>(services, *popups.reward);
+    parts.notices = popups.notice;
+    parts.calendar = popups.calendar;
+    parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
 
-    kits = TestServices::Create(object, choice, TestCatalogue(data.manager), std::move(kits));
-    parts.ads =
-        &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1, kits.adNetwork2);
-    parts.store = &object.AddComponent<InAppPurchaseManager>(kits.store);
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        manager->LINKS.callHost = [](std::string_view operation) {
-            HostCalls::GetInstance().CallAndroid(operation);
-        };
-    }
+    // The test services' windows lie over every popup.
+    kits =
+        TestServices::Create(object, *parts.popups, choice, TestCatalogue(game), std::move(kits));
+    auto& videoRewards = object.AddComponent<VideoRewardPopup>(services);
+    parts.ads = &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1,
+                                                kits.adNetwork2, game, videoRewards);
+    videoRewards.OfferDoubleGems(*parts.ads);
+    parts.store =
+        &object.AddComponent<InAppPurchaseManager>(kits.store, progress, game, *parts.sound);
+    // The host addresses its reports to this object by its name.
+    parts.host = &engine::CreateGameObject(HostBridge::kObjectName, &object.transform())
+                      .AddComponent<HostBridge>();
     services.Seal();
     return services;
 }

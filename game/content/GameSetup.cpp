@@ -23,30 +23,33 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-void RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
+GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
-        return;
+        return nullptr;
     }
-    engine::GameObject& managers = GameManagers::Create(*data, services).gameObject();
-    if (!battle.empty()) managers.AddComponent<ApplyBattleChoice>(battle);
-    content::GameplayScene::Register(*data);
-    content::RegisterTutorialSystem(data->manager.prefabTUTORIAL_SYSTEM);
-    ScreenScenes::Register();
+    GameServices& run = GameManagers::Create(*data, services);
+    if (!battle.empty()) {
+        run.gameObject().AddComponent<ApplyBattleChoice>(run.progress(), battle);
+    }
+    content::GameplayScene::Register(run, *data);
+    content::RegisterTutorialSystem(data->game.prefabTUTORIAL_SYSTEM, run);
+    ScreenScenes::Register(run);
+    return &run;
 }
 
 std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!battle.level || !data) return std::nullopt;
-    int last = data->manager.TOTAL_LEVEL_IN_GAME;
+    int last = data->game.TOTAL_LEVEL_IN_GAME;
     if (*battle.level <= last) return std::nullopt;
     return "--level " + std::to_string(*battle.level) + ": the game has levels 1 to " +
            std::to_string(last);
 }
 
 std::string BootScene() {
-    return std::string(SceneName(vocab::ScreenManager::SCENE::Menu));
+    return std::string(SceneName(vocab::SceneChanger::SCENE::Menu));
 }
 
 }  // namespace game

@@ -11,14 +11,17 @@
 
 namespace game {
 
+class GameServices;
+
 // Reads and checks every designer data file under the asset folder and serves the records
 // through the engine's resources. Returns the first mistake as one line (the game must not
 // start then), or nothing.
 [[nodiscard]] std::optional<std::string> LoadGameData();
 // Registers the game and creates the persistent managers (see GameManagers), with the battle
 // chosen on the command line if any and the test services answering as chosen there; call it
-// after LoadGameData and before the first scene is built.
-void RegisterGame(const BattleChoice& battle = {}, const StandInChoice& services = {});
+// after LoadGameData and before the first scene is built. The managers' services, or nullptr
+// when the designer data is not loaded.
+GameServices* RegisterGame(const BattleChoice& battle = {}, const StandInChoice& services = {});
 // The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
 // call it after LoadGameData.
 [[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -42,9 +43,9 @@ HintStep::Target Button(std::string name, int index = 1, std::vector<std::string
     return target;
 }
 
-HintStep::Target OnField(std::string object, engine::Vec2 size) {
+HintStep::Target StartTarget(engine::Vec2 size) {
     HintStep::Target target;
-    target.worldObject = std::move(object);
+    target.startTarget = true;
     target.worldSize = size;
     return target;
 }
@@ -74,8 +75,7 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::gameplay,
          {
-             {OnField("StartLevel", kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f,
-              Side::left},
+             {StartTarget(kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f, Side::left},
              {Button("buResetGun"), "弹匣打空了? 点这里换弹。", 4.0f, Side::right},
              {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,
@@ -90,80 +90,88 @@ std::vector<SequenceDesign> Sequences() {
     };
 }
 
-ui::UiNode HintLayoutTable(bool skippable) {
+ui::UiNode HintLayoutTable(bool skippable, HintStep::Widgets& out,
+                           engine::Ref<engine::Button>& skip) {
     using namespace ui;
     const engine::Vec2 bubble = skippable ? HintStep::kBubbleWithSkip : HintStep::kBubble;
     std::vector<UiNode> inBubble{
         Label("txtHint", "", {0.0f, skippable ? 30.0f : 0.0f}, {bubble.x - 50.0f, 110.0f},
               kBodySize)
             .Ink(kInk, 0.0f)
-            .Wrapped(),
+            .Wrapped()
+            .Keep(out.words),
     };
     if (skippable) {
         inBubble.push_back(
             Press("buSkipTutorial", "ui/button_wood", {185.0f, -62.0f}, {150.0f, 60.0f})
-                .Caption("跳过", kSmallSize + 4.0f, engine::Color::White()));
+                .Caption("跳过", kSmallSize + 4.0f, engine::Color::White())
+                .Keep(out.skip)
+                .Keep(skip));
     }
-    return Group("hint").With({
-        Picture("bubble", "ui/board_paper", {}, bubble).Sliced().With(std::move(inBubble)),
-        Picture("hand", "ui/tutorial_hand", {}, HintLayout::kHandSize),
-    });
+    return Group("hint")
+        .With({
+            Picture("bubble", "ui/board_paper", {}, bubble)
+                .Sliced()
+                .With(std::move(inBubble))
+                .Keep(out.bubble),
+            Picture("hand", "ui/tutorial_hand", {}, HintLayout::kHandSize).Keep(out.hand),
+        })
+        .Keep(out.hint);
 }
 
-TutorialStep& BuildStep(engine::GameObject& group, TUTORIAL kind, const StepDesign& design,
-                        int number) {
+TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, TutorialManager& manager,
+                        TUTORIAL kind, const StepDesign& design, int number) {
     engine::GameObject& object =
         engine::CreateGameObject("step_" + std::to_string(number), &group.transform());
     // Steps wait hidden for their turn.
     object.SetActive(false);
-    auto& step = object.AddComponent<TutorialStep>();
-    step.eTutorial = kind;
-    step.fTimeDelay = design.delay;
-    auto& hint = object.AddComponent<HintStep>();
-    hint.target = design.target;
-    hint.strHint = design.words;
-    hint.bSkippable = design.skippable;
-    hint.eSide = design.side;
-
+    auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay);
+    HintStep::Widgets widgets;
+    engine::Ref<engine::Button> skip;
     engine::GameObject& target = engine::CreateGameObject("target", &object.transform());
     target.SetActive(false);
     target.SetTag(TutorialStep::kTargetTag);
     target.AddComponent<engine::BoxCollider2D>();
+    widgets.target = &target;
 
     engine::GameObject& canvas =
-        ui::UiBuilder::Build(&object.transform(), HintLayoutTable(design.skippable));
+        ui::UiBuilder::Build(&object.transform(), HintLayoutTable(design.skippable, widgets, skip));
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
-    if (auto* skip = ui::UiBuilder::Find<engine::Button>(canvas, "buSkipTutorial")) {
-        skip->onClick.AddListener(&step, [&step] {
-            if (auto* manager = step.gameObject().GetComponentInParent<TutorialManager>()) {
-                manager->Skip();
-            }
-        });
-    }
+    object.AddComponent<HintStep>(
+        services, manager, step,
+        HintStep::Design{design.target, design.words, design.skippable, design.side}, widgets);
+    if (engine::Button* button = skip.Get())
+        button->onClick.AddListener(&step, [&manager] { manager.Skip(); });
     return step;
 }
 
 }  // namespace
 
-void BuildTutorialSystem(engine::GameObject& root) {
-    std::vector<Tutorial> tutorials;
+void BuildTutorialSystem(engine::GameObject& root, GameServices& services) {
+    auto& manager = root.AddComponent<TutorialManager>(services);
     for (const SequenceDesign& sequence : Sequences()) {
         engine::GameObject& group =
             engine::CreateGameObject(std::string(EnumName(sequence.kind)), &root.transform());
         Tutorial tutorial;
-        tutorial.eTutorial = sequence.kind;
-        tutorial.objGroup = &group;
+        tutorial.kind = sequence.kind;
+        tutorial.group = &group;
         int number = 0;
-        for (const StepDesign& step : sequence.steps)
-            tutorial.LIST_STEP.emplace_back(&BuildStep(group, sequence.kind, step, ++number));
-        tutorials.push_back(std::move(tutorial));
+        for (const StepDesign& step : sequence.steps) {
+            tutorial.steps.emplace_back(
+                &BuildStep(group, services, manager, sequence.kind, step, ++number));
+        }
+        manager.Add(std::move(tutorial));
     }
-    root.AddComponent<TutorialManager>(std::move(tutorials));
 }
 
-void RegisterTutorialSystem(std::string_view path) {
-    engine::Resources::RegisterPrefab(std::string(path), {"TutorialSystem", BuildTutorialSystem});
+void RegisterTutorialSystem(std::string_view path, GameServices& services) {
+    engine::Resources::RegisterPrefab(
+        std::string(path),
+        {"TutorialSystem", [run = engine::Ref<GameServices>(&services)](engine::GameObject& root) {
+             if (!run) throw MissingService("game's services");
+             BuildTutorialSystem(root, *run);
+         }});
 }
 
 }  // namespace game::content

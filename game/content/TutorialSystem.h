@@ -10,12 +10,16 @@ namespace engine {
 class GameObject;
 }
 
+namespace game {
+class GameServices;
+}
+
 namespace game::content {
 
 // Registers the tutorial system's template under `path` (the player-data manager's
-// prefabTUTORIAL_SYSTEM).
-void RegisterTutorialSystem(std::string_view path);
-// Fills `root` with the sequences and their steps and the manager that runs them.
-void BuildTutorialSystem(engine::GameObject& root);
+// prefabTUTORIAL_SYSTEM); a system is made with the run's services.
+void RegisterTutorialSystem(std::string_view path, GameServices& services);
+// Fills `root` with the manager that runs the sequences, and the sequences and their steps.
+void BuildTutorialSystem(engine::GameObject& root, GameServices& services);
 
 }  // namespace game::content

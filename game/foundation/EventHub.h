@@ -24,50 +24,50 @@ class DefenseData;
 // Every event of the hub, in declaration order: its name, its handler type, its posting
 // operation with the payload it takes, and the payload as passed on. The posting operations,
 // the events and UnsubscribeAll are all made from this one table.
-#define LASTLINE_HUB_EVENTS(X)                                                                 \
-    X(OnZombieDie, ZombieEvent, PostZombieDie, (Zombie & _zombie), (_zombie))                  \
-    X(OnZombieBorn, ZombieEvent, PostZombieBorn, (Zombie & _zombie), (_zombie))                \
-    X(OnZombieAttack, ZombieAttack, PostZombieAttack, (float _dama), (_dama))                  \
-    X(OnGameWin, GameEvent, PostGameWin, (), ())                                               \
-    X(OnGameOver, GameEvent, PostGameOver, (), ())                                             \
-    X(OnStartLevel, GameEvent, PostStartLevel, (), ())                                         \
-    X(OnStartNewWave, GameEvent, PostStartNewWave, (), ())                                     \
-    X(OnStartNewScene, GameEvent, PostStartNewScene, (), ())                                   \
-    X(OnUpdatedBoard, GameEvent, PostUpdatedBoard, (), ())                                     \
-    X(OnMagazineReset, GameEvent, PostMagazineReset, (), ())                                   \
-    X(OnAdsOpening, GameEvent, PostAdsOpening, (), ())                                         \
-    X(OnAdsClosed, GameEvent, PostAdsClosed, (), ())                                           \
-    X(OnBulletCompleted, BulletEvent, PostBulletCompleted,                                     \
-      (Kinds::WEAPON eWeapon, engine::Vec2 _pos, float _range, int _damage),                   \
-      (eWeapon, _pos, _range, _damage))                                                        \
-    X(OnZombieBulletCompleted, ZombieBulletEvent, PostZombieBulletCompleted,                   \
-      (Kinds::ZOMBIE _zombie, engine::Vec2 _pos), (_zombie, _pos))                             \
-    X(OnWeaponNoBullet, GunEvent, PostWeaponNoBullet, (GunData & _gun), (_gun))                \
-    X(OnWeaponShot, GunEvent, PostWeaponShot, (GunData & _gun), (_gun))                        \
-    X(OnWeaponEquipped, GunEvent, PostWeaponEquipped, (GunData & _gun), (_gun))                \
-    X(OnWeaponUnequipped, GunEvent, PostWeaponUnequipped, (GunData & _gun), (_gun))            \
-    X(OnChangedWeapon, GunEvent, PostChangedWeapon, (GunData & _gun), (_gun))                  \
-    X(OnDefenseUnequipped, DefenseEvent, PostDefenseUnequipped, (DefenseData & _defense),      \
-      (_defense))                                                                              \
-    X(OnGetReward, RewardEvent, PostGetReward, (Kinds::REWARD _reward), (_reward))             \
-    X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::ScreenManager::POP_UP _popup), (_popup)) \
-    X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::ScreenManager::POP_UP _popup), (_popup)) \
-    X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                                  \
-      (Kinds::SUPPORT _support, engine::Vec2 _pos), (_support, _pos))
+#define LASTLINE_HUB_EVENTS(X)                                                            \
+    X(OnZombieDie, ZombieEvent, PostZombieDie, (Zombie & zombie), (zombie))               \
+    X(OnZombieBorn, ZombieEvent, PostZombieBorn, (Zombie & zombie), (zombie))             \
+    X(OnZombieAttack, DamageEvent, PostZombieAttack, (float damage), (damage))            \
+    X(OnGameWin, GameEvent, PostGameWin, (), ())                                          \
+    X(OnGameOver, GameEvent, PostGameOver, (), ())                                        \
+    X(OnStartLevel, GameEvent, PostStartLevel, (), ())                                    \
+    X(OnStartNewWave, GameEvent, PostStartNewWave, (), ())                                \
+    X(OnStartNewScene, GameEvent, PostStartNewScene, (), ())                              \
+    X(OnUpdatedBoard, GameEvent, PostUpdatedBoard, (), ())                                \
+    X(OnMagazineReset, GameEvent, PostMagazineReset, (), ())                              \
+    X(OnAdsOpening, GameEvent, PostAdsOpening, (), ())                                    \
+    X(OnAdsClosed, GameEvent, PostAdsClosed, (), ())                                      \
+    X(OnBulletCompleted, BulletEvent, PostBulletCompleted,                                \
+      (Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage),             \
+      (weapon, position, range, damage))                                                  \
+    X(OnZombieBulletCompleted, ZombieBulletEvent, PostZombieBulletCompleted,              \
+      (Kinds::ZOMBIE zombie, engine::Vec2 position), (zombie, position))                  \
+    X(OnWeaponNoBullet, GunEvent, PostWeaponNoBullet, (GunData & gun), (gun))             \
+    X(OnWeaponShot, GunEvent, PostWeaponShot, (GunData & gun), (gun))                     \
+    X(OnWeaponEquipped, GunEvent, PostWeaponEquipped, (GunData & gun), (gun))             \
+    X(OnWeaponUnequipped, GunEvent, PostWeaponUnequipped, (GunData & gun), (gun))         \
+    X(OnChangedWeapon, GunEvent, PostChangedWeapon, (GunData & gun), (gun))               \
+    X(OnDefenseUnequipped, DefenseEvent, PostDefenseUnequipped, (DefenseData & defense),  \
+      (defense))                                                                          \
+    X(OnGetReward, RewardEvent, PostGetReward, (Kinds::REWARD reward), (reward))          \
+    X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::PopupStack::POP_UP popup), (popup)) \
+    X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::PopupStack::POP_UP popup), (popup)) \
+    X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                             \
+      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))
 
 class EventHub {
 public:
     // Handler types: what each event hands its handlers, in order.
-    using ZombieEvent = void(Zombie& _zombie);
-    using ZombieAttack = void(float _damage);
+    using ZombieEvent = void(Zombie& zombie);
+    using DamageEvent = void(float damage);  // the damage dealt to the defence line
     using GameEvent = void();
-    using BulletEvent = void(Kinds::WEAPON eWeapon, engine::Vec2 _pos, float _range, int _damage);
-    using ZombieBulletEvent = void(Kinds::ZOMBIE _zombie, engine::Vec2 _pos);
-    using GunEvent = void(GunData& _gundata);
-    using DefenseEvent = void(DefenseData& _defense);
-    using RewardEvent = void(Kinds::REWARD _reward);
-    using PopupEvent = void(vocab::ScreenManager::POP_UP _popup);
-    using SupportEvent = void(Kinds::SUPPORT _support, engine::Vec2 _pos);
+    using BulletEvent = void(Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage);
+    using ZombieBulletEvent = void(Kinds::ZOMBIE zombie, engine::Vec2 position);
+    using GunEvent = void(GunData& gun);
+    using DefenseEvent = void(DefenseData& defense);
+    using RewardEvent = void(Kinds::REWARD reward);
+    using PopupEvent = void(vocab::PopupStack::POP_UP popup);
+    using SupportEvent = void(Kinds::SUPPORT support, engine::Vec2 position);
 
     EventHub() = delete;
 

@@ -3,16 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
-#include "game/catalogue/PersistentInstance.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/popups/RewardPopup.h"
 
 namespace game {
-
-engine::Ref<AdManager> AdManager::Instance;
 
 namespace {
 
@@ -39,131 +34,111 @@ std::optional<REWARD> RewardOf(REWARED_VIDEO video) {
     return std::nullopt;
 }
 
-RewardPopup* TheRewardPopup() {
-    ScreenManager* ui = ScreenManager::Instance.Get();
-    engine::GameObject* popup = ui ? ui->PopupObject(ScreenManager::POP_UP::reward) : nullptr;
-    return popup ? popup->GetComponent<RewardPopup>() : nullptr;
-}
-
 }  // namespace
 
 AdManager::AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
-                     std::shared_ptr<SecondAdNetwork> net2)
-    : bShowAdsNet1(design.bShowAdsNet1),
-      bShowAdsNet2(design.bShowAdsNet2),
-      bTestAdsNet1(design.bTestAdsNet1),
+                     std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
+                     VideoRewards& rewards)
+    : showAdsNet1_(design.showAdsNet1),
+      showAdsNet2_(design.showAdsNet2),
+      testAdsNet1_(design.testAdsNet1),
       net1_(std::move(net1)),
-      net2_(std::move(net2)) {}
+      net2_(std::move(net2)),
+      game_(game),
+      rewards_(rewards) {}
 
 void AdManager::Start() {
-    if (!TakePersistentInstance(Instance, *this)) return;
-    LinkDoubleGemOffer(true);
     Invoke("Init", kInitDelaySeconds, [this] { Init(); });
-}
-
-void AdManager::OnDisable() {
-    if (Instance.Get() != this) return;
-    LinkDoubleGemOffer(false);
-    Instance.Reset();
-}
-
-void AdManager::OnDestroy() {
-    OnDisable();
 }
 
 // ---- start-up and loading -------------------------------------------------------------
 
 void AdManager::Init() {
-    if (bIsInit) return;
-    bIsInit = true;
-    if (bShowAdsNet1 && net1_) {
+    if (initialized_) return;
+    initialized_ = true;
+    if (showAdsNet1_ && net1_) {
         CopyIdsFromGameInfo();
-        net1_->Initialize(strNet1AppID, [] {});
+        net1_->Initialize(appIdNet1_, [] {});
         RequestBanner();
         RequestInterstitial();
-        m_RewardedVideoNet1 = &net1_->SharedRewardedVideo();
+        rewardedVideoNet1_ = &net1_->SharedRewardedVideo();
         RequestRewardedVideo();
-        m_RewardedVideoNet1->Subscribe(
-            {.opening = OnFrameLoop(&AdManager::HandleRewardBasedVideoOpening),
-             .closed = OnFrameLoop(&AdManager::HandleRewardBasedVideoClosed),
-             .rewarded = OnFrameLoop(&AdManager::HandleRewardBasedVideoRewarded)});
+        rewardedVideoNet1_->Subscribe(
+            {.opening = OnFrameLoop(&AdManager::HandleRewardedVideoOpening),
+             .closed = OnFrameLoop(&AdManager::HandleRewardedVideoClosed),
+             .rewarded = OnFrameLoop(&AdManager::HandleRewardedVideoRewarded)});
     }
-    if (bShowAdsNet2 && net2_) {
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (const InfoGame* info = data ? data->GAME_INFO() : nullptr) strNet2ID = info->strNet2_Id;
-        net2_->Initialize(strNet2ID);
+    if (showAdsNet2_ && net2_) {
+        if (const InfoGame* info = game_.GameInfo()) gameIdNet2_ = info->strNet2_Id;
+        net2_->Initialize(gameIdNet2_);
     }
 }
 
 void AdManager::RequestBanner() {
     if (!net1_) return;
-    m_BannerView = net1_->CreateBanner(bannerId);
-    m_BannerView->Load(BuildRequest());
+    banner_ = net1_->CreateBanner(bannerIdNet1_);
+    banner_->Load(BuildRequest());
     HideBanner();
 }
 
 void AdManager::RequestInterstitial() {
     if (!net1_) return;
-    m_InterstitialAd = net1_->CreateInterstitial(strNet1InterstitialID);
+    interstitial_ = net1_->CreateInterstitial(interstitialIdNet1_);
     // Every new full-screen ad is listened to, so that each one that closes gives the sound
     // back and loads the next.
-    m_InterstitialAd->Subscribe({.opening = OnFrameLoop(&AdManager::HandleOnAdOpening),
-                                 .closed = OnFrameLoop(&AdManager::HandleOnAdClosed),
-                                 .rewarded = {}});
-    m_InterstitialAd->Load(BuildRequest());
+    interstitial_->Subscribe({.opening = OnFrameLoop(&AdManager::HandleFullScreenAdOpening),
+                              .closed = OnFrameLoop(&AdManager::HandleFullScreenAdClosed),
+                              .rewarded = {}});
+    interstitial_->Load(BuildRequest());
 }
 
 void AdManager::RequestRewardedVideo() {
-    if (!bShowAdsNet1 || !m_RewardedVideoNet1) return;
-    m_RewardedVideoNet1->Load(BuildRequest(), strNet1RewardedVideoID);
+    if (!showAdsNet1_ || !rewardedVideoNet1_) return;
+    rewardedVideoNet1_->Load(BuildRequest(), rewardedVideoIdNet1_);
 }
 
 // ---- readiness ------------------------------------------------------------------------
 
-bool AdManager::isReadyInterstitial_Net1() const {
-    return bShowAdsNet1 && m_InterstitialAd && m_InterstitialAd->IsLoaded();
+bool AdManager::IsRewardedVideoReadyOnNet1() const {
+    return showAdsNet1_ && rewardedVideoNet1_ && rewardedVideoNet1_->IsLoaded();
 }
 
-bool AdManager::isReadyRewardedVideo_Net1() const {
-    return bShowAdsNet1 && m_RewardedVideoNet1 && m_RewardedVideoNet1->IsLoaded();
-}
-
-bool AdManager::isReady_Net2() const {
+bool AdManager::IsReadyOnNet2() const {
     engine::Log::Info("ADS: the second network is ",
                       net2_ && net2_->IsReady() ? "ready" : "not ready");
     return net2_ && net2_->IsReady();
 }
 
-bool AdManager::isReadyRewardedVideoAd() const {
-    return isReadyRewardedVideo_Net1() || isReady_Net2();
+bool AdManager::IsRewardedVideoReady() const {
+    return IsRewardedVideoReadyOnNet1() || IsReadyOnNet2();
 }
 
 // ---- rewarded videos ------------------------------------------------------------------
 
-bool AdManager::WatchRewardedVideo(REWARED_VIDEO _video, std::function<void()> onShown) {
-    if (isReadyRewardedVideo_Net1()) {
+bool AdManager::WatchRewardedVideo(REWARED_VIDEO video, std::function<void()> onShown) {
+    if (IsRewardedVideoReadyOnNet1()) {
         onShown_ = std::move(onShown);
-        ShowRewardedVideo_Net1(_video);
+        ShowRewardedVideoOnNet1(video);
         return true;
     }
     RequestRewardedVideo();
-    if (isReady_Net2() && bShowAdsNet2) {
+    if (IsReadyOnNet2() && showAdsNet2_) {
         onShown_ = std::move(onShown);
-        ShowRewardedVideo_Net2(_video);
+        ShowRewardedVideoOnNet2(video);
         return true;
     }
     return false;
 }
 
-void AdManager::ShowRewardedVideo_Net1(REWARED_VIDEO _video) {
-    if (!m_RewardedVideoNet1) return;
-    eRewaredVideo = _video;
-    m_RewardedVideoNet1->Show();
+void AdManager::ShowRewardedVideoOnNet1(REWARED_VIDEO video) {
+    if (!rewardedVideoNet1_) return;
+    videoShowing_ = video;
+    rewardedVideoNet1_->Show();
 }
 
-void AdManager::ShowRewardedVideo_Net2(REWARED_VIDEO _video) {
-    if (!bShowAdsNet2 || !net2_) return;
-    eRewaredVideo = _video;
+void AdManager::ShowRewardedVideoOnNet2(REWARED_VIDEO video) {
+    if (!showAdsNet2_ || !net2_) return;
+    videoShowing_ = video;
     engine::Ref<AdManager> self(this);
     net2_->Show(kNet2Placement, [self](ShowResult result) {
         engine::MainThread::Post([self, result] {
@@ -173,67 +148,33 @@ void AdManager::ShowRewardedVideo_Net2(REWARED_VIDEO _video) {
     EventHub::PostAdsOpening();
 }
 
-// ---- full-screen ads and the banner ---------------------------------------------------
-
-void AdManager::ShowBanner() {
-    if (!bShowAdsNet1 || isShowingBannger || !m_BannerView) return;
-    m_BannerView->Show();
-    isShowingBannger = true;
-}
+// ---- the banner -----------------------------------------------------------------------
 
 void AdManager::HideBanner() {
-    if (m_BannerView) m_BannerView->Hide();
-    isShowingBannger = false;
-}
-
-void AdManager::ShowInterstitial() {
-    if (isReadyInterstitial_Net1()) m_InterstitialAd->Show();
-}
-
-void AdManager::ShowInterstitiall(float _timeDelay) {
-    StartRoutine(IeShowInterstitial(_timeDelay));
-}
-
-void AdManager::ShowNet2Ads() {
-    if (bShowAdsNet2 && net2_) net2_->Show();
-}
-
-void AdManager::ShowFullAds() {
-    if (isReadyInterstitial_Net1()) {
-        ShowInterstitial();
-        return;
-    }
-    RequestInterstitial();
-    if (isReady_Net2()) ShowNet2Ads();
-}
-
-void AdManager::ShowFullAdsOneTimeInGame() {
-    if (bShowOneTime) return;
-    bShowOneTime = true;
-    ShowFullAds();
+    if (banner_) banner_->Hide();
 }
 
 // ---- reports --------------------------------------------------------------------------
 
-void AdManager::HandleOnAdOpening() {
+void AdManager::HandleFullScreenAdOpening() {
     EventHub::PostAdsOpening();
 }
 
-void AdManager::HandleOnAdClosed() {
+void AdManager::HandleFullScreenAdClosed() {
     RequestInterstitial();
     EventHub::PostAdsClosed();
 }
 
-void AdManager::HandleRewardBasedVideoOpening() {
+void AdManager::HandleRewardedVideoOpening() {
     VideoShown();
     EventHub::PostAdsOpening();
 }
 
-void AdManager::HandleRewardBasedVideoRewarded() {
+void AdManager::HandleRewardedVideoRewarded() {
     PayVideo();
 }
 
-void AdManager::HandleRewardBasedVideoClosed() {
+void AdManager::HandleRewardedVideoClosed() {
     RequestRewardedVideo();
     EventHub::PostAdsClosed();
 }
@@ -260,37 +201,30 @@ void AdManager::HandleShowResult(ShowResult result) {
 // ---- paying ---------------------------------------------------------------------------
 
 void AdManager::PayVideo() {
-    if (eRewaredVideo == REWARED_VIDEO::Null) {
+    if (videoShowing_ == REWARED_VIDEO::Null) {
         engine::Log::Warning("ADS: a video reported its end again; it has been paid already");
         return;
     }
-    REWARED_VIDEO video = eRewaredVideo;
-    eRewaredVideo = REWARED_VIDEO::Null;
-    StartRoutine(IeVideoAdsSeccefull(video));
+    REWARED_VIDEO video = videoShowing_;
+    videoShowing_ = REWARED_VIDEO::Null;
+    StartRoutine(PayAfterDelay(video));
 }
 
-engine::Routine AdManager::IeVideoAdsSeccefull(REWARED_VIDEO _video) {
+engine::Routine AdManager::PayAfterDelay(REWARED_VIDEO video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
-    if (ScreenManager* ui = ScreenManager::Instance.Get())
-        ui->ShowPopup(ScreenManager::POP_UP::reward);
-    if (_video == REWARED_VIDEO::x2Gem) {
-        RewardPopup::GetX2Gem();
-    } else if (std::optional<REWARD> reward = RewardOf(_video)) {
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        RewardPopup::SetReward(data ? data->GetReward(*reward) : nullptr);
+    if (video == REWARED_VIDEO::x2Gem) {
+        rewards_.DoubleVictoryGems();
+    } else {
+        std::optional<REWARD> reward = RewardOf(video);
+        rewards_.ShowVideoReward(reward ? game_.GetReward(*reward) : nullptr);
     }
-}
-
-engine::Routine AdManager::IeShowInterstitial(float _timeDelay) {
-    co_await engine::WaitForSecondsRealtime{_timeDelay};
-    ShowInterstitial();
 }
 
 // ---- helpers --------------------------------------------------------------------------
 
 AdRequest AdManager::BuildRequest() const {
     AdRequest request;
-    if (bTestAdsNet1) request.testDevices.push_back(strTestDeviceNet1);
+    if (testAdsNet1_) request.testDevices.push_back(testDeviceNet1_);
     return request;
 }
 
@@ -303,29 +237,13 @@ std::function<void()> AdManager::OnFrameLoop(void (AdManager::*handler)()) {
 }
 
 void AdManager::CopyIdsFromGameInfo() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = game_.GameInfo();
     if (!info) return;
-    strNet1AppID = info->strNet1_IdPublisher;
-    bannerId = info->strNet1_Id_Banner;
-    strNet1InterstitialID = info->strNet1_Id_Interstitital;
-    strNet1RewardedVideoID = info->strNet1_Id_VideoReward;
-    strTestDeviceNet1 = info->strTestDevicesId;
-}
-
-void AdManager::LinkDoubleGemOffer(bool linked) {
-    RewardPopup* popup = TheRewardPopup();
-    if (!popup) return;
-    if (!linked) {
-        popup->watchDoubleVideo = nullptr;
-        popup->doubleVideoReady = nullptr;
-        return;
-    }
-    engine::Ref<AdManager> self(this);
-    popup->watchDoubleVideo = [self] {
-        if (self) self->WatchRewardedVideo(REWARED_VIDEO::x2Gem);
-    };
-    popup->doubleVideoReady = [self] { return self && self->isReadyRewardedVideoAd(); };
+    appIdNet1_ = info->strNet1_IdPublisher;
+    bannerIdNet1_ = info->strNet1_Id_Banner;
+    interstitialIdNet1_ = info->strNet1_Id_Interstitial;
+    rewardedVideoIdNet1_ = info->strNet1_Id_VideoReward;
+    testDeviceNet1_ = info->strTestDevicesId;
 }
 
 void AdManager::VideoShown() {

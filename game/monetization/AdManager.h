@@ -1,9 +1,9 @@
 #pragma once
 // The game's own layer over two advertising networks. It loads the first network's ads in
 // advance, shows a rewarded video from whichever network has one ready (the first one first),
-// pays the player after a completed video through the reward popup, and announces on the
-// event hub when an ad opens and when it closes, so that sound and music fall silent
-// meanwhile.
+// pays the player after a completed video through the reward popup (which the screens show,
+// see VideoRewards), and announces on the event hub when an ad opens and when it closes, so
+// that sound and music fall silent meanwhile.
 //
 // Every report of a network is handed to the frame loop before it is acted on, whatever
 // thread the network sent it from. A video pays at most once, however often its network
@@ -20,8 +20,11 @@
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/FirstAdNetwork.h"
 #include "game/monetization/SecondAdNetwork.h"
+#include "game/monetization/VideoRewards.h"
 
 namespace game {
+
+class GameCatalogue;
 
 class AdManager final : public engine::Component {
 public:
@@ -30,9 +33,9 @@ public:
 
     // The designer's switches.
     struct Design {
-        bool bShowAdsNet1 = true;
-        bool bShowAdsNet2 = true;
-        bool bTestAdsNet1 = true;
+        bool showAdsNet1 = true;
+        bool showAdsNet2 = true;
+        bool testAdsNet1 = true;
     };
 
     // Init runs this long (game time) after the manager first runs.
@@ -41,69 +44,41 @@ public:
     static constexpr float kPayDelaySeconds = 0.5f;
     static constexpr const char* kNet2Placement = "rewardedVideo";
 
+    // `game` gives the ad units and the rewards; `rewards` shows what a video pays.
     AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
-              std::shared_ptr<SecondAdNetwork> net2);
+              std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
+              VideoRewards& rewards);
 
-    // The first manager becomes Instance and is kept across scene loads; a later one destroys
-    // its own object and leaves the live one as it is.
+    // First run: Init, a moment later.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void Init();
     void RequestBanner();
     void RequestInterstitial();
     void RequestRewardedVideo();
 
-    [[nodiscard]] bool isReadyInterstitial_Net1() const;
-    [[nodiscard]] bool isReadyRewardedVideo_Net1() const;
+    [[nodiscard]] bool IsRewardedVideoReadyOnNet1() const;
     // Writes to the log whether the second network is ready.
-    [[nodiscard]] bool isReady_Net2() const;
-    [[nodiscard]] bool isReadyRewardedVideoAd() const;
+    [[nodiscard]] bool IsReadyOnNet2() const;
+    [[nodiscard]] bool IsRewardedVideoReady() const;
 
-    // Shows a rewarded video for `_video` from the first network that has one ready; false
+    // Shows a rewarded video for `video` from the first network that has one ready; false
     // when none has. `onShown` runs (on the frame loop) once the network reports the video on
     // the screen.
-    bool WatchRewardedVideo(REWARED_VIDEO _video, std::function<void()> onShown = {});
-    void ShowRewardedVideo_Net1(REWARED_VIDEO _video);
-    void ShowRewardedVideo_Net2(REWARED_VIDEO _video);
+    bool WatchRewardedVideo(REWARED_VIDEO video, std::function<void()> onShown = {});
+    void ShowRewardedVideoOnNet1(REWARED_VIDEO video);
+    void ShowRewardedVideoOnNet2(REWARED_VIDEO video);
 
-    // Full-screen ads and the banner: offered, though the game itself asks for none.
-    void ShowBanner();
+    // The banner is loaded hidden, and the game never shows it.
     void HideBanner();
-    void ShowInterstitial();
-    void ShowInterstitiall(float _timeDelay);
-    void ShowNet2Ads();
-    void ShowFullAds();
-    void ShowFullAdsOneTimeInGame();
 
     // The networks' reports, on the frame loop.
-    void HandleOnAdOpening();
-    void HandleOnAdClosed();
-    void HandleRewardBasedVideoOpening();
-    void HandleRewardBasedVideoRewarded();
-    void HandleRewardBasedVideoClosed();
+    void HandleFullScreenAdOpening();
+    void HandleFullScreenAdClosed();
+    void HandleRewardedVideoOpening();
+    void HandleRewardedVideoRewarded();
+    void HandleRewardedVideoClosed();
     void HandleShowResult(ShowResult result);
-
-public:
-    static engine::Ref<AdManager> Instance;
-
-    bool bShowAdsNet1 = true;
-    bool bShowAdsNet2 = true;
-    bool bTestAdsNet1 = true;
-    std::string strTestDeviceNet1;
-    std::string strNet1AppID;
-    std::string bannerId;
-    std::string strNet1InterstitialID;
-    std::string strNet1RewardedVideoID;
-    std::string strNet2ID;
-    std::shared_ptr<FirstAdNetwork::Banner> m_BannerView;
-    std::shared_ptr<FirstAdNetwork::FullScreenAd> m_InterstitialAd;
-    FirstAdNetwork::RewardedVideo* m_RewardedVideoNet1 = nullptr;
-    bool bIsInit = false;
-    bool isShowingBannger = false;
-    REWARED_VIDEO eRewaredVideo = REWARED_VIDEO::Null;
-    bool bShowOneTime = false;
 
 private:
     [[nodiscard]] AdRequest BuildRequest() const;
@@ -111,17 +86,34 @@ private:
     // has gone by then.
     [[nodiscard]] std::function<void()> OnFrameLoop(void (AdManager::*handler)());
     void CopyIdsFromGameInfo();
-    void LinkDoubleGemOffer(bool linked);
     // The video asked for is on the screen: its caller hears it once.
     void VideoShown();
     // Starts paying the video now showing, at most once.
     void PayVideo();
-    engine::Routine IeVideoAdsSeccefull(REWARED_VIDEO _video);
-    engine::Routine IeShowInterstitial(float _timeDelay);
+    engine::Routine PayAfterDelay(REWARED_VIDEO video);
 
 private:
+    // The designer's switches (see Design).
+    bool showAdsNet1_ = true;
+    bool showAdsNet2_ = true;
+    bool testAdsNet1_ = true;
     std::shared_ptr<FirstAdNetwork> net1_;
     std::shared_ptr<SecondAdNetwork> net2_;
+    const GameCatalogue& game_;
+    VideoRewards& rewards_;
+    // The ad units of the game information, copied at Init.
+    std::string testDeviceNet1_;
+    std::string appIdNet1_;
+    std::string bannerIdNet1_;
+    std::string interstitialIdNet1_;
+    std::string rewardedVideoIdNet1_;
+    std::string gameIdNet2_;
+    std::shared_ptr<FirstAdNetwork::Banner> banner_;
+    std::shared_ptr<FirstAdNetwork::FullScreenAd> interstitial_;
+    FirstAdNetwork::RewardedVideo* rewardedVideoNet1_ = nullptr;
+    bool initialized_ = false;
+    // The video on the screen, until it pays (Null: none, or paid already).
+    REWARED_VIDEO videoShowing_ = REWARED_VIDEO::Null;
     std::function<void()> onShown_;
 };
 

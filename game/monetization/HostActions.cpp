@@ -10,31 +10,32 @@
 namespace game {
 
 void HostActions::OpenMoreGames() {
-    HostCalls::GetInstance().CallAndroid("moreGame");
+    HostCalls::Call("moreGame");
 }
 
 void HostActions::Quit() {
-    HostCalls::GetInstance().CallAndroid("quitGame");
+    HostCalls::Call("quitGame");
 }
 
 void HostActions::OpenPrivacyNotice() {
-    HostCalls::GetInstance().CallAndroid("yinsi");
+    HostCalls::Call("yinsi");
 }
 
 void HostActions::WatchHostVideo() {
     engine::Ref<HostActions> self(this);
-    HostBridge::single().CallAdEvent(HostRequest::DeLock1, {this, [self] { PayHostVideo(self); }});
+    engine::Ref<PlayerProgress> progress(&progress_);
+    host_.WatchVideo(HostRequest::DeLock1, [progress, self] {
+        if (progress) PayHostVideo(*progress, self);
+    });
 }
 
-void HostActions::PayHostVideo(engine::Ref<HostActions> self) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data) return;
-    int& gems = data->THE_DATA_PLAYER().iGem;
+void HostActions::PayHostVideo(PlayerProgress& progress, engine::Ref<HostActions> self) {
+    int& gems = progress.Record().iGem;
     gems += kVideoGems;
     if (HostActions* widget = self.Get(); widget && widget->gemsText)
         widget->gemsText->SetText(std::to_string(gems));
     engine::Log::Info("金币有乌拉", kVideoGems, "后面", gems);
-    data->SaveDataPlayer();
+    progress.ProgressChanged();
     engine::Log::Info("金币有", gems);
 }
 

@@ -1,108 +1,49 @@
 #include "game/monetization/HostBridge.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ParseNumber.h"
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EnumNames.h"
+#include "game/monetization/HostCalls.h"
 
 namespace game {
 
-engine::Ref<HostBridge> HostBridge::_single;
-
-HostBridge& HostBridge::single() {
-    if (HostBridge* bridge = _single.Get()) return *bridge;
-    engine::GameObject& object = engine::CreateGameObject(objName);
-    engine::DontDestroyOnLoad(&object);
-    HostBridge& bridge = object.AddComponent<HostBridge>();
-    _single = &bridge;
-    return bridge;
-}
-
 void HostBridge::Awake() {
     for (int i = 0; i < EnumCount<HostRequest>(); ++i)
-        actions[i] = std::nullopt;
-    jo = HostPlayer::currentActivity();
-}
-
-void HostBridge::OnDestroy() {
-    if (_single.Get() == this) _single.Reset();
+        callbacks_[i] = std::nullopt;
 }
 
 bool HostBridge::OnHostMessage(std::string_view method, const std::string& argument) {
     if (method != "AdSuccessCallBack") return false;
-    AdSuccessCallBack(argument);
+    HandleVideoWatched(argument);
     return true;
 }
 
-void HostBridge::CallAdEvent(HostRequest type, HostCallback callBack) {
-    actions[EnumValue(type)] = std::move(callBack);
-    Ad1Func(type);
+void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
+    callbacks_[EnumValue(type)] = std::move(callBack);
+    RequestVideo(type);
 }
 
-void HostBridge::RemoveEvent(HostRequest type, const void* receiver) {
-    std::optional<HostCallback>& entry = actions[EnumValue(type)];
-    if (entry && entry->receiver == receiver) entry.reset();
+void HostBridge::RequestVideo(HostRequest request) {
+    engine::Log::Info("视频广告", EnumName(request));
+    HostCalls::Call(kVideoMethod, {std::to_string(EnumValue(request))});
 }
 
-void HostBridge::Ad1Func(HostRequest i) {
-    engine::Log::Info("视频广告", EnumName(i));
-    CallHost(gameVideo1, {std::to_string(EnumValue(i))});
-}
-
-void HostBridge::Ad2Func() {
-    engine::Log::Info("插屏广告");
-    CallHost(gameVideo2);
-}
-
-void HostBridge::KeFu() {
-    engine::Log::Info("Kefu");
-    CallHost("KeFu");
-}
-
-void HostBridge::MoreGame() {
-    engine::Log::Info("MoreGame");
-    CallHost("MoreGame");
-}
-
-void HostBridge::Hide() {
-    engine::Log::Info("Hide");
-    CallHost("Hide");
-}
-
-void HostBridge::QuitGame() {
-    engine::Log::Info("QuitGame");
-    CallHost("QuitGame");
-}
-
-void HostBridge::AdSuccessCallBack(const std::string& iStr) {
-    std::optional<int> number = engine::ParseNumber<int>(iStr);
+void HostBridge::HandleVideoWatched(const std::string& report) {
+    std::optional<int> number = engine::ParseNumber<int>(report);
     std::optional<HostRequest> type = number ? EnumFromValue<HostRequest>(*number) : std::nullopt;
     if (!type) {
-        engine::Log::Error("此委托没有数据", iStr);
+        engine::Log::Error("此委托没有数据", report);
         return;
     }
-    std::optional<HostCallback>& entry = actions[EnumValue(*type)];
-    if (!entry || !entry->run) {
+    std::optional<HostCallback>& entry = callbacks_[EnumValue(*type)];
+    if (!entry || !*entry) {
         engine::Log::Error("此委托没有数据", EnumName(*type));
         return;
     }
     // Taken out before it runs: one watched video, one payment.
     HostCallback callBack = std::move(*entry);
     entry.reset();
-    callBack.run();
-}
-
-void HostBridge::CallHost(std::string_view method, const std::vector<std::string>& args) {
-    if (!jo) {
-        engine::Log::Warning("HOST: no host application answers ", method);
-        return;
-    }
-    try {
-        jo->Call(method, args);
-    } catch (const std::exception& e) {
-        engine::Log::Error("HOST: ", method, " failed: ", e.what());
-    }
+    callBack();
 }
 
 }  // namespace game

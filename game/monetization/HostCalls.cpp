@@ -5,22 +5,17 @@
 
 namespace game {
 
-HostCalls& HostCalls::GetInstance() {
-    static HostCalls getInstance;
-    return getInstance;
-}
-
-bool HostCalls::CallAndroid(std::string_view str, const std::vector<std::string>& args) {
+bool HostCalls::Call(std::string_view method, const std::vector<std::string>& args) {
     std::shared_ptr<HostApplication> activity = HostPlayer::currentActivity();
     if (!activity) {
-        engine::Log::Warning("HOST: no host application answers ", str);
+        engine::Log::Warning("HOST: no host application answers ", method);
         return false;
     }
     try {
-        activity->Call(str, args);
+        activity->Call(method, args);
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Error("HOST: ", str, " failed: ", e.what());
+        engine::Log::Error("HOST: ", method, " failed: ", e.what());
         return false;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One-off calls of the host application's methods ("chaping" after every save, "moreGame",
-// "quitGame", "yinsi"). It keeps nothing between calls. A call that fails, or that finds no
+// "quitGame", "yinsi"). Nothing is kept between calls. A call that fails, or that finds no
 // host, is written to the log and never cuts short the caller's own work (a save calls
 // "chaping" in its middle).
 
@@ -12,11 +12,11 @@ namespace game {
 
 class HostCalls {
 public:
-    // The one instance, made on first use.
-    [[nodiscard]] static HostCalls& GetInstance();
+    HostCalls() = delete;
 
-    // False when the host has no such method, it failed, or there is no host.
-    bool CallAndroid(std::string_view str, const std::vector<std::string>& args = {});
+    // Runs the host's method `method`; false when the host has no such method, it failed, or
+    // there is no host.
+    static bool Call(std::string_view method, const std::vector<std::string>& args = {});
 };
 
 }  // namespace game

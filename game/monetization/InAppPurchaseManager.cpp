@@ -2,18 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
-#include "game/catalogue/PersistentInstance.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 
 namespace game {
 
-engine::Ref<InAppPurchaseManager> InAppPurchaseManager::Instance;
-
 namespace {
 
-const ShopData* PackOfStoreId(const PlayerProgress& data, std::string_view id) {
-    for (const ShopData& pack : data.LIST_IAP_CONFIG_FILE) {
+const ShopData* PackOfStoreId(const GameCatalogue& game, std::string_view id) {
+    for (const ShopData& pack : game.LIST_IAP_CONFIG_FILE) {
         if (pack.strIdOfStore == id) return &pack;
     }
     return nullptr;
@@ -21,28 +20,22 @@ const ShopData* PackOfStoreId(const PlayerProgress& data, std::string_view id) {
 
 }  // namespace
 
-InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk)
-    : sdk_(std::move(sdk)) {}
+InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk,
+                                           PlayerProgress& progress, const GameCatalogue& game,
+                                           SoundPlayer& sound)
+    : sdk_(std::move(sdk)), progress_(progress), game_(game), sound_(sound) {}
 
 void InAppPurchaseManager::Start() {
-    if (!TakePersistentInstance(Instance, *this)) return;
-    if (!m_StoreController) StartRoutine(InitializePurchasing());
-}
-
-void InAppPurchaseManager::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
-void InAppPurchaseManager::OnDestroy() {
-    OnDisable();
+    if (!storeController) StartRoutine(InitializePurchasing());
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {
-    co_await engine::WaitUntil{[] { return static_cast<bool>(PlayerProgress::Instance); }};
+    // The frame after the run's first: the first screen is up and the save read by then.
+    co_await engine::NextFrame{};
     if (IsInitialized() || initializing_ || !sdk_) co_return;
     initializing_ = true;
     PurchasingSdk::ConfigurationBuilder builder;
-    for (const ShopData& pack : PlayerProgress::Instance->LIST_IAP_CONFIG_FILE) {
+    for (const ShopData& pack : game_.LIST_IAP_CONFIG_FILE) {
         builder.products.push_back(
             {pack.strIdOfStore, pack.strIdOfStore, PurchasingSdk::ProductType::Consumable});
     }
@@ -50,27 +43,26 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return m_StoreController && m_StoreExtensionProvider;
+    return storeController != nullptr;
 }
 
 // ---- buying ---------------------------------------------------------------------------
 
-void InAppPurchaseManager::BuyProduct(KIND_OF_IAP _id) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const ShopData* pack = data ? data->GetIAPConfigFile(_id) : nullptr;
+void InAppPurchaseManager::BuyProduct(KIND_OF_IAP id) {
+    const ShopData* pack = game_.GetGemPack(id);
     if (!pack) {
-        engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(_id));
+        engine::Log::Error("BuyProduct: FAIL. No gem pack is sold as ", EnumName(id));
         return;
     }
-    BuyProductID(pack->strIdOfStore);
+    BuyProductWithId(pack->strIdOfStore);
 }
 
-void InAppPurchaseManager::BuyProductID(std::string_view productId) {
+void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
     if (!IsInitialized()) {
         engine::Log::Error("BuyProductID FAIL. Not initialized.");
         return;
     }
-    const PurchasingSdk::Product* product = m_StoreController->WithID(productId);
+    const PurchasingSdk::Product* product = storeController->WithID(productId);
     if (!product || !product->availableToPurchase) {
         engine::Log::Error(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
@@ -78,35 +70,16 @@ void InAppPurchaseManager::BuyProductID(std::string_view productId) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '", product->definition.id, "'");
-    m_StoreController->InitiatePurchase(*product);
-}
-
-void InAppPurchaseManager::RestorePurchases() {
-    if (!IsInitialized()) {
-        engine::Log::Error("RestorePurchases FAIL. Not initialized.");
-        return;
-    }
-    if (!m_StoreExtensionProvider->CanRestoreTransactions()) {
-        engine::Log::Error("RestorePurchases FAIL. Not supported on this platform. Current = ",
-                           sdk_ ? sdk_->PlatformName() : std::string_view("unknown"));
-        return;
-    }
-    engine::Log::Info("RestorePurchases started ...");
-    m_StoreExtensionProvider->RestoreTransactions([](bool result) {
-        engine::Log::Info("RestorePurchases continuing: ", result ? "true" : "false",
-                          ". If no further messages, no purchases available to restore.");
-    });
+    storeController->InitiatePurchase(*product);
 }
 
 // ---- the store's reports --------------------------------------------------------------
 
 void InAppPurchaseManager::OnInitialized(
-    std::shared_ptr<PurchasingSdk::StoreController> controller,
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions) {
+    std::shared_ptr<PurchasingSdk::StoreController> controller) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
-    m_StoreController = std::move(controller);
-    m_StoreExtensionProvider = std::move(extensions);
+    storeController = std::move(controller);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {
@@ -124,8 +97,7 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
                              " was credited already");
         return PurchasingSdk::ProcessingResult::Complete;
     }
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const ShopData* pack = data ? PackOfStoreId(*data, id) : nullptr;
+    const ShopData* pack = PackOfStoreId(game_, id);
     if (!pack) {
         // Bought, but not something this game sells (or not yet): the store keeps it, so that
         // a version that knows the product can still credit it.
@@ -134,10 +106,10 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
         return PurchasingSdk::ProcessingResult::Pending;
     }
     if (!transaction.empty()) credited_.insert(transaction);
-    data->THE_DATA_PLAYER().iGem += pack->iValueToAdd;
+    progress_.Record().iGem += pack->iValueToAdd;
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
-    if (data->LINKS.playSound) data->LINKS.playSound(vocab::SoundPlayer::SOUND::ui_purchase);
-    data->SaveDataPlayer();
+    sound_.PlaySound(vocab::SoundPlayer::SOUND::ui_purchase);
+    progress_.ProgressChanged();
     EventHub::PostUpdatedBoard();
     return PurchasingSdk::ProcessingResult::Complete;
 }
@@ -151,8 +123,8 @@ void InAppPurchaseManager::OnPurchaseFailed(const PurchasingSdk::Product& produc
 PurchasingSdk::Listener InAppPurchaseManager::Listening() {
     engine::Ref<InAppPurchaseManager> self(this);
     PurchasingSdk::Listener listener;
-    listener.onInitialized = [self](auto controller, auto extensions) {
-        if (self) self->OnInitialized(std::move(controller), std::move(extensions));
+    listener.onInitialized = [self](auto controller) {
+        if (self) self->OnInitialized(std::move(controller));
     };
     listener.onInitializeFailed = [self](auto reason) {
         if (self) self->OnInitializeFailed(reason);

@@ -21,36 +21,35 @@
 
 namespace game {
 
+class GameCatalogue;
+class PlayerProgress;
+class SoundPlayer;
+
 class InAppPurchaseManager final : public engine::Component {
 public:
     using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
-    explicit InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk);
+    // The packs are `game`'s; their gems go to `progress`, with `sound`'s purchase sound.
+    InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk, PlayerProgress& progress,
+                         const GameCatalogue& game, SoundPlayer& sound);
 
-    // The first manager becomes Instance and is kept across scene loads, and starts the
-    // store; a later one destroys its own object and leaves the live one as it is.
+    // First run: starts the store, on the next frame.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
-    void BuyProduct(KIND_OF_IAP _id);
-    void BuyProductID(std::string_view productId);
-    void RestorePurchases();
+    void BuyProduct(KIND_OF_IAP id);
+    void BuyProductWithId(std::string_view productId);
     [[nodiscard]] bool IsInitialized() const;
 
     // The kit's reports, on the frame loop.
-    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller,
-                       std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions);
+    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller);
     void OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason);
     PurchasingSdk::ProcessingResult ProcessPurchase(const PurchasingSdk::PurchaseEventArgs& args);
     void OnPurchaseFailed(const PurchasingSdk::Product& product,
                           PurchasingSdk::PurchaseFailureReason reason);
 
 public:
-    static engine::Ref<InAppPurchaseManager> Instance;
-
-    std::shared_ptr<PurchasingSdk::StoreController> m_StoreController;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> m_StoreExtensionProvider;
+    // The store, once it has started (the shop shows its localized prices).
+    std::shared_ptr<PurchasingSdk::StoreController> storeController;
 
 private:
     engine::Routine InitializePurchasing();
@@ -58,6 +57,9 @@ private:
 
 private:
     std::shared_ptr<PurchasingSdk> sdk_;
+    PlayerProgress& progress_;
+    const GameCatalogue& game_;
+    SoundPlayer& sound_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.
     std::set<std::string> credited_;

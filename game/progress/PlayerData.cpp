@@ -1,32 +1,21 @@
 #include "game/progress/PlayerData.h"
 
-#include "engine/platform/App.h"
 #include "game/catalogue/FirstWith.h"
-#include "game/progress/PlayerProgress.h"
 
 namespace game {
-namespace {
 
-// The days the calendar holds, as the data manager's rewards count them.
-int CalendarDays() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? static_cast<int>(manager->LIST_REWARD.size()) : 0;
+int PlayerData::GetStar(int level) const {
+    if (level < 0 || static_cast<std::size_t>(level) >= LIST_STAR.size()) return -1;
+    return LIST_STAR[static_cast<std::size_t>(level)];
 }
 
-}  // namespace
-
-int PlayerData::GetStar(int _level) const {
-    if (_level < 0 || static_cast<std::size_t>(_level) >= LIST_STAR.size()) return -1;
-    return LIST_STAR[static_cast<std::size_t>(_level)];
-}
-
-void PlayerData::SetStar(int _level, int _star) {
-    if (_level >= 0 && static_cast<std::size_t>(_level) < LIST_STAR.size()) {
-        int& stored = LIST_STAR[static_cast<std::size_t>(_level)];
-        if (_star > stored) stored = _star;
+void PlayerData::SetStar(int level, int stars) {
+    if (level >= 0 && static_cast<std::size_t>(level) < LIST_STAR.size()) {
+        int& stored = LIST_STAR[static_cast<std::size_t>(level)];
+        if (stars > stored) stored = stars;
         return;
     }
-    LIST_STAR.push_back(_star);
+    LIST_STAR.push_back(stars);
 }
 
 int PlayerData::GetTotalStar() const {
@@ -39,6 +28,11 @@ int PlayerData::GetTotalStar() const {
 
 int PlayerData::GetTotalPlayerLevel() const {
     return static_cast<int>(LIST_STAR.size());
+}
+
+int PlayerData::StarsForVictory() const {
+    int difficulty = EnumValue(CURRENT_DIFFICULTY);
+    return EnumFromValue<Kinds::DIFFICUFT>(difficulty) ? difficulty + 1 : -1;
 }
 
 GunData::Saved* PlayerData::GetWeapon(Kinds::WEAPON weapon) const {
@@ -54,11 +48,7 @@ UpgradeData::Saved* PlayerData::GetUpgrade(Kinds::KIND_OF_UPGRADE upgrade) const
 }
 
 SupportData::Saved* PlayerData::GetSupport(Kinds::SUPPORT support) const {
-    return FirstWith(LIST_SUPPORT, &SupportData::Saved::_support, support);
-}
-
-bool PlayerData::IsReadyToGetCheckIn() const {
-    return IsReadyToGetCheckIn(engine::App::Today(), CalendarDays());
+    return FirstWith(LIST_SUPPORT, &SupportData::Saved::eSupport, support);
 }
 
 bool PlayerData::IsReadyToGetCheckIn(engine::Date today, int rewardCount) const {
@@ -68,10 +58,6 @@ bool PlayerData::IsReadyToGetCheckIn(engine::Date today, int rewardCount) const 
     return today > last;
 }
 
-bool PlayerData::ClaimCheckIn() {
-    return ClaimCheckIn(engine::App::Today(), CalendarDays());
-}
-
 bool PlayerData::ClaimCheckIn(engine::Date today, int rewardCount) {
     if (!IsReadyToGetCheckIn(today, rewardCount)) return false;
     ++iCurrentDay;
@@ -79,16 +65,6 @@ bool PlayerData::ClaimCheckIn(engine::Date today, int rewardCount) {
     iCheckInMonth = today.month;
     iCheckInYear = today.year;
     return true;
-}
-
-int PlayerData::GetCurrentYear() {
-    return engine::App::Today().year;
-}
-int PlayerData::GetCurrentMonth() {
-    return engine::App::Today().month;
-}
-int PlayerData::GetCurrentDay() {
-    return engine::App::Today().day;
 }
 
 }  // namespace game

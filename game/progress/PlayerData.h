@@ -19,14 +19,16 @@ namespace game {
 
 class PlayerData {
 public:
-    // Stars earned on level index `_level`, or -1 when it was never completed.
-    [[nodiscard]] int GetStar(int _level) const;
+    // Stars earned on level index `level`, or -1 when it was never completed.
+    [[nodiscard]] int GetStar(int level) const;
     // Stars never go down; a level beyond the list is appended (levels are won in order).
-    void SetStar(int _level, int _star);
+    void SetStar(int level, int stars);
     // Sum of the entries that are 1 or more.
     [[nodiscard]] int GetTotalStar() const;
     // Levels completed at least once.
     [[nodiscard]] int GetTotalPlayerLevel() const;
+    // Stars a victory earns at the current difficulty (1, 2, 3), -1 for an unknown one.
+    [[nodiscard]] int StarsForVictory() const;
 
     // The first saved entry with that key, or nullptr.
     [[nodiscard]] GunData::Saved* GetWeapon(Kinds::WEAPON weapon) const;
@@ -34,21 +36,16 @@ public:
     [[nodiscard]] UpgradeData::Saved* GetUpgrade(Kinds::KIND_OF_UPGRADE upgrade) const;
     [[nodiscard]] SupportData::Saved* GetSupport(Kinds::SUPPORT support) const;
 
-    // Whether a check-in reward may be claimed today. A claim is due only on a later date than
-    // the last claim, so setting the clock back never opens one again. Asking records nothing:
-    // the day stays on offer until its reward is taken.
-    [[nodiscard]] bool IsReadyToGetCheckIn() const;
+    // Whether a check-in reward may be claimed `today`, with `rewardCount` rewards in the
+    // game. A claim is due only on a later date than the last claim, so setting the clock back
+    // never opens one again.
     [[nodiscard]] bool IsReadyToGetCheckIn(engine::Date today, int rewardCount) const;
     // Makes today's claim when one is due: the calendar moves on one day and today's date is
-    // kept (it reaches the file at the next save). Made as the day's reward is taken.
-    bool ClaimCheckIn();
+    // kept (it reaches the file at the next save). Made as the level map offers the day.
     bool ClaimCheckIn(engine::Date today, int rewardCount);
 
-    [[nodiscard]] static int GetCurrentYear();
-    [[nodiscard]] static int GetCurrentMonth();
-    [[nodiscard]] static int GetCurrentDay();
-
-    Kinds::DIFFICUFT CURRENT_DIFFICUFT = Kinds::DIFFICUFT::easy;
+public:
+    Kinds::DIFFICUFT CURRENT_DIFFICULTY = Kinds::DIFFICUFT::easy;
     bool bFirstGame = false;
     int iCurrentLevel = 0;  // index from 0 of the level chosen on the map
     int iGem = 200;

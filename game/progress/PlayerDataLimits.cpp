@@ -68,7 +68,7 @@ std::optional<std::string> PlayerDataLimits::FirstValueOutOfRange(const PlayerDa
                              [&](const GunData::Saved& w, const std::string& at) {
                                  limits.AtLeast(at + "iCurrentAmmo", w.iCurrentAmmo, 0);
                                  limits.AtLeast(at + "iCurrentAmmoInMagazin",
-                                                w.iCurrentAmmoInMagazin, 0);
+                                                w.iCurrentAmmoInMagazine, 0);
                              });
     EachItem<SupportData::Saved>(data.LIST_SUPPORT, "LIST_SUPPORT/SuData",
                                  [&](const SupportData::Saved& s, const std::string& at) {

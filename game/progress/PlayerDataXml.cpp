@@ -46,9 +46,9 @@ void PutWeapon(pugi::xml_node item, const GunData::Saved& w) {
     Put(item, "eWeapon", w.eWeapon);
     Put(item, "eLevel", w.eLevel);
     Put(item, "bUnlocked", w.bUnlocked);
-    Put(item, "bEquiped", w.bEquiped);
+    Put(item, "bEquiped", w.bEquipped);
     Put(item, "iCurrentAmmo", w.iCurrentAmmo);
-    Put(item, "iCurrentAmmoInMagazin", w.iCurrentAmmoInMagazin);
+    Put(item, "iCurrentAmmoInMagazin", w.iCurrentAmmoInMagazine);
     Put(item, "bIsDefaultGun", w.bIsDefaultGun);
 }
 
@@ -57,16 +57,16 @@ void PutDefense(pugi::xml_node item, const DefenseData::Saved& d) {
     Put(item, "eLevel", d.eLevel);
     Put(item, "bDefault", d.bDefault);
     Put(item, "bUnlocked", d.bUnlocked);
-    Put(item, "bEquiped", d.bEquiped);
+    Put(item, "bEquiped", d.bEquipped);
 }
 
 void PutUpgrade(pugi::xml_node item, const UpgradeData::Saved& u) {
     Put(item, "eUpgrade", u.eUpgrade);
-    Put(item, "bEquiped", u.bEquiped);
+    Put(item, "bEquiped", u.bEquipped);
 }
 
 void PutSupport(pugi::xml_node item, const SupportData::Saved& s) {
-    Put(item, "_support", s._support);
+    Put(item, "_support", s.eSupport);
     Put(item, "iCurrentValue", s.iCurrentValue);
 }
 
@@ -174,9 +174,9 @@ const FieldTable<GunData::Saved>& WeaponFields() {
         FieldOf("eWeapon", &W::eWeapon),
         FieldOf("eLevel", &W::eLevel),
         FieldOf("bUnlocked", &W::bUnlocked),
-        FieldOf("bEquiped", &W::bEquiped),
+        FieldOf("bEquiped", &W::bEquipped),
         FieldOf("iCurrentAmmo", &W::iCurrentAmmo),
-        FieldOf("iCurrentAmmoInMagazin", &W::iCurrentAmmoInMagazin),
+        FieldOf("iCurrentAmmoInMagazin", &W::iCurrentAmmoInMagazine),
         FieldOf("bIsDefaultGun", &W::bIsDefaultGun),
     };
     return table;
@@ -185,9 +185,9 @@ const FieldTable<GunData::Saved>& WeaponFields() {
 const FieldTable<DefenseData::Saved>& DefenseFields() {
     using D = DefenseData::Saved;
     static const FieldTable<D> table = {
-        FieldOf("eDefense", &D::eDefense), FieldOf("eLevel", &D::eLevel),
-        FieldOf("bDefault", &D::bDefault), FieldOf("bUnlocked", &D::bUnlocked),
-        FieldOf("bEquiped", &D::bEquiped),
+        FieldOf("eDefense", &D::eDefense),  FieldOf("eLevel", &D::eLevel),
+        FieldOf("bDefault", &D::bDefault),  FieldOf("bUnlocked", &D::bUnlocked),
+        FieldOf("bEquiped", &D::bEquipped),
     };
     return table;
 }
@@ -196,7 +196,7 @@ const FieldTable<UpgradeData::Saved>& UpgradeFields() {
     using U = UpgradeData::Saved;
     static const FieldTable<U> table = {
         FieldOf("eUpgrade", &U::eUpgrade),
-        FieldOf("bEquiped", &U::bEquiped),
+        FieldOf("bEquiped", &U::bEquipped),
     };
     return table;
 }
@@ -204,7 +204,7 @@ const FieldTable<UpgradeData::Saved>& UpgradeFields() {
 const FieldTable<SupportData::Saved>& SupportFields() {
     using S = SupportData::Saved;
     static const FieldTable<S> table = {
-        FieldOf("_support", &S::_support),
+        FieldOf("_support", &S::eSupport),
         FieldOf("iCurrentValue", &S::iCurrentValue),
     };
     return table;
@@ -236,7 +236,7 @@ void ReadStars(Reader& reader, pugi::xml_node list, std::vector<int>& out) {
 const FieldTable<PlayerData>& PlayerFields() {
     using P = PlayerData;
     static const FieldTable<P> table = {
-        FieldOf("CURRENT_DIFFICUFT", &P::CURRENT_DIFFICUFT),
+        FieldOf("CURRENT_DIFFICUFT", &P::CURRENT_DIFFICULTY),
         FieldOf("bFirstGame", &P::bFirstGame),
         FieldOf("iCurrentLevel", &P::iCurrentLevel),
         FieldOf("iGem", &P::iGem),
@@ -275,7 +275,7 @@ std::string PlayerDataXml::Serialize(const PlayerData& data) {
     root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
     root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
 
-    Put(root, "CURRENT_DIFFICUFT", data.CURRENT_DIFFICUFT);
+    Put(root, "CURRENT_DIFFICUFT", data.CURRENT_DIFFICULTY);
     Put(root, "bFirstGame", data.bFirstGame);
     Put(root, "iCurrentLevel", data.iCurrentLevel);
     Put(root, "iGem", data.iGem);

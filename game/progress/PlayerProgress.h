@@ -1,110 +1,85 @@
 #pragma once
-// Owns the player's progress for the whole run: creates the record, loads it from the save
-// file, binds the catalogues to it, writes it back, resets the game, and holds the designer
-// lists through which rewards, gem packs and per-platform game information are found.
+// Owns the player's progress for the whole run: the player's record, read from the save file
+// at the run's first frame (see SaveStore) with the catalogues bound to it, and when it is
+// written back.
 //
-// The save file is never lost behind the player's back: a file that exists but cannot be read
-// is moved aside (PlayerData.xml.unreadable-<stamp>) before the first save that would replace
-// it, and on the first start of a fresh installation an old file is moved aside
-// (PlayerData.xml.old-<stamp>) rather than deleted. Settings that could not be read make no
-// first start: the save is read as on any other.
+// When to save: after every change of the player's progress, at most once a frame. A part
+// that changed the record says so (ProgressChanged) once its change is whole; the record is
+// taken as it stands then, and the last one taken in a frame is written at the frame's end
+// (SaveAtFrameEnd), so two changes in one frame cost one write. The end of the run writes the
+// record once more, whatever it holds.
 
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "game/catalogue/GameLinks.h"
-#include "game/catalogue/InfoGame.h"
-#include "game/catalogue/PriceUnitConfig.h"
-#include "game/catalogue/RewardData.h"
-#include "game/catalogue/ShopData.h"
-#include "game/foundation/ClassEnums.h"
 #include "game/progress/PlayerData.h"
+#include "game/progress/SaveStore.h"
 
 namespace game {
 
+class ArmoryCatalogue;
+class GameCatalogue;
+class RewardData;
+class UpgradeCatalogue;
+
 class PlayerProgress : public engine::Component {
 public:
-    using MODE = vocab::PlayerProgress::MODE;
+    // Told at every save written (the host application that embeds the game hears it).
+    using SaveHook = std::function<void()>;
 
     // The exit code of a run whose last save failed (the program's "a file not written").
     static constexpr int kExitProgressNotKept = 1;
 
-    // The designer's settings of the manager.
-    struct Design {
-        MODE eMode = MODE::Release;
-        std::vector<InfoGame> LIST_INFO_GAME;
-        PriceUnitConfig PRICE_CONFIG;
-        std::string prefabTUTORIAL_SYSTEM;  // prefab path of the tutorial system
-        int TOTAL_LEVEL_IN_GAME = 0;
-        std::vector<ShopData> LIST_IAP_CONFIG_FILE;
-        std::vector<RewardData> LIST_REWARD;
-    };
+    // The catalogues are bound to the record; `game` counts the check-in calendar's days.
+    PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrades, const GameCatalogue& game,
+                   SaveHook onSave = {});
 
-    explicit PlayerProgress(Design design);
-
-    // The first manager becomes Instance and survives scene loads; a later one destroys its
-    // own object. Takes the android game-info record.
-    void Awake() override;
-    // First run: Init.
+    // First run: Begin.
     void Start() override;
     // The end of the process: the progress is written one last time; when it cannot be, the
     // run ends with kExitProgressNotKept.
     void OnDestroy() override;
 
-    [[nodiscard]] const InfoGame* GAME_INFO() const { return _mainGameInfo; }
-    [[nodiscard]] PlayerData& THE_DATA_PLAYER() { return thisPlayerData; }
-    void SetTHE_DATA_PLAYER(PlayerData data) { thisPlayerData = std::move(data); }
+    [[nodiscard]] PlayerData& Record() { return record_; }
+    [[nodiscard]] const PlayerData& Record() const { return record_; }
+    // The record changed and is whole again: it is saved as it stands now, at this frame's end
+    // (nothing before the record has been read).
+    void ProgressChanged();
+    // Writes the record taken by the frame's last ProgressChanged, if any.
+    void SaveChanges();
 
-    // The first record with that key, or nullptr.
-    [[nodiscard]] const InfoGame* GetInfoGame(Kinds::PLATFROM _platform) const;
-    [[nodiscard]] const RewardData* GetReward(Kinds::REWARD _reward) const;
-    [[nodiscard]] const ShopData* GetIAPConfigFile(Kinds::KIND_OF_IAP _product) const;
-
-    // A new record, the save file read (or written), the catalogues bound, the tutorial
-    // created for a player without stars.
-    void Init();
-    void LoadDataPlayer();
-    void SaveDataPlayer();
-    [[nodiscard]] std::optional<PlayerData> DeserialzerPlayerData();
-    // Forgets everything: settings, save file, tutorial; starts again from the menu.
-    void ResetGame();
-    // Stars a victory earns at the current difficulty (1, 2, 3), -1 for an unknown one.
-    [[nodiscard]] int CalculateStar() const;
-
-    // The tutorial system created for this player, if it still exists.
-    [[nodiscard]] engine::GameObject* TutorialSystem() const { return tutorial_.Get(); }
-
-    static engine::Ref<PlayerProgress> Instance;
-
-    MODE eMode = MODE::Release;
-    std::vector<InfoGame> LIST_INFO_GAME;
-    const InfoGame* _mainGameInfo = nullptr;
-    PriceUnitConfig PRICE_CONFIG;
-    std::string prefabTUTORIAL_SYSTEM;
-    int TOTAL_LEVEL_IN_GAME = 0;
-    PlayerData thisPlayerData;
-    std::filesystem::path PATH_OF_PLAYER_DATA_XML;
-    std::vector<ShopData> LIST_IAP_CONFIG_FILE;
-    std::vector<RewardData> LIST_REWARD;
-
-    // Calls into the parts above the progress (screens, sound, battle, host).
-    GameLinks LINKS;
+    // The player starts over (a game reset): the save is forgotten (an unreadable one is kept
+    // aside) and a new player begins.
+    void StartOver();
+    // Pays a reward the player takes into the record (see RewardPayment) and saves; true when
+    // it paid anything.
+    bool TakeReward(const RewardData& reward, int victoryGem, bool doubled);
+    // The day's check-in: whether it is due today, and its claim (see PlayerData), saved as it
+    // is made.
+    [[nodiscard]] bool IsCheckInDue() const;
+    bool ClaimCheckIn();
 
 private:
-    void CreateTutorialSystem();
-    // Moves an unreadable save out of the way; false when it must not be overwritten.
-    bool SetAsideUnreadableSave();
+    // The run's start: a new record, the save read, the catalogues bound.
+    void Begin();
+    // Binds every gun, defence, support and upgrade record to the player's record, entries the
+    // record lacks added; that is a change, saved without the upgrades' entries, which bind
+    // after it and reach the file at the next save.
+    void BindCatalogues();
+    void Write(const std::string& document);
+    [[nodiscard]] int CalendarDays() const;
 
-    engine::Ref<engine::GameObject> tutorial_;
-    // Why the save file that exists could not be read; empty while it reads (or is gone).
-    std::string unreadableReason_;
-    // The last save could not be written.
-    bool saveFailing_ = false;
+private:
+    ArmoryCatalogue& armory_;
+    UpgradeCatalogue& upgrades_;
+    const GameCatalogue& game_;
+    SaveHook onSave_;
+    PlayerData record_;
+    SaveStore store_;
+    // The document of the frame's last change, until the frame's end writes it.
+    std::optional<std::string> unsaved_;
 };
 
 }  // namespace game

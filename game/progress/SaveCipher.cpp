@@ -10,11 +10,6 @@
 namespace game {
 namespace {
 
-std::string& PassPhrase() {
-    static std::string phrase(SaveCipher::kDefaultKey);
-    return phrase;
-}
-
 struct ContextDeleter {
     void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
 };
@@ -109,17 +104,7 @@ std::optional<std::string> SaveCipher::DecryptData(std::string_view toDecrypt, s
 }
 
 std::unique_ptr<SaveCipher::Rijndael> SaveCipher::CreateRijndaelManaged() {
-    return std::make_unique<Rijndael>(PassPhrase());
-}
-
-const std::string& SaveCipher::KEY_FOR_ENCRYPTION() {
-    return PassPhrase();
-}
-
-bool SaveCipher::SetKey(std::string_view passPhrase) {
-    if (passPhrase.size() < kKeyBytes) return false;
-    PassPhrase() = std::string(passPhrase);
-    return true;
+    return std::make_unique<Rijndael>(kDefaultKey);
 }
 
 std::string SaveCipher::ToBase64(std::string_view bytes) {

@@ -15,11 +15,12 @@ namespace game {
 
 class SaveCipher {
 public:
-    // The pass phrase the key is taken from, read when a cipher is built.
+    // The pass phrase the key is taken from.
     static constexpr std::string_view kDefaultKey = "pebmostrikalu58206197";
     static constexpr std::size_t kKeyBytes = 16;
 
-    // The cipher shared by the two operations, configured with the current pass phrase.
+    // The cipher of the two operations, keyed with the first 16 bytes of a pass phrase (a
+    // shorter one is padded with zero bytes).
     class Rijndael {
     public:
         explicit Rijndael(std::string_view passPhrase);
@@ -43,10 +44,6 @@ public:
     [[nodiscard]] static std::optional<std::string> DecryptData(std::string_view toDecrypt,
                                                                 std::string* error = nullptr);
     [[nodiscard]] static std::unique_ptr<Rijndael> CreateRijndaelManaged();
-
-    [[nodiscard]] static const std::string& KEY_FOR_ENCRYPTION();
-    // A pass phrase needs at least 16 bytes; a shorter one is refused (false).
-    static bool SetKey(std::string_view passPhrase);
 
     // Standard Base64 without line breaks, and its strict reverse (whitespace is skipped).
     [[nodiscard]] static std::string ToBase64(std::string_view bytes);

@@ -110,7 +110,7 @@ int Check(const fs::path& save, std::ostream& out, std::ostream& err) {
     if (!data) return Refuse(err, reason);
     out << save.string() << " reads: " << data->iGem << " gems, " << data->GetTotalStar()
         << " stars, " << data->GetTotalPlayerLevel() << " levels completed, level "
-        << data->iCurrentLevel + 1 << " on " << EnumName(data->CURRENT_DIFFICUFT) << "\n";
+        << data->iCurrentLevel + 1 << " on " << EnumName(data->CURRENT_DIFFICULTY) << "\n";
     return 0;
 }
 

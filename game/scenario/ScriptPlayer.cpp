@@ -1,13 +1,14 @@
 #include "game/scenario/ScriptPlayer.h"
 
 #include <variant>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "game/scenario/ButtonFinder.h"
+#include "game/scenario/GameView.h"
 #include "game/scenario/ScenarioScript.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 
 namespace game {
 namespace {
@@ -19,6 +20,13 @@ using Action = ScriptStep::Action;
 constexpr double kSlack = 1e-6;
 
 }  // namespace
+
+std::optional<ButtonFinder::Window> ScriptPlayer::FacedWindow() const {
+    std::vector<GameView::Window> windows;
+    game_.ListWindows(windows);
+    if (windows.empty()) return std::nullopt;
+    return windows.back();
+}
 
 bool ScriptPlayer::Due(double now) const {
     return next_ < script_.size() && script_[next_].at <= now + kSlack;
@@ -67,7 +75,8 @@ void ScriptPlayer::Play(const ScriptStep& step) {
             Input::InjectFingerUp(lastAt_ ? *lastAt_ : Input::fingerPosition());
             break;
         case Action::Press: {
-            std::variant<engine::Vec2, std::string> found = ButtonFinder::Find(step.button);
+            std::variant<engine::Vec2, std::string> found =
+                ButtonFinder(FacedWindow()).Find(step.button);
             if (auto* why = std::get_if<std::string>(&found)) {
                 engine::Log::Warning("SCENARIO: line ", step.line, ": ", *why, "; nothing pressed");
                 break;

@@ -22,17 +22,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
+#include "game/screens/ui/ButtonPath.h"
 
 namespace game {
-
-// The button a press looks for.
-struct ButtonPath {
-    std::vector<std::string> parents;  // enclosing objects' names, outermost first
-    std::string name;
-    int index = 1;  // the K of NAME#K
-
-    bool operator==(const ButtonPath&) const = default;
-};
 
 struct ScriptStep {
     enum class Action { Tap, Down, Move, Up, Press, Key, Wheel, Focus, Quit };

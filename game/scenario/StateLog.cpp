@@ -6,9 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/scenario/NumberText.h"
-#include "game/scenario/TheScenarioManager.h"
+#include "game/foundation/EnumNames.h"
+#include "game/foundation/NumberText.h"
 
 namespace game {
 namespace {
@@ -80,18 +79,18 @@ private:
 }  // namespace
 
 std::unique_ptr<StateLog> StateLog::Open(const std::filesystem::path& file, double every,
-                                         std::string* error) {
+                                         const GameView& game, std::string* error) {
     std::FILE* handle = std::fopen(file.c_str(), "wb");
     if (!handle) {
         if (error)
             *error = "cannot write the state log " + file.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<StateLog>(new StateLog(handle, file, every));
+    return std::unique_ptr<StateLog>(new StateLog(handle, file, every, game));
 }
 
-StateLog::StateLog(std::FILE* file, std::filesystem::path path, double every)
-    : file_(file), path_(std::move(path)), every_(every), nextDue_(every) {}
+StateLog::StateLog(std::FILE* file, std::filesystem::path path, double every, const GameView& game)
+    : game_(game), file_(file), path_(std::move(path)), every_(every), nextDue_(every) {}
 
 StateLog::~StateLog() {
     if (file_) std::fclose(file_);
@@ -126,59 +125,58 @@ void StateLog::Write(engine::Engine& engine) {
 
 void StateLog::Compose(engine::Engine& engine, std::string& out) {
     const engine::Clock& clock = engine.clock();
-    StateLinks* links =
-        TheScenarioManager::Instance ? &TheScenarioManager::Instance->LINKS : nullptr;
-    battle_.zombies.clear();
-    bool battle = links && links->battle && links->battle(battle_);
-    LineState line;
-    bool lineStands = links && links->line && links->line(line);
-    popups_.clear();
-    bool screens = links && links->popups && links->popups(popups_);
+    const BattleState* battle = game_.battle();
+    zombies_.clear();
+    if (battle) battle->ListZombies(zombies_);
+    std::optional<LineSight> line = battle ? battle->line() : std::nullopt;
+    std::optional<engine::Vec2> startTarget = battle ? battle->startTarget() : std::nullopt;
+    windows_.clear();
+    game_.ListWindows(windows_);
 
     Fields fields(out);
     NumberText::AppendFixed(fields.Name("t"), clock.unscaledTime(), kTimeDecimals);
     NumberText::AppendFixed(fields.Name("gameTime"), clock.time(), kTimeDecimals);
     NumberText::AppendShortest(fields.Name("timeScale"), clock.timeScale());
     AppendString(fields.Name("scene"), engine.scenes().active());
-    fields.Field("status", battle, [&](std::string& to) { AppendString(to, battle_.status); });
-    fields.Field("wave", battle, [&](std::string& to) { AppendInt(to, battle_.wave); });
-    fields.Field("totalWaves", battle, [&](std::string& to) { AppendInt(to, battle_.totalWaves); });
-    fields.Field("alive", battle, [&](std::string& to) { AppendInt(to, battle_.alive); });
-    fields.Field("lineHp", lineStands, [&](std::string& to) { AppendAmount(to, line.hp); });
-    fields.Field("lineHpMax", lineStands, [&](std::string& to) { AppendAmount(to, line.hpMax); });
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    fields.Field("gems", data != nullptr,
-                 [&](std::string& to) { AppendInt(to, data->THE_DATA_PLAYER().iGem); });
-    fields.Field("popups", screens, [&](std::string& to) {
+    const bool on = battle != nullptr;
+    fields.Field("status", on,
+                 [&](std::string& to) { AppendString(to, EnumName(battle->status())); });
+    fields.Field("wave", on, [&](std::string& to) { AppendInt(to, battle->wave()); });
+    fields.Field("totalWaves", on, [&](std::string& to) { AppendInt(to, battle->totalWaves()); });
+    fields.Field("alive", on, [&](std::string& to) { AppendInt(to, battle->zombiesLeftInWave()); });
+    fields.Field("lineHp", line.has_value(), [&](std::string& to) { AppendAmount(to, line->hp); });
+    fields.Field("lineHpMax", line.has_value(),
+                 [&](std::string& to) { AppendAmount(to, line->hpMax); });
+    AppendInt(fields.Name("gems"), game_.gems());
+    std::string& popups = fields.Name("popups");
+    popups += '[';
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (i) popups += ',';
+        AppendString(popups, windows_[i].name);
+    }
+    popups += ']';
+    fields.Field("startTarget", startTarget.has_value(), [&](std::string& to) {
         to += '[';
-        for (std::size_t i = 0; i < popups_.size(); ++i) {
-            if (i) to += ',';
-            AppendString(to, popups_[i].name);
-        }
-        to += ']';
-    });
-    fields.Field("startTarget", battle && battle_.startTarget.has_value(), [&](std::string& to) {
-        to += '[';
-        NumberText::AppendFixed(to, battle_.startTarget->x, kPlaceDecimals);
+        NumberText::AppendFixed(to, startTarget->x, kPlaceDecimals);
         to += ',';
-        NumberText::AppendFixed(to, battle_.startTarget->y, kPlaceDecimals);
+        NumberText::AppendFixed(to, startTarget->y, kPlaceDecimals);
         to += ']';
     });
-    fields.Field("zombies", battle, [&](std::string& to) {
+    fields.Field("zombies", on, [&](std::string& to) {
         to += '[';
-        for (std::size_t i = 0; i < battle_.zombies.size(); ++i) {
-            const ZombieState& z = battle_.zombies[i];
+        for (std::size_t i = 0; i < zombies_.size(); ++i) {
+            const ZombieSight& z = zombies_[i];
             if (i) to += ',';
             to += "{\"kind\":";
-            AppendString(to, z.kind);
+            AppendString(to, EnumName(z.kind));
             to += ",\"hp\":";
             AppendAmount(to, z.hp);
             to += ",\"x\":";
-            NumberText::AppendFixed(to, z.x, kPlaceDecimals);
+            NumberText::AppendFixed(to, z.at.x, kPlaceDecimals);
             to += ",\"y\":";
-            NumberText::AppendFixed(to, z.y, kPlaceDecimals);
+            NumberText::AppendFixed(to, z.at.y, kPlaceDecimals);
             to += ",\"state\":";
-            AppendString(to, z.state);
+            AppendString(to, EnumName(z.status));
             to += '}';
         }
         to += ']';

@@ -19,39 +19,40 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using Maker = engine::GameObject& (*)(engine::Transform& canvas);
+using POP_UP = PopupStack::POP_UP;
+using Maker = engine::GameObject& (*)(engine::Transform& canvas, GameServices& services);
 
 // One maker per POP_UP member, in value order.
 constexpr std::array<Maker, 12> kMakers = {
-    [](engine::Transform& c) -> engine::GameObject& { return SettingsPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return PausePopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return NoticePopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return AboutPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return ShopPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return VictoryPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return GameOverPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return RatePopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return VideoGiftsPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return LoadingCover::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return RewardPopup::Create(c); },
-    [](engine::Transform& c) -> engine::GameObject& { return CheckInPopup::Create(c); },
+    &SettingsPopup::Create,   &PausePopup::Create,   &NoticePopup::Create,   &AboutPopup::Create,
+    &ShopPopup::Create,       &VictoryPopup::Create, &GameOverPopup::Create, &RatePopup::Create,
+    &VideoGiftsPopup::Create, &LoadingCover::Create, &RewardPopup::Create,   &CheckInPopup::Create,
 };
 static_assert(kMakers.size() == static_cast<std::size_t>(EnumCount<POP_UP>()),
               "one popup per POP_UP member");
 
+template <class Popup>
+Popup* PartOf(const PopupCanvas::Built& built, POP_UP popup) {
+    return built.popups[static_cast<std::size_t>(EnumValue(popup))].object->GetComponent<Popup>();
+}
+
 }  // namespace
 
-PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent) {
+PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent, GameServices& services) {
     engine::GameObject& object =
-        engine::CreateGameObject(ScreenManager::kCanvasName, &parent.transform());
+        engine::CreateGameObject(PopupStack::kCanvasName, &parent.transform());
     Built built;
     built.canvas = &object.AddComponent<engine::Canvas>();
-    built.canvas->SetSortingOrder(ScreenManager::kPopupSortingOrder);
+    built.canvas->SetSortingOrder(PopupStack::kPopupSortingOrder);
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
-        engine::GameObject& popup = kMakers[static_cast<std::size_t>(i)](object.transform());
+        engine::GameObject& popup =
+            kMakers[static_cast<std::size_t>(i)](object.transform(), services);
         built.popups.push_back({static_cast<POP_UP>(i), &popup});
     }
+    built.fade = PartOf<LoadingCover>(built, POP_UP::loading);
+    built.reward = PartOf<RewardPopup>(built, POP_UP::reward);
+    built.notice = PartOf<NoticePopup>(built, POP_UP::note);
+    built.calendar = PartOf<CheckInPopup>(built, POP_UP::check_in);
     return built;
 }
 

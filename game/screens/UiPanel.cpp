@@ -1,12 +1,12 @@
 #include "game/screens/UiPanel.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "game/audio/MusicPlayer.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/services/GameServices.h"
 
 namespace game {
+
+UiPanel::UiPanel(GameServices& services) : services_(&services) {}
 
 bool UiPanel::Back() {
     return PressKey(keyBack_.Get());
@@ -16,19 +16,16 @@ bool UiPanel::Confirm() {
     return PressKey(keyConfirm_.Get());
 }
 
-void UiPanel::Bind(engine::Button* button) {
-    if (!button) return;
-    button->onClick.AddListener(
-        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(button)] {
-            if (self && pressed) self->SetButton(*pressed);
-        });
+GameServices& UiPanel::services() const {
+    if (!services_) throw MissingService("game's services");
+    return *services_;
 }
 
-engine::Button* UiPanel::BindButton(std::string_view name) {
-    engine::Button* button = ui::UiBuilder::Find<engine::Button>(gameObject(), name);
-    if (!button) engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
-    Bind(button);
-    return button;
+void UiPanel::Bind(engine::Button& button) {
+    button.onClick.AddListener(
+        [self = engine::Ref<UiPanel>(this), pressed = engine::Ref<engine::Button>(&button)] {
+            if (self && pressed) self->Pressed(*pressed);
+        });
 }
 
 void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
@@ -36,17 +33,16 @@ void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
     keyConfirm_ = confirm;
 }
 
-void UiPanel::Sound(SOUND sound) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (data && data->LINKS.playSound) data->LINKS.playSound(sound);
+void UiPanel::Sound(SOUND sound) const {
+    services().sound().PlaySound(sound);
 }
 
-void UiPanel::StartMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Play();
+void UiPanel::StartMusic() const {
+    services().music().Play();
 }
 
-void UiPanel::StopMusic() {
-    if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->Stop();
+void UiPanel::StopMusic() const {
+    services().music().Stop();
 }
 
 bool UiPanel::PressKey(engine::Button* button) {

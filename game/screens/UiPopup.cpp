@@ -1,11 +1,12 @@
 #include "game/screens/UiPopup.h"
 
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 void UiPopup::Hide() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->HidePopup(ePopup);
+    services().popups().Hide(popup_);
 }
 
 }  // namespace game

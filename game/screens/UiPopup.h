@@ -1,6 +1,7 @@
 #pragma once
-// A popup of the screen manager: the component on the popup's root object (named after its
-// POP_UP member). It hides itself through the manager, so that the hide is announced.
+// A popup of the game: the component on the popup's root object (named after its POP_UP
+// member), under the popup canvas. It hides itself through the popups, so that the hide is
+// announced.
 
 #include "game/screens/UiPanel.h"
 
@@ -8,17 +9,17 @@ namespace game {
 
 class UiPopup : public UiPanel {
 public:
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
-    explicit UiPopup(POP_UP popup) : ePopup(popup) {}
+    UiPopup(GameServices& services, POP_UP popup) : UiPanel(services), popup_(popup) {}
 
-    [[nodiscard]] POP_UP popup() const { return ePopup; }
+    [[nodiscard]] POP_UP popup() const { return popup_; }
 
 protected:
     void Hide();
 
-protected:
-    POP_UP ePopup;
+private:
+    POP_UP popup_;
 };
 
 }  // namespace game

@@ -3,8 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/ScreenKeys.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
@@ -17,11 +18,13 @@ engine::GameObject& UiScreen::BuildCanvas(const ui::UiNode& layout, engine::Colo
 }
 
 void UiScreen::OnEnable() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->SetCurrentScreen(this);
+    services().keys().SetCurrentScreen(*this);
 }
 
 void UiScreen::OnDisable() {
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) manager->LeaveScreen(this);
+    // The keys forget a screen that is gone by themselves; when the game ends, they may go
+    // first.
+    if (servicesStand()) services().keys().LeaveScreen(*this);
 }
 
 }  // namespace game

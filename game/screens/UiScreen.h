@@ -1,9 +1,7 @@
 #pragma once
-// A screen controller (MenuScreen, LevelMapScreen, ...): it sits on the root of
-// its screen's canvas, an object named after the class, and tells the screen manager that it
-// is the screen now showing, so that Esc and Enter reach its buttons when no popup shows.
-
-#include <string>
+// A screen controller (MenuScreen, LevelMapScreen, ...): it sits on the root of its screen's
+// canvas, an object named after the class, and tells the screens' keys that it is the screen
+// now showing, so that Esc and Enter reach its buttons when no popup shows.
 
 #include "engine/core/GameObject.h"
 #include "game/screens/UiPanel.h"
@@ -16,6 +14,8 @@ public:
     // Builds a screen: a camera that clears to `background`, and a canvas from `layout` whose
     // root takes the layout's name. The controller is added to the root by the caller.
     static engine::GameObject& BuildCanvas(const ui::UiNode& layout, engine::Color background);
+
+    explicit UiScreen(GameServices& services) : UiPanel(services) {}
 
     void OnEnable() override;
     void OnDisable() override;

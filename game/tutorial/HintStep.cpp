@@ -9,9 +9,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
-#include "game/scenario/ButtonFinder.h"
-#include "game/scenario/WorldPoint.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/battle/BattleState.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/ui/WorldPoint.h"
+#include "game/services/GameServices.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -29,16 +30,8 @@ engine::Rect ToInterface(const engine::Rect& screen) {
 }  // namespace
 
 void HintStep::Awake() {
-    objTarget_ = ui::UiBuilder::FindObject(gameObject(), "target");
-    objHint_ = ui::UiBuilder::FindObject(gameObject(), "hint");
-    objHand_ = ui::UiBuilder::FindObject(gameObject(), "hand");
-    imaBubble_ = ui::UiBuilder::Find<engine::Image>(gameObject(), "bubble");
-    if (auto* words = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtHint")) {
-        words->SetText(strHint);
-    }
-    if (engine::GameObject* skip = ui::UiBuilder::FindObject(gameObject(), "buSkipTutorial")) {
-        skip->SetActive(bSkippable);
-    }
+    widgets_.words->SetText(design_.words);
+    if (engine::GameObject* skip = widgets_.skip.Get()) skip->SetActive(design_.skippable);
 }
 
 void HintStep::OnEnable() {
@@ -48,13 +41,11 @@ void HintStep::OnEnable() {
 
 void HintStep::LateUpdate() {
     Follow();
-    // A thing of the battlefield that is gone (the start target shot before its step came)
-    // can no longer be touched: the step is done, and the battle's buttons are not held up.
-    if (!target.worldObject.empty() && !engine::GameObject::Find(target.worldObject)) {
-        auto* manager = gameObject().GetComponentInParent<TutorialManager>();
-        auto* step = gameObject().GetComponent<TutorialStep>();
-        Tutorial* sequence = manager && step ? manager->GetTutorial(step->eTutorial) : nullptr;
-        if (sequence && manager->CURRENT_STEP_TUTORIAL.Get() == step) sequence->NextStep();
+    // The start target gone (shot before its step came) can no longer be touched: the step is
+    // done, and the battle's buttons are not held up.
+    if (design_.target.startTarget && !StartTargetAt()) {
+        Tutorial* sequence = manager_.GetTutorial(step_.kind());
+        if (sequence && manager_.CurrentStep() == &step_) sequence->NextStep();
     }
 }
 
@@ -64,18 +55,27 @@ std::optional<engine::Rect> HintStep::TargetArea() const {
     return ToInterface(*screen);
 }
 
+std::optional<engine::Vec2> HintStep::StartTargetAt() const {
+    const BattleState* battle = services_.battle();
+    return battle ? battle->startTarget() : std::nullopt;
+}
+
+ButtonFinder HintStep::Finder() const {
+    return ButtonFinder(services_.popups().TopWindow());
+}
+
 std::optional<engine::Rect> HintStep::ScreenArea() const {
-    if (!target.worldObject.empty()) {
-        engine::GameObject* object = engine::GameObject::Find(target.worldObject);
-        if (!object) return std::nullopt;
-        const engine::Vec3 at = object->transform().position();
+    const Target& target = design_.target;
+    if (target.startTarget) {
+        std::optional<engine::Vec2> at = StartTargetAt();
+        if (!at) return std::nullopt;
         const engine::Vec2 half = target.worldSize * 0.5f;
-        const engine::Vec2 a = WorldPoint::ToScreen({at.x - half.x, at.y - half.y});
-        const engine::Vec2 b = WorldPoint::ToScreen({at.x + half.x, at.y + half.y});
+        const engine::Vec2 a = WorldPoint::ToScreen({at->x - half.x, at->y - half.y});
+        const engine::Vec2 b = WorldPoint::ToScreen({at->x + half.x, at->y + half.y});
         return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                             std::abs(b.y - a.y)};
     }
-    std::variant<engine::Rect, std::string> found = ButtonFinder::FindArea(target.button);
+    std::variant<engine::Rect, std::string> found = Finder().FindArea(target.button);
     if (const auto* area = std::get_if<engine::Rect>(&found)) return *area;
     return std::nullopt;
 }
@@ -102,14 +102,14 @@ void HintStep::Follow() {
     std::optional<engine::Rect> screen = ScreenArea();
     if (!screen) {
         // A row scrolled out of its list's view: the list is turned until the row is in sight.
-        engine::UiElement* row =
-            target.worldObject.empty() ? ButtonFinder::FindElement(target.button) : nullptr;
+        const Target& target = design_.target;
+        engine::UiElement* row = target.startTarget ? nullptr : Finder().FindElement(target.button);
         if (row) BringIntoView(*row);
         Hide();
         return;
     }
     // The target covers the button exactly, in the world where the physics looks.
-    if (engine::GameObject* hit = objTarget_.Get()) {
+    if (engine::GameObject* hit = widgets_.target.Get()) {
         const engine::Vec2 a = WorldPoint::ToWorld({screen->x, screen->y});
         const engine::Vec2 b = WorldPoint::ToWorld({screen->x + screen->w, screen->y + screen->h});
         const engine::Vec2 centre = (a + b) * 0.5f;
@@ -119,12 +119,12 @@ void HintStep::Follow() {
         }
         if (!hit->activeSelf()) hit->SetActive(true);
     }
-    placed_ =
-        HintLayout::Place(ToInterface(*screen), bSkippable ? kBubbleWithSkip : kBubble, eSide);
-    if (engine::GameObject* hint = objHint_.Get(); hint && !hint->activeSelf()) {
+    placed_ = HintLayout::Place(ToInterface(*screen), design_.skippable ? kBubbleWithSkip : kBubble,
+                                design_.side);
+    if (engine::GameObject* hint = widgets_.hint.Get(); hint && !hint->activeSelf()) {
         hint->SetActive(true);
     }
-    if (engine::GameObject* hand = objHand_.Get()) {
+    if (engine::GameObject* hand = widgets_.hand.Get()) {
         // Away from the button and back, never onto it.
         const float bob =
             HintLayout::kBob * 0.5f *
@@ -133,7 +133,7 @@ void HintStep::Follow() {
         hand->transform().SetLocalPosition({at.x, at.y, 0.0f});
         hand->transform().SetLocalRotation(placed_.handDegrees);
     }
-    if (engine::Image* bubble = imaBubble_.Get()) {
+    if (engine::Image* bubble = widgets_.bubble.Get()) {
         const engine::Vec2 centre = placed_.bubble.center();
         bubble->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
         bubble->SetSize({placed_.bubble.w, placed_.bubble.h});
@@ -141,8 +141,10 @@ void HintStep::Follow() {
 }
 
 void HintStep::Hide() {
-    if (engine::GameObject* hit = objTarget_.Get(); hit && hit->activeSelf()) hit->SetActive(false);
-    if (engine::GameObject* hint = objHint_.Get(); hint && hint->activeSelf()) {
+    if (engine::GameObject* hit = widgets_.target.Get(); hit && hit->activeSelf()) {
+        hit->SetActive(false);
+    }
+    if (engine::GameObject* hint = widgets_.hint.Get(); hint && hint->activeSelf()) {
         hint->SetActive(false);
     }
 }

@@ -19,18 +19,23 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
-#include "game/scenario/ScriptStep.h"
+#include "game/screens/ui/ButtonFinder.h"
+#include "game/screens/ui/ButtonPath.h"
 #include "game/tutorial/HintLayout.h"
 
 namespace game {
 
+class GameServices;
+class TutorialManager;
+class TutorialStep;
+
 class HintStep final : public engine::Component {
 public:
-    // What the step points at: a button by its name, or a named object of the battlefield
-    // with the size of what the player must touch (world units, centred on the object).
+    // What the step points at: a button by its name, or the battle's start target with the
+    // size of what the player must touch (world units, centred on the target).
     struct Target {
         ButtonPath button;
-        std::string worldObject;
+        bool startTarget = false;
         engine::Vec2 worldSize{};
     };
 
@@ -43,6 +48,31 @@ public:
     // The hand bobs this many times a second (real time: it moves while a battle is paused).
     static constexpr float kBobPerSecond = 1.6f;
 
+    // The parts of the step's object the hint moves, as its table builds them.
+    struct Widgets {
+        engine::Ref<engine::GameObject> target;  // the touch target's collider
+        engine::Ref<engine::GameObject> hint;
+        engine::Ref<engine::GameObject> hand;
+        engine::Ref<engine::Image> bubble;
+        engine::Ref<engine::Text> words;
+        engine::Ref<engine::GameObject> skip;  // none on a step that cannot be skipped
+    };
+    // What the designer gave the step.
+    struct Design {
+        Target target;
+        std::string words;
+        bool skippable = true;
+        HintLayout::Side side = HintLayout::Side::below;
+    };
+
+    HintStep(GameServices& services, TutorialManager& manager, TutorialStep& step, Design design,
+             const Widgets& widgets)
+        : services_(services),
+          manager_(manager),
+          step_(step),
+          design_(std::move(design)),
+          widgets_(widgets) {}
+
     void Awake() override;
     void OnEnable() override;
     void LateUpdate() override;
@@ -52,23 +82,23 @@ public:
     // Where the hand and the bubble were put, in interface pixels.
     [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
 
-    Target target;
-    std::string strHint;
-    bool bSkippable = true;
-    HintLayout::Side eSide = HintLayout::Side::below;
-
 private:
     // The target's area on the screen (screen pixels), if it is there.
     [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;
     // Scrolls the list that holds `element` until it is in the list's view.
     static void BringIntoView(engine::UiElement& element);
+    // Where the battle's start target stands, while a battle runs and the target stands.
+    [[nodiscard]] std::optional<engine::Vec2> StartTargetAt() const;
+    [[nodiscard]] ButtonFinder Finder() const;
     void Follow();
     void Hide();
 
-    engine::Ref<engine::GameObject> objTarget_;
-    engine::Ref<engine::GameObject> objHint_;
-    engine::Ref<engine::GameObject> objHand_;
-    engine::Ref<engine::Image> imaBubble_;
+private:
+    GameServices& services_;
+    TutorialManager& manager_;
+    TutorialStep& step_;
+    Design design_;
+    Widgets widgets_;
     HintLayout::Placed placed_;
 };
 

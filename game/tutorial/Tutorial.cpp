@@ -1,7 +1,6 @@
 #include "game/tutorial/Tutorial.h"
 
 #include "engine/platform/Log.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialStep.h"
 
@@ -9,33 +8,30 @@ namespace game {
 
 void Tutorial::NextStep() {
     engine::Log::Info("NEXT");
-    if (PlayerProgress* data = PlayerProgress::Instance.Get(); data && data->LINKS.callHost) {
-        data->LINKS.callHost("chaping");
-    }
-    ++iCurrentStepIndex;
-    engine::GameObject* root = system.Get();
-    TutorialManager* owner = root ? root->GetComponent<TutorialManager>() : nullptr;
-    if (iCurrentStepIndex == static_cast<int>(LIST_STEP.size())) {
-        bCompleted = true;
-        if (owner) owner->CURRENT_STEP_TUTORIAL.Reset();
-        if (engine::GameObject* group = objGroup.Get()) group->SetActive(false);
+    TutorialManager* owner = manager;
+    if (owner) owner->TellHost();
+    ++stepIndex;
+    if (stepIndex == static_cast<int>(steps.size())) {
+        completed = true;
+        if (owner) owner->ClearCurrentStep();
+        if (engine::GameObject* shown = group.Get()) shown->SetActive(false);
         return;
     }
     // A sequence begun again after its end has no step at its position: all stay hidden.
-    for (int i = 0; i < static_cast<int>(LIST_STEP.size()); ++i) {
-        TutorialStep* step = LIST_STEP[static_cast<std::size_t>(i)].Get();
+    for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+        TutorialStep* step = steps[static_cast<std::size_t>(i)].Get();
         if (!step) continue;
-        if (i == iCurrentStepIndex) {
-            if (owner) owner->SetActive(&step->gameObject(), true, step->fTimeDelay);
+        if (i == stepIndex) {
+            if (owner) owner->SetActive(&step->gameObject(), true, step->delay());
         } else {
             step->gameObject().SetActive(false);
         }
     }
 }
 
-void Tutorial::SetCompleted(bool c) {
-    bCompleted = c;
-    if (engine::GameObject* group = objGroup.Get()) group->SetActive(!c);
+void Tutorial::SetCompleted(bool done) {
+    completed = done;
+    if (engine::GameObject* shown = group.Get()) shown->SetActive(!done);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 
 namespace game {
 
+class TutorialManager;
 class TutorialStep;
 
 class Tutorial {
@@ -21,16 +22,15 @@ public:
     // the last step the sequence is completed and its group hidden.
     void NextStep();
     // Completed hides the whole sequence; not completed shows its group again.
-    void SetCompleted(bool c);
+    void SetCompleted(bool done);
 
-    TUTORIAL eTutorial = TUTORIAL::none;
-    engine::Ref<engine::GameObject> objGroup;
-    bool bCompleted = false;
-    std::vector<engine::Ref<TutorialStep>> LIST_STEP;
-    int iCurrentStepIndex = -1;
-
-    // The tutorial system whose manager shows the steps (set when the manager is made).
-    engine::Ref<engine::GameObject> system;
+    TUTORIAL kind = TUTORIAL::none;
+    engine::Ref<engine::GameObject> group;
+    bool completed = false;
+    std::vector<engine::Ref<TutorialStep>> steps;
+    int stepIndex = -1;  // the step shown or on its way; -1 before the first
+    // The manager that shows the steps, which holds this record (set when it wakes).
+    TutorialManager* manager = nullptr;
 };
 
 }  // namespace game

@@ -6,165 +6,179 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
+#include "game/monetization/HostCalls.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/progress/TutorialStarter.h"
+#include "game/screens/SceneChanger.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-engine::Ref<TutorialManager> TutorialManager::Instance;
-
-namespace {
-
-void CallHost() {
-    if (PlayerProgress* data = PlayerProgress::Instance.Get(); data && data->LINKS.callHost) {
-        data->LINKS.callHost("chaping");
-    }
+void TutorialManager::Add(Tutorial tutorial) {
+    tutorials_.push_back(std::move(tutorial));
 }
-
-}  // namespace
-
-TutorialManager::TutorialManager(std::vector<Tutorial> tutorials)
-    : LIST_TUTORIAL(std::move(tutorials)) {}
 
 void TutorialManager::Awake() {
     // A system on its way out (the game was just reset) is no longer the tutorial.
-    TutorialManager* live = Instance.Get();
-    if (live && live != this && !live->gameObject().IsBeingDestroyed()) {
+    engine::GameObject* live = services_->tutorialStarter().TutorialSystem();
+    if (live && live != &gameObject() && !live->IsBeingDestroyed()) {
         engine::Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    live_ = true;
     engine::DontDestroyOnLoad(&gameObject());
-    for (Tutorial& tutorial : LIST_TUTORIAL)
-        tutorial.system = &gameObject();
+    for (Tutorial& tutorial : tutorials_)
+        tutorial.manager = this;
+}
+
+bool TutorialManager::SpeaksForTheTutorial() const {
+    if (!live_ || !services_) return false;
+    // Not yet kept while the system is being made; another one kept after a reset.
+    engine::GameObject* kept = services_->tutorialStarter().TutorialSystem();
+    return !kept || kept == &gameObject();
 }
 
 void TutorialManager::OnEnable() {
-    if (Instance.Get() != this) return;
+    if (!SpeaksForTheTutorial()) return;
     EventHub::OnShowPopup.Subscribe(this, &TutorialManager::HandleShowPopup);
     EventHub::OnHidePopup.Subscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Subscribe(this, &TutorialManager::HandleGetReward);
-    EventHub::OnStartNewScene.Subscribe(this, &TutorialManager::HandeStartNewScene);
-    FillLinks();
+    EventHub::OnStartNewScene.Subscribe(this, &TutorialManager::HandleStartNewScene);
+    services_->tutorialGate().Answer(*this);
 }
 
 void TutorialManager::OnDisable() {
     EventHub::OnShowPopup.Unsubscribe(this, &TutorialManager::HandleShowPopup);
     EventHub::OnHidePopup.Unsubscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Unsubscribe(this, &TutorialManager::HandleGetReward);
-    EventHub::OnStartNewScene.Unsubscribe(this, &TutorialManager::HandeStartNewScene);
+    EventHub::OnStartNewScene.Unsubscribe(this, &TutorialManager::HandleStartNewScene);
     // Only the live system speaks for the tutorial: a duplicate going away leaves it alone.
-    if (Instance.Get() != this) return;
-    EmptyLinks();
-    Instance.Reset();
+    if (!SpeaksForTheTutorial()) return;
+    services_->tutorialGate().Leave(*this);
+    live_ = false;
 }
 
 void TutorialManager::OnDestroy() {
-    if (Instance.Get() == this) {
-        EmptyLinks();
-        Instance.Reset();
-    }
+    if (!SpeaksForTheTutorial()) return;
+    services_->tutorialGate().Leave(*this);
+    live_ = false;
 }
 
 void TutorialManager::Update() {
-    TutorialStep* step = CURRENT_STEP_TUTORIAL.Get();
+    TutorialStep* step = currentStep_.Get();
     if (!step) return;
     const engine::FingerState finger = engine::Input::finger();
-    if (finger.pressed && !step->IsRightInputPos()) return;
-    if (finger.released && !finger.cancelled && step->IsRightInputPos()) {
-        if (Tutorial* tutorial = GetTutorial(step->eTutorial)) tutorial->NextStep();
+    if (finger.pressed && !step->IsFingerOnTarget()) return;
+    if (finger.released && !finger.cancelled && step->IsFingerOnTarget()) {
+        if (Tutorial* tutorial = GetTutorial(step->kind())) tutorial->NextStep();
     }
 }
 
-Tutorial* TutorialManager::GetTutorial(TUTORIAL _tutorial) {
-    for (Tutorial& tutorial : LIST_TUTORIAL) {
-        if (tutorial.eTutorial == _tutorial) return &tutorial;
+Tutorial* TutorialManager::GetTutorial(TUTORIAL kind) {
+    for (Tutorial& tutorial : tutorials_) {
+        if (tutorial.kind == kind) return &tutorial;
     }
     return nullptr;
 }
 
 void TutorialManager::Skip() {
-    if (TutorialStep* step = CURRENT_STEP_TUTORIAL.Get()) {
-        if (Tutorial* tutorial = GetTutorial(step->eTutorial)) tutorial->SetCompleted(true);
+    if (TutorialStep* step = currentStep_.Get()) {
+        if (Tutorial* tutorial = GetTutorial(step->kind())) tutorial->SetCompleted(true);
     }
-    CURRENT_STEP_TUTORIAL.Reset();
-    for (Tutorial& tutorial : LIST_TUTORIAL) {
-        if (tutorial.bCompleted) continue;
-        for (const engine::Ref<TutorialStep>& each : tutorial.LIST_STEP) {
+    currentStep_.Reset();
+    for (Tutorial& tutorial : tutorials_) {
+        if (tutorial.completed) continue;
+        for (const engine::Ref<TutorialStep>& each : tutorial.steps) {
             if (TutorialStep* hidden = each.Get()) hidden->gameObject().SetActive(false);
         }
     }
 }
 
-bool TutorialManager::IsCheckRightInput() {
-    TutorialStep* step = CURRENT_STEP_TUTORIAL.Get();
+bool TutorialManager::AllowsPress() {
+    TutorialStep* step = currentStep_.Get();
     if (!step) {
         engine::Log::Info("NULL - TRUE");
-        CallHost();
+        TellHost();
         return true;
     }
-    if (step->IsRightInputPos()) {
+    if (step->IsFingerOnTarget()) {
         engine::Log::Info("RIGHT POS");
-        CallHost();
+        TellHost();
         return true;
     }
     engine::Log::Info("WRONG POS");
     return false;
 }
 
+bool TutorialManager::Completed(TUTORIAL tutorial) {
+    Tutorial* sequence = GetTutorial(tutorial);
+    return !sequence || sequence->completed;
+}
+
 bool TutorialManager::IsConducting() const {
-    return static_cast<bool>(CURRENT_STEP_TUTORIAL);
+    return static_cast<bool>(currentStep_);
 }
 
 bool TutorialManager::IsCompleted() const {
-    return !LIST_TUTORIAL.empty() && LIST_TUTORIAL.back().bCompleted;
+    return !tutorials_.empty() && tutorials_.back().completed;
 }
 
-void TutorialManager::SetActive(engine::GameObject* _obj, bool _active, float _timedelay) {
-    if (!_obj) return;
-    StartRoutine(IeSetActive(engine::Ref<engine::GameObject>(_obj), _active, _timedelay));
+void TutorialManager::SetCurrentStep(TutorialStep& step) {
+    currentStep_ = &step;
 }
 
-engine::Routine TutorialManager::IeSetActive(engine::Ref<engine::GameObject> obj, bool active,
-                                             float delay) {
+void TutorialManager::ClearCurrentStep() {
+    currentStep_.Reset();
+}
+
+void TutorialManager::SetActive(engine::GameObject* object, bool active, float delay) {
+    if (!object) return;
+    StartRoutine(SetActiveAfter(engine::Ref<engine::GameObject>(object), active, delay));
+}
+
+engine::Routine TutorialManager::SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                                float delay) {
     co_await engine::WaitForSeconds{delay};
-    if (engine::GameObject* object = obj.Get()) object->SetActive(active);
+    if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
+}
+
+void TutorialManager::TellHost() const {
+    HostCalls::Call("chaping");
 }
 
 // ---- what starts and ends the sequences ---------------------------------------------------
 
-void TutorialManager::HandleShowPopup(POP_UP _popup) {
-    if (_popup == POP_UP::victory || _popup == POP_UP::gameover) {
+void TutorialManager::HandleShowPopup(POP_UP popup) {
+    if (popup == POP_UP::victory || popup == POP_UP::gameover) {
         Skip();
-    } else if (_popup == POP_UP::check_in) {
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        // No day claimed yet: the calendar offers its first day.
-        if (data && data->THE_DATA_PLAYER().iCurrentDay == -1) Begin(TUTORIAL::check_in);
-    } else if (_popup == POP_UP::reward) {
-        if (SceneIs(vocab::ScreenManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
+    } else if (popup == POP_UP::check_in) {
+        // The first day, just claimed: the calendar offers it.
+        if (services_->progress().Record().iCurrentDay == 0) Begin(TUTORIAL::check_in);
+    } else if (popup == POP_UP::reward) {
+        if (SceneIs(vocab::SceneChanger::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }
 }
 
-void TutorialManager::HandleHidePopup(POP_UP _popup) {
-    if (_popup != POP_UP::reward) return;
-    if (SceneIs(vocab::ScreenManager::SCENE::LevelSelection) && NewPlayer()) {
+void TutorialManager::HandleHidePopup(POP_UP popup) {
+    if (popup != POP_UP::reward) return;
+    if (SceneIs(vocab::SceneChanger::SCENE::LevelSelection) && NewPlayer()) {
         Begin(TUTORIAL::level_selection);
     }
 }
 
-void TutorialManager::HandleGetReward(Kinds::REWARD _reward) {
-    if (_reward == Kinds::REWARD::unlock_gun_ar15) Begin(TUTORIAL::equip_fn90);
+void TutorialManager::HandleGetReward(Kinds::REWARD reward) {
+    if (reward == Kinds::REWARD::unlock_gun_ar15) Begin(TUTORIAL::equip_fn90);
 }
 
-void TutorialManager::HandeStartNewScene() {
-    if (SceneIs(vocab::ScreenManager::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
+void TutorialManager::HandleStartNewScene() {
+    if (SceneIs(vocab::SceneChanger::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
     // The sequences only a player without stars can begin never begin once a star is won:
     // they are over, and the armory no longer keeps its list still for one of them.
     if (!NewPlayer()) {
         for (TUTORIAL starless :
              {TUTORIAL::level_selection, TUTORIAL::weapon, TUTORIAL::gameplay}) {
             Tutorial* sequence = GetTutorial(starless);
-            if (sequence && !sequence->bCompleted) sequence->SetCompleted(true);
+            if (sequence && !sequence->completed) sequence->SetCompleted(true);
         }
     }
     // Done: the tutorial leaves for good once the player is on a screen of their own.
@@ -176,34 +190,12 @@ void TutorialManager::Begin(TUTORIAL tutorial) {
     if (Tutorial* sequence = GetTutorial(tutorial)) sequence->NextStep();
 }
 
-bool TutorialManager::NewPlayer() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    return data && data->THE_DATA_PLAYER().GetTotalStar() == 0;
+bool TutorialManager::NewPlayer() const {
+    return services_->progress().Record().GetTotalStar() == 0;
 }
 
-bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) {
-    ScreenManager* screens = ScreenManager::Instance.Get();
-    return screens && screens->CURRENT_SCENE == scene;
-}
-
-// ---- what the screens ask ------------------------------------------------------------------
-
-void TutorialManager::FillLinks() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data) return;
-    engine::Ref<TutorialManager> self(this);
-    data->LINKS.tutorialAllowsPress = [self] { return !self || self->IsCheckRightInput(); };
-    data->LINKS.tutorialCompleted = [self](TUTORIAL tutorial) {
-        Tutorial* sequence = self ? self->GetTutorial(tutorial) : nullptr;
-        return !sequence || sequence->bCompleted;
-    };
-}
-
-void TutorialManager::EmptyLinks() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data) return;
-    data->LINKS.tutorialAllowsPress = nullptr;
-    data->LINKS.tutorialCompleted = nullptr;
+bool TutorialManager::SceneIs(vocab::SceneChanger::SCENE scene) const {
+    return services_->scenes().Current() == scene;
 }
 
 }  // namespace game

@@ -4,32 +4,25 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
 void TutorialStep::OnEnable() {
-    if (TutorialManager* manager = gameObject().GetComponentInParent<TutorialManager>()) {
-        manager->CURRENT_STEP_TUTORIAL = this;
-    }
+    manager_.SetCurrentStep(*this);
 }
 
-bool TutorialStep::IsRightInputPos() {
+bool TutorialStep::IsFingerOnTarget() const {
     const engine::Vec2 point = WorldPoint::ToWorld(engine::Input::fingerPosition());
     engine::Collider2D* hit = engine::Physics2D::Raycast(point).collider;
+    if (hit && hit->gameObject().CompareTag(kTargetTag)) return true;
     // The battlefield has colliders of its own under the finger (the line's area, the start
     // target): a target beneath one of them is still the place the player was asked to touch.
-    if (!hit || !hit->gameObject().CompareTag(kTargetTag)) {
-        for (engine::Collider2D* under : engine::Physics2D::OverlapPointAll(point)) {
-            if (under->gameObject().CompareTag(kTargetTag)) {
-                hit = under;
-                break;
-            }
-        }
+    for (engine::Collider2D* under : engine::Physics2D::OverlapPointAll(point)) {
+        if (under->gameObject().CompareTag(kTargetTag)) return true;
     }
-    _ray = {hit, point};
-    return hit && hit->gameObject().CompareTag(kTargetTag);
+    return false;
 }
 
 }  // namespace game

@@ -14,28 +14,30 @@
 
 namespace game {
 
+class TutorialManager;
+
 class TutorialStep final : public engine::Component {
 public:
     using TUTORIAL = vocab::TutorialManager::TUTORIAL;
 
     static constexpr const char* kTargetTag = "isTutorial";
 
-    // The last hit tested: the collider found at the finger's point (none when it found
-    // nothing) and that point in world units.
-    struct Ray {
-        engine::Ref<engine::Collider2D> collider;
-        engine::Vec2 point{};
-    };
+    // `delay`: seconds of game time between the step's turn and its showing.
+    TutorialStep(TutorialManager& manager, TUTORIAL kind, float delay)
+        : manager_(manager), kind_(kind), delay_(delay) {}
 
     // Shown: this step is the one the manager waits on.
     void OnEnable() override;
 
     // Whether the finger is on a tutorial target (any step's, not only this one's).
-    [[nodiscard]] bool IsRightInputPos();
+    [[nodiscard]] bool IsFingerOnTarget() const;
+    [[nodiscard]] TUTORIAL kind() const { return kind_; }
+    [[nodiscard]] float delay() const { return delay_; }
 
-    TUTORIAL eTutorial = TUTORIAL::none;
-    float fTimeDelay = 0.0f;
-    Ray _ray;
+private:
+    TutorialManager& manager_;
+    TUTORIAL kind_;
+    float delay_;
 };
 
 }  // namespace game

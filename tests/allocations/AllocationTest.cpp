@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -15,7 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleRules.h"
 #include "game/foundation/EventHub.h"
 #include "tests/support/BattleCrowd.h"
 #include "tests/support/CountingNew.h"
@@ -53,6 +54,46 @@ struct Pooler : engine::Component {
     engine::GameObject* pooled = nullptr;
     void Update() override { pooled->SetActive(!pooled->activeSelf()); }
 };
+
+// The count itself: an allocation made on purpose counts once in every form of new the
+// program may use (an over-aligned type's new has a form of its own), or a zero below would
+// prove nothing.
+TEST(Allocations, AnAllocationOnPurposeCountsOnceInEveryForm) {
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    struct Case {
+        const char* form;
+        void* (*make)();
+        void (*free)(void*);
+    };
+    const Case cases[] = {
+        {"new", []() -> void* { return new int(1); }, [](void* p) { delete static_cast<int*>(p); }},
+        {"new[]", []() -> void* { return new int[4]; },
+         [](void* p) { delete[] static_cast<int*>(p); }},
+        {"new (nothrow)", []() -> void* { return new (std::nothrow) int(1); },
+         [](void* p) { delete static_cast<int*>(p); }},
+        {"new (nothrow) []", []() -> void* { return new (std::nothrow) int[4]; },
+         [](void* p) { delete[] static_cast<int*>(p); }},
+        {"aligned new", []() -> void* { return new Wide; },
+         [](void* p) { delete static_cast<Wide*>(p); }},
+        {"aligned new[]", []() -> void* { return new Wide[2]; },
+         [](void* p) { delete[] static_cast<Wide*>(p); }},
+        {"aligned new (nothrow)", []() -> void* { return new (std::nothrow) Wide; },
+         [](void* p) { delete static_cast<Wide*>(p); }},
+        {"aligned new (nothrow) []", []() -> void* { return new (std::nothrow) Wide[2]; },
+         [](void* p) { delete[] static_cast<Wide*>(p); }},
+    };
+    for (const Case& c : cases) {
+        long before = testing_support::AllocationCount();
+        void* p = c.make();
+        // Seen by the compiler as used, so that it keeps the allocation.
+        asm volatile("" : : "g"(p) : "memory");
+        long counted = testing_support::AllocationCount() - before;
+        c.free(p);
+        EXPECT_EQ(counted, 1) << c.form;
+    }
+}
 
 TEST(Allocations, AWarmFrameThatMakesNothingAllocatesNothing) {
     TestWorld world;
@@ -150,7 +191,7 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
     std::string folder = (std::filesystem::temp_directory_path() / "lastline-log-XXXXXX").string();
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     engine::Log::OpenFile(std::filesystem::path(folder) / "lastline.log");
-    engine::Log::SetEchoToStderr(false);
+    engine::Log::SetEcho(engine::LogEcho::Nothing);
     auto frame = [](int shots) {
         engine::Log::FrameHold hold;
         for (int i = 0; i < shots; ++i)
@@ -162,7 +203,7 @@ TEST(Allocations, ALogLineInAWarmFrameAllocatesNothing) {
         frame(100);
     long during = testing_support::AllocationCount() - before;
     engine::Log::CloseFile();
-    engine::Log::SetEchoToStderr(true);
+    engine::Log::SetEcho(engine::LogEcho::Problems);
     std::filesystem::remove_all(folder);
     std::printf("heap allocations for 2000 log lines in 20 frames: %ld\n", during);
     EXPECT_EQ(during, 0);
@@ -196,8 +237,7 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
         std::printf("heap allocations in 300 warm battle frames, %s: %ld\n", load.what, during);
         EXPECT_EQ(during, 0) << load.what;
         // Measured in a battle that goes on, not in one a fallen line has stopped.
-        EXPECT_EQ(game::BattleController::Instance->eGameStatus,
-                  game::BattleController::GAME_STATUS::playing)
+        EXPECT_EQ(battle.battle->rules().status(), game::BattleRules::GAME_STATUS::playing)
             << load.what;
     }
 }

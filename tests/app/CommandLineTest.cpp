@@ -14,7 +14,7 @@ std::variant<Options, CommandLineError> Parse(std::vector<const char*> args) {
 TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     auto parsed = Parse({"--headless", "--frames", "600", "--seconds=2.5", "--scene", "Sandbox",
                          "--seed=7", "--data-dir", "/tmp/d", "--screenshot", "s.png", "--ads",
-                         "skip", "--store=decline"});
+                         "skip", "--store=decline", "--verbose"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_EQ(o.ads, "skip");
     EXPECT_EQ(o.store, "decline");
+    EXPECT_TRUE(o.verbose);
     EXPECT_TRUE(o.command.empty());
 }
 

@@ -21,19 +21,23 @@ TEST(ManPageTest, EveryPartOfTheHelpLandsInItsSection) {
         "Game (游戏): a test. Second sentence.\n"
         "\n"
         "Options:\n"
-        "  --help        show this text\n"
+        "  -h, --help    show this text\n"
         "  --data-dir D  keep files in D\n"
         "                (default: ~/x-y)\n"
+        "  --ads A       the videos: player or\n"
+        "                -1 (none at all)\n"
         "  --shot F.png  write F.png\n"
         "\n"
         "Scenarios (for tests):\n"
         "  --script F    play F: \\n is a newline\n"
         "                .dots start a line\n"
         "                'quotes start one too\n";
-    EXPECT_EQ(ManPage::FromHelp(help, "game 1.2.3\n"),
+    EXPECT_EQ(ManPage::FromHelp(help, "game 1.2.3\n", "2027-01-03"),
               ".\\\" -*- coding: UTF-8 -*-\n"
               ".\\\" Made from \"game --help\": change the help text, not this file.\n"
-              ".TH GAME 6 \"\" \"game 1.2.3\" \"Games\"\n"
+              ".TH GAME 6 \"2027-01-03\" \"game 1.2.3\" \"Games\"\n"
+              ".ad l\n"
+              ".nh\n"
               ".SH NAME\n"
               "game \\- Game (游戏): a test\n"
               ".SH SYNOPSIS\n"
@@ -46,12 +50,16 @@ TEST(ManPageTest, EveryPartOfTheHelpLandsInItsSection) {
               "Game (游戏): a test. Second sentence.\n"
               ".SH OPTIONS\n"
               ".TP\n"
-              "\\fB\\-\\-help\\fR\n"
+              "\\fB\\-h\\fR, \\fB\\-\\-help\\fR\n"
               "show this text\n"
               ".TP\n"
               "\\fB\\-\\-data\\-dir\\fR \\fID\\fR\n"
               "keep files in D\n"
               "(default: ~/x\\-y)\n"
+              ".TP\n"
+              "\\fB\\-\\-ads\\fR \\fIA\\fR\n"
+              "the videos: player or\n"
+              "\\-1 (none at all)\n"
               ".TP\n"
               "\\fB\\-\\-shot\\fR \\fIF.png\\fR\n"
               "write F.png\n"
@@ -69,29 +77,38 @@ TEST(ManPageTest, AHelpTextOutOfItsLayoutStopsAtTheLineWhereItStrays) {
         const char* what;
         std::string help;
         std::string message;
+        std::string date = "2027-01-03";
     };
     const std::string usage = "Usage: game\n\nGame.\n\nOptions:\n  --help   show\n";
     for (const Case& c : {
-             Case{"no usage", "Game.\n", "line 1: a help text starts with \"Usage: <program>\""},
+             Case{"no usage", "Game.\n",
+                  "the help text: line 1: a help text starts with \"Usage: <program>\""},
              Case{"no description", "Usage: game\n\nOptions:\n",
-                  "line 3: the usage is followed by a description"},
+                  "the help text: line 3: the usage is followed by a description"},
              Case{"another program", "Usage: game\n       other x\n\nGame.\n",
-                  "line 2: a form of the command starts with \"game\""},
+                  "the help text: line 2: a form of the command starts with \"game\""},
              Case{"text before the column", usage + "  --long  x\n",
-                  "line 7: an option's text starts in column 12, as the first one's does"},
+                  "the help text: line 7: an option's text starts in column 12, as the first one's "
+                  "does"},
              Case{"text across the column", usage + "  --long  xyz\n",
-                  "line 7: an option's text starts in column 12, as the first one's does"},
+                  "the help text: line 7: an option's text starts in column 12, as the first one's "
+                  "does"},
              Case{"text past the column", usage + "  --long      x\n",
-                  "line 7: an option's text starts in column 12, as the first one's does"},
+                  "the help text: line 7: an option's text starts in column 12, as the first one's "
+                  "does"},
              Case{"continuation out of column", usage + "     more\n",
-                  "line 7: an option's text goes on in its own column"},
+                  "the help text: line 7: an option's text goes on in its own column"},
+             Case{"a flag inside the text column", usage + "\n           --late  x\n",
+                  "the help text: line 8: an option's text goes on in its own column"},
+             Case{"no release date", usage, "the release date: \"\" is not YYYY-MM-DD", ""},
+             Case{"a date written otherwise", usage,
+                  "the release date: \"3 Jan 2027\" is not YYYY-MM-DD", "3 Jan 2027"},
          }) {
         try {
-            (void)ManPage::FromHelp(c.help, "game 1");
+            (void)ManPage::FromHelp(c.help, "game 1", c.date);
             ADD_FAILURE() << c.what << ": no error";
         } catch (const tools::ToolError& error) {
-            EXPECT_NE(std::string(error.what()).find("the help text: " + c.message),
-                      std::string::npos)
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
                 << c.what << ": " << error.what();
         }
     }

@@ -20,6 +20,7 @@
 namespace {
 
 const std::filesystem::path kSource = LASTLINE_SOURCE_DIR;
+const std::filesystem::path kSoundList = kSource / "assets/data/Audio/Sounds.json";
 
 // A hash of the file's bytes (a mismatch then prints two numbers, not two files).
 std::size_t Hash(const std::filesystem::path& file) {
@@ -138,16 +139,41 @@ TEST(SynthTest, TheSoundBankRefusesAMissingOrStrayRecipe) {
     std::filesystem::path recipes = dir.path / "recipes";
     std::filesystem::copy(kSource / "assets/sound/effects", recipes);
     std::filesystem::remove(recipes / "sfx_reload.snd");
-    EXPECT_THROW(tools::SoundBank::BuildEffects(recipes, dir.path / "out"), tools::ToolError);
+    EXPECT_THROW(tools::SoundBank::BuildEffects(recipes, dir.path / "out", kSoundList),
+                 tools::ToolError);
     std::filesystem::copy_file(kSource / "assets/sound/effects/sfx_break.snd",
                                recipes / "sfx_reload.snd");
     std::filesystem::copy_file(kSource / "assets/sound/effects/sfx_break.snd",
                                recipes / "sfx_relaod.snd");
     try {
-        tools::SoundBank::BuildEffects(recipes, dir.path / "out");
+        tools::SoundBank::BuildEffects(recipes, dir.path / "out", kSoundList);
         ADD_FAILURE() << "a stray recipe was accepted";
     } catch (const tools::ToolError& e) {
         EXPECT_NE(std::string(e.what()).find("sfx_relaod"), std::string::npos);
+    }
+}
+
+// The names are the designer's list's: a sound it lists gets its clip from its recipe, and a
+// list the tool cannot read stops it with the list's name.
+TEST(SynthTest, TheSoundBankTakesTheGamesSoundNamesFromTheDesignersList) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path / "recipes");
+    std::filesystem::copy_file(kSource / "assets/sound/effects/sfx_break.snd",
+                               dir.path / "recipes" / "sfx_break.snd");
+    const std::filesystem::path list = dir.path / "Sounds.json";
+    std::ofstream(list) << R"({"LIST_SOUND": [{"eSound": "sfx_break", "auAudioClip": "x"}]})";
+    tools::SoundBank::BuildEffects(dir.path / "recipes", dir.path / "out", list);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "out" / "sfx_break.wav"));
+    EXPECT_EQ(tools::SoundBank::Names(kSoundList).front(), "ui_click_next");
+
+    for (const char* broken : {"{\"LIST_SOUND\": [", "{\"LIST_SOUND\": [{\"eSound\": 3}]}"}) {
+        std::ofstream(list) << broken;
+        try {
+            (void)tools::SoundBank::Names(list);
+            ADD_FAILURE() << "accepted: " << broken;
+        } catch (const tools::ToolError& e) {
+            EXPECT_NE(std::string(e.what()).find("Sounds.json"), std::string::npos) << e.what();
+        }
     }
 }
 

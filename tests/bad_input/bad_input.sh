@@ -11,7 +11,8 @@
 #   tests/bad_input/bad_input.sh PROGRAM ASSETS WORK
 #
 # Rows that need a read-only or a full folder run in a mount namespace of their own (unshare);
-# where the machine allows none, they are skipped with a line that says so.
+# where the machine allows none, they are skipped with a line that says so, and noted in the
+# skip ledger ($LASTLINE_SKIPPED_ROWS, when set).
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 assets_built=$(cd "$2" && pwd -P)
@@ -63,6 +64,8 @@ missing font              | asset_remove fonts/wqy-microhei.ttc   | plain    | $
 missing sound             | asset_remove sounds/ui_click_next.wav | plain    | $game                         | 0 | no sound file for Sounds/ui_click_next | unchanged
 broken sound              | asset_text sounds/ui_click_next.wav 'RIFF' | plain | $game                    | 0 | sounds/ui_click_next.wav is not a WAV or OGG | unchanged
 missing music             | asset_remove music/menu_camp.ogg      | plain    | $game                         | 0 | no sound file for Music/menu_camp | unchanged
+assets: no such folder    | :                                     | plain    | $game --assets-dir nowhere    | 3 | --assets-dir nowhere: no such folder | unchanged
+assets: not the game's    | mkdir -p elsewhere/data               | plain    | $game --assets-dir elsewhere  | 3 | --assets-dir elsewhere: not the game's assets (no atlases/index.json there) | unchanged
 flag: unknown             | :                                     | plain    | --headless --bogus            | 2 | --bogus | unchanged
 flag: no value            | :                                     | plain    | --headless --frames           | 2 | --frames | unchanged
 flag: level 0             | :                                     | plain    | $game --level 0               | 2 | --level needs a level number of 1 or more, not '0' | unchanged
@@ -199,13 +202,19 @@ while IFS='|' read -r name prepare how arguments expected says save; do
     eval "set -- $words"
     run_row "$how" "$@"
     status=$?
-    [ "$status" -eq 77 ] && exit 77
+    [ "$status" -eq 77 ] && { echo "unshare gives the row no mount namespace of its own"; exit 77; }
     [ "$status" -eq 90 ] && { echo "cannot mount the row's folder"; exit 77; }
     check_row "$name" "$expected" "$says" "$save"
   ) >"$row/verdict.txt" 2>&1
   case $? in
     0) passed=$((passed + 1)); printf 'ok    %s: %s\n' "$name" "$(grep -E '^(warning|error|lastline): ' "$row/err.txt")" ;;
-    77) skipped=$((skipped + 1)); printf 'SKIP  %s: this machine gives no folder a mount of its own (unshare)\n' "$name" ;;
+    77)
+      skipped=$((skipped + 1))
+      why=$(tail -n 1 "$row/verdict.txt")
+      printf 'SKIP  %s: %s\n' "$name" "$why"
+      [ -n "${LASTLINE_SKIPPED_ROWS:-}" ] &&
+        printf 'namespace\tcli.bad_input: %s\t%s\n' "$name" "$why" >>"$LASTLINE_SKIPPED_ROWS"
+      ;;
     *) failed=$((failed + 1)); printf 'FAIL  %s: %s\n' "$name" "$(cat "$row/verdict.txt")" ;;
   esac
 done <<<"$rows"

@@ -1,7 +1,8 @@
 // Once a component has ended, in whatever way, nothing of it runs again: not its Update or
 // LateUpdate, not a routine or a timer, not a trigger, not an event it listens to, not the
 // click of its button. Each case ends the probe in one way, in the middle of a frame, and
-// then does everything that would reach it.
+// then does everything that would reach it. A button that has ended with its object clicks
+// for nobody, not even for a listener that lives on elsewhere.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,9 @@ public:
     engine::Ref<engine::Button> button;
     engine::Ref<GameObject> bullet;
     bool endNow = false;
+    int clicksHeard = 0;  // of the probe's button, by this live component
+
+    void HeardTheClick() { ++clicksHeard; }
 
     void Update() override {
         if (endNow) {
@@ -126,6 +130,7 @@ private:
 struct GateCase {
     const char* name;
     End end;
+    bool buttonEnds;  // the probe's button ends with it
 };
 
 class LifecycleGateTest : public ::testing::TestWithParam<GateCase> {
@@ -141,6 +146,7 @@ protected:
             GameObject& object = engine::CreateGameObject("probe", &holder.transform());
             object.AddComponent<engine::BoxCollider2D>().SetTrigger(true);
             killer_->button = &object.AddComponent<engine::Button>();
+            killer_->button->onClick.AddListener(killer_, &Killer::HeardTheClick);
             killer_->probe = &object.AddComponent<Probe>(journal_);
             GameObject& bullet = engine::CreateGameObject("bullet");
             bullet.transform().SetPosition({50, 0, 0});
@@ -163,24 +169,30 @@ TEST_P(LifecycleGateTest, NothingRunsAfterTheEnd) {
         EXPECT_NE(std::find(journal_.begin(), journal_.end(), hook), journal_.end())
             << "a live probe hears " << hook;
     }
+    EXPECT_GT(killer_->clicksHeard, 0) << "a live button clicks for another component";
     journal_.clear();
+    killer_->clicksHeard = 0;
 
     killer_->endNow = true;
     world_.Step();
-    if (GetParam().end == End::ChangeScene) journal_.assign({"end"});
+    if (GetParam().end == End::ChangeScene) {
+        journal_.assign({"end"});
+        killer_->clicksHeard = 0;
+    }
     world_.Step(3);
     EXPECT_EQ(journal_, (Journal{"end"}));
+    EXPECT_EQ(killer_->clicksHeard > 0, !GetParam().buttonEnds)
+        << "the button clicked " << killer_->clicksHeard << " times for a live listener";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWayToEnd, LifecycleGateTest,
-                         ::testing::Values(GateCase{"DestroyTheComponent", End::DestroyComponent},
-                                           GateCase{"DestroyTheObject", End::DestroyObject},
-                                           GateCase{"DisableTheComponent", End::DisableComponent},
-                                           GateCase{"DeactivateTheObject", End::DeactivateObject},
-                                           GateCase{"DeactivateAParent", End::DeactivateParent},
-                                           GateCase{"ChangeTheScene", End::ChangeScene}),
-                         [](const ::testing::TestParamInfo<GateCase>& param) {
-                             return param.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayToEnd, LifecycleGateTest,
+    ::testing::Values(GateCase{"DestroyTheComponent", End::DestroyComponent, false},
+                      GateCase{"DestroyTheObject", End::DestroyObject, true},
+                      GateCase{"DisableTheComponent", End::DisableComponent, false},
+                      GateCase{"DeactivateTheObject", End::DeactivateObject, true},
+                      GateCase{"DeactivateAParent", End::DeactivateParent, true},
+                      GateCase{"ChangeTheScene", End::ChangeScene, true}),
+    [](const ::testing::TestParamInfo<GateCase>& param) { return param.param.name; });
 
 }  // namespace

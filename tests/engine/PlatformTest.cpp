@@ -113,8 +113,10 @@ TEST(AppTest, TheOpenerGetsTheLinkAsOneArgumentWithNoShellInBetween) {
     std::filesystem::create_directories(bin);
     std::filesystem::path record = world.dataFolder() / "argv.txt";
     {
+        // Written beside and renamed into place, so that the record is whole once it is there.
         std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << "'\n";
+        script << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << record.string() << ".part' && mv '"
+               << record.string() << ".part' '" << record.string() << "'\n";
     }
     std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
@@ -123,10 +125,10 @@ TEST(AppTest, TheOpenerGetsTheLinkAsOneArgumentWithNoShellInBetween) {
     bool opened = App::OpenURL(url);
     setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
-    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+    // The opener runs on its own; a loaded machine may take a while to start it.
+    for (int i = 0; i < 3000 && !std::filesystem::exists(record); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(engine::ReadWholeFile(record), "1|" + url + "|");
     EXPECT_FALSE(std::filesystem::exists(world.dataFolder() / "pwned"));
 }

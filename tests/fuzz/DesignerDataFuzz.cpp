@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     std::string_view text(reinterpret_cast<const char*>(bytes + 1), size - 1);
 
     DesignerData data;
-    data.manager.TOTAL_LEVEL_IN_GAME = 45;
+    data.game.TOTAL_LEVEL_IN_GAME = 45;
     std::optional<std::string> problem = data.ParseFile(file, text);
     if (problem && (problem->empty() || problem->find('\n') != std::string::npos)) std::abort();
     if (!problem) (void)data.CheckAcrossFiles();

@@ -4,7 +4,9 @@
 
 #include <variant>
 
+#include "engine/audio/Audio.h"
 #include "game/content/GameManagers.h"
+#include "game/screens/PopupStack.h"
 
 namespace game {
 
@@ -22,17 +24,12 @@ std::shared_ptr<DesignerData> GameFixture::Data() {
 
 GameFixture::GameFixture(testing_support::TestWorld::Options options, const StandInChoice& services,
                          PlatformKits kits)
-    : world(options) {
-    GameManagers::Create(*Data(), services, std::move(kits));
-    GameLinks& links = manager().LINKS;
-    links.showReward = [this](const RewardData* reward) {
-        ++rewardPopups;
-        shownRewards.push_back(reward);
-    };
-    links.playSound = [this](vocab::SoundPlayer::SOUND sound) { sounds.push_back(sound); };
-    links.defenseShare = [this] { return defenseShare; };
-    links.victoryGemDoubled = [this] { return victoryDoubled; };
-    links.callHost = [this](std::string_view) { ++hostCalls; };
+    : world(options), services_(GameManagers::Create(*Data(), services, std::move(kits))) {
+    engine::Audio::ClearPlays();
+}
+
+testing::AssertionResult GameFixture::Press(std::string_view path) {
+    return testing_support::ButtonPress::In(world, path, services().popups().TopWindow());
 }
 
 std::filesystem::path GameFixture::savePath() const {
@@ -42,7 +39,32 @@ std::filesystem::path GameFixture::savePath() const {
 void GameFixture::SetUpgrade(Kinds::KIND_OF_UPGRADE upgrade, bool on) {
     UpgradeData* record = upgrades().GetUpgrade(upgrade);
     ASSERT_NE(record, nullptr);
-    record->SetbEQUIPED(on);
+    record->SetOn(on);
+}
+
+std::vector<vocab::SoundPlayer::SOUND> GameFixture::Sounds() const {
+    std::vector<vocab::SoundPlayer::SOUND> played;
+    for (const engine::PlayRecord& play : engine::Audio::Plays()) {
+        if (play.music) continue;
+        if (auto sound = EnumFromName<vocab::SoundPlayer::SOUND>(play.clip))
+            played.push_back(*sound);
+    }
+    return played;
+}
+
+void GameFixture::ClearSounds() {
+    engine::Audio::ClearPlays();
+}
+
+void GameFixture::StandLine(std::optional<float> share) {
+    services_.BattleEnds(standIn_);
+    if (!share) return;
+    standIn_.shownLine = LineSight{*share * 400.0f, 400.0f, *share};
+    services_.BattleBegins(standIn_);
+}
+
+std::size_t GameFixture::saves() {
+    return world.log().Count("SERIALZER: SAVE DONE!!!!");
 }
 
 }  // namespace game

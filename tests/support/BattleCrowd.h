@@ -6,9 +6,12 @@
 // battle neither grows, shrinks nor ends while it is measured; `Churn` kills one zombie and
 // releases another.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/LevelDriver.h"
 #include "game/battle/zombies/Zombie.h"
 #include "game/content/DesignerData.h"
@@ -18,13 +21,16 @@ namespace testing_support {
 
 class BattleCrowd {
 public:
-    BattleCrowd(TestWorld::Options options, int level, int zombies, int shots);
+    // `adjust` may change the battle's templates before the battle is built.
+    BattleCrowd(TestWorld::Options options, int level, int zombies, int shots,
+                const std::function<void(game::BattleTemplates&)>& adjust = {});
 
     // One zombie falls (each of the crowd in turn) and another of its kind comes in its place.
     void Churn();
 
     TestWorld world;
     std::shared_ptr<game::DesignerData> data;
+    std::shared_ptr<game::BattleContext> battle;
     std::vector<game::Zombie*> zombies;
 
 private:
@@ -32,6 +38,7 @@ private:
     game::Zombie* Release();
     game::Zombie* Release(game::Kinds::ZOMBIE kind);
 
+private:
     game::LevelDriver* level_ = nullptr;
     std::size_t nextToFall_ = 0;
 };

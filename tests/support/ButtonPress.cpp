@@ -1,8 +1,8 @@
 #include "tests/support/ButtonPress.h"
 
 #include "engine/input/Input.h"
-#include "game/scenario/ButtonFinder.h"
 #include "game/scenario/ScenarioScript.h"
+#include "game/screens/ui/ButtonFinder.h"
 
 namespace testing_support {
 
@@ -15,12 +15,13 @@ std::variant<game::ButtonPath, std::string> ButtonPress::Read(std::string_view p
     return script.front().button;
 }
 
-testing::AssertionResult ButtonPress::In(TestWorld& world, std::string_view path) {
+testing::AssertionResult ButtonPress::In(TestWorld& world, std::string_view path,
+                                         std::optional<game::ButtonFinder::Window> faced) {
     std::variant<game::ButtonPath, std::string> button = Read(path);
     if (auto* why = std::get_if<std::string>(&button))
         return testing::AssertionFailure() << "press " << path << ": " << *why;
     std::variant<engine::Vec2, std::string> found =
-        game::ButtonFinder::Find(std::get<game::ButtonPath>(button));
+        game::ButtonFinder(faced).Find(std::get<game::ButtonPath>(button));
     if (auto* why = std::get_if<std::string>(&found))
         return testing::AssertionFailure() << "press " << path << ": " << *why;
     const engine::Vec2 at = std::get<engine::Vec2>(found);

@@ -28,7 +28,8 @@ TestWorld::TestWorld() : TestWorld(Options{}) {}
 TestWorld::TestWorld(Options options)
     : dataFolder_(MakeTemporaryFolder()),
       openedUrls_(std::make_shared<std::vector<std::string>>()) {
-    engine::Log::SetEchoToStderr(std::getenv("LASTLINE_TEST_LOG") != nullptr);
+    engine::Log::SetEcho(std::getenv("LASTLINE_TEST_LOG") ? engine::LogEcho::Everything
+                                                          : engine::LogEcho::Nothing);
     engine::App::SetDataFolder(dataFolder_);
     engine::App::SetAssetFolder(LASTLINE_TEST_ASSETS_DIR);
     engine::App::SetHeadless(true);
@@ -74,7 +75,7 @@ TestWorld::~TestWorld() {
     engine::Settings::UseMemory();
     engine::App::SetTodayOverride(std::nullopt);
     engine::App::SetUrlOpener(nullptr);
-    engine::Log::SetEchoToStderr(true);
+    engine::Log::SetEcho(engine::LogEcho::Problems);
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
 }

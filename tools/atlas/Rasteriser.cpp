@@ -1,5 +1,6 @@
 #include "tools/atlas/Rasteriser.h"
 
+#include <chrono>
 #include <vector>
 
 #include "tools/atlas/SvgSource.h"
@@ -10,17 +11,24 @@
 namespace tools {
 namespace {
 
+// A sprite or an icon is drawn in well under a second; one that takes minutes never ends.
+constexpr std::chrono::seconds kDrawingTime{120};
+
 void Draw(const std::filesystem::path& rsvg, const std::filesystem::path& svg,
           const std::filesystem::path& png, std::vector<std::string> sizeArgs) {
     std::filesystem::create_directories(png.parent_path());
-    std::vector<std::string> args{rsvg.string(), "--format=png", "--output=" + png.string()};
+    std::vector<std::string> args{"--format=png", "--output=" + png.string()};
     args.insert(args.end(), sizeArgs.begin(), sizeArgs.end());
     args.push_back(svg.string());
-    ChildResult drawn = ChildProcess::Run(std::move(args));
+    ChildProcess::Options drawing;
+    drawing.timeout = kDrawingTime;
+    ChildEnd drawn = ChildProcess::Run(rsvg, args, drawing);
     if (drawn.exitCode != 0) {
         std::filesystem::remove(png);
-        std::string first = drawn.err.substr(0, drawn.err.find('\n'));
-        throw ToolError(svg.string(), "rsvg-convert cannot draw it: " + first);
+        std::string said = drawn.err.substr(0, drawn.err.find('\n'));
+        if (drawn.timedOut)
+            said = "it did not end within " + std::to_string(kDrawingTime.count()) + " s";
+        throw ToolError(svg.string(), "rsvg-convert cannot draw it: " + said);
     }
 }
 

@@ -67,28 +67,41 @@ ToolError Stray(std::size_t index, const std::string& what) {
     return ToolError(kSource, "line " + std::to_string(index + 1) + ": " + what);
 }
 
-// "--data-dir DIR": the flag in bold, what it takes in italics.
+// "--data-dir DIR" or "-h, --help": the flags in bold, what they take in italics, the commas
+// between them as they are.
 std::string OptionTag(std::string_view tag) {
     std::string out;
-    bool first = true;
     while (!tag.empty()) {
         std::size_t space = tag.find(' ');
         std::string_view word = tag.substr(0, space);
         if (!word.empty()) {
+            const bool comma = word.ends_with(',');
+            if (comma) word.remove_suffix(1);
             if (!out.empty()) out += ' ';
-            out += (first ? "\\fB" : "\\fI") + Escaped(word) + "\\fR";
-            first = false;
+            out += (word.starts_with('-') ? "\\fB" : "\\fI") + Escaped(word) + "\\fR";
+            if (comma) out += ',';
         }
         tag = space == std::string_view::npos ? std::string_view{} : tag.substr(space + 1);
     }
     return out;
 }
 
+// The page's date, as the release is dated: YYYY-MM-DD.
+std::string Date(std::string_view date) {
+    bool written = date.size() == 10 && date[4] == '-' && date[7] == '-';
+    for (std::size_t i = 0; written && i < date.size(); ++i)
+        written = i == 4 || i == 7 || std::isdigit(static_cast<unsigned char>(date[i]));
+    if (!written)
+        throw ToolError("the release date", "\"" + std::string(date) + "\" is not YYYY-MM-DD");
+    return std::string(date);
+}
+
 class Reader {
 public:
-    Reader(const std::string& help, const std::string& version)
+    Reader(const std::string& help, const std::string& version, const std::string& date)
         : lines_(Lines(help)),
-          version_(Trimmed(std::string_view(version).substr(0, version.find('\n')))) {}
+          version_(Trimmed(std::string_view(version).substr(0, version.find('\n')))),
+          date_(Date(date)) {}
 
     std::string Page() {
         std::string synopsis = Synopsis();
@@ -100,7 +113,11 @@ public:
         page += ".\\\" -*- coding: UTF-8 -*-\n";
         page +=
             ".\\\" Made from \"" + program_ + " --help\": change the help text, not this file.\n";
-        page += ".TH " + Upper(program_) + " 6 \"\" \"" + Escaped(version_) + "\" \"Games\"\n";
+        page += ".TH " + Upper(program_) + " 6 \"" + date_ + "\" \"" + Escaped(version_) +
+                "\" \"Games\"\n";
+        // Ragged right: the help's own lines, not stretched to the terminal's width; and no
+        // word broken at a line's end, so that a path or a flag reads and pastes whole.
+        page += ".ad l\n.nh\n";
         page += ".SH NAME\n" + Escaped(program_) + " \\- " + Escaped(summary_) + "\n";
         page += ".SH SYNOPSIS\n" + synopsis;
         page += ".SH DESCRIPTION\n" + description;
@@ -192,7 +209,10 @@ private:
             std::string_view line = lines_[next_];
             if (Blank(line)) {
                 inOption = false;
-            } else if (Indent(line) > 0 && line[Indent(line)] == '-') {
+            } else if (Indent(line) > 0 && line[Indent(line)] == '-' &&
+                       (!column_ || Indent(line) < *column_)) {
+                // An option's flag stands left of the text column; a line in that column
+                // that starts with a minus goes on with the text.
                 out += Option(line);
                 inOption = true;
             } else if (inOption && Indent(line) >= Column(line)) {
@@ -233,6 +253,7 @@ private:
 
     std::vector<std::string> lines_;
     std::string version_;
+    std::string date_;
     std::string program_;
     std::string summary_;
     std::optional<std::size_t> column_;
@@ -241,8 +262,9 @@ private:
 
 }  // namespace
 
-std::string ManPage::FromHelp(const std::string& help, const std::string& versionLine) {
-    return Reader(help, versionLine).Page();
+std::string ManPage::FromHelp(const std::string& help, const std::string& versionLine,
+                              const std::string& date) {
+    return Reader(help, versionLine, date).Page();
 }
 
 }  // namespace tools

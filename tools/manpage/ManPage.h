@@ -6,7 +6,8 @@
 //   text at the left edge           the description, up to the first heading
 //   Heading (remark):               a section, opened by its remark
 //     --flag ARG        text        an option; every option's text starts in one column
-//                       more text   the option's text, continued
+//     -f, --flag        text        one with a short form
+//                       more text   the option's text, continued (even one starting with -)
 // A help text that strays from it stops the build with the line where it does.
 
 #include <string>
@@ -15,8 +16,10 @@ namespace tools {
 
 class ManPage {
 public:
-    // `version` is what --version prints ("lastline 0.1.0"); its first line is kept.
-    [[nodiscard]] static std::string FromHelp(const std::string& help, const std::string& version);
+    // `version` is what --version prints ("lastline 0.1.0"); its first line is kept. `date`
+    // is the release's, YYYY-MM-DD.
+    [[nodiscard]] static std::string FromHelp(const std::string& help, const std::string& version,
+                                              const std::string& date);
 };
 
 }  // namespace tools

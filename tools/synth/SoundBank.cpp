@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include "game/foundation/ClassEnums.h"
 #include "tools/common/ToolError.h"
 #include "tools/synth/OggFile.h"
 #include "tools/synth/RecipeParser.h"
@@ -18,16 +19,25 @@ constexpr const char* kRecipeEnding = ".snd";
 
 }  // namespace
 
-std::vector<std::string> SoundBank::Names() {
+std::vector<std::string> SoundBank::Names(const std::filesystem::path& soundList) {
+    std::ifstream in(soundList);
+    if (!in) throw ToolError(soundList.string(), "cannot be read");
+    nlohmann::json list = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (!list.is_object() || !list["LIST_SOUND"].is_array())
+        throw ToolError(soundList.string(), "holds no LIST_SOUND array");
     std::vector<std::string> names;
-    for (std::string_view n : game::EnumInfo<game::vocab::SoundPlayer::SOUND>::names)
-        names.emplace_back(n);
+    for (const nlohmann::json& entry : list["LIST_SOUND"]) {
+        if (!entry.is_object() || !entry["eSound"].is_string())
+            throw ToolError(soundList.string(), "a LIST_SOUND entry has no eSound name");
+        names.push_back(entry["eSound"].get<std::string>());
+    }
     return names;
 }
 
 void SoundBank::BuildEffects(const std::filesystem::path& recipeDir,
-                             const std::filesystem::path& outDir) {
-    std::vector<std::string> names = Names();
+                             const std::filesystem::path& outDir,
+                             const std::filesystem::path& soundList) {
+    std::vector<std::string> names = Names(soundList);
     std::set<std::string> wanted(names.begin(), names.end());
     std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(recipeDir)) {

@@ -1,5 +1,5 @@
 // lastline_synth: renders the game's sound effects and music from their recipes.
-//   lastline_synth effects <recipe folder> <sounds folder>
+//   lastline_synth effects <recipe folder> <sounds folder> <the designer's Sounds.json>
 //   lastline_synth music <recipe> <track.ogg> [quality]
 //       (quality: Vorbis -0.1 to 1; the desktop's by default)
 //   lastline_synth one <recipe> <clip.wav>       (one effect, to listen to while writing it)
@@ -14,8 +14,8 @@
 int main(int argc, char** argv) {
     return tools::RunTool("lastline_synth", [&] {
         std::string mode = argc > 1 ? argv[1] : "";
-        if (argc == 4 && mode == "effects") {
-            tools::SoundBank::BuildEffects(argv[2], argv[3]);
+        if (argc == 5 && mode == "effects") {
+            tools::SoundBank::BuildEffects(argv[2], argv[3], argv[4]);
             return 0;
         }
         if (argc == 4 && mode == "one") {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         std::fprintf(stderr,
-                     "usage: lastline_synth effects <recipe dir> <sounds dir>\n"
+                     "usage: lastline_synth effects <recipe dir> <sounds dir> <Sounds.json>\n"
                      "       lastline_synth music <recipe> <track.ogg> [quality]\n"
                      "       lastline_synth one <recipe> <clip.wav>\n");
         return 2;

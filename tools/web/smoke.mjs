@@ -9,7 +9,8 @@
 // network gone (the service worker's copy); that an upright phone is asked to turn; and that
 // the page shows the project's version.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
-// Prints what it measured (first-frame time) and one line per check; exits 1 on a failure.
+// Prints what it measured (first-frame time) and one line per check; exits 1 on a failure, or
+// when fewer checks ran than it has (a part that cannot run is no pass).
 
 import { createRequire } from "node:module";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
@@ -44,6 +45,9 @@ const LABEL = { x: 50, y: 260, width: 420, height: 60 };
 const PLAY = { x: 960, y: 840 };
 const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
+// Every check below, the Sandbox's six among them: a run that makes fewer has left some out,
+// and one that makes more has a check this count does not know of yet.
+const CHECKS = 17;
 
 let failures = 0;
 let passes = 0;
@@ -304,7 +308,7 @@ async function main() {
     await page.goto(url + "?scene=Sandbox");
     const firstMs = await Promise.race([firstFrame(page), noSandbox]);
     if (firstMs === undefined) {
-      console.log("skipped: this build has no Sandbox scene, so nothing to tap");
+      console.log("FAILED: the page opens no Sandbox scene (this build has none), so nothing to tap");
     } else {
       console.log(`first frame: ${firstMs.toFixed(0)} ms after the page was opened`);
       await tapTheSandboxButton(browser, page);
@@ -357,8 +361,11 @@ async function main() {
     await browser.close();
     server.kill();
   }
-  console.log(`smoke: ${passes} passed, ${failures} failed`);
-  process.exit(failures ? 1 : 0);
+  const missing = CHECKS - passes - failures;
+  const counted = missing > 0 ? `, ${missing} of the ${CHECKS} checks did not run`
+                : missing < 0 ? `, ${-missing} more than the ${CHECKS} checks it counts on` : "";
+  console.log(`smoke: ${passes} passed, ${failures} failed${counted}`);
+  process.exit(failures || missing !== 0 ? 1 : 0);
 }
 
 main().catch((error) => {

@@ -2,15 +2,12 @@
 
 #include <string>
 
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/defense/DefenseLook.h"
-#include "game/battle/player/Soldier.h"
+#include "game/battle/BattleRules.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/foundation/EnumNames.h"
 
 namespace game {
 namespace {
@@ -19,121 +16,84 @@ std::string Whole(float value) {
     return std::to_string(TruncateToInt(value));
 }
 
-void CopyTemplate(const std::string& path) {
-    if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) {
-        engine::Instantiate(*prefab);
-    }
-}
-
-// The look of a piece: on its own object, or, for the piece that is part of the battlefield,
-// on the battlefield's object of that name.
-engine::Ref<DefenseLook> LookOf(const DefenseLine::Piece& unit) {
-    engine::GameObject* object = unit.objDefense.Get();
-    if (!object) object = engine::GameObject::Find(EnumName(unit._defense));
-    return object ? object->GetComponentInChildren<DefenseLook>() : nullptr;
-}
-
 }  // namespace
 
-void DefenseLine::Init() {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    if (catalogue) {
-        for (DefenseData& record : catalogue->LIST_DEFENSE) {
-            const DefenseData::Saved& state = record.DATA();
-            if (!state.bEquiped) continue;
-            Piece unit;
-            unit._defense = state.eDefense;
-            unit.fDefenseValue = static_cast<float>(record.GetDefense(state.eLevel));
-            unit.fDefenseMax = unit.fDefenseValue;
-            if (!state.bDefault) {
-                if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(record.bjPrefab)) {
-                    unit.objDefense = &engine::Instantiate(*prefab);
-                }
-            }
-            unit.look = LookOf(unit);
-            LIST_DEFENSE.push_back(unit);
+void DefenseLine::Build() {
+    for (DefenseData& record : battle_.services().armory().LIST_DEFENSE) {
+        const DefenseData::Saved& state = record.State();
+        if (!state.bEquipped) continue;
+        Piece piece;
+        piece.kind = state.eDefense;
+        piece.hp = static_cast<float>(record.GetDefense(state.eLevel));
+        piece.hpMax = piece.hp;
+        if (!state.bDefault) piece.object = battle_.Instantiate(record.objPrefab);
+        // The piece that is part of the battlefield is the home.
+        if (engine::GameObject* object = piece.object.Get()) {
+            piece.look = object->GetComponentInChildren<DefenseLook>();
+        } else if (piece.kind == DEFENSE::home) {
+            piece.look = &battle_.home();
         }
+        pieces_.push_back(piece);
     }
-    iTotalDefenseUnit = static_cast<int>(LIST_DEFENSE.size());
-    fTotalDefense = GetCurrentDefense();
+    hpMax_ = Sum();
+    standing_ = true;
     ShowBar();
     ShowLooks();
 }
 
-void DefenseLine::HandleZombieAttack(float _damage) {
-    if (Soldier* soldier = Soldier::Instance.Get()) soldier->DEFENSE_MANAGER.Reduce(_damage);
-}
-
-void DefenseLine::Reduce(float _damage) {
-    float d = _damage;
-    for (Piece& unit : LIST_DEFENSE) {
-        if (d <= unit.fDefenseValue) {
-            unit.fDefenseValue -= d;
+void DefenseLine::Reduce(float damage) {
+    float d = damage;
+    for (Piece& piece : pieces_) {
+        if (d <= piece.hp) {
+            piece.hp -= d;
             d = 0.0f;
-        } else if (unit.fDefenseValue > 0.0f) {
-            d -= unit.fDefenseValue;
-            unit.fDefenseValue = 0.0f;
+        } else if (piece.hp > 0.0f) {
+            d -= piece.hp;
+            piece.hp = 0.0f;
         }
     }
-    fCurrentDefense = GetCurrentDefense();
-    if (fCurrentDefense <= 0.0f) {
-        fCurrentDefense = 0.0f;
-        if (BattleController* battle = BattleController::Instance.Get()) {
-            battle->SetGameStatus(BattleController::GAME_STATUS::gameover);
-        }
+    Sum();
+    if (hp_ <= 0.0f) {
+        hp_ = 0.0f;
+        battle_.rules().SetGameStatus(BattleRules::GAME_STATUS::gameover);
     }
     ShowBar();
     ShowLooks();
-    LightFires(GetFactorDefense());
+    LightFires(share());
 }
 
-float DefenseLine::GetCurrentDefense() {
+float DefenseLine::Sum() {
     float sum = 0.0f;
-    for (const Piece& unit : LIST_DEFENSE)
-        sum += unit.fDefenseValue;
-    fCurrentDefense = sum;
+    for (const Piece& piece : pieces_)
+        sum += piece.hp;
+    hp_ = sum;
     return sum;
 }
 
-float DefenseLine::GetFactorDefense() const {
-    // A line without pieces has nothing left to share out.
-    return fTotalDefense > 0.0f ? fCurrentDefense / fTotalDefense : 0.0f;
-}
-
-DefenseLine::Piece* DefenseLine::GetDefense(DEFENSE _defense) {
-    for (Piece& unit : LIST_DEFENSE) {
-        if (unit._defense == _defense) return &unit;
-    }
-    return nullptr;
+float DefenseLine::share() const {
+    return hpMax_ > 0.0f ? hp_ / hpMax_ : 0.0f;
 }
 
 void DefenseLine::ShowBar() const {
-    if (BattleController* battle = BattleController::Instance.Get()) {
-        battle->ShowHpBar(GetFactorDefense(), Whole(fCurrentDefense) + "/" + Whole(fTotalDefense));
-    }
+    battle_.hud().ShowLine(share(), Whole(hp_) + "/" + Whole(hpMax_));
 }
 
 void DefenseLine::ShowLooks() const {
-    for (const Piece& unit : LIST_DEFENSE) {
-        DefenseLook* look = unit.look.Get();
-        if (look && unit.fDefenseMax > 0.0f) look->ShowShare(unit.fDefenseValue / unit.fDefenseMax);
+    for (const Piece& piece : pieces_) {
+        DefenseLook* look = piece.look.Get();
+        if (look && piece.hpMax > 0.0f) look->ShowShare(piece.hp / piece.hpMax);
     }
 }
 
 void DefenseLine::LightFires(float share) {
-    BattlePools* pools = BattlePools::Instance.Get();
-    if (!pools || fTotalDefense <= 0.0f) return;
-    if (share < kFireStage1 && iIndexOfFireOfHome == 1) {
-        CopyTemplate(pools->prefabFireOfHome_level1);
-        iIndexOfFireOfHome = 2;
-    }
-    if (share < kFireStage2 && iIndexOfFireOfHome == 2) {
-        CopyTemplate(pools->prefabFireOfHome_level2);
-        iIndexOfFireOfHome = 3;
-    }
-    if (share < kFireStage3 && iIndexOfFireOfHome == 3) {
-        CopyTemplate(pools->prefabFireOfHome_level3);
-        iIndexOfFireOfHome = 4;
+    if (hpMax_ <= 0.0f) return;
+    const auto& fires = battle_.pools().copied.homeFires;
+    const float stages[] = {kFireStage1, kFireStage2, kFireStage3};
+    for (int stage = 1; stage <= 3; ++stage) {
+        if (share < stages[stage - 1] && nextFire_ == stage) {
+            battle_.Instantiate(fires[static_cast<std::size_t>(stage - 1)]);
+            nextFire_ = stage + 1;
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 // bar, each piece shows its damaged look, the home catches fire in three stages as the line
 // weakens, and the battle is lost when nothing is left. The line does not heal.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -16,7 +15,10 @@
 
 namespace game {
 
-struct DefenseLine {
+class BattleContext;
+
+class DefenseLine {
+public:
     using DEFENSE = Kinds::DEFENSE;
 
     // Below these shares of the line the home's fire of stage 1, 2 and 3 starts.
@@ -25,34 +27,42 @@ struct DefenseLine {
     static constexpr float kFireStage3 = 0.3f;
 
     struct Piece {
-        DEFENSE _defense = DEFENSE::home;
-        float fDefenseValue = 0.0f;  // hit points left in this piece
-        float fDefenseMax = 0.0f;    // at the start of the battle
+        DEFENSE kind = DEFENSE::home;
+        float hp = 0.0f;     // left in this piece
+        float hpMax = 0.0f;  // at the start of the battle
         // The piece's object when one was made for it (the home is part of the battlefield).
-        engine::Ref<engine::GameObject> objDefense;
+        engine::Ref<engine::GameObject> object;
         engine::Ref<DefenseLook> look;  // draws it whole or damaged
     };
 
-    // Builds the line from the equipped defences and shows it full.
-    void Init();
-    void HandleZombieAttack(float _damage);
-    void Reduce(float _damage);
-    // The sum of the pieces, kept in fCurrentDefense.
-    float GetCurrentDefense();
-    // The share of the line left; 0 for a line without pieces.
-    [[nodiscard]] float GetFactorDefense() const;
-    [[nodiscard]] Piece* GetDefense(DEFENSE _defense);
+    explicit DefenseLine(BattleContext& battle) : battle_(battle) {}
 
-    int iTotalDefenseUnit = 0;
-    std::vector<Piece> LIST_DEFENSE;
-    int iIndexOfFireOfHome = 1;
-    float fTotalDefense = 0.0f;
-    float fCurrentDefense = 0.0f;
+    // Puts the line up from the equipped defences and shows it full.
+    void Build();
+    void Reduce(float damage);
+
+    // Put up (the soldier has taken his place).
+    [[nodiscard]] bool standing() const { return standing_; }
+    [[nodiscard]] float hp() const { return hp_; }
+    [[nodiscard]] float hpMax() const { return hpMax_; }
+    // The share of the line left; 0 for a line without pieces.
+    [[nodiscard]] float share() const;
+    [[nodiscard]] std::vector<Piece>& pieces() { return pieces_; }
 
 private:
+    // The sum of the pieces, kept in hp_.
+    float Sum();
     void ShowBar() const;
     void ShowLooks() const;
     void LightFires(float share);
+
+private:
+    BattleContext& battle_;
+    std::vector<Piece> pieces_;
+    int nextFire_ = 1;  // the stage of the home's next fire
+    float hpMax_ = 0.0f;
+    float hp_ = 0.0f;
+    bool standing_ = false;
 };
 
 }  // namespace game

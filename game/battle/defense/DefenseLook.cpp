@@ -2,12 +2,12 @@
 
 namespace game {
 
-void DefenseLook::ShowShare(float _share) {
-    engine::SpriteRenderer* renderer = m_SpriteRenderer.Get();
+void DefenseLook::ShowShare(float share) {
+    engine::SpriteRenderer* renderer = picture_.Get();
     if (!renderer) return;
-    const auto& wanted = _share < kDamaged2   ? sprDamage2
-                         : _share < kDamaged1 ? sprDamage1
-                                              : sprWhole;
+    const auto& wanted = share < kDamaged2   ? looks_.ruined
+                         : share < kDamaged1 ? looks_.damaged
+                                             : looks_.whole;
     if (wanted && renderer->sprite() != wanted) renderer->SetSprite(wanted);
 }
 

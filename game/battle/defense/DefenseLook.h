@@ -8,7 +8,6 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -17,15 +16,23 @@ public:
     static constexpr float kDamaged1 = 0.6f;
     static constexpr float kDamaged2 = 0.3f;
 
-    // Shows the look for `_share` (0..1) of the piece's hit points.
-    void ShowShare(float _share);
+    // The piece's three pictures.
+    struct Looks {
+        std::shared_ptr<const engine::Sprite> whole;
+        std::shared_ptr<const engine::Sprite> damaged;
+        std::shared_ptr<const engine::Sprite> ruined;
+    };
 
-public:
-    Kinds::DEFENSE eDefense = Kinds::DEFENSE::home;
-    engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
-    std::shared_ptr<const engine::Sprite> sprWhole;
-    std::shared_ptr<const engine::Sprite> sprDamage1;
-    std::shared_ptr<const engine::Sprite> sprDamage2;
+    // Drawn by `picture`.
+    DefenseLook(engine::Ref<engine::SpriteRenderer> picture, Looks looks)
+        : picture_(std::move(picture)), looks_(std::move(looks)) {}
+
+    // Shows the look for `share` (0..1) of the piece's hit points.
+    void ShowShare(float share);
+
+private:
+    engine::Ref<engine::SpriteRenderer> picture_;
+    Looks looks_;
 };
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "game/battle/defense/SupportButtons.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/battle/defense/SupportThrower.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SupportData.h"
 
@@ -15,39 +15,39 @@ constexpr engine::Color kEmpty{0.45f, 0.45f, 0.45f, 1.0f};
 
 }  // namespace
 
-void SupportButtons::Init() {
-    for (Slot& unit : LIST_UI_SUPPORT)
-        unit.Init();
+void SupportButtons::Init(ArmoryCatalogue& catalogue) {
+    for (Slot& slot : slots_)
+        slot.Init(catalogue);
 }
 
-SupportButtons::Slot* SupportButtons::GetSupportUI(Kinds::SUPPORT _support) {
-    for (Slot& unit : LIST_UI_SUPPORT) {
-        if (unit.eSupport == _support) return &unit;
+SupportButtons::Slot* SupportButtons::SlotOf(Kinds::SUPPORT kind) {
+    return const_cast<Slot*>(std::as_const(*this).SlotOf(kind));
+}
+
+const SupportButtons::Slot* SupportButtons::SlotOf(Kinds::SUPPORT kind) const {
+    for (const Slot& slot : slots_) {
+        if (slot.kind() == kind) return &slot;
     }
     return nullptr;
 }
 
-void SupportButtons::Slot::Init() {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    DATA = catalogue ? catalogue->GetSupport(eSupport) : nullptr;
-    if (engine::Button* button = buUse.Get()) {
-        txtValue = button->gameObject().GetComponentInChildren<engine::Text>(true);
-    }
-    SetStatusUI();
+void SupportButtons::Slot::Init(ArmoryCatalogue& catalogue) {
+    record_ = catalogue.GetSupport(kind_);
+    ShowStock();
 }
 
-void SupportButtons::Slot::Use() {
-    if (!DATA || DATA->DATA().iCurrentValue <= 0) return;
+bool SupportButtons::Slot::Take() {
+    if (!record_ || record_->State().iCurrentValue <= 0) return false;
     // Spent at once, before the throw; it comes back if it is never thrown.
-    --DATA->DATA().iCurrentValue;
-    SetStatusUI();
-    if (SupportThrower* manager = SupportThrower::Instance.Get()) manager->BeginAim(eSupport);
+    --record_->State().iCurrentValue;
+    ShowStock();
+    return true;
 }
 
-void SupportButtons::Slot::SetStatusUI() {
-    int stock = DATA ? DATA->DATA().iCurrentValue : 0;
-    if (engine::Text* text = txtValue.Get()) text->SetText(std::to_string(stock));
-    if (engine::Button* button = buUse.Get()) {
+void SupportButtons::Slot::ShowStock() {
+    int stock = record_ ? record_->State().iCurrentValue : 0;
+    if (engine::Text* text = stock_.Get()) text->SetText(std::to_string(stock));
+    if (engine::Button* button = button_.Get()) {
         if (auto* image = button->gameObject().GetComponent<engine::Image>()) {
             image->SetColor(stock < 1 ? kEmpty : engine::Color::White());
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The four support buttons of the battle's bottom panel. Each shows how many of its kind the
-// player holds (greyed at none); pressing one takes a support from the stock at once and
-// starts aiming it.
+// player holds (greyed at none); pressing one takes a support from the stock at once, and the
+// supports then aim it (SupportThrower).
 
 #include <vector>
 
@@ -12,26 +12,44 @@
 
 namespace game {
 
+class ArmoryCatalogue;
 class SupportData;
 
-struct SupportButtons {
-    struct Slot {
-        // Finds the support's record and its stock text, and shows it.
-        void Init();
-        // Takes one support and starts aiming it; an empty stock does nothing.
-        void Use();
-        void SetStatusUI();
+class SupportButtons {
+public:
+    class Slot {
+    public:
+        Slot(Kinds::SUPPORT kind, engine::Ref<engine::Button> button,
+             engine::Ref<engine::Text> stock)
+            : kind_(kind), button_(std::move(button)), stock_(std::move(stock)) {}
 
-        Kinds::SUPPORT eSupport = Kinds::SUPPORT::grenade;
-        SupportData* DATA = nullptr;
-        engine::Ref<engine::Text> txtValue;
-        engine::Ref<engine::Button> buUse;
+        // Finds the support's record in `catalogue`, and shows its stock.
+        void Init(ArmoryCatalogue& catalogue);
+        // Takes one support from the stock; false when the stock is empty.
+        bool Take();
+        void ShowStock();
+
+        [[nodiscard]] Kinds::SUPPORT kind() const { return kind_; }
+        [[nodiscard]] SupportData* record() const { return record_; }
+        [[nodiscard]] const engine::Ref<engine::Button>& button() const { return button_; }
+        [[nodiscard]] const engine::Ref<engine::Text>& stockText() const { return stock_; }
+
+    private:
+        Kinds::SUPPORT kind_;
+        engine::Ref<engine::Button> button_;
+        engine::Ref<engine::Text> stock_;
+        SupportData* record_ = nullptr;
     };
 
-    void Init();
-    [[nodiscard]] Slot* GetSupportUI(Kinds::SUPPORT _support);
+    // One more button (before the supports wake).
+    void Add(Slot slot) { slots_.push_back(std::move(slot)); }
+    void Init(ArmoryCatalogue& catalogue);
+    [[nodiscard]] Slot* SlotOf(Kinds::SUPPORT kind);
+    [[nodiscard]] const Slot* SlotOf(Kinds::SUPPORT kind) const;
+    [[nodiscard]] std::vector<Slot>& slots() { return slots_; }
 
-    std::vector<Slot> LIST_UI_SUPPORT;
+private:
+    std::vector<Slot> slots_;
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/battle/defense/SupportThrower.h"
 
 #include "engine/input/Input.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleRules.h"
 #include "game/battle/defense/ThrownSupport.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/ArmoryCatalogue.h"
@@ -13,16 +13,8 @@
 namespace game {
 namespace {
 
-using INPUT_TYPE = BattleController::INPUT_TYPE;
+using INPUT_TYPE = BattleRules::INPUT_TYPE;
 using POOL = Kinds::POOLING_OBJECT;
-
-bool Aiming(const BattleController* battle) {
-    return battle && battle->eInputType == INPUT_TYPE::using_support;
-}
-
-void SetInput(INPUT_TYPE input) {
-    if (BattleController* battle = BattleController::Instance.Get()) battle->eInputType = input;
-}
 
 POOL PoolOf(Kinds::SUPPORT support) {
     switch (support) {
@@ -40,123 +32,106 @@ POOL PoolOf(Kinds::SUPPORT support) {
 
 }  // namespace
 
-engine::Ref<SupportThrower> SupportThrower::Instance;
+SupportThrower::SupportThrower(BattleContext& battle, engine::Ref<engine::GameObject> marker)
+    : battle_(battle.shared_from_this()), marker_(std::move(marker)) {}
 
 void SupportThrower::Awake() {
-    if (!Instance) Instance = this;
-    SUPPORT_UI.Init();
+    buttons_.Init(battle_->services().armory());
     ParkMarker();
-    m_MainCamera = engine::Camera::main();
+    camera_ = engine::Camera::main();
 }
 
 void SupportThrower::OnDisable() {
     // The battle closing wrote the save before this support came back: write it again, or
     // the support stays lost if the game ends before the next save.
     if (!GiveBack()) return;
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
+    battle_->services().progress().ProgressChanged();
 }
 
 void SupportThrower::Update() {
-    BattleController* battle = BattleController::Instance.Get();
+    BattleRules& rules = battle_->rules();
+    const bool aiming = rules.inputMode() == INPUT_TYPE::using_support;
     // A gesture that began on the head-up display (the support button itself) is not an aim.
     const bool onField = !engine::Input::IsFingerOverUi();
-    if (engine::Input::GetFinger() && onField && Aiming(battle)) {
-        engine::Camera* camera = m_MainCamera ? m_MainCamera.Get() : engine::Camera::main();
-        if (camera) vInputOfPlayer = camera->ScreenToWorld(engine::Input::fingerPosition()).xy();
-        if (engine::GameObject* marker = m_tranOfPointOfSupport.Get()) {
-            marker->transform().SetPosition({vInputOfPlayer.x, vInputOfPlayer.y, 0.0f});
+    if (engine::Input::GetFinger() && onField && aiming) {
+        engine::Camera* camera = camera_ ? camera_.Get() : engine::Camera::main();
+        if (camera) aim_ = camera->ScreenToWorld(engine::Input::fingerPosition()).xy();
+        if (engine::GameObject* marker = marker_.Get()) {
+            marker->transform().SetPosition({aim_.x, aim_.y, 0.0f});
         }
         ScaleMarker(kMarkerAiming);
     }
-    if (Aiming(battle) && engine::Input::GetFingerUp() && onField) {
-        battle->eInputType = INPUT_TYPE::shooting;
+    if (aiming && engine::Input::GetFingerUp() && onField) {
+        rules.SetInputMode(INPUT_TYPE::shooting);
         ScaleMarker(kMarkerReleased);
-        if (bSupporting) {
+        if (throwing_) {
             GiveBack();
         } else {
             taken_.reset();
-            StartRoutine(IeStartSupport(eCurrentSupport));
+            StartRoutine(Throw(aimed_));
         }
     }
 }
 
-void SupportThrower::UseSupport_Grenade() {
-    Use(SUPPORT::grenade);
+void SupportThrower::Use(SUPPORT kind) {
+    SupportButtons::Slot* slot = buttons_.SlotOf(kind);
+    if (slot && slot->Take()) BeginAim(kind);
 }
 
-void SupportThrower::UseSupport_Freeze() {
-    Use(SUPPORT::freeze);
-}
-
-void SupportThrower::UseSupport_Poison() {
-    Use(SUPPORT::poison);
-}
-
-void SupportThrower::UseSupport_Bigbomb() {
-    Use(SUPPORT::big_bomb);
-}
-
-void SupportThrower::BeginAim(SUPPORT _support) {
+void SupportThrower::BeginAim(SUPPORT kind) {
     GiveBack();
-    taken_ = _support;
-    SetInput(INPUT_TYPE::using_support);
-    eCurrentSupport = _support;
+    taken_ = kind;
+    battle_->rules().SetInputMode(INPUT_TYPE::using_support);
+    aimed_ = kind;
 }
 
-engine::Routine SupportThrower::IeStartSupport(SUPPORT _support) {
-    bSupporting = true;
-    if (Soldier* soldier = MAIN_SOLDIER.Get()) soldier->PlayerAnimationThrow(_support);
+engine::Routine SupportThrower::Throw(SUPPORT kind) {
+    throwing_ = true;
+    battle_->soldier().Throw(kind);
     co_await engine::WaitForSeconds{kWait};
 
-    if (_support == SUPPORT::big_bomb) {
-        vStartPosOfItem = {vInputOfPlayer.x, kBombFrom};
-        BattleSounds::PlaySound(BattleSounds::SOUND::sfx_throw_big_bomb);
-    } else {
-        vStartPosOfItem = kThrowFrom;
+    engine::Vec2 from = kThrowFrom;
+    if (kind == SUPPORT::big_bomb) {
+        from = {aim_.x, kBombFrom};
+        battle_->sounds().Play(BattleSounds::SOUND::sfx_throw_big_bomb);
     }
-    if (engine::GameObject* item = BattlePools::Take(PoolOf(_support))) {
-        item->transform().SetPosition(
-            {vStartPosOfItem.x, vStartPosOfItem.y, item->transform().position().z});
-        if (auto* flight = item->GetComponent<ThrownSupport>()) {
-            flight->SetMove(vStartPosOfItem, vInputOfPlayer);
-        }
+    if (engine::GameObject* item = battle_->pools().Take(PoolOf(kind))) {
+        item->transform().SetPosition({from.x, from.y, item->transform().position().z});
+        if (auto* flight = item->GetComponent<ThrownSupport>()) flight->Throw(from, aim_);
         item->SetActive(true);
     }
     co_await engine::WaitForSeconds{kWait};
 
     // The end of a throw ends any aim: a support chosen meanwhile goes back.
-    if (Aiming(BattleController::Instance.Get())) GiveBack();
-    SetInput(INPUT_TYPE::shooting);
+    BattleRules& rules = battle_->rules();
+    if (rules.inputMode() == INPUT_TYPE::using_support) GiveBack();
+    rules.SetInputMode(INPUT_TYPE::shooting);
     ParkMarker();
-    bSupporting = false;
-}
-
-void SupportThrower::Use(SUPPORT support) {
-    if (SupportButtons::Slot* unit = SUPPORT_UI.GetSupportUI(support)) unit->Use();
+    throwing_ = false;
 }
 
 void SupportThrower::ParkMarker() {
-    if (engine::GameObject* marker = m_tranOfPointOfSupport.Get()) {
+    if (engine::GameObject* marker = marker_.Get()) {
         marker->transform().SetPosition(BattlePools::kParking);
     }
 }
 
 void SupportThrower::ScaleMarker(float scale) {
-    if (engine::GameObject* marker = m_tranOfPointOfSupport.Get()) {
+    if (engine::GameObject* marker = marker_.Get()) {
         marker->transform().SetLocalScale({scale, scale});
     }
 }
 
 bool SupportThrower::GiveBack() {
     if (!taken_) return false;
-    SUPPORT support = *taken_;
+    SUPPORT kind = *taken_;
     taken_.reset();
     // The stock is the catalogue's; when the game closes the catalogue may already be gone.
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    SupportData* record = catalogue ? catalogue->GetSupport(support) : nullptr;
+    if (battle_->closing()) return false;
+    SupportData* record = battle_->services().armory().GetSupport(kind);
     if (!record) return false;
-    ++record->DATA().iCurrentValue;
-    if (SupportButtons::Slot* unit = SUPPORT_UI.GetSupportUI(support)) unit->SetStatusUI();
+    ++record->State().iCurrentValue;
+    if (SupportButtons::Slot* slot = buttons_.SlotOf(kind)) slot->ShowStock();
     return true;
 }
 

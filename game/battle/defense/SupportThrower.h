@@ -9,6 +9,7 @@
 // while the last throw is still under way, when another support is chosen while aiming, when
 // the end of a throw cancels an aim begun during it, and when the battle closes mid-aim.
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -18,57 +19,56 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Routine.h"
 #include "game/battle/defense/SupportButtons.h"
-#include "game/battle/player/Soldier.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
+
+class BattleContext;
 
 class SupportThrower : public engine::Component {
 public:
     using SUPPORT = Kinds::SUPPORT;
 
-    // The routine's two pauses, and where thrown items leave the soldier's hand.
+    // The throw's two pauses, and where thrown items leave the soldier's hand.
     static constexpr float kWait = 0.05f;
     static constexpr engine::Vec2 kThrowFrom{-4.91f, 2.54f};
-    static constexpr engine::Vec2 kFirstStart{-5.717f, 1.464f};
     // The big bomb falls from this height.
     static constexpr float kBombFrom = 8.0f;
     static constexpr float kMarkerAiming = 1.0f;
     static constexpr float kMarkerReleased = 1.7f;
 
+    // With the marker that shows where a support will land.
+    SupportThrower(BattleContext& battle, engine::Ref<engine::GameObject> marker);
+
     void Awake() override;
     void Update() override;
     void OnDisable() override;
 
-    // Bound to the four buttons.
-    void UseSupport_Grenade();
-    void UseSupport_Freeze();
-    void UseSupport_Poison();
-    void UseSupport_Bigbomb();
-    // A button's unit took `_support` from the stock and aims it now.
-    void BeginAim(SUPPORT _support);
-    engine::Routine IeStartSupport(SUPPORT _support);
+    // A support button: one of `kind` from the stock, aimed at once.
+    void Use(SUPPORT kind);
+    // `kind`, taken from the stock, is aimed now.
+    void BeginAim(SUPPORT kind);
 
-public:
-    static engine::Ref<SupportThrower> Instance;
-
-    engine::Ref<engine::Camera> m_MainCamera;
-    engine::Ref<Soldier> MAIN_SOLDIER;
-    SupportButtons SUPPORT_UI;
-    SUPPORT eCurrentSupport = SUPPORT::grenade;
-    bool bSupporting = false;
-    engine::Ref<engine::GameObject> m_tranOfPointOfSupport;
-    engine::Vec2 vInputOfPlayer{};
-    engine::Vec2 vStartPosOfItem = kFirstStart;
+    // A throw is under way.
+    [[nodiscard]] bool throwing() const { return throwing_; }
+    [[nodiscard]] SupportButtons& buttons() { return buttons_; }
+    [[nodiscard]] const SupportButtons& buttons() const { return buttons_; }
 
 private:
-    void Use(SUPPORT support);
+    engine::Routine Throw(SUPPORT kind);
     void ParkMarker();
     void ScaleMarker(float scale);
     // The support being aimed goes back to the stock; false when none was being aimed.
     bool GiveBack();
 
 private:
+    std::shared_ptr<BattleContext> battle_;
+    engine::Ref<engine::GameObject> marker_;
+    engine::Ref<engine::Camera> camera_;
+    SupportButtons buttons_;
+    SUPPORT aimed_ = SUPPORT::grenade;
+    bool throwing_ = false;
+    engine::Vec2 aim_{};
     std::optional<SUPPORT> taken_;  // taken from the stock, not thrown yet
 };
 

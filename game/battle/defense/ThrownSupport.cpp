@@ -2,35 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/battle/Bezier.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
 
-void ThrownSupport::Awake() {
-    m_gameobject = &gameObject();
-}
-
-void ThrownSupport::SetMove(engine::Vec2 _from, engine::Vec2 _to) {
-    vFrom = _from;
-    vTo = _to;
-    _time = 0.0f;
-    _allowMove = true;
+void ThrownSupport::Throw(engine::Vec2 from, engine::Vec2 to) {
+    from_ = from;
+    to_ = to;
+    progress_ = 0.0f;
+    flying_ = true;
 }
 
 void ThrownSupport::Update() {
-    if (!_allowMove) return;
+    if (!flying_) return;
     const float dt = engine::Time::deltaTime();
     // Nothing spins while the battle stands still.
-    if (dt > 0.0f) vEuler.z -= kSpinPerFrame;
+    if (dt > 0.0f) spin_ -= kSpinPerFrame;
     // The arc ends at the finger: a long frame must not carry the item on past it.
-    _time = std::min(_time + dt * fSpeed, 1.0f);
-    vCurrentPos = m_bezier.GetBezier(vFrom, vTo, fHigh, _time);
-    transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
-    transform().SetRotation(vEuler.z);
-    if (_time < 1.0f) return;
-    _allowMove = false;
-    EventHub::PostSupportCompleted(eSupport, vCurrentPos);
+    progress_ = std::min(progress_ + dt * speed_, 1.0f);
+    engine::Vec2 at = Bezier::Point(from_, to_, height, progress_);
+    transform().SetPosition({at.x, at.y, transform().position().z});
+    transform().SetRotation(spin_);
+    if (progress_ < 1.0f) return;
+    flying_ = false;
+    EventHub::PostSupportCompleted(kind_, at);
     gameObject().SetActive(false);
 }
 

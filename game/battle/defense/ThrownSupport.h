@@ -4,10 +4,7 @@
 // zombies, the effects and the start target hear. Then it hides and is back in its pool.
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "game/battle/Bezier.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -18,25 +15,28 @@ public:
 
     static constexpr float kSpinPerFrame = 5.0f;
 
-    ThrownSupport(SUPPORT support, float speed) : eSupport(support), fSpeed(speed) {}
+    // A support of `kind` that goes `speed` of its arc a second.
+    ThrownSupport(SUPPORT kind, float speed) : kind_(kind), speed_(speed) {}
 
-    void Awake() override;
     void Update() override;
 
-    void SetMove(engine::Vec2 _from, engine::Vec2 _to);
+    void Throw(engine::Vec2 from, engine::Vec2 to);
+
+    // How far along its arc it is, from 0 to 1, and how much of it it flies a second.
+    [[nodiscard]] float progress() const { return progress_; }
+    [[nodiscard]] float speed() const { return speed_; }
 
 public:
-    SUPPORT eSupport;
-    engine::Ref<engine::GameObject> m_gameobject;
-    Bezier m_bezier;
-    float fSpeed;  // progress along the arc per second
-    float fHigh = 2.0f;
-    float _time = 0.0f;
-    bool _allowMove = false;
-    engine::Vec2 vCurrentPos{};
-    engine::Vec2 vFrom{};
-    engine::Vec2 vTo{};
-    engine::Vec3 vEuler{};
+    float height = 2.0f;  // of the arc above the middle of the flight
+
+private:
+    SUPPORT kind_;
+    float speed_;
+    float progress_ = 0.0f;  // along the arc
+    bool flying_ = false;
+    engine::Vec2 from_{};
+    engine::Vec2 to_{};
+    float spin_ = 0.0f;  // degrees
 };
 
 }  // namespace game

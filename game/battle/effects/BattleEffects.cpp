@@ -1,10 +1,8 @@
 #include "game/battle/effects/BattleEffects.h"
 
-#include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
 #include "game/battle/effects/CameraShake.h"
 #include "game/battle/effects/FallenZombie.h"
 #include "game/battle/zombies/Zombie.h"
@@ -18,126 +16,117 @@ using POOL = E::POOLING_OBJECT;
 using LEVEL = CameraShake::LEVEL;
 using SOUND = BattleSounds::SOUND;
 
-void Shake(LEVEL level) {
-    if (CameraShake* camera = CameraShake::Instance.Get()) camera->ShakingCamera(level);
-}
-
 }  // namespace
 
+BattleEffects::BattleEffects(BattleContext& battle) : battle_(battle.shared_from_this()) {}
+
 void BattleEffects::OnEnable() {
-    EventHub::OnBulletCompleted.Subscribe(this, &BattleEffects::EffectOfBullet);
-    EventHub::OnSupportCompleted.Subscribe(this, &BattleEffects::EffectOfSupport);
-    EventHub::OnZombieBulletCompleted.Subscribe(this, &BattleEffects::EffectOfZombieBullet);
+    EventHub::OnBulletCompleted.Subscribe(this, &BattleEffects::HandleShotLanded);
+    EventHub::OnSupportCompleted.Subscribe(this, &BattleEffects::HandleSupportLanded);
+    EventHub::OnZombieBulletCompleted.Subscribe(this, &BattleEffects::HandleZombieShotLanded);
     EventHub::OnZombieDie.Subscribe(this, &BattleEffects::HandleZombieDie);
 }
 
 void BattleEffects::OnDisable() {
-    EventHub::OnBulletCompleted.Unsubscribe(this, &BattleEffects::EffectOfBullet);
-    EventHub::OnSupportCompleted.Unsubscribe(this, &BattleEffects::EffectOfSupport);
-    EventHub::OnZombieBulletCompleted.Unsubscribe(this, &BattleEffects::EffectOfZombieBullet);
+    EventHub::OnBulletCompleted.Unsubscribe(this, &BattleEffects::HandleShotLanded);
+    EventHub::OnSupportCompleted.Unsubscribe(this, &BattleEffects::HandleSupportLanded);
+    EventHub::OnZombieBulletCompleted.Unsubscribe(this, &BattleEffects::HandleZombieShotLanded);
     EventHub::OnZombieDie.Unsubscribe(this, &BattleEffects::HandleZombieDie);
 }
 
-void BattleEffects::EffectOfBullet(E::WEAPON _weapon, engine::Vec2 _pos, float /*_range*/,
-                                   int /*_damage*/) {
-    switch (_weapon) {
+void BattleEffects::HandleShotLanded(E::WEAPON gun, engine::Vec2 at, float /*range*/,
+                                     int /*damage*/) {
+    switch (gun) {
         case E::WEAPON::shotgun:
         case E::WEAPON::shotgun2barrel:
-            for (int i = 0; i < kShotgunSparks; ++i) {
-                _effectOfBullet =
-                    Show(POOL::exploison_bullet, _pos + engine::Random::insideUnitCircle());
-            }
+            for (int i = 0; i < kShotgunSparks; ++i)
+                Show(POOL::exploison_bullet, at + engine::Random::insideUnitCircle());
             break;
         case E::WEAPON::firegun:
             break;
         case E::WEAPON::bazoka:
-            Shake(LEVEL::level_1);
-            BattleSounds::PlaySound(SOUND::sfx_explosion_grenade);
-            _effectOfBullet = Show(POOL::main_exploison, _pos);
+            battle_->camera().Shake(LEVEL::level_1);
+            battle_->sounds().Play(SOUND::sfx_explosion_grenade);
+            Show(POOL::main_exploison, at);
             break;
         default:
-            _effectOfBullet = Show(POOL::exploison_bullet, _pos);
+            Show(POOL::exploison_bullet, at);
             break;
     }
 }
 
-void BattleEffects::EffectOfSupport(E::SUPPORT _support, engine::Vec2 _pos) {
-    switch (_support) {
+void BattleEffects::HandleSupportLanded(E::SUPPORT support, engine::Vec2 at) {
+    BattleSounds& sounds = battle_->sounds();
+    CameraShake& camera = battle_->camera();
+    switch (support) {
         case E::SUPPORT::grenade:
-            BattleSounds::PlaySound(SOUND::sfx_explosion_grenade);
-            Shake(LEVEL::level_3);
+            sounds.Play(SOUND::sfx_explosion_grenade);
+            camera.Shake(LEVEL::level_3);
             break;
         case E::SUPPORT::freeze:
-            _effectOfFreeze = Show(POOL::freeze_range, _pos);
-            BattleSounds::PlaySound(SOUND::sfx_break);
-            BattleSounds::PlaySound(SOUND::sfx_explosion_freeze);
-            Shake(LEVEL::level_1);
+            Show(POOL::freeze_range, at);
+            sounds.Play(SOUND::sfx_break);
+            sounds.Play(SOUND::sfx_explosion_freeze);
+            camera.Shake(LEVEL::level_1);
             break;
         case E::SUPPORT::poison:
-            BattleSounds::PlaySound(SOUND::sfx_break);
-            Shake(LEVEL::level_1);
+            sounds.Play(SOUND::sfx_break);
+            camera.Shake(LEVEL::level_1);
             break;
         case E::SUPPORT::big_bomb:
-            BattleSounds::PlaySound(SOUND::sfx_explosion_bigbomb);
-            Shake(LEVEL::level_6);
-            if (BattlePools* pools = BattlePools::Instance.Get()) {
-                if (const engine::Prefab* flash =
-                        engine::Resources::LoadPrefab(pools->prefabFlashOfBigBomb)) {
-                    engine::Instantiate(*flash);
-                }
-            }
+            sounds.Play(SOUND::sfx_explosion_bigbomb);
+            camera.Shake(LEVEL::level_6);
+            battle_->Instantiate(battle_->pools().copied.bigBombFlash);
             break;
     }
-    _effectOfSupport = Show(POOL::main_exploison, _pos);
+    Show(POOL::main_exploison, at);
 }
 
-void BattleEffects::EffectOfZombieBullet(E::ZOMBIE _zombie, engine::Vec2 _pos) {
-    switch (_zombie) {
+void BattleEffects::HandleZombieShotLanded(E::ZOMBIE shooter, engine::Vec2 at) {
+    switch (shooter) {
         case E::ZOMBIE::boss_mug:
         case E::ZOMBIE::boss_soldier:
         case E::ZOMBIE::boss_frog:
-            BattleSounds::PlaySound(SOUND::sfx_explosion_grenade);
-            _effectOfBullet = Show(POOL::main_exploison, _pos);
+            battle_->sounds().Play(SOUND::sfx_explosion_grenade);
+            Show(POOL::main_exploison, at);
             break;
         default:
-            if (_zombie == E::ZOMBIE::ruoi)
-                BattleSounds::PlaySound(SOUND::sfx_zom_bullet_explosion);
-            _effectOfBullet = Show(POOL::exploison_bullet, _pos);
+            if (shooter == E::ZOMBIE::ruoi) battle_->sounds().Play(SOUND::sfx_zom_bullet_explosion);
+            Show(POOL::exploison_bullet, at);
             break;
     }
 }
 
-void BattleEffects::HandleZombieDie(Zombie& _zombie) {
-    if (!_zombie.DATA || _zombie.DATA->bIsBoss) return;
-    engine::GameObject* body = FreeBody(_zombie);
+void BattleEffects::HandleZombieDie(Zombie& zombie) {
+    if (zombie.record().bIsBoss) return;
+    engine::GameObject* body = FreeBody(zombie);
     if (!body) return;
-    if (auto* fallen = body->GetComponent<FallenZombie>()) fallen->Fall(_zombie);
+    if (auto* fallen = body->GetComponent<FallenZombie>()) fallen->Fall(zombie);
     body->SetActive(true);
 }
 
-engine::GameObject* BattleEffects::Show(POOL kind, engine::Vec2 at) {
-    engine::GameObject* effect = BattlePools::Take(kind);
-    if (!effect) return nullptr;
+void BattleEffects::Show(POOL kind, engine::Vec2 at) {
+    engine::GameObject* effect = battle_->pools().Take(kind);
+    if (!effect) return;
     effect->transform().SetPosition(engine::Vec3(at, 0.0f));
     effect->SetActive(true);
-    return effect;
 }
 
 engine::GameObject* BattleEffects::FreeBody(const Zombie& zombie) {
     Bodies* bodies = nullptr;
     for (Bodies& kind : bodies_) {
-        if (kind.kind == zombie.DATA->eZombie) bodies = &kind;
+        if (kind.kind == zombie.record().eZombie) bodies = &kind;
     }
     if (!bodies) {
         bodies = &bodies_.emplace_back();
-        bodies->kind = zombie.DATA->eZombie;
-        bodies->path = FallenTemplate(zombie.DATA->objPrefab);
+        bodies->kind = zombie.record().eZombie;
+        bodies->path = FallenTemplate(zombie.record().objPrefab);
     }
-    if (!engine::Resources::LoadPrefab(bodies->path)) return nullptr;
+    if (!battle_->HasTemplate(bodies->path)) return nullptr;
     for (const auto& body : bodies->list) {
         if (body && !body->activeSelf()) return body.Get();
     }
-    engine::GameObject* made = MakeParkedCopy(bodies->path);
+    engine::GameObject* made = battle_->pools().MakeParkedCopy(bodies->path);
     if (made) bodies->list.emplace_back(made);
     return made;
 }

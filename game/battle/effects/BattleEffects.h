@@ -4,6 +4,7 @@
 // ones, and the body a walker leaves when it dies. Effects carry no rules: the zombies and the
 // defence line deal the damage from the same events.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 namespace game {
 
+class BattleContext;
 class Zombie;
 
 class BattleEffects : public engine::Component {
@@ -22,23 +24,21 @@ public:
     // Sparks of a shotgun landing, scattered within one unit of the point.
     static constexpr int kShotgunSparks = 5;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void EffectOfBullet(Kinds::WEAPON _weapon, engine::Vec2 _pos, float _range, int _damage);
-    void EffectOfSupport(Kinds::SUPPORT _support, engine::Vec2 _pos);
-    void EffectOfZombieBullet(Kinds::ZOMBIE _zombie, engine::Vec2 _pos);
-    // A walker died: its body falls where it stood (a boss stays on the field itself).
-    void HandleZombieDie(Zombie& _zombie);
-
     // The template path of a kind's fallen body, beside the kind's own template.
     [[nodiscard]] static std::string FallenTemplate(const std::string& zombieTemplate) {
         return zombieTemplate + "/fallen";
     }
 
-    engine::Ref<engine::GameObject> _effectOfBullet;
-    engine::Ref<engine::GameObject> _effectOfSupport;
-    engine::Ref<engine::GameObject> _effectOfFreeze;
+    explicit BattleEffects(BattleContext& battle);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void HandleShotLanded(Kinds::WEAPON gun, engine::Vec2 at, float range, int damage);
+    void HandleSupportLanded(Kinds::SUPPORT support, engine::Vec2 at);
+    void HandleZombieShotLanded(Kinds::ZOMBIE shooter, engine::Vec2 at);
+    // A walker died: its body falls where it stood (a boss stays on the field itself).
+    void HandleZombieDie(Zombie& zombie);
 
 private:
     // The bodies of one kind, made as they are needed and reused once they have faded.
@@ -48,9 +48,11 @@ private:
         std::vector<engine::Ref<engine::GameObject>> list;
     };
 
-    engine::GameObject* Show(Kinds::POOLING_OBJECT kind, engine::Vec2 at);
+    void Show(Kinds::POOLING_OBJECT kind, engine::Vec2 at);
     engine::GameObject* FreeBody(const Zombie& zombie);
 
+private:
+    std::shared_ptr<BattleContext> battle_;
     std::vector<Bodies> bodies_;
 };
 

@@ -6,36 +6,25 @@
 
 namespace game {
 
-engine::Ref<CameraShake> CameraShake::Instance;
-
-void CameraShake::Awake() {
-    if (!Instance) Instance = this;
-}
-
 void CameraShake::OnEnable() {
-    vOriginalPos = transform().localPosition();
-}
-
-void CameraShake::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
+    restPosition_ = transform().localPosition();
 }
 
 void CameraShake::Update() {
-    if (!bAllowshaking) return;
-    if (shakeDuration > 0.0f) {
-        transform().SetLocalPosition(vOriginalPos +
-                                     engine::Random::insideUnitSphere() * shakeAmount);
-        shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
+    if (!shaking_) return;
+    if (timeLeft_ > 0.0f) {
+        transform().SetLocalPosition(restPosition_ + engine::Random::insideUnitSphere() * amount);
+        timeLeft_ -= engine::Time::deltaTime() * decrease;
     } else {
-        shakeDuration = 0.0f;
-        transform().SetLocalPosition(vOriginalPos);
-        bAllowshaking = false;
+        timeLeft_ = 0.0f;
+        transform().SetLocalPosition(restPosition_);
+        shaking_ = false;
     }
 }
 
-void CameraShake::ShakingCamera(LEVEL _level) {
-    shakeDuration = static_cast<float>(static_cast<int>(_level) + 1) * 0.03f;
-    bAllowshaking = true;
+void CameraShake::Shake(LEVEL level) {
+    timeLeft_ = static_cast<float>(static_cast<int>(level) + 1) * 0.03f;
+    shaking_ = true;
 }
 
 }  // namespace game

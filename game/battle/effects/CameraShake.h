@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/ClassEnums.h"
 
 namespace game {
@@ -14,22 +13,23 @@ class CameraShake : public engine::Component {
 public:
     using LEVEL = vocab::CameraShake::LEVEL;
 
-    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
-    void ShakingCamera(LEVEL _level);
-    // Only sets the time left; it starts no shake.
-    void ShakingCamera(float _shakeDuration) { shakeDuration = _shakeDuration; }
+    void Shake(LEVEL level);
 
-    static engine::Ref<CameraShake> Instance;
+    [[nodiscard]] bool shaking() const { return shaking_; }
+    // The shake's time left, in its own count.
+    [[nodiscard]] float timeLeft() const { return timeLeft_; }
 
-    engine::Vec3 vOriginalPos{};
-    bool bAllowshaking = false;
-    float shakeDuration = 0.0f;
-    float shakeAmount = 0.1f;
-    float decreaseFactor = 0.5f;
+public:
+    float amount = 0.1f;    // how far the camera strays
+    float decrease = 0.5f;  // how fast the time left runs down
+
+private:
+    engine::Vec3 restPosition_{};
+    bool shaking_ = false;
+    float timeLeft_ = 0.0f;
 };
 
 }  // namespace game

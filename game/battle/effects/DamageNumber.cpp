@@ -12,7 +12,7 @@ void DamageNumber::OnEnable() {
     age_ = 0.0f;
     start_ = transform().position();
     drift_ = engine::Random::Range(-motion_.drift, motion_.drift);
-    if (engine::TextMesh* text = m_TextMesh.Get()) {
+    if (engine::TextMesh* text = text_.Get()) {
         color_ = text->color().WithAlpha(1.0f);
         text->SetColor(color_);
     }
@@ -24,16 +24,16 @@ void DamageNumber::Update() {
     // Quick at first, then settling: the number pops out of the hit.
     float eased = 1.0f - (1.0f - t) * (1.0f - t);
     transform().SetPosition({start_.x + drift_ * eased, start_.y + motion_.rise * eased, start_.z});
-    if (engine::TextMesh* text = m_TextMesh.Get()) {
+    if (engine::TextMesh* text = text_.Get()) {
         text->SetColor(color_.WithAlpha(t < 0.6f ? 1.0f : 1.0f - (t - 0.6f) / 0.4f));
     }
 }
 
-void DamageNumber::SetValue(int _value) {
-    engine::TextMesh* text = m_TextMesh.Get();
+void DamageNumber::Show(int blow) {
+    engine::TextMesh* text = text_.Get();
     if (!text) return;
     std::string shown = "-";
-    shown += std::to_string(_value);
+    shown += std::to_string(blow);
     text->SetText(std::move(shown));
 }
 

@@ -17,17 +17,20 @@ public:
         float drift = 0.25f;  // at most this far sideways, chosen at each showing
     };
 
-    explicit DamageNumber(Motion motion) : motion_(motion) {}
+    // Drawn by `text`, moving as `motion` says.
+    DamageNumber(engine::Ref<engine::TextMesh> text, Motion motion)
+        : text_(std::move(text)), motion_(motion) {}
 
     void OnEnable() override;
     void Update() override;
 
-    // Shows "-" followed by the value.
-    void SetValue(int _value);
+    // Shows "-" followed by the blow.
+    void Show(int blow);
 
-    engine::Ref<engine::TextMesh> m_TextMesh;
+    [[nodiscard]] const engine::Ref<engine::TextMesh>& text() const { return text_; }
 
 private:
+    engine::Ref<engine::TextMesh> text_;
     Motion motion_;
     float age_ = 0.0f;
     float drift_ = 0.0f;

@@ -22,6 +22,7 @@ public:
 private:
     void SetAlpha(float alpha);
 
+private:
     std::vector<engine::Ref<engine::UiElement>> parts_;
     float age_ = 0.0f;
 };

@@ -40,12 +40,12 @@ void FallenZombie::Fall(const Zombie& zombie) {
     SetAlpha(1.0f);
     transform().SetPosition(zombie.transform().position());
     transform().SetLocalScale(zombie.transform().localScale());
-    Wear(sprItem_Hat.Get(), zombie.sprItem_Hat.Get());
-    Wear(sprItem_Shield.Get(), zombie.sprItem_Shield.Get());
-    Wear(sprItem_Weapon.Get(), zombie.sprItem_Weapon.Get());
-    if (engine::Animator* animator = m_animator.Get(); animator && !aniDie.empty()) {
-        animator->SetSpeed(1.0f);
-        animator->Play(aniDie);
+    Wear(gearMounts.hat.Get(), zombie.gearMounts.hat.Get());
+    Wear(gearMounts.shield.Get(), zombie.gearMounts.shield.Get());
+    Wear(gearMounts.weapon.Get(), zombie.gearMounts.weapon.Get());
+    if (engine::Animator* a = animator.Get(); a && !dieClip.empty()) {
+        a->SetSpeed(1.0f);
+        a->Play(dieClip);
     }
 }
 

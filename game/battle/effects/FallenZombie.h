@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/zombies/ZombieGear.h"
 
 namespace game {
 
@@ -27,15 +28,16 @@ public:
     // Takes the dead zombie's place, size and gear, and starts the fall.
     void Fall(const Zombie& zombie);
 
-    engine::Ref<engine::Animator> m_animator;
-    std::string aniDie;
-    engine::Ref<engine::SpriteRenderer> sprItem_Hat;
-    engine::Ref<engine::SpriteRenderer> sprItem_Shield;
-    engine::Ref<engine::SpriteRenderer> sprItem_Weapon;
+public:
+    // Set by its template.
+    engine::Ref<engine::Animator> animator;
+    std::string dieClip;
+    GearMounts gearMounts;
 
 private:
     void SetAlpha(float alpha);
 
+private:
     std::vector<engine::Ref<engine::SpriteRenderer>> parts_;
     float age_ = 0.0f;
 };

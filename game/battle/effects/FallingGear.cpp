@@ -14,7 +14,7 @@ void FallingGear::OnEnable() {
     velocity_ = {motion_.throwSpeed * engine::Random::Range(0.5f, 1.0f), motion_.throwSpeed};
     spin_ = motion_.spin * (engine::Random::value() < 0.5f ? -1.0f : 1.0f);
     transform().SetLocalRotation(0.0f);
-    if (engine::SpriteRenderer* item = sprItems.Get()) item->SetColor(engine::Color::White());
+    if (engine::SpriteRenderer* item = piece_.Get()) item->SetColor(engine::Color::White());
 }
 
 void FallingGear::Update() {
@@ -30,14 +30,14 @@ void FallingGear::Update() {
         transform().SetLocalRotation(transform().localRotation() + spin_ * dt);
     }
     float t = age_ / motion_.seconds;
-    if (engine::SpriteRenderer* item = sprItems.Get()) {
+    if (engine::SpriteRenderer* item = piece_.Get()) {
         item->SetColor(
             engine::Color::White().WithAlpha(t < 0.6f ? 1.0f : engine::Clamp01((1.0f - t) / 0.4f)));
     }
 }
 
-void FallingGear::SetItem(std::shared_ptr<const engine::Sprite> _sprite) {
-    if (engine::SpriteRenderer* item = sprItems.Get()) item->SetSprite(std::move(_sprite));
+void FallingGear::Show(std::shared_ptr<const engine::Sprite> picture) {
+    if (engine::SpriteRenderer* item = piece_.Get()) item->SetSprite(std::move(picture));
 }
 
 }  // namespace game

@@ -22,17 +22,18 @@ public:
         float seconds = 1.0f;
     };
 
-    explicit FallingGear(Motion motion) : motion_(motion) {}
+    // The piece drawn by `piece`, falling as `motion` says.
+    FallingGear(engine::Ref<engine::SpriteRenderer> piece, Motion motion)
+        : piece_(std::move(piece)), motion_(motion) {}
 
     void OnEnable() override;
     void Update() override;
 
     // The piece to show.
-    void SetItem(std::shared_ptr<const engine::Sprite> _sprite);
-
-    engine::Ref<engine::SpriteRenderer> sprItems;
+    void Show(std::shared_ptr<const engine::Sprite> picture);
 
 private:
+    engine::Ref<engine::SpriteRenderer> piece_;
     Motion motion_;
     float age_ = 0.0f;
     engine::Vec3 start_{};

@@ -28,6 +28,7 @@ public:
 private:
     void ShowFrame(std::size_t frame);
 
+private:
     Frames frames_;
     float framesPerSecond_;
     bool loop_;

@@ -5,11 +5,6 @@
 namespace game {
 namespace {
 
-int ChildCount(const engine::Ref<engine::GameObject>& group) {
-    const engine::GameObject* object = group.Get();
-    return object ? static_cast<int>(object->transform().childCount()) : 0;
-}
-
 void AppendPoints(const engine::Ref<engine::GameObject>& group, std::vector<engine::Vec2>& path) {
     const engine::GameObject* object = group.Get();
     if (!object) return;
@@ -19,43 +14,35 @@ void AppendPoints(const engine::Ref<engine::GameObject>& group, std::vector<engi
 
 }  // namespace
 
-void Bazooka::Init() {
-    iTotalFar = ChildCount(GROUP_PATH_FAR);
-    iTotalNear = ChildCount(GROUP_PATH_NEAR);
-    iTotalCloser = ChildCount(GROUP_PATH_CLOSER);
+void Bazooka::Fire() {
+    Invoke("Deshot", kLaunchDelay, [this] { Launch(); });
 }
 
-void Bazooka::Shot() {
-    Invoke("Deshot", kLaunchDelay, [this] { Deshot(); });
-}
-
-void Bazooka::UpdateRoad(engine::Vec2 _target) {
-    LIST_PATH.clear();
-    if (_target.x > kFarFrom) {
-        AppendPoints(GROUP_PATH_FAR, LIST_PATH);
-    } else if (_target.x < kCloserUnder) {
-        AppendPoints(GROUP_PATH_CLOSER, LIST_PATH);
+const std::vector<engine::Vec2>& Bazooka::PlanPath(engine::Vec2 target) {
+    path_.clear();
+    if (target.x > kFarFrom) {
+        AppendPoints(farPath, path_);
+    } else if (target.x < kCloserUnder) {
+        AppendPoints(closePath, path_);
     } else {
-        AppendPoints(GROUP_PATH_NEAR, LIST_PATH);
+        AppendPoints(nearPath, path_);
     }
     // The rocket always ends on the touch itself; a path without points is just that.
-    if (LIST_PATH.empty()) {
-        LIST_PATH.push_back(_target);
+    if (path_.empty()) {
+        path_.push_back(target);
     } else {
-        LIST_PATH.back() = _target;
+        path_.back() = target;
     }
+    return path_;
 }
 
-void Bazooka::Deshot() {
+void Bazooka::Launch() {
     if (!BeginShot(Spend::Round, Recoil::Clip, WEAPON::bazoka)) return;
-    UpdateRoad(vInputPos);
-    objBullet = TakeProjectile(Kinds::POOLING_OBJECT::bullet_of_bazoka);
-    if (engine::GameObject* rocket = objBullet.Get()) {
-        if (auto* flight = rocket->GetComponent<Rocket>()) {
-            flight->Setup(LIST_PATH, fRangeOfGBullet, iDamageOfGun);
-        }
+    PlanPath(aim());
+    if (engine::GameObject* rocket = TakeProjectile(Kinds::POOLING_OBJECT::bullet_of_bazoka)) {
+        if (auto* flight = rocket->GetComponent<Rocket>()) flight->Launch(path_, range(), damage());
         rocket->transform().SetPosition(
-            {LIST_PATH.front().x, LIST_PATH.front().y, rocket->transform().position().z});
+            {path_.front().x, path_.front().y, rocket->transform().position().z});
         rocket->transform().SetRotation(transform().rotation());
         rocket->SetActive(true);
     }

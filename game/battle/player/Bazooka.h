@@ -20,21 +20,23 @@ public:
     static constexpr float kFarFrom = 5.7f;
     static constexpr float kCloserUnder = 0.5f;
 
-    void Init() override;
-    void Shot() override;
-    // The path of a rocket aimed at `_target`.
-    void UpdateRoad(engine::Vec2 _target);
-    void Deshot();
+    using GunHand::GunHand;
+
+    void Fire() override;
+    // The path of a rocket aimed at `target`: the points of the path its distance picks, from
+    // the muzzle on, the last of them moved onto the touch.
+    const std::vector<engine::Vec2>& PlanPath(engine::Vec2 target);
+    // The rocket leaves.
+    void Launch();
 
 public:
-    engine::Ref<engine::GameObject> objBullet;
-    engine::Ref<engine::GameObject> GROUP_PATH_FAR;
-    engine::Ref<engine::GameObject> GROUP_PATH_NEAR;
-    engine::Ref<engine::GameObject> GROUP_PATH_CLOSER;
-    std::vector<engine::Vec2> LIST_PATH;
-    int iTotalFar = 0;
-    int iTotalNear = 0;
-    int iTotalCloser = 0;
+    // Set by its template: the three paths, each a group of points.
+    engine::Ref<engine::GameObject> farPath;
+    engine::Ref<engine::GameObject> nearPath;
+    engine::Ref<engine::GameObject> closePath;
+
+private:
+    std::vector<engine::Vec2> path_;  // the last path planned
 };
 
 }  // namespace game

@@ -7,50 +7,41 @@
 
 namespace game {
 
-void Bullet::Awake() {
-    m_SpriteRenderer = gameObject().GetComponent<engine::SpriteRenderer>();
+void Bullet::Fly(WEAPON gun, engine::Vec2 from, engine::Vec2 to, float angle, float range,
+                 int damage, const Look& look) {
+    Fly(gun, from, to, angle, range, damage);
+    if (engine::SpriteRenderer* renderer = picture_.Get()) renderer->SetSprite(look.picture);
+    transform().SetLocalScale({look.scale.x, look.scale.y});
 }
 
-void Bullet::SetBullet(WEAPON _weapon, engine::Vec2 _startPos, engine::Vec2 _targetPos,
-                       float _angle, float _range, int _damage,
-                       std::shared_ptr<const engine::Sprite> _spriteOfBullet,
-                       engine::Vec3 _scaleOfBullet) {
-    SetBullet(_weapon, _startPos, _targetPos, _angle, _range, _damage);
-    if (engine::SpriteRenderer* renderer = m_SpriteRenderer.Get()) {
-        renderer->SetSprite(std::move(_spriteOfBullet));
-    }
-    transform().SetLocalScale({_scaleOfBullet.x, _scaleOfBullet.y});
-}
-
-void Bullet::SetBullet(WEAPON _weapon, engine::Vec2 _startPos, engine::Vec2 _targetPos,
-                       float _angle, float _range, int _damage) {
-    eWeapon = _weapon;
-    vCurrentPos = _startPos;
-    transform().SetPosition({_startPos.x, _startPos.y, transform().position().z});
-    transform().SetRotation(_angle);
-    vTargetPos = _targetPos;
-    iDamage = _damage;
-    fRange = _range;
+void Bullet::Fly(WEAPON gun, engine::Vec2 from, engine::Vec2 to, float angle, float range,
+                 int damage) {
+    gun_ = gun;
+    transform().SetPosition({from.x, from.y, transform().position().z});
+    transform().SetRotation(angle);
+    target_ = to;
+    damage_ = damage;
+    range_ = range;
 }
 
 void Bullet::Update() {
-    vCurrentPos = engine::Vec2::MoveTowards(transform().position().xy(), vTargetPos,
-                                            fSpeed * engine::Time::deltaTime());
-    if (vCurrentPos.x == vTargetPos.x && vCurrentPos.y == vTargetPos.y) {
-        BulletComplete();
+    engine::Vec2 at = engine::Vec2::MoveTowards(transform().position().xy(), target_,
+                                                speed_ * engine::Time::deltaTime());
+    if (at.x == target_.x && at.y == target_.y) {
+        Land();
         landing_ = true;
         gameObject().SetActive(false);
         landing_ = false;
     }
-    transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
+    transform().SetPosition({at.x, at.y, transform().position().z});
 }
 
 void Bullet::OnDisable() {
     if (!landing_) transform().SetPosition(BattlePools::kParking);
 }
 
-void Bullet::BulletComplete() {
-    EventHub::PostBulletCompleted(eWeapon, vTargetPos, fRange, iDamage);
+void Bullet::Land() {
+    EventHub::PostBulletCompleted(gun_, target_, range_, damage_);
 }
 
 }  // namespace game

@@ -20,31 +20,36 @@ class Bullet : public engine::Component {
 public:
     using WEAPON = Kinds::WEAPON;
 
-    explicit Bullet(float speed = 20.0f) : fSpeed(speed) {}
+    // How a gun's bullet looks.
+    struct Look {
+        std::shared_ptr<const engine::Sprite> picture;
+        engine::Vec2 scale{1.0f, 1.0f};
+    };
 
-    void Awake() override;
+    // Flying `speed` world units a second, drawn by `picture`.
+    Bullet(engine::Ref<engine::SpriteRenderer> picture, float speed)
+        : picture_(std::move(picture)), speed_(speed) {}
+
     void Update() override;
     void OnDisable() override;
 
-    // Sets the flight, with the gun's picture and scale of the projectile.
-    void SetBullet(WEAPON _weapon, engine::Vec2 _startPos, engine::Vec2 _targetPos, float _angle,
-                   float _range, int _damage, std::shared_ptr<const engine::Sprite> _spriteOfBullet,
-                   engine::Vec3 _scaleOfBullet);
-    // The same, keeping the template's own look.
-    void SetBullet(WEAPON _weapon, engine::Vec2 _startPos, engine::Vec2 _targetPos, float _angle,
-                   float _range, int _damage);
-    virtual void BulletComplete();
-
-public:
-    WEAPON eWeapon = WEAPON::colt_python;
-    engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
-    engine::Vec2 vTargetPos{};
-    engine::Vec2 vCurrentPos{};
-    float fSpeed;  // world units per second
-    int iDamage = 0;
-    float fRange = 0.0f;
+    // Sends it from `from` to `to`, turned to `angle`, as a shot of `gun` with its blast and
+    // damage, in the gun's own look.
+    void Fly(WEAPON gun, engine::Vec2 from, engine::Vec2 to, float angle, float range, int damage,
+             const Look& look);
+    // The same, in the template's own look.
+    void Fly(WEAPON gun, engine::Vec2 from, engine::Vec2 to, float angle, float range, int damage);
 
 private:
+    void Land();
+
+private:
+    engine::Ref<engine::SpriteRenderer> picture_;
+    float speed_;
+    WEAPON gun_ = WEAPON::colt_python;
+    engine::Vec2 target_{};
+    int damage_ = 0;
+    float range_ = 0.0f;
     bool landing_ = false;  // it is being hidden by its own landing
 };
 

@@ -4,13 +4,12 @@
 
 namespace game {
 
-void BulletGun::Shot() {
+void BulletGun::Fire() {
     GunData* gun = CurrentGun();
-    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->DATA().eWeapon)) return;
-    vTargetOfBullet = SpreadAim();
-    aimAngle = AngleTowards(MuzzlePosition(), vTargetOfBullet);
-    _bullet =
-        SendBullet(Kinds::POOLING_OBJECT::bullet, gun->DATA().eWeapon, vTargetOfBullet, aimAngle);
+    if (!gun || !BeginShot(Spend::Round, Recoil::Clip, gun->State().eWeapon)) return;
+    engine::Vec2 target = SpreadAim();
+    SendBullet(Kinds::POOLING_OBJECT::bullet, gun->State().eWeapon, target,
+               AngleTowards(MuzzlePosition(), target));
     AnnounceIfEmpty();
 }
 

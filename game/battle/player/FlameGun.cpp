@@ -4,16 +4,14 @@
 
 namespace game {
 
-void FlameGun::Shot() {
+void FlameGun::Fire() {
     if (!BeginShot(Spend::Round, Recoil::FirstState, WEAPON::firegun)) return;
-    vTargetOfBullet = SpreadAim();
-    _bullet = TakeProjectile(Kinds::POOLING_OBJECT::bullet_fire);
-    if (engine::GameObject* bullet = _bullet.Get()) {
-        if (auto* flight = bullet->GetComponent<Bullet>()) {
-            flight->SetBullet(WEAPON::firegun, MuzzlePosition(), vTargetOfBullet, 0.0f,
-                              fRangeOfGBullet, iDamageOfGun);
+    engine::Vec2 target = SpreadAim();
+    if (engine::GameObject* flame = TakeProjectile(Kinds::POOLING_OBJECT::bullet_fire)) {
+        if (auto* flight = flame->GetComponent<Bullet>()) {
+            flight->Fly(WEAPON::firegun, MuzzlePosition(), target, 0.0f, range(), damage());
         }
-        bullet->SetActive(true);
+        flame->SetActive(true);
     }
     AnnounceIfEmpty();
 }

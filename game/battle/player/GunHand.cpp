@@ -5,12 +5,13 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleRules.h"
 #include "game/battle/defense/SupportThrower.h"
-#include "game/battle/player/Bullet.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
@@ -18,28 +19,9 @@
 namespace game {
 namespace {
 
-using GAME_STATUS = BattleController::GAME_STATUS;
-using INPUT_TYPE = BattleController::INPUT_TYPE;
+using INPUT_TYPE = BattleRules::INPUT_TYPE;
 using SOUND = BattleSounds::SOUND;
 using SOLDIER_STATUS = Kinds::SOLDIER_STATUS;
-
-bool BattleIsOn() {
-    BattleController* battle = BattleController::Instance.Get();
-    return battle && battle->eGameStatus == GAME_STATUS::playing;
-}
-
-void PlayAnimator(SOLDIER_STATUS status) {
-    if (Soldier* soldier = Soldier::Instance.Get()) soldier->PlayAnimator(status);
-}
-
-bool SoldierIsMoving() {
-    Soldier* soldier = Soldier::Instance.Get();
-    return soldier && soldier->IsMoving;
-}
-
-void SetSoldierMoving(bool moving) {
-    if (Soldier* soldier = Soldier::Instance.Get()) soldier->IsMoving = moving;
-}
 
 // The finger, as far as the battlefield is concerned: a gesture that began on the head-up
 // display is the display's own.
@@ -53,253 +35,246 @@ bool FingerReleasedOnField() {
 
 }  // namespace
 
+GunHand::GunHand(BattleContext& battle) : battle_(battle.shared_from_this()) {}
+
 // ---- life -----------------------------------------------------------------------------
 
 void GunHand::Awake() {
-    m_MainCamera = engine::Camera::main();
+    camera_ = engine::Camera::main();
 }
 
 void GunHand::OnEnable() {
     ShowGauge();
-    EventHub::OnMagazineReset.Subscribe(this, &GunHand::ResetMagazineBulletFromPlayer);
+    EventHub::OnMagazineReset.Subscribe(this, &GunHand::HandleReloadPressed);
 }
 
 void GunHand::Start() {
-    Init();
-    ReloadMagazine();
+    SetUpGun();
+    FillMagazine();
 }
 
 void GunHand::OnDisable() {
     CancelInvoke();
-    EventHub::OnMagazineReset.Unsubscribe(this, &GunHand::ResetMagazineBulletFromPlayer);
+    EventHub::OnMagazineReset.Unsubscribe(this, &GunHand::HandleReloadPressed);
 }
 
 void GunHand::Update() {
-    if (!BattleIsOn()) return;
+    if (!battle_->rules().playing()) return;
     const float dt = engine::Time::deltaTime();
-    RunMagazineReload(dt);
-    if (_fTimeWaitToReloadBullet > 0.0f) {
-        _fTimeWaitToReloadBullet -= dt;
-        if (_fTimeWaitToReloadBullet <= 0.0f) bLoadingBullet = false;
+    RunReload(dt);
+    if (shotWaitLeft_ > 0.0f) {
+        shotWaitLeft_ -= dt;
+        if (shotWaitLeft_ <= 0.0f) waiting_ = false;
     }
     if (FingerHeldOnField()) {
-        if (!ReadFinger(dt)) return;
+        ReadFinger(dt);
     } else if (FingerReleasedOnField()) {
         ReleaseFinger();
     }
-    UpdateInput();
+}
+
+// ---- the gun ----------------------------------------------------------------------------
+
+void GunHand::TakeFigures(const GunData& gun) {
+    shotWait_ = gun.fTimeloadOfBullet;
+    damage_ = gun.GetDamage(gun.State().eLevel);
+    range_ = gun.fRangeOfBullet;
+    bulletLook_.picture = engine::Resources::Load<engine::Sprite>(gun.sprBullet);
+    bulletLook_.scale = gun.vScaleOfBullet;
+}
+
+GunData* GunHand::CurrentGun() const {
+    return battle_->soldier().guns().currentRecord();
 }
 
 // ---- the magazine ---------------------------------------------------------------------
 
-void GunHand::SetbLOADING_BULLET(bool value) {
-    bLoadingBullet = value;
-    if (!value) return;
+void GunHand::StartShotWait() {
+    waiting_ = true;
     GunData* gun = CurrentGun();
-    _fTimeWaitToReloadBullet = gun ? gun->fTimeloadOrBullet : 0.0f;
+    shotWaitLeft_ = gun ? gun->fTimeloadOfBullet : 0.0f;
 }
 
-void GunHand::SetbLOADING_MAGAZINE(bool value) {
-    bLoadingMagazine = value;
-    if (value) _fTimeWaitToReloadMagazine = kReloadTime;
+void GunHand::StartReload() {
+    reloading_ = true;
+    reloadLeft_ = kReloadTime;
 }
 
-float GunHand::GetFactorBullet() const {
-    return static_cast<float>(iAmmoInMagazine) / static_cast<float>(magazineCapacity);
-}
-
-void GunHand::ReloadMagazine() {
+void GunHand::FillMagazine() {
     GunData* gun = CurrentGun();
     if (!gun) return;
-    magazineCapacity = gun->iAmmoInMagazine;
-    if (gun->DATA().iCurrentAmmo >= 1) {
-        iAmmoInMagazine = std::min(gun->DATA().iCurrentAmmo, gun->iAmmoInMagazine);
+    capacity_ = gun->iAmmoInMagazine;
+    if (gun->State().iCurrentAmmo >= 1) {
+        rounds_ = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
     ShowGauge();
-    bLoadingMagazine = false;
-    if (engine::Animator* animator = m_animator.Get()) animator->SetBool("isShooting", true);
+    reloading_ = false;
+    if (engine::Animator* a = animator.Get()) a->SetBool("isShooting", true);
 }
 
-void GunHand::ResetMagazineBulletFromPlayer() {
+void GunHand::HandleReloadPressed() {
     GunData* gun = CurrentGun();
     if (!gun) return;
     // The magazine in the gun is what is full or not; nothing else keeps its count.
-    if (iAmmoInMagazine >= gun->iAmmoInMagazine) {
-        BattleSounds::PlaySound(SOUND::ui_cannot);
+    if (rounds_ >= gun->iAmmoInMagazine) {
+        battle_->sounds().Play(SOUND::ui_cannot);
         return;
     }
-    SetbLOADING_MAGAZINE(true);
+    StartReload();
 }
 
-void GunHand::PlaySoundReload() {
-    BattleSounds::PlaySound(SOUND::sfx_reload);
-}
-
-void GunHand::RunMagazineReload(float dt) {
-    if (_fTimeWaitToReloadMagazine <= 0.0f) return;
+void GunHand::RunReload(float dt) {
+    if (reloadLeft_ <= 0.0f) return;
     if (!IsInvoking(kReloadSoundInvoke)) {
         InvokeRepeating(kReloadSoundInvoke, 0.01f, kReloadSoundPeriod,
-                        [this] { PlaySoundReload(); });
+                        [this] { battle_->sounds().Play(SOUND::sfx_reload); });
     }
     // The gun points straight ahead while it reloads.
     transform().SetRotation(0.0f);
-    if (engine::Animator* animator = m_animator.Get()) animator->SetBool("isShooting", false);
-    _fTimeWaitToReloadMagazine -= dt;
-    if (_fTimeWaitToReloadMagazine <= 0.0f) {
-        BattleSounds::PlaySound(SOUND::ui_cannot);
-        ReloadMagazine();
+    if (engine::Animator* a = animator.Get()) a->SetBool("isShooting", false);
+    reloadLeft_ -= dt;
+    if (reloadLeft_ <= 0.0f) {
+        battle_->sounds().Play(SOUND::ui_cannot);
+        FillMagazine();
         CancelInvoke(kReloadSoundInvoke);
     }
 }
 
 void GunHand::ShowGauge() const {
-    BattleController* battle = BattleController::Instance.Get();
-    if (battle) battle->m_WeaponShell.ShowMagazine(iAmmoInMagazine, magazineCapacity);
+    battle_->hud().ShowMagazine(rounds_, capacity_);
 }
 
 // ---- the finger -----------------------------------------------------------------------
 
-bool GunHand::ReadFinger(float dt) {
-    if (fCountTimeToMove > 0.0f && bTouchingInput) fCountTimeToMove -= dt;
+void GunHand::ReadFinger(float dt) {
+    if (walkCountdown_ > 0.0f && touching_) walkCountdown_ -= dt;
     // The press kept the finger's last point on the field: the soldier walks toward it.
-    if (fCountTimeToMove < 0.0f) Move(vInputPos);
+    if (walkCountdown_ < 0.0f) WalkToward(aim_);
 
-    BattleController* battle = BattleController::Instance.Get();
-    SupportThrower* supports = SupportThrower::Instance.Get();
-    if (!battle || battle->eInputType != INPUT_TYPE::shooting) return false;
-    if (bLoadingBullet || bLoadingMagazine) return false;
-    if (supports && supports->bSupporting) return false;
+    if (battle_->rules().inputMode() != INPUT_TYPE::shooting) return;
+    if (waiting_ || reloading_) return;
+    if (battle_->supports().throwing()) return;
 
-    engine::Camera* camera = m_MainCamera ? m_MainCamera.Get() : engine::Camera::main();
-    if (!camera) return false;
-    vInputPos = camera->ScreenToWorld(engine::Input::fingerPosition()).xy();
-    if (vInputPos.x < kSoldierStrip) return false;
+    engine::Camera* camera = camera_ ? camera_.Get() : engine::Camera::main();
+    if (!camera) return;
+    aim_ = camera->ScreenToWorld(engine::Input::fingerPosition()).xy();
+    if (aim_.x < kSoldierStrip) return;
 
-    bTouchingInput = true;
-    RotateGun(vInputPos);
-    if (_fCountTimeToShot < 0.0f) return true;
-    _fCountTimeToShot -= dt;
-    if (!SoldierIsMoving()) PlayAnimator(SOLDIER_STATUS::idie);
-    if (_fCountTimeToShot <= 0.0f) {
-        if (!SoldierIsMoving()) PlayAnimator(SOLDIER_STATUS::shooting);
-        Shot();
-        _fCountTimeToShot = fTimeloadOfBullet;
+    touching_ = true;
+    TurnToward(aim_);
+    if (shotCountdown_ < 0.0f) return;
+    shotCountdown_ -= dt;
+    Soldier& soldier = battle_->soldier();
+    if (!soldier.walking()) soldier.Play(SOLDIER_STATUS::idie);
+    if (shotCountdown_ <= 0.0f) {
+        if (!soldier.walking()) soldier.Play(SOLDIER_STATUS::shooting);
+        Fire();
+        shotCountdown_ = shotWait_;
     }
-    return true;
 }
 
 void GunHand::ReleaseFinger() {
-    PlayAnimator(SOLDIER_STATUS::idie);
-    _fCountTimeToShot = 0.0f;
-    SetSoldierMoving(false);
-    bTouchingInput = false;
-    fCountTimeToMove = kLongPress;
+    Soldier& soldier = battle_->soldier();
+    soldier.Play(SOLDIER_STATUS::idie);
+    shotCountdown_ = 0.0f;
+    soldier.SetWalking(false);
+    touching_ = false;
+    walkCountdown_ = kLongPress;
 }
 
-float GunHand::AngleTowards(engine::Vec2 _from, engine::Vec2 _to) {
-    engine::Vec2 d = _from - _to;
+float GunHand::AngleTowards(engine::Vec2 from, engine::Vec2 to) {
+    engine::Vec2 d = from - to;
     float length = d.Length();
     if (length <= 0.0f) return -90.0f;
     float cosine = std::clamp(d.y / length, -1.0f, 1.0f);
     return std::acos(cosine) * engine::kRadToDeg - 90.0f;
 }
 
-engine::Vec2 GunHand::GetPos() const {
+engine::Vec2 GunHand::position() const {
     return transform().position().xy();
 }
 
-void GunHand::RotateGun(engine::Vec2 _target) {
-    _tempPos = GetPos() - _target;
-    _angle = AngleTowards(GetPos(), _target);
-    transform().SetRotation(_angle);
+void GunHand::TurnToward(engine::Vec2 target) {
+    transform().SetRotation(AngleTowards(position(), target));
 }
 
-void GunHand::Move(engine::Vec2 _input) {
-    Soldier* soldier = Soldier::Instance.Get();
-    engine::GameObject* root = soldier ? soldier->_tranOfSoldier.Get() : nullptr;
-    if (!root) return;
-    engine::Vec3 at = root->transform().position();
-    _disY = std::abs(_input.y - at.y);
-    if (_disY <= kWalkDeadZone) {
-        soldier->IsMoving = false;
+void GunHand::WalkToward(engine::Vec2 finger) {
+    Soldier& soldier = battle_->soldier();
+    engine::Transform& body = soldier.transform();
+    engine::Vec3 at = body.position();
+    if (std::abs(finger.y - at.y) <= kWalkDeadZone) {
+        soldier.SetWalking(false);
         return;
     }
-    soldier->IsMoving = true;
+    soldier.SetWalking(true);
     // The soldier keeps his depth: only his height changes.
-    _targetPos = {at.x, std::clamp(_input.y, kWalkLow, kWalkHigh), at.z};
-    engine::Vec2 step = engine::Vec2::MoveTowards(at.xy(), _targetPos.xy(), kWalkStep);
-    root->transform().SetPosition({step.x, step.y, at.z});
+    engine::Vec2 goal{at.x, std::clamp(finger.y, kWalkLow, kWalkHigh)};
+    engine::Vec2 step = engine::Vec2::MoveTowards(at.xy(), goal, kWalkStep);
+    body.SetPosition({step.x, step.y, at.z});
 }
 
 // ---- what every shot shares ---------------------------------------------------------------
 
-GunData* GunHand::CurrentGun() {
-    Soldier* soldier = Soldier::Instance.Get();
-    return soldier ? soldier->WEAPON_MANAGER.CURRENT_GUN_DATA : nullptr;
-}
-
 bool GunHand::BeginShot(Spend spend, Recoil recoil, WEAPON sound) {
     GunData* gun = CurrentGun();
-    if (!BattleIsOn() || !gun) return false;
-    GunData::Saved& state = gun->DATA();
+    if (!battle_->rules().playing() || !gun) return false;
+    GunData::Saved& state = gun->State();
     if (state.iCurrentAmmo <= 0) {
         EventHub::PostWeaponNoBullet(*gun);
         return false;
     }
-    if (bLoadingBullet || bLoadingMagazine) return false;
-    SetbLOADING_BULLET(true);
+    if (waiting_ || reloading_) return false;
+    StartShotWait();
     if (spend == Spend::Round || !state.bIsDefaultGun) {
         // The starting gun can never be restocked, so it never spends its stock: a dry
         // starting gun would leave the player with nothing to fire.
         if (!state.bIsDefaultGun) --state.iCurrentAmmo;
-        --iAmmoInMagazine;
-        if (iAmmoInMagazine <= 0) SetbLOADING_MAGAZINE(true);
+        --rounds_;
+        if (rounds_ <= 0) StartReload();
     }
     EventHub::PostWeaponShot(*gun);
     ShowGauge();
-    if (engine::GameObject* flash = objBeam.Get()) {
-        flash->SetActive(false);  // a flash still burning starts again
-        flash->SetActive(true);
+    if (engine::GameObject* f = flash.Get()) {
+        f->SetActive(false);  // a flash still burning starts again
+        f->SetActive(true);
     }
-    if (engine::Animator* animator = m_animator.Get()) {
+    if (engine::Animator* a = animator.Get()) {
         if (recoil == Recoil::Clip) {
-            animator->Play(aniGunShake, 0.0f);
+            a->Play(recoilClip, 0.0f);
         } else {
-            animator->Play(0, 0.0f);
+            a->Play(0, 0.0f);
         }
     }
-    BattleSounds::PlayGunSound(sound);
+    battle_->sounds().PlayGun(sound);
     return true;
 }
 
 engine::Vec2 GunHand::SpreadAim() const {
-    return vInputPos + engine::Random::insideUnitCircle() * kSpread;
+    return aim_ + engine::Random::insideUnitCircle() * kSpread;
 }
 
 engine::Vec2 GunHand::MuzzlePosition() const {
-    const engine::GameObject* flash = objBeam.Get();
-    return flash ? flash->transform().position().xy() : GetPos();
+    const engine::GameObject* f = flash.Get();
+    return f ? f->transform().position().xy() : position();
 }
 
 void GunHand::AnnounceIfEmpty() {
     GunData* gun = CurrentGun();
-    if (gun && gun->DATA().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
+    if (gun && gun->State().iCurrentAmmo == 0) EventHub::PostWeaponNoBullet(*gun);
 }
 
 engine::GameObject* GunHand::TakeProjectile(Kinds::POOLING_OBJECT kind) {
-    return BattlePools::Take(kind);
+    return battle_->pools().Take(kind);
 }
 
-engine::GameObject* GunHand::SendBullet(Kinds::POOLING_OBJECT pool, WEAPON weapon,
-                                        engine::Vec2 target, float angle) {
+void GunHand::SendBullet(Kinds::POOLING_OBJECT pool, WEAPON weapon, engine::Vec2 target,
+                         float angle) {
     engine::GameObject* bullet = TakeProjectile(pool);
-    if (!bullet) return nullptr;
+    if (!bullet) return;
     if (auto* flight = bullet->GetComponent<Bullet>()) {
-        flight->SetBullet(weapon, MuzzlePosition(), target, angle, fRangeOfGBullet, iDamageOfGun,
-                          sprBullet, vScaleOfBullet);
+        flight->Fly(weapon, MuzzlePosition(), target, angle, range_, damage_, bulletLook_);
     }
     bullet->SetActive(true);
-    return bullet;
 }
 
 }  // namespace game

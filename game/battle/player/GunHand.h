@@ -5,17 +5,17 @@
 // two-second reload with the reload sound, the gauge of the head-up display). The five gun
 // kinds derive from it and decide what one shot does; the steps every shot shares live here.
 //
-// A hand is ready, waiting after a shot (bLOADING_BULLET) or reloading (bLOADING_MAGAZINE).
-// While the finger is down the first shot comes at once; then the gun's wait and the shot
-// counter (both the gun's seconds between shots) run one after the other, so a held finger
-// fires about twice that apart. A touch that began on the head-up display belongs to it and
-// never aims or fires.
+// A hand is ready, waiting after a shot, or reloading. While the finger is down the first shot
+// comes at once; then the gun's wait and the shot counter (both the gun's seconds between
+// shots) run one after the other, so a held finger fires about twice that apart. A touch that
+// began on the head-up display belongs to it and never aims or fires.
 //
 // Hands are made once per battle, one per equipped gun; choosing a gun shows one and hides the
 // others, so a hidden gun keeps its magazine until it is shown again. A hidden hand does not
 // run: its reload stands still and it does not hear the reload button.
 
 #include <memory>
+#include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
@@ -23,11 +23,12 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Sprite.h"
+#include "game/battle/player/Bullet.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
 
+class BattleContext;
 class GunData;
 
 class GunHand : public engine::Component {
@@ -50,64 +51,42 @@ public:
     // Shots land within this distance of the aim point.
     static constexpr float kSpread = 1.3f;
 
+    explicit GunHand(BattleContext& battle);
+
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
-    // The gun's own set-up, its shot and its frame's tail.
-    virtual void Init() {}
-    virtual void Shot() {}
-    virtual void UpdateInput() {}
+    // The gun's own set-up, and its shot.
+    virtual void SetUpGun() {}
+    virtual void Fire() {}
 
-    [[nodiscard]] bool bLOADING_BULLET() const { return bLoadingBullet; }
-    // True starts the wait after a shot (the current gun's seconds between shots).
-    void SetbLOADING_BULLET(bool value);
-    [[nodiscard]] bool bLOADING_MAGAZINE() const { return bLoadingMagazine; }
-    // True starts a two-second magazine reload.
-    void SetbLOADING_MAGAZINE(bool value);
-
-    // Rounds in the magazine over its size: the gauge's fill (not a number while the size is
-    // not known yet).
-    [[nodiscard]] float GetFactorBullet() const;
-    // The unsigned angle between (_from - _to) and straight up, less 90: 0 toward a point level
-    // with _from, positive toward one above it.
-    [[nodiscard]] static float AngleTowards(engine::Vec2 _from, engine::Vec2 _to);
-    [[nodiscard]] engine::Vec2 GetPos() const;
+    // What the gun chosen for this hand deals: its wait between shots, damage, blast and
+    // bullets.
+    void TakeFigures(const GunData& gun);
     // Fills the magazine from the gun's stock (it takes nothing from the stock).
-    void ReloadMagazine();
-    // One step of the soldier toward the finger's height.
-    void Move(engine::Vec2 _input);
-    void RotateGun(engine::Vec2 _target);
+    void FillMagazine();
     // The reload button: a full magazine refuses with a sound, any other starts a reload.
-    void ResetMagazineBulletFromPlayer();
-    void PlaySoundReload();
+    void HandleReloadPressed();
+
+    [[nodiscard]] int rounds() const { return rounds_; }
+    // The magazine's size, 0 until the gun has loaded.
+    [[nodiscard]] int capacity() const { return capacity_; }
+    [[nodiscard]] bool reloading() const { return reloading_; }
+    // Waiting after a shot.
+    [[nodiscard]] bool waiting() const { return waiting_; }
+    [[nodiscard]] engine::Vec2 position() const;
+    // The unsigned angle between (from - to) and straight up, less 90: 0 toward a point level
+    // with `from`, positive toward one above it.
+    [[nodiscard]] static float AngleTowards(engine::Vec2 from, engine::Vec2 to);
 
 public:
-    engine::Ref<engine::Camera> m_MainCamera;
-    engine::Ref<engine::GameObject> objBeam;  // the muzzle flash; shots leave from it
-    engine::Ref<engine::Animator> m_animator;
-    std::string aniGunShake;  // the recoil state of m_animator
-    bool bTouchingInput = false;
-    int iAmmoInMagazine = 0;
-    float fTimeloadOfBullet = 0.0f;
-    int iDamageOfGun = 0;
-    float fRangeOfGBullet = 0.0f;
-    std::shared_ptr<const engine::Sprite> sprBullet;
-    engine::Vec3 vScaleOfBullet{1.0f, 1.0f, 0.0f};
-    engine::Vec2 vInputPos{};
-    engine::Vec2 _tempPos{};
-    float _angle = 0.0f;
-    float _fTimeWaitToReloadMagazine = 0.0f;
-    float _fTimeWaitToReloadBullet = 0.0f;
-    float _fCountTimeToShot = 0.0f;
-    bool bLoadingMagazine = false;
-    bool bLoadingBullet = false;
-    int magazineCapacity = 0;
-    float _disY = 0.0f;
-    engine::Vec3 _targetPos{};
-    float fCountTimeToMove = kLongPress;
+    // Set by its template.
+    engine::Ref<engine::GameObject> flash;  // the muzzle flash; shots leave from it
+    engine::Ref<engine::Animator> animator;
+    std::string recoilClip;  // a state of `animator`
 
 protected:
     // What a shot takes from the gun.
@@ -118,33 +97,63 @@ protected:
     // The recoil a shot shows.
     enum class Recoil { Clip, FirstState };
 
-    // The gun in the soldier's hand (null outside a battle).
-    [[nodiscard]] static GunData* CurrentGun();
+    // The gun in the soldier's hand.
+    [[nodiscard]] GunData* CurrentGun() const;
     // The steps every shot begins with: the battle must be on, the gun loaded and ready; then
     // the wait starts, the shot is spent and announced, the gauge shows it, the flash, the
     // recoil and the sound `sound` play. False when no shot is fired.
     bool BeginShot(Spend spend, Recoil recoil, WEAPON sound);
     // The touch point, spread within kSpread.
     [[nodiscard]] engine::Vec2 SpreadAim() const;
+    // The touch point itself.
+    [[nodiscard]] engine::Vec2 aim() const { return aim_; }
     // Where shots leave the gun.
     [[nodiscard]] engine::Vec2 MuzzlePosition() const;
     // After the shot that took the last of the stock: the soldier falls back to his first gun.
     void AnnounceIfEmpty();
     // Takes a projectile of `kind` from the pools (nullptr when there is none).
-    [[nodiscard]] static engine::GameObject* TakeProjectile(Kinds::POOLING_OBJECT kind);
+    [[nodiscard]] engine::GameObject* TakeProjectile(Kinds::POOLING_OBJECT kind);
     // Sends a bullet from `pool` out of the muzzle toward `target`, turned to `angle`, as a
-    // shot of `weapon` with the gun's picture and scale; the bullet sent, or nullptr.
-    engine::GameObject* SendBullet(Kinds::POOLING_OBJECT pool, WEAPON weapon, engine::Vec2 target,
-                                   float angle);
+    // shot of `weapon` with the gun's picture and scale.
+    void SendBullet(Kinds::POOLING_OBJECT pool, WEAPON weapon, engine::Vec2 target, float angle);
+    [[nodiscard]] int damage() const { return damage_; }
+    [[nodiscard]] float range() const { return range_; }
+    [[nodiscard]] BattleContext& battle() const { return *battle_; }
 
 private:
     static constexpr const char* kReloadSoundInvoke = "PlaySoundReload";
 
-    void RunMagazineReload(float dt);
-    // Steps of a held finger; false where the frame stops short of UpdateInput.
-    bool ReadFinger(float dt);
+    // The wait after a shot (the gun's seconds between shots), and a magazine reload.
+    void StartShotWait();
+    void StartReload();
+    void RunReload(float dt);
+    // One frame of a held finger: the walk after a long press, the aim, the shot when due.
+    void ReadFinger(float dt);
     void ReleaseFinger();
+    void TurnToward(engine::Vec2 target);
+    // One step of the soldier toward the finger's height.
+    void WalkToward(engine::Vec2 finger);
     void ShowGauge() const;
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    engine::Ref<engine::Camera> camera_;
+    // The gun's figures.
+    float shotWait_ = 0.0f;
+    int damage_ = 0;
+    float range_ = 0.0f;
+    Bullet::Look bulletLook_;
+    // The magazine and the finger.
+    int rounds_ = 0;
+    int capacity_ = 0;
+    bool reloading_ = false;
+    bool waiting_ = false;
+    float reloadLeft_ = 0.0f;
+    float shotWaitLeft_ = 0.0f;
+    float shotCountdown_ = 0.0f;
+    bool touching_ = false;
+    engine::Vec2 aim_{};
+    float walkCountdown_ = kLongPress;
 };
 
 }  // namespace game

@@ -4,41 +4,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
-namespace {
 
-template <class T>
-T* ChildComponent(engine::GameObject& object, std::size_t index) {
-    const auto& children = object.transform().children();
-    return index < children.size() ? children[index]->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
+GunSlotButton::GunSlotButton(BattleContext& battle, int index, Widgets widgets)
+    : battle_(battle.shared_from_this()), index_(index), widgets_(std::move(widgets)) {}
 
 void GunSlotButton::Start() {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    const auto count = catalogue ? catalogue->LIST_EQUIPED_WEAPON.size() : 0u;
-    if (iIndexOfWeapon < 0 || static_cast<std::size_t>(iIndexOfWeapon) >= count) {
+    const auto& equipped = battle_->services().armory().equippedGuns;
+    if (index_ < 0 || static_cast<std::size_t>(index_) >= equipped.size()) {
         gameObject().SetActive(false);
         return;
     }
-    GUN_DATA = catalogue->LIST_EQUIPED_WEAPON[static_cast<std::size_t>(iIndexOfWeapon)];
-    buChoose = gameObject().GetComponent<engine::Button>();
-    if (engine::Button* button = buChoose.Get())
+    gun_ = equipped[static_cast<std::size_t>(index_)];
+    if (engine::Button* button = widgets_.button.Get())
         button->onClick.AddListener(this, [this] { Choose(); });
-    imaIcon = ChildComponent<engine::Image>(gameObject(), 0);
-    txtAmmo = ChildComponent<engine::Text>(gameObject(), 1);
     ShowAmmo();
-    if (engine::Image* icon = imaIcon.Get()) {
-        icon->SetSprite(engine::Resources::Load<engine::Sprite>(GUN_DATA->sprIcon));
+    if (engine::Image* icon = widgets_.icon.Get()) {
+        icon->SetSprite(engine::Resources::Load<engine::Sprite>(gun_->sprIcon));
     }
-    if (iIndexOfWeapon == 0) Invoke("Choose", kFirstChoice, [this] { Choose(); });
+    if (index_ == 0) Invoke("Choose", kFirstChoice, [this] { Choose(); });
 }
 
 void GunSlotButton::OnEnable() {
@@ -52,30 +42,28 @@ void GunSlotButton::OnDisable() {
 }
 
 void GunSlotButton::Choose() {
-    BattleSounds::PlaySound(BattleSounds::SOUND::ui_click_next);
-    Soldier* soldier = Soldier::Instance.Get();
-    if (soldier && GUN_DATA) soldier->WEAPON_MANAGER.ChooseWeapon(GUN_DATA->DATA().eWeapon);
+    battle_->sounds().Play(BattleSounds::SOUND::ui_click_next);
+    if (gun_) battle_->soldier().guns().Choose(gun_->State().eWeapon);
 }
 
-void GunSlotButton::HandleWeaponShot(GunData& _gundata) {
-    if (&_gundata == GUN_DATA) ShowAmmo();
+void GunSlotButton::HandleWeaponShot(GunData& gun) {
+    if (&gun == gun_) ShowAmmo();
 }
 
-void GunSlotButton::HandleChangedWeapon(GunData& _gundata) {
-    bool chosen = &_gundata == GUN_DATA;
+void GunSlotButton::HandleChangedWeapon(GunData& gun) {
+    bool chosen = &gun == gun_;
     float scale = chosen ? 1.0f : kOtherScale;
     transform().SetLocalScale({scale, scale});
     if (auto* plate = gameObject().GetComponent<engine::Image>()) {
-        const auto& sprite = chosen ? sprSlotSelected : sprSlot;
+        const auto& sprite = chosen ? widgets_.chosenPlate : widgets_.plate;
         if (sprite) plate->SetSprite(sprite);
     }
 }
 
 void GunSlotButton::ShowAmmo() {
-    engine::Text* text = txtAmmo.Get();
-    if (!text || !GUN_DATA) return;
-    text->SetText(GUN_DATA->DATA().bIsDefaultGun ? ""
-                                                 : std::to_string(GUN_DATA->DATA().iCurrentAmmo));
+    engine::Text* text = widgets_.ammo.Get();
+    if (!text || !gun_) return;
+    text->SetText(gun_->State().bIsDefaultGun ? "" : std::to_string(gun_->State().iCurrentAmmo));
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 namespace game {
 
+class BattleContext;
 class GunData;
 
 class GunSlotButton : public engine::Component {
@@ -23,26 +24,40 @@ public:
     static constexpr float kFirstChoice = 0.2f;
     static constexpr float kOtherScale = 0.9f;
 
+    // What the layout built: the slot's button, its icon and its count, and its two plates
+    // (its own, and the plate of the gun in hand).
+    struct Widgets {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::Text> ammo;
+        std::shared_ptr<const engine::Sprite> plate;
+        std::shared_ptr<const engine::Sprite> chosenPlate;
+    };
+
+    // The slot of the equipped gun number `index` (from 0).
+    GunSlotButton(BattleContext& battle, int index, Widgets widgets);
+
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void Choose();
-    void HandleWeaponShot(GunData& _gundata);
-    void HandleChangedWeapon(GunData& _gundata);
+    void HandleWeaponShot(GunData& gun);
+    void HandleChangedWeapon(GunData& gun);
 
-public:
-    GunData* GUN_DATA = nullptr;
-    engine::Ref<engine::Button> buChoose;
-    engine::Ref<engine::Text> txtAmmo;
-    engine::Ref<engine::Image> imaIcon;
-    int iIndexOfWeapon = 0;
-    // The slot's plate, and the plate of the gun in hand.
-    std::shared_ptr<const engine::Sprite> sprSlot;
-    std::shared_ptr<const engine::Sprite> sprSlotSelected;
+    // The gun it takes, once the battle has begun (nullptr for a slot without one).
+    [[nodiscard]] const GunData* gun() const { return gun_; }
+    [[nodiscard]] const engine::Button* button() const { return widgets_.button.Get(); }
+    [[nodiscard]] const Widgets& widgets() const { return widgets_; }
 
 private:
     void ShowAmmo();
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    int index_;
+    Widgets widgets_;
+    GunData* gun_ = nullptr;
 };
 
 }  // namespace game

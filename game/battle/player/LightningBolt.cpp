@@ -7,41 +7,36 @@
 namespace game {
 
 void LightningBolt::OnEnable() {
-    if (engine::SpriteRenderer* line = line_renderer.Get()) line->gameObject().SetActive(false);
+    Hide();
 }
 
-void LightningBolt::Shot(engine::Vec3 _start, engine::Vec3 _target) {
-    ShowThunder();
-    SetPoints(_start, _target);
+void LightningBolt::Flash(engine::Vec3 from, engine::Vec3 to) {
+    Show();
+    Stretch(from, to);
     CancelInvoke("HideThunder");
-    Invoke("HideThunder", kShowTime, [this] { HideThunder(); });
+    Invoke("HideThunder", kShowTime, [this] { Hide(); });
 }
 
-void LightningBolt::ShowThunder() {
-    engine::SpriteRenderer* line = line_renderer.Get();
-    if (!line) return;
-    if (iIndexOfMaterial == 1) {
-        line->SetSprite(maThunder1);
-        iIndexOfMaterial = 2;
-    } else {
-        line->SetSprite(maThunder2);
-        iIndexOfMaterial = 1;
-    }
-    line->gameObject().SetActive(true);
+void LightningBolt::Show() {
+    engine::SpriteRenderer* picture = line.Get();
+    if (!picture) return;
+    picture->SetSprite(looks_[nextLook_]);
+    nextLook_ = (nextLook_ + 1) % looks_.size();
+    picture->gameObject().SetActive(true);
 }
 
-void LightningBolt::HideThunder() {
-    if (engine::SpriteRenderer* line = line_renderer.Get()) line->gameObject().SetActive(false);
+void LightningBolt::Hide() {
+    if (engine::SpriteRenderer* picture = line.Get()) picture->gameObject().SetActive(false);
 }
 
-void LightningBolt::SetPoints(engine::Vec3 start, engine::Vec3 end) {
-    engine::SpriteRenderer* line = line_renderer.Get();
-    if (!line) return;
-    engine::Vec2 d = end.xy() - start.xy();
+void LightningBolt::Stretch(engine::Vec3 from, engine::Vec3 to) {
+    engine::SpriteRenderer* picture = line.Get();
+    if (!picture) return;
+    engine::Vec2 d = to.xy() - from.xy();
     float length = d.Length();
-    float drawn = line->sprite() ? line->sprite()->LocalBounds().w : 1.0f;
-    engine::Transform& t = line->gameObject().transform();
-    t.SetPosition(start);
+    float drawn = picture->sprite() ? picture->sprite()->LocalBounds().w : 1.0f;
+    engine::Transform& t = picture->gameObject().transform();
+    t.SetPosition(from);
     t.SetRotation(std::atan2(d.y, d.x) * engine::kRadToDeg);
     t.SetLocalScale({drawn > 0.0f ? length / drawn : 1.0f, 1.0f});
 }

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/BattleRules.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
@@ -20,64 +21,53 @@ float TurnBetween(float from, float to) {
 
 }  // namespace
 
-void Rocket::Setup(const std::vector<engine::Vec2>& _list, float _range, int _damage) {
-    CopyList(_list, PATH);
-    iDamage = _damage;
-    iIndexOfPath = 0;
-    vCurrentPos = vTargetPos = PATH.empty() ? engine::Vec2{} : PATH.front();
-    transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
-    fRange = _range;
-    bAllowMove = !PATH.empty();
-}
+Rocket::Rocket(BattleContext& battle) : battle_(battle.shared_from_this()) {}
 
-void Rocket::CopyList(const std::vector<engine::Vec2>& _from, std::vector<engine::Vec2>& _to) {
-    _to.clear();
-    iTotalPoinOnPath = static_cast<int>(_from.size());
-    for (engine::Vec2 point : _from)
-        _to.push_back(point);
+void Rocket::Launch(const std::vector<engine::Vec2>& path, float range, int damage) {
+    path_.assign(path.begin(), path.end());
+    damage_ = damage;
+    next_ = 0;
+    position_ = target_ = path_.empty() ? engine::Vec2{} : path_.front();
+    transform().SetPosition({position_.x, position_.y, transform().position().z});
+    range_ = range;
+    flying_ = !path_.empty();
 }
 
 void Rocket::Update() {
-    BattleController* battle = BattleController::Instance.Get();
-    if (engine::Time::timeScale() != 1.0f || !battle ||
-        battle->eGameStatus != BattleController::GAME_STATUS::playing || !bAllowMove) {
-        return;
-    }
-    Smock();
-    vCurrentPos = engine::Vec2::MoveTowards(vCurrentPos, vTargetPos, kStepPerFrame);
-    transform().SetPosition({vCurrentPos.x, vCurrentPos.y, transform().position().z});
-    if (vCurrentPos.x != vTargetPos.x || vCurrentPos.y != vTargetPos.y) return;
-    ++iIndexOfPath;
-    if (iIndexOfPath < iTotalPoinOnPath) {
-        vTargetPos = PATH[static_cast<std::size_t>(iIndexOfPath)];
-        Rotation(vTargetPos);
+    if (engine::Time::timeScale() != 1.0f || !battle_->rules().playing() || !flying_) return;
+    LeaveSmoke();
+    position_ = engine::Vec2::MoveTowards(position_, target_, kStepPerFrame);
+    transform().SetPosition({position_.x, position_.y, transform().position().z});
+    if (position_.x != target_.x || position_.y != target_.y) return;
+    ++next_;
+    if (next_ < path_.size()) {
+        target_ = path_[next_];
+        TurnToward(target_);
         return;
     }
     // Cleared before the landing is told, so the rocket lands once.
-    bAllowMove = false;
-    EventHub::PostBulletCompleted(Kinds::WEAPON::bazoka, vCurrentPos, fRange, iDamage);
+    flying_ = false;
+    EventHub::PostBulletCompleted(Kinds::WEAPON::bazoka, position_, range_, damage_);
     gameObject().SetActive(false);
 }
 
-void Rocket::Smock() {
-    if (_time > 0.0f) {
-        _time -= engine::Time::deltaTime();
+void Rocket::LeaveSmoke() {
+    if (smokeTimer_ > 0.0f) {
+        smokeTimer_ -= engine::Time::deltaTime();
         return;
     }
-    _smock = BattlePools::Take(Kinds::POOLING_OBJECT::smock_of_bazoka);
-    if (engine::GameObject* smoke = _smock.Get()) {
-        smoke->transform().SetPosition({vCurrentPos.x, vCurrentPos.y, 0.0f});
+    if (engine::GameObject* smoke = battle_->pools().Take(Kinds::POOLING_OBJECT::smock_of_bazoka)) {
+        smoke->transform().SetPosition({position_.x, position_.y, 0.0f});
         smoke->SetActive(true);
     }
-    _time = kSmokeEvery;
+    smokeTimer_ = kSmokeEvery;
 }
 
-void Rocket::Rotation(engine::Vec2 _targetpos) {
-    moveDirection = _targetpos - vCurrentPos;
-    angle = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f;
-    m_quaGoalDirection = angle;
+void Rocket::TurnToward(engine::Vec2 point) {
+    engine::Vec2 way = point - position_;
+    float goal = std::atan2(way.y, way.x) * 57.29578f;
     float now = transform().rotation();
-    float turn = TurnBetween(now, m_quaGoalDirection);
+    float turn = TurnBetween(now, goal);
     if (turn > kTurnPerPoint) turn = kTurnPerPoint;
     if (turn < -kTurnPerPoint) turn = -kTurnPerPoint;
     transform().SetRotation(now + turn);

@@ -3,14 +3,15 @@
 // leaving smoke, turns toward each next point, and lands once on the last one with a blast.
 // While the battle is paused or over it stands where it is, and flies on when play resumes.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace game {
+
+class BattleContext;
 
 class Rocket : public engine::Component {
 public:
@@ -18,27 +19,28 @@ public:
     static constexpr float kSmokeEvery = 0.03f;
     static constexpr float kTurnPerPoint = 30.0f;
 
+    explicit Rocket(BattleContext& battle);
+
     void Update() override;
 
-    void Setup(const std::vector<engine::Vec2>& _list, float _range, int _damage);
-    void CopyList(const std::vector<engine::Vec2>& _from, std::vector<engine::Vec2>& _to);
-    void Smock();
-    void Rotation(engine::Vec2 _targetpos);
+    // Sets it off along `path` (the first point is where it starts) with its blast and damage.
+    void Launch(const std::vector<engine::Vec2>& path, float range, int damage);
 
-public:
-    std::vector<engine::Vec2> PATH;
-    int iTotalPoinOnPath = 0;
-    int iIndexOfPath = 0;
-    bool bAllowMove = false;
-    int iDamage = 0;
-    float fRange = 0.0f;
-    engine::Vec2 vCurrentPos{};
-    engine::Vec2 vTargetPos{};
-    float m_quaGoalDirection = 0.0f;  // degrees
-    engine::Vec2 moveDirection{};
-    float angle = 0.0f;
-    engine::Ref<engine::GameObject> _smock;
-    float _time = kSmokeEvery;
+private:
+    void LeaveSmoke();
+    // A turn toward `point`, of at most kTurnPerPoint.
+    void TurnToward(engine::Vec2 point);
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    std::vector<engine::Vec2> path_;
+    std::size_t next_ = 0;  // the point it flies to
+    bool flying_ = false;
+    int damage_ = 0;
+    float range_ = 0.0f;
+    engine::Vec2 position_{};
+    engine::Vec2 target_{};
+    float smokeTimer_ = kSmokeEvery;
 };
 
 }  // namespace game

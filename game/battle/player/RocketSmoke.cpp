@@ -2,35 +2,33 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 
 namespace game {
 
 void RocketSmoke::Awake() {
-    m_gameobject = &gameObject();
-    m_SpriteRenderder = gameObject().GetComponent<engine::SpriteRenderer>();
-    engine::Vec2 scale = transform().localScale();
-    vOriginalScale = {scale.x, scale.y, 1.0f};
-    if (engine::SpriteRenderer* renderer = m_SpriteRenderder.Get()) m_Color = renderer->color();
+    picture_ = gameObject().GetComponent<engine::SpriteRenderer>();
+    startScale_ = transform().localScale();
+    if (engine::SpriteRenderer* renderer = picture_.Get()) color_ = renderer->color();
 }
 
 void RocketSmoke::OnEnable() {
     age_ = 0.0f;
-    vCurrentScale = vOriginalScale;
-    transform().SetLocalScale({vCurrentScale.x, vCurrentScale.y});
-    if (engine::SpriteRenderer* renderer = m_SpriteRenderder.Get()) renderer->SetColor(m_Color);
+    scale_ = startScale_;
+    transform().SetLocalScale({scale_.x, scale_.y});
+    if (engine::SpriteRenderer* renderer = picture_.Get()) renderer->SetColor(color_);
 }
 
 void RocketSmoke::Update() {
     float dt = engine::Time::deltaTime();
     if (dt <= 0.0f) return;
     age_ += dt;
-    vCurrentPos = transform().position();
-    vCurrentScale = {vCurrentScale.x + _temp.x, vCurrentScale.y + _temp.y, 1.0f};
-    transform().SetLocalScale({vCurrentScale.x, vCurrentScale.y});
-    float left = fFadeTime > 0.0f ? std::clamp(1.0f - age_ / fFadeTime, 0.0f, 1.0f) : 0.0f;
-    if (engine::SpriteRenderer* renderer = m_SpriteRenderder.Get()) {
-        renderer->SetColor(m_Color.WithAlpha(m_Color.a * left));
+    scale_ = {scale_.x + growth.x, scale_.y + growth.y};
+    transform().SetLocalScale({scale_.x, scale_.y});
+    float left = fadeTime_ > 0.0f ? std::clamp(1.0f - age_ / fadeTime_, 0.0f, 1.0f) : 0.0f;
+    if (engine::SpriteRenderer* renderer = picture_.Get()) {
+        renderer->SetColor(color_.WithAlpha(color_.a * left));
     }
 }
 

@@ -3,7 +3,6 @@
 // template's timer takes it away.
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,24 +11,22 @@ namespace game {
 
 class RocketSmoke : public engine::Component {
 public:
-    // The puff is gone after this long.
-    explicit RocketSmoke(float fadeTime = 0.4f) : fFadeTime(fadeTime) {}
+    // The puff is gone after `fadeTime`.
+    explicit RocketSmoke(float fadeTime) : fadeTime_(fadeTime) {}
 
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
 public:
-    engine::Ref<engine::GameObject> m_gameobject;
-    engine::Ref<engine::SpriteRenderer> m_SpriteRenderder;
-    engine::Vec3 vCurrentPos{};
-    engine::Color m_Color = engine::Color::White();
-    engine::Vec3 vOriginalScale{1.0f, 1.0f, 1.0f};
-    engine::Vec3 vCurrentScale{1.0f, 1.0f, 1.0f};
-    engine::Vec3 _temp{0.01f, 0.01f, 0.0f};  // growth per frame
-    float fFadeTime;
+    engine::Vec2 growth{0.01f, 0.01f};  // per frame
 
 private:
+    float fadeTime_;
+    engine::Ref<engine::SpriteRenderer> picture_;
+    engine::Color color_ = engine::Color::White();
+    engine::Vec2 startScale_{1.0f, 1.0f};
+    engine::Vec2 scale_{1.0f, 1.0f};
     float age_ = 0.0f;
 };
 

@@ -2,12 +2,11 @@
 
 namespace game {
 
-void Shotgun::Shot() {
+void Shotgun::Fire() {
     if (!BeginShot(Spend::NoneIfDefault, Recoil::Clip, WEAPON::shotgun)) return;
-    vTargetOfBullet = SpreadAim();
-    aimAngle = AngleTowards(MuzzlePosition(), vTargetOfBullet);
-    _bullet = SendBullet(Kinds::POOLING_OBJECT::bullet_of_shotgun, WEAPON::shotgun, vTargetOfBullet,
-                         aimAngle);
+    engine::Vec2 target = SpreadAim();
+    SendBullet(Kinds::POOLING_OBJECT::bullet_of_shotgun, WEAPON::shotgun, target,
+               AngleTowards(MuzzlePosition(), target));
 }
 
 }  // namespace game

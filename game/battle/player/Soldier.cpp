@@ -1,15 +1,12 @@
 #include "game/battle/player/Soldier.h"
 
 #include "engine/resources/Resources.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/player/GunHand.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SpriteCatalogue.h"
 #include "game/foundation/EventHub.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
 
 namespace game {
 namespace {
@@ -18,142 +15,92 @@ constexpr const char* kAnimationState = "AnimationState";
 
 }  // namespace
 
-engine::Ref<Soldier> Soldier::Instance;
-
-void Soldier::Awake() {
-    if (!Instance) Instance = this;
-}
+Soldier::Soldier(BattleContext& battle)
+    : battle_(battle.shared_from_this()), guns_(battle), line_(battle) {}
 
 void Soldier::Start() {
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        WEAPON_MANAGER.Init(catalogue->LIST_EQUIPED_WEAPON);
-    }
-    DEFENSE_MANAGER.Init();
-    if (engine::GameObject* hand = objHandToThrow.Get()) hand->SetActive(false);
-    EventHub::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleNoBullet);
+    guns_.Arm(battle_->services().armory().equippedGuns, *this);
+    line_.Build();
+    if (engine::GameObject* hand = throwingHand.Get()) hand->SetActive(false);
+    EventHub::OnWeaponNoBullet.Subscribe(this, &Soldier::HandleGunEmpty);
     EventHub::OnZombieAttack.Subscribe(this, &Soldier::HandleZombieAttack);
-    Link();
 }
 
 void Soldier::Update() {
-    if (!IsMoving) return;
-    if (engine::Animator* animator = m_Animator.Get()) animator->SetInteger(kAnimationState, MOVE);
+    if (!walking_) return;
+    if (engine::Animator* a = animator.Get()) a->SetInteger(kAnimationState, kWalkState);
 }
 
 void Soldier::OnDisable() {
-    EventHub::OnWeaponNoBullet.Unsubscribe(this, &Soldier::HandleNoBullet);
+    EventHub::OnWeaponNoBullet.Unsubscribe(this, &Soldier::HandleGunEmpty);
     EventHub::OnZombieAttack.Unsubscribe(this, &Soldier::HandleZombieAttack);
 }
 
-void Soldier::OnDestroy() {
-    Unlink();
-}
-
-void Soldier::PlayAnimator(SOLDIER_STATUS _status) {
-    engine::Animator* animator = m_Animator.Get();
-    if (!animator) return;
-    switch (_status) {
+void Soldier::Play(SOLDIER_STATUS status) {
+    engine::Animator* a = animator.Get();
+    if (!a) return;
+    switch (status) {
         case SOLDIER_STATUS::walk:
-            animator->SetInteger(kAnimationState, MOVE);
+            a->SetInteger(kAnimationState, kWalkState);
             break;
         case SOLDIER_STATUS::shooting:
-            animator->Play(aniShake, 0.0f);
-            animator->SetInteger(kAnimationState, SHAKE);
+            a->Play(shotClip, 0.0f);
+            a->SetInteger(kAnimationState, kShotState);
             break;
         case SOLDIER_STATUS::idie:
-            animator->SetInteger(kAnimationState, IDIE);
+            a->SetInteger(kAnimationState, kIdleState);
             break;
     }
 }
 
-engine::Vec2 Soldier::GetCurrentPos() const {
-    const engine::GameObject* root = _tranOfSoldier.Get();
-    return root ? root->transform().position().xy() : transform().position().xy();
+engine::Vec2 Soldier::position() const {
+    return transform().position().xy();
 }
 
-void Soldier::SetPosForHandGun(engine::GameObject& _handgun) {
-    engine::GameObject* body = _tranOfBody.Get();
-    _handgun.transform().SetParent(body ? &body->transform() : &transform(), false);
-    _handgun.transform().SetLocalPosition({vGrip.x, vGrip.y, 0.0f});
+void Soldier::Grip(engine::GameObject& hand) {
+    engine::GameObject* part = body.Get();
+    hand.transform().SetParent(part ? &part->transform() : &transform(), false);
+    hand.transform().SetLocalPosition({grip.x, grip.y, 0.0f});
 }
 
-void Soldier::PlayerAnimationThrow(SUPPORT _support) {
-    SpriteCatalogue* sprites = SpriteCatalogue::Instance.Get();
+void Soldier::Throw(SUPPORT support) {
     const SpriteCatalogue::SpriteOfSupport* item =
-        sprites ? sprites->GetSpriteOfSupport(_support) : nullptr;
-    if (engine::SpriteRenderer* renderer = sprSpriteOfItemsSupport.Get(); renderer && item) {
-        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->spriSprite));
+        battle_->services().sprites().GetSpriteOfSupport(support);
+    if (engine::SpriteRenderer* renderer = heldItem.Get(); renderer && item) {
+        renderer->SetSprite(engine::Resources::Load<engine::Sprite>(item->sprSprite));
     }
-    StartRoutine(IeThrow());
+    StartRoutine(ThrowRoutine());
 }
 
-void Soldier::HandleNoBullet(GunData& /*_gundata*/) {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    if (!catalogue || catalogue->LIST_EQUIPED_WEAPON.empty()) return;
-    WEAPON_MANAGER.ChooseWeapon(catalogue->LIST_EQUIPED_WEAPON.front()->DATA().eWeapon);
+void Soldier::HandleGunEmpty(GunData& /*gun*/) {
+    const auto& equipped = battle_->services().armory().equippedGuns;
+    if (equipped.empty()) return;
+    guns_.Choose(equipped.front()->State().eWeapon);
 }
 
-void Soldier::HandleZombieAttack(float _damage) {
-    DEFENSE_MANAGER.HandleZombieAttack(_damage);
+void Soldier::HandleZombieAttack(float damage) {
+    line_.Reduce(damage);
 }
 
-engine::Routine Soldier::IeThrow() {
-    BattleSounds::PlaySound(BattleSounds::SOUND::sfx_throw);
-    if (engine::GameObject* hand = objHandToThrow.Get()) hand->SetActive(true);
+std::optional<Soldier::Magazine> Soldier::MagazineInHand() const {
+    const GunHand* hand = guns_.currentHand();
+    if (!hand) return std::nullopt;
+    return Magazine{hand->rounds(), hand->capacity()};
+}
+
+engine::Routine Soldier::ThrowRoutine() {
+    battle_->sounds().Play(BattleSounds::SOUND::sfx_throw);
+    if (engine::GameObject* hand = throwingHand.Get()) hand->SetActive(true);
     // The throwing arm shows only in the throw's own clip.
-    if (engine::Animator* animator = m_Animator.Get()) animator->Play(aniThrow, 0.0f);
+    if (engine::Animator* a = animator.Get()) a->Play(throwClip, 0.0f);
     ShowCurrentHand(false);
     co_await engine::WaitForSeconds{kThrowTime};
-    if (engine::GameObject* hand = objHandToThrow.Get()) hand->SetActive(false);
+    if (engine::GameObject* hand = throwingHand.Get()) hand->SetActive(false);
     ShowCurrentHand(true);
 }
 
 void Soldier::ShowCurrentHand(bool shown) {
-    if (GunHand* hand = WEAPON_MANAGER.CURRENT_WEAPON.Get()) {
-        hand->gameObject().SetActive(shown);
-    }
-}
-
-// ---- what others read of the soldier ----------------------------------------------------
-
-void Soldier::Link() {
-    engine::Ref<Soldier> self = this;
-    if (BattleController* battle = BattleController::Instance.Get()) {
-        battle->currentMagazine = [self]() -> std::optional<BattleController::Magazine> {
-            GunHand* hand = self ? self->WEAPON_MANAGER.CURRENT_WEAPON.Get() : nullptr;
-            if (!hand) return std::nullopt;
-            return BattleController::Magazine{hand->iAmmoInMagazine, hand->magazineCapacity};
-        };
-    }
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        manager->LINKS.defenseShare = [self]() -> std::optional<float> {
-            if (!self) return std::nullopt;
-            return self->DEFENSE_MANAGER.GetFactorDefense();
-        };
-    }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
-        scenario->LINKS.line = [self](LineState& out) {
-            if (!self) return false;
-            out.hp = self->DEFENSE_MANAGER.fCurrentDefense;
-            out.hpMax = self->DEFENSE_MANAGER.fTotalDefense;
-            return true;
-        };
-    }
-}
-
-void Soldier::Unlink() {
-    // A later battle's soldier keeps the links it made.
-    if (Instance.Get() != this) return;
-    if (BattleController* battle = BattleController::Instance.Get()) {
-        battle->currentMagazine = nullptr;
-    }
-    if (PlayerProgress* manager = PlayerProgress::Instance.Get()) {
-        manager->LINKS.defenseShare = nullptr;
-    }
-    if (TheScenarioManager* scenario = TheScenarioManager::Instance.Get()) {
-        scenario->LINKS.line = nullptr;
-    }
-    Instance = nullptr;
+    if (GunHand* hand = guns_.currentHand()) hand->gameObject().SetActive(shown);
 }
 
 }  // namespace game

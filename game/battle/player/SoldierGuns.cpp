@@ -1,59 +1,47 @@
 #include "game/battle/player/SoldierGuns.h"
 
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/resources/Resources.h"
-#include "game/battle/player/GunHand.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/player/Soldier.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
 
-void SoldierGuns::Gun::Init() {
-    const engine::Prefab* prefab = engine::Resources::LoadPrefab(GUN_DATA->objPrefabHand);
-    if (!prefab) {
-        engine::Log::Error("no hand template is called \"", GUN_DATA->objPrefabHand, "\"");
-        return;
-    }
-    engine::GameObject& hand = engine::Instantiate(*prefab);
-    hand.SetActive(false);
-    objHandWeapon = &hand;
-    if (Soldier* soldier = Soldier::Instance.Get()) soldier->SetPosForHandGun(hand);
-}
-
 GunHand* SoldierGuns::Gun::Hand() const {
-    engine::GameObject* hand = objHandWeapon.Get();
-    return hand ? hand->GetComponent<GunHand>() : nullptr;
+    engine::GameObject* object = hand.Get();
+    return object ? object->GetComponent<GunHand>() : nullptr;
 }
 
-void SoldierGuns::Init(const std::vector<GunData*>& _list) {
-    for (GunData* gun : _list) {
-        if (!gun) continue;
-        Gun& weapon = LIST_WEAPON.emplace_back(*gun);
-        weapon.Init();
+void SoldierGuns::Arm(const std::vector<GunData*>& guns, Soldier& soldier) {
+    for (GunData* record : guns) {
+        if (!record) continue;
+        Gun& gun = guns_.emplace_back(Gun{record, nullptr});
+        engine::GameObject* hand = battle_.Instantiate(record->objPrefabHand);
+        if (!hand) {
+            engine::Log::Error("no hand template is called \"", record->objPrefabHand, "\"");
+            continue;
+        }
+        hand->SetActive(false);
+        gun.hand = hand;
+        soldier.Grip(*hand);
     }
 }
 
-void SoldierGuns::ChooseWeapon(Kinds::WEAPON _weapon) {
-    for (Gun& weapon : LIST_WEAPON) {
-        engine::GameObject* object = weapon.objHandWeapon.Get();
-        if (weapon.GUN_DATA->DATA().eWeapon != _weapon) {
+void SoldierGuns::Choose(Kinds::WEAPON kind) {
+    for (Gun& gun : guns_) {
+        engine::GameObject* object = gun.hand.Get();
+        if (gun.record->State().eWeapon != kind) {
             if (object) object->SetActive(false);
             continue;
         }
-        GunHand* hand = weapon.Hand();
+        GunHand* hand = gun.Hand();
         if (!object || !hand) continue;
         object->SetActive(true);
-        CURRENT_WEAPON = hand;
-        CURRENT_GUN_DATA = weapon.GUN_DATA;
-        EventHub::PostChangedWeapon(*weapon.GUN_DATA);
-        const GunData& gun = *weapon.GUN_DATA;
-        hand->fTimeloadOfBullet = gun.fTimeloadOrBullet;
-        hand->iDamageOfGun = gun.GetDamage(gun.DATA().eLevel);
-        hand->fRangeOfGBullet = gun.fRangeOfBullet;
-        hand->sprBullet = engine::Resources::Load<engine::Sprite>(gun.sprBullet);
-        hand->vScaleOfBullet = {gun.vScaleOfBullet.x, gun.vScaleOfBullet.y, 0.0f};
+        currentHand_ = hand;
+        current_ = gun.record;
+        EventHub::PostChangedWeapon(*gun.record);
+        hand->TakeFigures(*gun.record);
     }
 }
 

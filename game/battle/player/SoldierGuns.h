@@ -4,7 +4,6 @@
 // announces the change (the head-up display redraws the gauge from the hand just chosen) and
 // hands the gun's figures to the hand.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,28 +13,36 @@
 
 namespace game {
 
+class BattleContext;
 class GunData;
+class Soldier;
 
-struct SoldierGuns {
+class SoldierGuns {
+public:
     // One equipped gun and its hand.
     struct Gun {
-        explicit Gun(GunData& gun) : GUN_DATA(&gun) {}
+        GunData* record;
+        engine::Ref<engine::GameObject> hand;
 
-        // Makes the hand from the gun's template, hidden, in the soldier's grip.
-        void Init();
         [[nodiscard]] GunHand* Hand() const;
-
-        GunData* GUN_DATA;
-        engine::Ref<engine::GameObject> objHandWeapon;
     };
 
-    void Init(const std::vector<GunData*>& _list);
-    // A gun that is not among the equipped ones hides every hand and changes nothing else.
-    void ChooseWeapon(Kinds::WEAPON _weapon);
+    explicit SoldierGuns(BattleContext& battle) : battle_(battle) {}
 
-    GunData* CURRENT_GUN_DATA = nullptr;
-    engine::Ref<GunHand> CURRENT_WEAPON;
-    std::vector<Gun> LIST_WEAPON;
+    // A hand for every gun of `guns`, from the gun's template, hidden, in `soldier`'s grip.
+    void Arm(const std::vector<GunData*>& guns, Soldier& soldier);
+    // A gun that is not among the equipped ones hides every hand and changes nothing else.
+    void Choose(Kinds::WEAPON gun);
+
+    [[nodiscard]] GunData* currentRecord() const { return current_; }
+    [[nodiscard]] GunHand* currentHand() const { return currentHand_.Get(); }
+    [[nodiscard]] const std::vector<Gun>& all() const { return guns_; }
+
+private:
+    BattleContext& battle_;
+    std::vector<Gun> guns_;
+    GunData* current_ = nullptr;
+    engine::Ref<GunHand> currentHand_;
 };
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // The stun gun: no projectile. A bolt of lightning flashes from the muzzle to the spread aim
 // point and the shot lands there in the same frame.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Math.h"
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "game/battle/player/GunHand.h"
 #include "game/battle/player/LightningBolt.h"
@@ -15,15 +15,17 @@ public:
     // The bolt is drawn this far in front of the battlefield.
     static constexpr float kBoltDepth = -40.0f;
 
-    // Makes this gun's own copy of the lightning.
-    void Init() override;
-    void Shot() override;
+    // A gun whose lightning is made from the template at `boltTemplate`.
+    StunGun(BattleContext& battle, std::string boltTemplate)
+        : GunHand(battle), boltTemplate_(std::move(boltTemplate)) {}
 
-public:
-    std::string objElectricLine;  // template path of the lightning
-    engine::Ref<LightningBolt> line_renderer;
-    engine::Vec3 vPosStart{};
-    engine::Vec3 vTargetOfBullet{};
+    // Makes this gun's own copy of the lightning.
+    void SetUpGun() override;
+    void Fire() override;
+
+private:
+    std::string boltTemplate_;
+    engine::Ref<LightningBolt> bolt_;
 };
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #include "game/battle/zombies/BossZombie.h"
 
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleContext.h"
 #include "game/foundation/EnumNames.h"
 
 namespace game {
@@ -26,16 +24,16 @@ int ShellsOf(E::ZOMBIE kind) {
     }
 }
 
-void PlayShotSound(E::ZOMBIE kind) {
+void PlayShotSound(BattleSounds& sounds, E::ZOMBIE kind) {
     switch (kind) {
         case E::ZOMBIE::boss_frog:
-            BattleSounds::PlaySound(SOUND::sfx_boss_shot_stone);
+            sounds.Play(SOUND::sfx_boss_shot_stone);
             break;
         case E::ZOMBIE::boss_soldier:
-            BattleSounds::PlaySound(SOUND::sfx_boss_shot_fire);
+            sounds.Play(SOUND::sfx_boss_shot_fire);
             break;
         case E::ZOMBIE::boss_mug:
-            BattleSounds::PlaySound(SOUND::sfx_zom_bullet_explosion);
+            sounds.Play(SOUND::sfx_zom_bullet_explosion);
             break;
         default:
             break;
@@ -44,78 +42,74 @@ void PlayShotSound(E::ZOMBIE kind) {
 
 }  // namespace
 
-void BossZombie::Init() {
-    vCurrentPos = transform().position();
-    vTargetPos = GetTargetPos();
-    ebossStatus = Status::walk;
-    if (!aniWalk.empty()) PlayClip(aniWalk);
+void BossZombie::OnReleased() {
+    SetPosition(transform().position());
+    SetTarget(PickWalkPoint());
+    stage_ = Status::walk;
+    if (!walkClip.empty()) PlayClip(walkClip);
 }
 
 void BossZombie::Move() {
-    if (ebossStatus != Status::walk) return;
-    if (!Frozen() && !aniWalk.empty() && m_animator && !m_animator->IsPlaying(aniWalk)) {
-        PlayClip(aniWalk);
+    if (stage_ != Status::walk) return;
+    if (!Frozen() && !walkClip.empty() && animator && !animator->IsPlaying(walkClip)) {
+        PlayClip(walkClip);
     }
-    engine::Vec2 at = engine::Vec2::MoveTowards(vCurrentPos.xy(), vTargetPos.xy(),
-                                                fSpeedMove * engine::Time::deltaTime());
-    if (at == vTargetPos.xy()) {
-        vTargetPos = GetTargetPos();
-        ebossStatus = Status::idie;
-        if (!aniIdie.empty()) PlayClip(aniIdie);
-        StartRoutine(IeShot());
+    engine::Vec2 at = engine::Vec2::MoveTowards(position().xy(), target().xy(),
+                                                speed() * engine::Time::deltaTime());
+    if (at == target().xy()) {
+        SetTarget(PickWalkPoint());
+        stage_ = Status::idie;
+        if (!idleClip.empty()) PlayClip(idleClip);
+        StartRoutine(Volley());
     }
-    vCurrentPos = {at.x, at.y, at.y};
-    transform().SetPosition(vCurrentPos);
+    SetPosition({at.x, at.y, at.y});
+    transform().SetPosition(position());
 }
 
-engine::Vec3 BossZombie::GetTargetPos() const {
-    float x = engine::Random::Range(_targetXmin, _targetXmax);
-    float y = engine::Random::Range(_targetYmin, _targetYmax);
+engine::Vec3 BossZombie::PickWalkPoint() const {
+    float x = engine::Random::Range(area.xMin, area.xMax);
+    float y = engine::Random::Range(area.yMin, area.yMax);
     return {x, y, 0.0f};
 }
 
-engine::Routine BossZombie::IeShot() {
-    if (!ALIVE) co_return;
+engine::Routine BossZombie::Volley() {
+    if (!alive()) co_return;
     // After every wait: a freeze that came meanwhile cancels the rest of the stop.
-    co_await engine::WaitForSeconds{_waitToAttack};
+    co_await engine::WaitForSeconds{stop.beforeAiming};
     if (StopsFrozen()) co_return;
-    ebossStatus = Status::attack;
-    if (!aniAttack.empty()) PlayClip(aniAttack);
-    PlayShotSound(DATA->eZombie);
-    co_await engine::WaitForSeconds{_waitToShot};
+    stage_ = Status::attack;
+    if (!attackClip.empty()) PlayClip(attackClip);
+    PlayShotSound(battle().sounds(), record().eZombie);
+    co_await engine::WaitForSeconds{stop.beforeFirstShell};
     if (StopsFrozen()) co_return;
     FireShell();
-    for (int shell = 1; shell < ShellsOf(DATA->eZombie); ++shell) {
-        co_await engine::WaitForSeconds{_waitToShot2};
+    for (int shell = 1; shell < ShellsOf(record().eZombie); ++shell) {
+        co_await engine::WaitForSeconds{stop.betweenShells};
         if (StopsFrozen()) co_return;
         FireShell();
     }
-    co_await engine::WaitForSeconds{_waitToIdie};
+    co_await engine::WaitForSeconds{stop.afterVolley};
     if (StopsFrozen()) co_return;
-    if (!aniIdie.empty()) PlayClip(aniIdie);
-    co_await engine::WaitForSeconds{_waitToWalk};
-    ebossStatus = Status::walk;
+    if (!idleClip.empty()) PlayClip(idleClip);
+    co_await engine::WaitForSeconds{stop.beforeWalking};
+    stage_ = Status::walk;
 }
 
 bool BossZombie::StopsFrozen() {
     if (!Frozen()) return false;
-    ebossStatus = Status::walk;
+    stage_ = Status::walk;
     return true;
 }
 
 void BossZombie::FireShell() {
-    const engine::Prefab* prefab = engine::Resources::LoadPrefab(prefabBossBullet);
-    if (!prefab) {
-        if (!reportedNoShell_) {
-            engine::Log::Error("boss ", EnumName(DATA->eZombie), ": no shell template is called \"",
-                               prefabBossBullet, "\"");
-        }
-        reportedNoShell_ = true;
-        return;
+    const engine::GameObject* from = muzzle.Get();
+    engine::Vec2 at = from ? from->transform().position().xy() : transform().position().xy();
+    if (battle().Instantiate(shellTemplate, engine::Vec3(at, 0.0f))) return;
+    if (!reportedNoShell_) {
+        engine::Log::Error("boss ", EnumName(record().eZombie), ": no shell template is called \"",
+                           shellTemplate, "\"");
     }
-    const engine::GameObject* muzzle = m_TranOfOriginalBulletPos.Get();
-    engine::Vec2 at = muzzle ? muzzle->transform().position().xy() : transform().position().xy();
-    engine::Instantiate(*prefab, engine::Vec3(at, 0.0f), 0.0f);
+    reportedNoShell_ = true;
 }
 
 }  // namespace game

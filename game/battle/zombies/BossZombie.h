@@ -20,41 +20,56 @@ namespace game {
 
 class BossZombie : public Zombie {
 public:
-    using Zombie::Init;
     using Status = vocab::BossZombie::Status;
 
-    void Init() override;
+    // Where it walks, in world units.
+    struct Area {
+        float xMin = 3.0f;
+        float xMax = 8.0f;
+        float yMin = -4.0f;
+        float yMax = 0.0f;
+    };
+    // The waits of a stop, in seconds of game time.
+    struct Stop {
+        float beforeAiming = 2.0f;
+        float beforeFirstShell = 0.3f;
+        float betweenShells = 0.1f;
+        float afterVolley = 0.5f;
+        float beforeWalking = 2.0f;
+    };
+
+    using Zombie::Zombie;
+
+    void OnReleased() override;
     void Move() override;
 
-    // A point to walk to, anywhere in the walk ranges.
-    [[nodiscard]] engine::Vec3 GetTargetPos() const;
-    // The stop: wait, fire the volley, wait, walk on.
-    engine::Routine IeShot();
+    // Walking, standing or shooting.
+    [[nodiscard]] Status stage() const { return stage_; }
 
-    Status ebossStatus = Status::walk;
-    std::string prefabBossBullet;  // the shell it fires (a template path)
-    engine::Ref<engine::GameObject> m_TranOfOriginalBulletPos;  // the muzzle
+public:
+    // Set by its template.
+    std::string shellTemplate;  // the shell it fires
+    engine::Ref<engine::GameObject> muzzle;
     // The clips of its rig (empty: none).
-    std::string aniIdie;
-    std::string aniAttack;
-    std::string aniWalk;
-    float _targetXmin = 3.0f;
-    float _targetXmax = 8.0f;
-    float _targetYmin = -4.0f;
-    float _targetYmax = 0.0f;
-    float _waitToAttack = 2.0f;
-    float _waitToShot = 0.3f;
-    float _waitToShot2 = 0.1f;
-    float _waitToIdie = 0.5f;
-    float _waitToWalk = 2.0f;
+    std::string idleClip;
+    std::string attackClip;
+    std::string walkClip;
+    Area area;
+    Stop stop;
 
 private:
-    [[nodiscard]] bool Frozen() const { return fSpeedMove == 0.0f; }
+    // A point to walk to, anywhere in its area.
+    [[nodiscard]] engine::Vec3 PickWalkPoint() const;
+    // The stop: wait, fire the volley, wait, walk on.
+    engine::Routine Volley();
+    [[nodiscard]] bool Frozen() const { return speed() == 0.0f; }
     // A frozen boss gives up its stop: it goes back to walking (and walks once it thaws).
     [[nodiscard]] bool StopsFrozen();
     // One shell from the muzzle.
     void FireShell();
 
+private:
+    Status stage_ = Status::walk;
     bool reportedNoShell_ = false;
 };
 

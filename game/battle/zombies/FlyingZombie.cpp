@@ -2,8 +2,8 @@
 
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
 #include "game/battle/zombies/shots/ZombieShot.h"
 
 namespace game {
@@ -13,10 +13,10 @@ using E = Kinds;
 
 }  // namespace
 
-void FlyingZombie::Init() {
-    vCurrentPos = transform().position();
-    vTargetPos = GetTargetPos();
-    if (!aniFly.empty()) PlayClip(aniFly);
+void FlyingZombie::OnReleased() {
+    SetPosition(transform().position());
+    SetTarget(PickFlightPoint());
+    if (!flyClip.empty()) PlayClip(flyClip);
     firstShot_ = engine::Random::Range(kFirstShotMin, kFirstShotMax);
     shotEvery_ = engine::Random::Range(kShotEveryMin, kShotEveryMax);
     CancelInvoke("Shot");
@@ -25,53 +25,49 @@ void FlyingZombie::Init() {
 
 void FlyingZombie::OnEnable() {
     Zombie::OnEnable();
-    if (ALIVE && !IsInvoking("Shot")) StartShooting();
+    if (alive() && !IsInvoking("Shot")) StartShooting();
 }
 
 void FlyingZombie::StartShooting() {
     // A released insect is shown in the frame of its release; its shots count from then.
     if (!isActiveAndEnabled()) return;
-    InvokeRepeating("Shot", firstShot_, shotEvery_, [this] { Shot(); });
+    InvokeRepeating("Shot", firstShot_, shotEvery_, [this] { Shoot(); });
 }
 
 void FlyingZombie::Move() {
-    engine::Vec2 at = engine::Vec2::MoveTowards(vCurrentPos.xy(), vTargetPos.xy(),
-                                                fSpeedMove * engine::Time::deltaTime());
-    if (at == vTargetPos.xy()) vTargetPos = GetTargetPos();
-    vCurrentPos = {at.x, at.y, at.y};
-    transform().SetPosition(vCurrentPos);
+    engine::Vec2 at = engine::Vec2::MoveTowards(position().xy(), target().xy(),
+                                                speed() * engine::Time::deltaTime());
+    if (at == target().xy()) SetTarget(PickFlightPoint());
+    SetPosition({at.x, at.y, at.y});
+    transform().SetPosition(position());
 }
 
-engine::Vec3 FlyingZombie::GetTargetPos() const {
-    float x = engine::Random::Range(_targetXmin, _targetXmax);
-    float y = engine::Random::Range(_targetYmin, _targetYmax);
+engine::Vec3 FlyingZombie::PickFlightPoint() const {
+    float x = engine::Random::Range(area.xMin, area.xMax);
+    float y = engine::Random::Range(area.yMin, area.yMax);
     return {x, y, 0.0f};
 }
 
-void FlyingZombie::Shot() {
-    if (fSpeedMove == 0.0f) return;  // frozen: this shot is lost, the cadence goes on
-    if (DATA->eZombie == E::ZOMBIE::ruoi || DATA->eZombie == E::ZOMBIE::muoi) {
-        BattleSounds::PlaySound(BattleSounds::SOUND::sfx_zombie_ruoi_shot);
+void FlyingZombie::Shoot() {
+    if (speed() == 0.0f) return;  // frozen: this shot is lost, the cadence goes on
+    if (record().eZombie == E::ZOMBIE::ruoi || record().eZombie == E::ZOMBIE::muoi) {
+        battle().sounds().Play(BattleSounds::SOUND::sfx_zombie_ruoi_shot);
     }
-    engine::Vec2 muzzle = Muzzle();
-    _targetposofbullet = {engine::Random::Range(kLandingXMin, kLandingXMax), muzzle.y};
-    engine::GameObject* bullet = BattlePools::Take(E::POOLING_OBJECT::bullet_of_zombie);
-    _bullet = bullet;
+    engine::Vec2 from = MuzzlePosition();
+    engine::Vec2 landing{engine::Random::Range(kLandingXMin, kLandingXMax), from.y};
+    engine::GameObject* bullet = battle().pools().Take(E::POOLING_OBJECT::bullet_of_zombie);
     if (!bullet) return;
-    bullet->transform().SetPosition(engine::Vec3(muzzle, 0.0f));
+    bullet->transform().SetPosition(engine::Vec3(from, 0.0f));
     if (auto* shot = bullet->GetComponent<ZombieShot>()) {
         // The record's own damage: the insects carry no weapon to add to it.
-        shot->SetBullet(DATA->eZombie, DATA->GetDamage(), _targetposofbullet, vScaleOfBullet,
-                        sprBullet);
+        shot->Aim(record().eZombie, record().GetDamage(), landing, shotScale, shotPicture);
     }
     bullet->SetActive(true);
-    if (!aniShot.empty()) PlayClip(aniShot);
+    if (!shotClip.empty()) PlayClip(shotClip);
 }
 
-engine::Vec2 FlyingZombie::Muzzle() const {
-    if (const engine::GameObject* muzzle = m_TranOfOriginalBulletPos.Get()) {
-        return muzzle->transform().position().xy();
-    }
+engine::Vec2 FlyingZombie::MuzzlePosition() const {
+    if (const engine::GameObject* m = muzzle.Get()) return m->transform().position().xy();
     return transform().position().xy();
 }
 

@@ -18,7 +18,13 @@ namespace game {
 
 class FlyingZombie : public Zombie {
 public:
-    using Zombie::Init;
+    // Where it flies, in world units.
+    struct Area {
+        float xMin = -0.9f;
+        float xMax = 8.0f;
+        float yMin = -5.0f;
+        float yMax = 2.7f;
+    };
 
     // The first shot comes 2 to 4 s after the release, the next ones every 3 to 5 s (both
     // drawn once per release).
@@ -30,34 +36,34 @@ public:
     static constexpr float kLandingXMin = -8.0f;
     static constexpr float kLandingXMax = -5.0f;
 
+    using Zombie::Zombie;
+
     void OnEnable() override;
-    void Init() override;
+    void OnReleased() override;
     void Move() override;
 
-    // A point to fly to, anywhere in the flight ranges.
-    [[nodiscard]] engine::Vec3 GetTargetPos() const;
     // One shot at the line, repeated by name ("Shot").
-    void Shot();
+    void Shoot();
 
-    engine::Ref<engine::GameObject> m_TranOfOriginalBulletPos;  // the muzzle
-    engine::Vec3 vScaleOfBullet{1.0f, 1.0f, 1.0f};
-    std::shared_ptr<const engine::Sprite> sprBullet;
-    float _targetXmin = -0.9f;
-    float _targetXmax = 8.0f;
-    float _targetYmin = -5.0f;
-    float _targetYmax = 2.7f;
-    engine::Ref<engine::GameObject> _bullet;  // the last shot taken from the pools
-    engine::Vec2 _targetposofbullet{};        // where the last shot lands
+public:
+    // Set by its template.
+    engine::Ref<engine::GameObject> muzzle;
+    engine::Vec2 shotScale{1.0f, 1.0f};
+    std::shared_ptr<const engine::Sprite> shotPicture;
+    Area area;
     // The clips of its rig (empty: none): the wing beat it flies with, and the spit of a shot,
     // after which the template's animator goes back to the wing beat.
-    std::string aniFly;
-    std::string aniShot;
+    std::string flyClip;
+    std::string shotClip;
 
 private:
-    [[nodiscard]] engine::Vec2 Muzzle() const;
+    // A point to fly to, anywhere in its area.
+    [[nodiscard]] engine::Vec3 PickFlightPoint() const;
+    [[nodiscard]] engine::Vec2 MuzzlePosition() const;
     // The repeated shot, once the insect is on the field.
     void StartShooting();
 
+private:
     float firstShot_ = kFirstShotMin;
     float shotEvery_ = kShotEveryMin;
 };

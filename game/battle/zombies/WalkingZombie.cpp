@@ -4,16 +4,16 @@
 
 namespace game {
 
-void WalkingZombie::AnimatorPlay(ZOMBIE_STATUS _status) {
-    switch (_status) {
+void WalkingZombie::PlayStatus(ZOMBIE_STATUS status) {
+    switch (status) {
         case ZOMBIE_STATUS::moving:
-            if (!aniMove.empty()) PlayClip(aniMove, engine::Random::Range(0.0f, 1.0f));
+            if (!walkClip.empty()) PlayClip(walkClip, engine::Random::Range(0.0f, 1.0f));
             break;
         case ZOMBIE_STATUS::attack:
-            if (!aniAttack.empty()) PlayClip(aniAttack);
+            if (!attackClip.empty()) PlayClip(attackClip);
             break;
         case ZOMBIE_STATUS::die:
-            if (!aniDie.empty()) PlayClip(aniDie);
+            if (!dieClip.empty()) PlayClip(dieClip);
             break;
     }
 }

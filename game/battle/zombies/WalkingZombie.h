@@ -11,14 +11,15 @@ namespace game {
 
 class WalkingZombie : public Zombie {
 public:
-    using Zombie::Init;
+    using Zombie::Zombie;
 
-    void AnimatorPlay(ZOMBIE_STATUS _status) override;
+    void PlayStatus(ZOMBIE_STATUS status) override;
 
+public:
     // Names of the clips the animator plays (empty: none).
-    std::string aniMove;
-    std::string aniAttack;
-    std::string aniDie;
+    std::string walkClip;
+    std::string attackClip;
+    std::string dieClip;
 };
 
 }  // namespace game

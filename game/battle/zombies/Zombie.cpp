@@ -1,12 +1,11 @@
 #include "game/battle/zombies/Zombie.h"
 
-#include "engine/core/World.h"
 #include "engine/platform/Random.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
+#include "game/battle/BattleRules.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
 
@@ -14,19 +13,13 @@ namespace game {
 namespace {
 
 using E = Kinds;
-using GAME_STATUS = BattleController::GAME_STATUS;
 
 constexpr int kOverlayRoom = 8;  // waits of each overlay a zombie keeps room for
 
-bool BattleIsPlaying() {
-    BattleController* controller = BattleController::Instance.Get();
-    return controller && controller->eGameStatus == GAME_STATUS::playing;
-}
-
 // Shows a pooled effect on an anchor of the zombie, following it, at `worldScale`.
-engine::GameObject* AttachEffect(E::POOLING_OBJECT kind, engine::Transform& anchor,
-                                 engine::Vec2 worldScale) {
-    engine::GameObject* effect = BattlePools::Take(kind);
+engine::GameObject* AttachEffect(BattlePools& pools, E::POOLING_OBJECT kind,
+                                 engine::Transform& anchor, engine::Vec2 worldScale) {
+    engine::GameObject* effect = pools.Take(kind);
     if (!effect) return nullptr;
     effect->transform().SetParent(&anchor, false);
     effect->transform().SetLocalPosition({});
@@ -44,77 +37,83 @@ void DetachEffect(engine::Ref<engine::GameObject>& effect) {
     }
 }
 
-void CopyTemplate(const std::string& path, engine::Vec2 at) {
-    if (path.empty()) return;
-    if (const engine::Prefab* prefab = engine::Resources::LoadPrefab(path)) {
-        engine::Instantiate(*prefab, engine::Vec3(at, 0.0f), 0.0f);
-    }
+void Copy(BattleContext& battle, const std::string& path, engine::Vec2 at) {
+    if (!path.empty()) battle.Instantiate(path, engine::Vec3(at, 0.0f));
 }
 
 }  // namespace
 
+Zombie::Zombie(BattleContext& battle, ZombieData& record)
+    : battle_(battle.shared_from_this()), record_(record) {}
+
 void Zombie::Awake() {
-    _gameobject = &gameObject();
-    ITEM_SYSTEM = ZombieGear(this);
+    gear_ = ZombieGear(*this);
     moveBacks_.reserve(kOverlayRoom);
     poisonings_.reserve(kOverlayRoom);
 }
 
 void Zombie::OnEnable() {
-    EventHub::OnBulletCompleted.Subscribe(this, &Zombie::HitBullet);
-    EventHub::OnSupportCompleted.Subscribe(this, &Zombie::EffectFromSupport);
+    EventHub::OnBulletCompleted.Subscribe(this, &Zombie::HandleShotLanded);
+    EventHub::OnSupportCompleted.Subscribe(this, &Zombie::HandleSupportLanded);
 }
 
 void Zombie::OnDisable() {
-    EventHub::OnBulletCompleted.Unsubscribe(this, &Zombie::HitBullet);
-    EventHub::OnSupportCompleted.Unsubscribe(this, &Zombie::EffectFromSupport);
+    EventHub::OnBulletCompleted.Unsubscribe(this, &Zombie::HandleShotLanded);
+    EventHub::OnSupportCompleted.Unsubscribe(this, &Zombie::HandleSupportLanded);
     CancelInvoke("Attack");
     StopAllRoutines();
     StopOverlays();
-    RemoveFireOfFiregun();
+    PutOutFire();
 }
 
 void Zombie::Update() {
-    if (ALIVE && eStatus == ZOMBIE_STATUS::moving) Move();
+    if (alive_ && status_ == ZOMBIE_STATUS::moving) Move();
     RunOverlays();
 }
 
-void Zombie::Init(engine::Vec2 _startingPos, bool _specialStatus) {
-    if (engine::Random::Range(0, 100) <= 49) BattleSounds::ZombieGruzz();
+void Zombie::Release(engine::Vec2 at, bool special) {
+    if (engine::Random::Range(0, 100) <= 49) battle_->sounds().ZombieGrowl();
     EventHub::PostZombieBorn(*this);
-    ALIVE = true;
-    SPECIAL_STATUS = _specialStatus;
-    bMoveBack = false;
-    fSpeedMove = DATA->GetSpeed() * engine::Random::Range(0.5f, 1.5f);
-    fReloadAttackTime = DATA->fReloadAttackTime;
-    transform().SetPosition({_startingPos.x, _startingPos.y, 0.0f});
+    alive_ = true;
+    special_ = special;
+    pushedBack_ = false;
+    speed_ = record_.GetSpeed() * engine::Random::Range(0.5f, 1.5f);
+    transform().SetPosition({at.x, at.y, 0.0f});
     transform().SetLocalScale({1.0f, 1.0f});
     size_ = 1.0f;
     SetAnimationSpeed(1.0f);
-    vCurrentPos = {_startingPos.x, _startingPos.y, 0.0f};
-    vTargetPos = {kTargetX, _startingPos.y, 0.0f};
-    if (!DATA->bIsBoss && SPECIAL_STATUS) {
+    position_ = {at.x, at.y, 0.0f};
+    target_ = {kTargetX, at.y, 0.0f};
+    if (!record_.bIsBoss && special_) {
         transform().SetLocalScale({1.5f, 1.5f});
         size_ = 1.5f;
         SetAnimationSpeed(2.5f);
-        fSpeedMove = DATA->GetSpeed() * (DATA->bIsFlying ? 2.5f : 4.0f);
+        speed_ = record_.GetSpeed() * (record_.bIsFlying ? 2.5f : 4.0f);
     }
-    Init();
+    OnReleased();
     SetStatus(ZOMBIE_STATUS::moving);
 }
 
-void Zombie::SetStatus(ZOMBIE_STATUS _status) {
-    if (!ALIVE) return;
-    eStatus = _status;
-    switch (_status) {
+void Zombie::Equip(const Gear& gear) {
+    gear_.Wear(gear.hat);
+    gear_.Wear(gear.weapon);
+    gear_.Wear(gear.shield);
+    health_ = ZombieHealth(*this);
+    gameObject().SetActive(true);
+}
+
+void Zombie::SetStatus(ZOMBIE_STATUS status) {
+    if (!alive_) return;
+    status_ = status;
+    switch (status) {
         case ZOMBIE_STATUS::moving:
-            AnimatorPlay(ZOMBIE_STATUS::moving);
+            PlayStatus(ZOMBIE_STATUS::moving);
             break;
         case ZOMBIE_STATUS::attack:
             CancelInvoke("Attack");
-            InvokeRepeating("Attack", DATA->fReloadAttackTime, DATA->fReloadAttackTime,
-                            [this] { Attack(); });
-            AnimatorPlay(ZOMBIE_STATUS::attack);
+            InvokeRepeating("Attack", record_.fReloadAttackTime, record_.fReloadAttackTime,
+                            [this] { Strike(); });
+            PlayStatus(ZOMBIE_STATUS::attack);
             break;
         case ZOMBIE_STATUS::die:
             Die();
@@ -123,182 +122,166 @@ void Zombie::SetStatus(ZOMBIE_STATUS _status) {
 }
 
 void Zombie::Die() {
-    ALIVE = false;
+    alive_ = false;
     StopAllRoutines();
     CancelInvoke();
     StopOverlays();
-    AnimatorPlay(ZOMBIE_STATUS::die);
-    if (!DATA->bIsFlying) {
-        if (engine::GameObject* blood = BattlePools::Take(E::POOLING_OBJECT::blood_of_zombie)) {
-            _effBlood = blood;
+    PlayStatus(ZOMBIE_STATUS::die);
+    BattlePools& pools = battle_->pools();
+    if (!record_.bIsFlying) {
+        if (engine::GameObject* blood = pools.Take(E::POOLING_OBJECT::blood_of_zombie)) {
             blood->transform().SetPosition(transform().position());
             blood->SetActive(true);
         }
     }
-    if (engine::GameObject* burst = BattlePools::Take(E::POOLING_OBJECT::zombie_blood_exploison)) {
+    if (engine::GameObject* burst = pools.Take(E::POOLING_OBJECT::zombie_blood_exploison)) {
         burst->transform().SetPosition(engine::Vec3(CenterPosition(), 0.0f));
         burst->SetActive(true);
     }
-    BattleSounds::ZombieExplosion();
-    RemoveObjFreeze();
-    if (!DATA->bIsBoss) {
+    battle_->sounds().ZombieBurst();
+    RemoveIce();
+    if (!record_.bIsBoss) {
         EventHub::PostZombieDie(*this);
         transform().SetPosition(BattlePools::kParking);
         gameObject().SetActive(false);
         return;
     }
     SetAnimationSpeed(0.0f);
-    if (BattlePools* pools = BattlePools::Instance.Get()) {
-        CopyTemplate(pools->prefabBigBlood, CenterPosition());
-    }
-    SetBossActive(gameObject(), false, kBossDeathDelay);
+    Copy(*battle_, pools.copied.bigBlood, CenterPosition());
+    StartRoutine(FinishBossDeath());
 }
 
-void Zombie::Attack() {
-    if (!BattleIsPlaying() || IsFreezing) return;
-    if (!DATA->bIsFlying) BattleSounds::ZombieAttack();
-    EventHub::PostZombieAttack(HEALTH.fDamage);
+void Zombie::Strike() {
+    if (!battle_->rules().playing() || freezing_) return;
+    if (!record_.bIsFlying) battle_->sounds().ZombieBlow();
+    EventHub::PostZombieAttack(health_.damage());
 }
 
-void Zombie::HitBullet(WEAPON _weapon, engine::Vec2 _posOfBullet, float _range, int _damage) {
-    if (!ALIVE) return;
-    _disFromBullet = engine::Vec2::Distance(CenterPosition(), _posOfBullet);
-    float reach = DATA->bIsBoss ? 1.5f * _range : _range;
-    if (_disFromBullet > reach) return;
-    if (_weapon == WEAPON::firegun) {
-        IeHitFire(_damage);
+void Zombie::HandleShotLanded(WEAPON gun, engine::Vec2 at, float range, int damage) {
+    if (!alive_) return;
+    float reach = record_.bIsBoss ? 1.5f * range : range;
+    if (engine::Vec2::Distance(CenterPosition(), at) > reach) return;
+    if (gun == WEAPON::firegun) {
+        SetOnFire(damage);
         return;
     }
-    IeMoveBack();
-    HEALTH.ReduceHp(static_cast<float>(_damage));
+    PushBack();
+    health_.ReduceHp(static_cast<float>(damage));
 }
 
-void Zombie::EffectFromSupport(SUPPORT _support, engine::Vec2 _pos) {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    _supportdata = catalogue ? catalogue->GetSupport(_support) : nullptr;
-    if (!_supportdata) return;
-    _disFromSupportPos = engine::Vec2::Distance(vCurrentPos.xy(), _pos);
-    _disOfSupport = _supportdata->GetRange();
-    if (_disFromSupportPos > _disOfSupport) return;
-    switch (_support) {
+void Zombie::HandleSupportLanded(SUPPORT support, engine::Vec2 at) {
+    const SupportData* data = battle_->services().armory().GetSupport(support);
+    if (!data) return;
+    if (engine::Vec2::Distance(position_.xy(), at) > data->GetRange()) return;
+    switch (support) {
         case SUPPORT::grenade:
         case SUPPORT::big_bomb:
-            HEALTH.ReduceHp(static_cast<float>(_supportdata->GetDamage()));
+            health_.ReduceHp(static_cast<float>(data->GetDamage()));
             break;
         case SUPPORT::freeze:
-            IeGetFreeze(_supportdata->GetTime());
+            Freeze(data->GetTime());
             break;
         case SUPPORT::poison:
-            IeGetPoison(_supportdata->GetTime(), static_cast<float>(_supportdata->GetDamage()));
+            Poison(data->GetTime(), static_cast<float>(data->GetDamage()));
             break;
     }
 }
 
-void Zombie::ShowHpBar(float _factor) {
-    if (DATA && DATA->bIsBoss) {
-        if (BattleController* controller = BattleController::Instance.Get()) {
-            controller->m_BossHpBar.ShowBar(_factor);
-        }
+void Zombie::ShowHp(float share) {
+    if (record_.bIsBoss) {
+        battle_->hud().ShowBossHp(share);
         return;
     }
-    if (engine::GameObject* bar = _tranOfHpBar.Get()) {
-        vHpScale.x = _factor;
-        bar->transform().SetLocalScale({vHpScale.x, vHpScale.y});
-    }
+    if (engine::GameObject* bar = hpBarFill.Get())
+        bar->transform().SetLocalScale({share, kBarHeight});
 }
 
-void Zombie::SetBossActive(engine::GameObject& _object, bool _active, float _timedelay) {
-    StartRoutine(IeSetBossActive(&_object, _active, _timedelay));
-}
-
-engine::Routine Zombie::IeSetBossActive(engine::Ref<engine::GameObject> _object, bool _active,
-                                        float _timedelay) {
-    co_await engine::WaitForSeconds{_timedelay};
-    if (BattlePools* pools = BattlePools::Instance.Get()) {
-        CopyTemplate(pools->prefabExplosionBoss, CenterPosition());
-        CopyTemplate(pools->prefabBloodBoss, vCurrentPos.xy());
-    }
-    BattleSounds::PlaySound(BattleSounds::SOUND::sfx_zombie_gruzz_boss);
+engine::Routine Zombie::FinishBossDeath() {
+    co_await engine::WaitForSeconds{kBossDeathDelay};
+    const BattlePools::Copied& copied = battle_->pools().copied;
+    Copy(*battle_, copied.bossExplosion, CenterPosition());
+    Copy(*battle_, copied.bossBlood, position_.xy());
+    battle_->sounds().Play(BattleSounds::SOUND::sfx_zombie_gruzz_boss);
     EventHub::PostZombieDie(*this);
-    if (engine::GameObject* object = _object.Get()) object->SetActive(_active);
+    gameObject().SetActive(false);
 }
 
 engine::Vec2 Zombie::CenterPosition() const {
     // A zombie stands on its own (no parent), upright, at the size of its release: its centre
     // is its place plus the template's offset at that size. Every landing asks every zombie,
     // so this reads nothing but the zombie itself.
-    return vCurrentPos.xy() + vCenterOffset * size_;
+    return position_.xy() + centreOffset * size_;
 }
 
 void Zombie::Move() {
     // A zombie stands on its own: its place is its local position, no matrix needed.
     engine::Transform& own = transform();
-    vCurrentPos = own.parent() ? own.position() : own.localPosition();
-    engine::Vec2 from = vCurrentPos.xy();
-    engine::Vec2 to = bMoveBack ? -vTargetPos.xy() : vTargetPos.xy();
-    float step = (bMoveBack ? fSpeedMove * 3.0f : fSpeedMove) * engine::Time::deltaTime();
-    vCurrentPos = Planted(engine::Vec2::MoveTowards(from, to, step));
-    own.SetPosition(vCurrentPos);
+    position_ = own.parent() ? own.position() : own.localPosition();
+    engine::Vec2 from = position_.xy();
+    engine::Vec2 to = pushedBack_ ? -target_.xy() : target_.xy();
+    float step = (pushedBack_ ? speed_ * 3.0f : speed_) * engine::Time::deltaTime();
+    position_ = Planted(engine::Vec2::MoveTowards(from, to, step));
+    own.SetPosition(position_);
 }
 
-void Zombie::RemoveFireOfFiregun() {
-    _hitFire = false;
-    DetachEffect(_fire);
-    _fire.Reset();
+void Zombie::PutOutFire() {
+    burning_ = false;
+    DetachEffect(fire_);
+    fire_.Reset();
 }
 
-void Zombie::RemoveObjFreeze() {
-    IsFreezing = false;
-    if (engine::GameObject* ice = _effectFreeze.Get(); ice && ice->activeSelf()) {
-        DetachEffect(_effectFreeze);
-        _effectFreeze.Reset();
+void Zombie::RemoveIce() {
+    freezing_ = false;
+    if (engine::GameObject* ice = ice_.Get(); ice && ice->activeSelf()) {
+        DetachEffect(ice_);
+        ice_.Reset();
     }
 }
 
 void Zombie::PlayClip(const std::string& clip, float normalizedTime) {
-    if (engine::Animator* animator = m_animator.Get()) animator->Play(clip, normalizedTime);
+    if (engine::Animator* a = animator.Get()) a->Play(clip, normalizedTime);
 }
 
 // ---- overlays -------------------------------------------------------------------------
 
-void Zombie::IeMoveBack() {
-    if (eStatus != ZOMBIE_STATUS::moving) return;
-    bMoveBack = true;
+void Zombie::PushBack() {
+    if (status_ != ZOMBIE_STATUS::moving) return;
+    pushedBack_ = true;
     moveBacks_.emplace_back().Start(kMoveBackTime);
 }
 
-void Zombie::IeHitFire(int _damage) {
-    if (_hitFire) return;
-    _hitFire = true;
-    float grow = SPECIAL_STATUS ? 1.3f : 1.0f;
-    engine::Transform& anchor = _tranOfCenter ? _tranOfCenter->transform() : transform();
-    _fire = AttachEffect(E::POOLING_OBJECT::fire_of_enemies, anchor,
-                         engine::Vec2{vScaleOfFire.x, vScaleOfFire.y} * grow);
-    fireDamagePerTick_ = _damage / kFireTicks;
+void Zombie::SetOnFire(int damage) {
+    if (burning_) return;
+    burning_ = true;
+    float grow = special_ ? 1.3f : 1.0f;
+    engine::Transform& anchor = centre ? centre->transform() : transform();
+    fire_ = AttachEffect(battle_->pools(), E::POOLING_OBJECT::fire_of_enemies, anchor,
+                         fireScale * grow);
+    fireDamagePerTick_ = damage / kFireTicks;
     fireTicksLeft_ = kFireTicks - 1;
     fireTick_.Start(kFireTick);
-    HEALTH.ReduceHp(static_cast<float>(fireDamagePerTick_));
+    health_.ReduceHp(static_cast<float>(fireDamagePerTick_));
 }
 
-void Zombie::IeGetFreeze(float _time) {
-    if (fSpeedMove == 0.0f) return;
-    IsFreezing = true;
-    float grow = SPECIAL_STATUS ? 1.3f : 1.0f;
-    engine::Transform& anchor = _tranOfFreeze ? _tranOfFreeze->transform() : transform();
-    _effectFreeze = AttachEffect(E::POOLING_OBJECT::effect_freeze, anchor,
-                                 engine::Vec2{vScaleOfFree.x, vScaleOfFree.y} * grow);
-    speedBeforeFreeze_ = fSpeedMove;
-    fSpeedMove = 0.0f;
+void Zombie::Freeze(float time) {
+    if (speed_ == 0.0f) return;
+    freezing_ = true;
+    float grow = special_ ? 1.3f : 1.0f;
+    engine::Transform& anchor = iceSpot ? iceSpot->transform() : transform();
+    ice_ =
+        AttachEffect(battle_->pools(), E::POOLING_OBJECT::effect_freeze, anchor, iceScale * grow);
+    speedBeforeFreeze_ = speed_;
+    speed_ = 0.0f;
     SetAnimationSpeed(0.0f);
-    thaw_.Start(_time);
+    thaw_.Start(time);
 }
 
-void Zombie::IeGetPoison(float _time, float _basedamage) {
-    float damage = HEALTH.iOriginalHp * 0.01f + _basedamage;
-    if (_time <= 0.0f) return;
+void Zombie::Poison(float time, float baseDamage) {
+    float damage = health_.fullHp() * 0.01f + baseDamage;
+    if (time <= 0.0f) return;
     Poisoning& poisoning = poisonings_.emplace_back();
     poisoning.damage = damage;
-    poisoning.time = _time;
+    poisoning.time = time;
     poisoning.tick.Start(kPoisonTick);
 }
 
@@ -309,25 +292,25 @@ void Zombie::RunOverlays() {
             continue;
         }
         moveBacks_.erase(moveBacks_.begin() + static_cast<std::ptrdiff_t>(i));
-        bMoveBack = false;
+        pushedBack_ = false;
     }
     if (fireTick_.Due()) {
         if (fireTicksLeft_ > 0) {
             --fireTicksLeft_;
             fireTick_.Start(kFireTick);
-            HEALTH.ReduceHp(static_cast<float>(fireDamagePerTick_));
+            health_.ReduceHp(static_cast<float>(fireDamagePerTick_));
             if (!isActiveAndEnabled()) return;  // the blow killed a pooled zombie
         } else {
             fireTick_.Stop();
-            RemoveFireOfFiregun();
+            PutOutFire();
         }
     }
     if (thaw_.Due()) {
         thaw_.Stop();
-        RemoveObjFreeze();
-        fSpeedMove = speedBeforeFreeze_;
+        RemoveIce();
+        speed_ = speedBeforeFreeze_;
         SetAnimationSpeed(1.0f);
-        IsFreezing = false;
+        freezing_ = false;
     }
     for (std::size_t i = 0; i < poisonings_.size();) {
         Poisoning& poisoning = poisonings_[i];
@@ -342,7 +325,7 @@ void Zombie::RunOverlays() {
         } else {
             poisonings_.erase(poisonings_.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        HEALTH.ReduceHp(damage);
+        health_.ReduceHp(damage);
         if (!isActiveAndEnabled()) return;
     }
 }
@@ -356,7 +339,7 @@ void Zombie::StopOverlays() {
 }
 
 void Zombie::SetAnimationSpeed(float speed) {
-    if (engine::Animator* animator = m_animator.Get()) animator->SetSpeed(speed);
+    if (engine::Animator* a = animator.Get()) a->SetSpeed(speed);
 }
 
 }  // namespace game

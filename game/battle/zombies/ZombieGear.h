@@ -16,6 +16,14 @@ namespace game {
 
 class Zombie;
 
+// The renderers of a zombie's three pieces of gear (or of the body it leaves), set by its
+// template; any may be absent.
+struct GearMounts {
+    engine::Ref<engine::SpriteRenderer> hat;
+    engine::Ref<engine::SpriteRenderer> shield;
+    engine::Ref<engine::SpriteRenderer> weapon;
+};
+
 class ZombieGear {
 public:
     using HAT_OF_ZOMBIE = Kinds::HAT_OF_ZOMBIE;
@@ -24,23 +32,19 @@ public:
 
     ZombieGear() = default;
     // Keeps the owner and takes its three gear renderers.
-    explicit ZombieGear(Zombie* _zombie);
+    explicit ZombieGear(Zombie& zombie);
 
-    void SetItem(HAT_OF_ZOMBIE _hat);
-    void SetItem(WEAPON_OF_ZOMBIE _weapon);
-    void SetItem(SHIELD_OF_ZOMBIE _shield);
+    void Wear(HAT_OF_ZOMBIE hat);
+    void Wear(WEAPON_OF_ZOMBIE weapon);
+    void Wear(SHIELD_OF_ZOMBIE shield);
     // A used-up hat or shield falls away as an effect; an empty slot stays empty.
-    void RemoveHat();
-    void RemoveShield();
+    void DropHat();
+    void DropShield();
 
-    Zombie* ZOMBIE = nullptr;
-    HAT_OF_ZOMBIE eHat = HAT_OF_ZOMBIE::NO_HAT;
-    WEAPON_OF_ZOMBIE eWeapon = WEAPON_OF_ZOMBIE::NO_WEAPON;
-    SHIELD_OF_ZOMBIE eShield = SHIELD_OF_ZOMBIE::NO_SHIELD;
-    engine::Ref<engine::SpriteRenderer> sprItem_Hat;
-    engine::Ref<engine::SpriteRenderer> sprItem_Shield;
-    engine::Ref<engine::SpriteRenderer> sprItem_Weapon;
-    engine::Ref<engine::GameObject> _effect;
+    [[nodiscard]] HAT_OF_ZOMBIE hat() const { return hat_; }
+    [[nodiscard]] WEAPON_OF_ZOMBIE weapon() const { return weapon_; }
+    [[nodiscard]] SHIELD_OF_ZOMBIE shield() const { return shield_; }
+    [[nodiscard]] const GearMounts& mounts() const { return mounts_; }
 
 private:
     using SpriteRef = std::shared_ptr<const engine::Sprite>;
@@ -48,9 +52,15 @@ private:
     // The renderer shows the picture of the piece (looked up once per piece and kept, so a
     // release allocates nothing), or is hidden for the empty value.
     template <class Gear, std::size_t N>
-    void Wear(engine::SpriteRenderer* renderer, Gear gear, std::array<SpriteRef, N>& pictures);
+    void Show(engine::SpriteRenderer& renderer, Gear gear, std::array<SpriteRef, N>& pictures);
     void Drop(engine::SpriteRenderer& renderer);
 
+private:
+    Zombie* zombie_ = nullptr;
+    GearMounts mounts_;
+    HAT_OF_ZOMBIE hat_ = HAT_OF_ZOMBIE::NO_HAT;
+    WEAPON_OF_ZOMBIE weapon_ = WEAPON_OF_ZOMBIE::NO_WEAPON;
+    SHIELD_OF_ZOMBIE shield_ = SHIELD_OF_ZOMBIE::NO_SHIELD;
     std::array<SpriteRef, 7> hatPictures_;
     std::array<SpriteRef, 5> weaponPictures_;
     std::array<SpriteRef, 3> shieldPictures_;

@@ -1,5 +1,6 @@
 #include "game/battle/zombies/ZombieHealth.h"
 
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/LevelDriver.h"
 #include "game/battle/effects/DamageNumber.h"
@@ -11,18 +12,6 @@ namespace game {
 namespace {
 
 using E = Kinds;
-
-// The one-based number of the level being played.
-int LevelNumber() {
-    PlayerProgress* manager = PlayerProgress::Instance.Get();
-    return manager ? manager->THE_DATA_PLAYER().iCurrentLevel + 1 : 1;
-}
-
-// The zero-based wave in progress (-1 before the first).
-int CurrentWave() {
-    LevelDriver* level = LevelDriver::Instance.Get();
-    return level ? level->iCurrentWave : 0;
-}
 
 // Takes what a piece of gear can hold from the blow; true when the piece is used up.
 bool Absorb(float& piece, float& blow) {
@@ -39,45 +28,46 @@ bool Absorb(float& piece, float& blow) {
 
 }  // namespace
 
-ZombieHealth::ZombieHealth(Zombie* _zombie) {
-    if (!_zombie || !_zombie->DATA) return;
-    ZOMBIE = _zombie;
-    ZombieData& data = *_zombie->DATA;
-    fDamage = data.GetDamage();
-    iHP = Single(data.GetHp(LevelNumber(), CurrentWave()));
-    const ZombieGear& gear = _zombie->ITEM_SYSTEM;
-    if (gear.eHat != E::HAT_OF_ZOMBIE::NO_HAT) iItemHat_Hp = Single(TruncateToInt(iHP * 0.3f));
-    if (gear.eShield != E::SHIELD_OF_ZOMBIE::NO_SHIELD) {
-        iItemShield_Hp = Single(TruncateToInt(iHP * 0.5f));
+ZombieHealth::ZombieHealth(Zombie& zombie) : zombie_(&zombie) {
+    BattleContext& battle = zombie.battle();
+    ZombieData& data = zombie.record();
+    // The wave in progress counts from 0, and is -1 before the first.
+    const LevelDriver* level = battle.level();
+    const int wave = level ? level->wave() : 0;
+    damage_ = data.GetDamage();
+    bodyHp_ = Single(data.GetHp(battle.services().progress().Record().CURRENT_DIFFICULTY,
+                                battle.levelNumber(), wave));
+    const ZombieGear& gear = zombie.gear();
+    if (gear.hat() != E::HAT_OF_ZOMBIE::NO_HAT) hatHp_ = Single(TruncateToInt(bodyHp_ * 0.3f));
+    if (gear.shield() != E::SHIELD_OF_ZOMBIE::NO_SHIELD) {
+        shieldHp_ = Single(TruncateToInt(bodyHp_ * 0.5f));
     }
-    if (gear.eWeapon != E::WEAPON_OF_ZOMBIE::NO_WEAPON) fDamage = fDamage + fDamage * 0.5f;
-    iOriginalHp = iCurrentTotalHeath = iItemHat_Hp + iHP + iItemShield_Hp;
-    _zombie->ShowHpBar(1.0f);
+    if (gear.weapon() != E::WEAPON_OF_ZOMBIE::NO_WEAPON) damage_ = damage_ + damage_ * 0.5f;
+    fullHp_ = hatHp_ + bodyHp_ + shieldHp_;
+    zombie.ShowHp(1.0f);
 }
 
-void ZombieHealth::ReduceHp(float _value) {
-    if (!ZOMBIE) return;
-    if (engine::GameObject* number = BattlePools::Take(E::POOLING_OBJECT::text_blood)) {
-        _textBlood = number;
-        if (auto* text = number->GetComponent<DamageNumber>())
-            text->SetValue(TruncateToInt(_value));
-        number->transform().SetPosition(engine::Vec3(ZOMBIE->CenterPosition(), 0.0f));
+void ZombieHealth::ReduceHp(float blow) {
+    if (!zombie_) return;
+    BattleContext& battle = zombie_->battle();
+    if (engine::GameObject* number = battle.pools().Take(E::POOLING_OBJECT::text_blood)) {
+        if (auto* text = number->GetComponent<DamageNumber>()) text->Show(TruncateToInt(blow));
+        number->transform().SetPosition(engine::Vec3(zombie_->CenterPosition(), 0.0f));
         number->SetActive(true);
     }
-    if (Absorb(iItemShield_Hp, _value)) ZOMBIE->ITEM_SYSTEM.RemoveShield();
-    if (Absorb(iItemHat_Hp, _value)) ZOMBIE->ITEM_SYSTEM.RemoveHat();
-    if (_value >= iHP) {
-        iHP = 0.0f;
-        ZOMBIE->SetStatus(E::ZOMBIE_STATUS::die);
+    if (Absorb(shieldHp_, blow)) zombie_->gear().DropShield();
+    if (Absorb(hatHp_, blow)) zombie_->gear().DropHat();
+    if (blow >= bodyHp_) {
+        bodyHp_ = 0.0f;
+        zombie_->SetStatus(E::ZOMBIE_STATUS::die);
     } else {
-        iHP -= _value;
+        bodyHp_ -= blow;
     }
-    ZOMBIE->ShowHpBar(GetFactorOfHp());
+    zombie_->ShowHp(share());
 }
 
-float ZombieHealth::GetFactorOfHp() {
-    iCurrentTotalHeath = iHP + iItemShield_Hp + iItemHat_Hp;
-    return iOriginalHp > 0.0f ? iCurrentTotalHeath / iOriginalHp : 0.0f;
+float ZombieHealth::share() const {
+    return fullHp_ > 0.0f ? (bodyHp_ + shieldHp_ + hatHp_) / fullHp_ : 0.0f;
 }
 
 }  // namespace game

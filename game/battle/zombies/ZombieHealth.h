@@ -4,9 +4,6 @@
 // points, both take blows before the body and fall off when used up, and a carried weapon
 // makes every blow on the line half as strong again.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-
 namespace game {
 
 class Zombie;
@@ -16,23 +13,29 @@ public:
     // Everything 0: a zombie that has not been released yet.
     ZombieHealth() = default;
     // Hit points for the level being played and the wave in progress, with the gear just set.
-    explicit ZombieHealth(Zombie* _zombie);
+    explicit ZombieHealth(Zombie& zombie);
 
     // The only way a zombie loses hit points: shows the blow as a floating number, takes it
     // from the shield, then the hat, then the body, and kills the zombie at 0.
-    void ReduceHp(float _value);
-    [[nodiscard]] float GetDamage() const { return fDamage; }
-    // Hit points left over the full hit points; also refreshes iCurrentTotalHeath.
-    [[nodiscard]] float GetFactorOfHp();
+    void ReduceHp(float blow);
 
-    Zombie* ZOMBIE = nullptr;  // the owner, which holds this record
-    float iHP = 0.0f;
-    float iItemHat_Hp = 0.0f;
-    float iItemShield_Hp = 0.0f;
-    float iOriginalHp = 0.0f;
-    float iCurrentTotalHeath = 0.0f;
-    float fDamage = 0.0f;
-    engine::Ref<engine::GameObject> _textBlood;
+    [[nodiscard]] float bodyHp() const { return bodyHp_; }
+    [[nodiscard]] float hatHp() const { return hatHp_; }
+    [[nodiscard]] float shieldHp() const { return shieldHp_; }
+    // Body, hat and shield at the release.
+    [[nodiscard]] float fullHp() const { return fullHp_; }
+    // What one blow on the line takes.
+    [[nodiscard]] float damage() const { return damage_; }
+    // The hit points left over the full hit points.
+    [[nodiscard]] float share() const;
+
+private:
+    Zombie* zombie_ = nullptr;  // the owner, which holds this record
+    float bodyHp_ = 0.0f;
+    float hatHp_ = 0.0f;
+    float shieldHp_ = 0.0f;
+    float fullHp_ = 0.0f;
+    float damage_ = 0.0f;
 };
 
 }  // namespace game

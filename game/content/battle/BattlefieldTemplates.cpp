@@ -5,7 +5,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/LevelDriver.h"
 #include "game/battle/StartTarget.h"
 #include "game/content/DesignerData.h"
@@ -23,14 +24,13 @@ constexpr const char* kProps[] = {"battlefield/prop_barrel", "battlefield/prop_c
                                   "battlefield/prop_sign", "battlefield/prop_tombstone",
                                   "battlefield/prop_tyres"};
 
-void AddStartTarget(GameObject& level) {
+void AddStartTarget(GameObject& level, BattleContext& battle) {
     auto picture = SpriteNamed("battlefield/start_target");
     // The sprite stands on its foot; the target's own position is its middle.
     float half = picture ? picture->LocalBounds().h * 0.5f : 1.5f;
     float foot = kStartTarget.y - half;
     GameObject& target = engine::CreateGameObject("StartLevel", &level.transform());
     target.transform().SetLocalPosition({kStartTarget.x, kStartTarget.y, foot});
-    auto& start = target.AddComponent<StartTarget>();
     AddSprite(target, "target", picture, {0.0f, -half, 0.0f});
     engine::Vec2 barAt = picture ? picture->PointInUnits("bar").value_or(engine::Vec2{})
                                  : engine::Vec2{0.0f, 2.0f * half};
@@ -39,8 +39,8 @@ void AddStartTarget(GameObject& level) {
     float left = frameSprite ? frameSprite->LocalBounds().x + 6.0f / 108.0f : -0.75f;
     auto& fill = AddSprite(frame.gameObject(), "fill",
                            SpriteNamed("battlefield/start_target_bar_fill"), {left, 0.0f, 0.0f}, 6);
-    start._tranOfHpBar = &fill.gameObject();
-    fill.gameObject().transform().SetLocalScale({start.vHpScale.x, start.vHpScale.y});
+    fill.gameObject().transform().SetLocalScale(StartTarget::kBarScale);
+    target.AddComponent<StartTarget>(battle, &fill.gameObject());
 }
 
 // Three props along the far edge, chosen and spaced by the level's number.
@@ -57,27 +57,26 @@ void AddProps(GameObject& level, int number) {
     }
 }
 
-void BuildBattlefield(GameObject& go, int number) {
+void BuildBattlefield(GameObject& go, BattleContext& battle, int number) {
     auto& area = go.AddComponent<engine::BoxCollider2D>(kLineAreaSize);
     area.SetTrigger(true);
     area.SetOffset(kLineAreaCentre);
     auto& background = AddSprite(go, "BACKGROUND", nullptr, {0.0f, 0.0f, 100.0f}, kBackgroundOrder);
     auto& frame = AddSprite(go, "BACKGROUND_FRAME", nullptr, {0.0f, 0.0f, -100.0f}, kFrameOrder);
-    AddStartTarget(go);
+    AddStartTarget(go, battle);
     AddProps(go, number);
-    auto& level = go.AddComponent<LevelDriver>();
-    level.BACKGROUND = &background;
-    level.BACKGROUND_FRAME = &frame;
+    go.AddComponent<LevelDriver>(battle, &background, &frame);
 }
 
 }  // namespace
 
-void RegisterBattlefieldTemplates(const DesignerData& data) {
+void AddBattlefieldTemplates(BattleTemplates& templates, const DesignerData& data) {
     for (const auto& entry : data.levels) {
         int number = entry.first;
         std::string name = "Level_" + std::to_string(number);
-        engine::Resources::RegisterPrefab(
-            "Levels/" + name, {name, [n = number](GameObject& go) { BuildBattlefield(go, n); }});
+        templates.Add("Levels/" + name, name, [number](GameObject& go, BattleContext& battle) {
+            BuildBattlefield(go, battle, number);
+        });
     }
 }
 

@@ -5,11 +5,12 @@
 // of the field that differ from level to level.
 
 namespace game {
+class BattleTemplates;
 class DesignerData;
-}
+}  // namespace game
 
 namespace game::content {
 
-void RegisterBattlefieldTemplates(const DesignerData& data);
+void AddBattlefieldTemplates(BattleTemplates& templates, const DesignerData& data);
 
 }  // namespace game::content

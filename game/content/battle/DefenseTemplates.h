@@ -3,12 +3,15 @@
 // battlefield, and the templates of the metal barricade and the thorn wire ("Defenses/metal",
 // "Defenses/thorn") that a line equipped with them puts up. Each shows its damaged looks.
 
-#include "engine/core/GameObject.h"
+namespace game {
+class BattleContext;
+class BattleTemplates;
+}  // namespace game
 
 namespace game::content {
 
-void RegisterDefenseTemplates();
-// The home, standing at the line.
-engine::GameObject& BuildHome();
+void AddDefenseTemplates(BattleTemplates& templates);
+// The home, standing at the line; it joins the battle.
+void BuildHome(BattleContext& battle);
 
 }  // namespace game::content

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/effects/BigBloodSplash.h"
 #include "game/battle/effects/DamageNumber.h"
 #include "game/battle/effects/FallingGear.h"
@@ -44,54 +44,54 @@ void Flip(GameObject& go, std::string_view stem, int frames, float fps, int orde
     if (life > 0.0f) go.AddComponent<LifeTimer>(end, life);
 }
 
-void Register(std::string path, std::function<void(GameObject&)> build) {
+// A template named after the last part of its path, that needs nothing of the battle.
+void Add(BattleTemplates& templates, std::string path, std::function<void(GameObject&)> build) {
     std::string name = path.substr(path.rfind('/') + 1);
-    engine::Resources::RegisterPrefab(std::move(path), {std::move(name), std::move(build)});
+    templates.Add(std::move(path), std::move(name),
+                  [build = std::move(build)](GameObject& go, BattleContext&) { build(go); });
 }
 
-void RegisterPooled() {
-    Register(PoolPath(POOL::exploison_bullet), [](GameObject& go) {
-        Flip(go, "effects/exploison_bullet", 4, 24.0f, kOverZombies, 0.2f);
-    });
-    Register(PoolPath(POOL::blood_of_zombie), [](GameObject& go) {
-        Flip(go, "effects/blood_of_zombie", 4, 10.0f, kOnGround, 1.6f);
-    });
-    Register(PoolPath(POOL::zombie_blood_exploison), [](GameObject& go) {
+void AddPooled(BattleTemplates& templates) {
+    Add(templates, PoolPath(POOL::exploison_bullet),
+        [](GameObject& go) { Flip(go, "effects/exploison_bullet", 4, 24.0f, kOverZombies, 0.2f); });
+    Add(templates, PoolPath(POOL::blood_of_zombie),
+        [](GameObject& go) { Flip(go, "effects/blood_of_zombie", 4, 10.0f, kOnGround, 1.6f); });
+    Add(templates, PoolPath(POOL::zombie_blood_exploison), [](GameObject& go) {
         Flip(go, "effects/zombie_blood_exploison", 3, 12.0f, kOverZombies, 0.3f);
     });
-    Register(PoolPath(POOL::main_exploison), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::main_exploison), [](GameObject& go) {
         Flip(go, "effects/main_exploison", 6, 16.0f, kOverZombies + 2, 0.4f);
     });
-    Register(PoolPath(POOL::main_exploison_small), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::main_exploison_small), [](GameObject& go) {
         Flip(go, "effects/main_exploison_small", 4, 16.0f, kOverZombies + 1, 0.3f);
     });
-    Register(PoolPath(POOL::smock_of_bazoka), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::smock_of_bazoka), [](GameObject& go) {
         Flip(go, "effects/smock_of_bazoka", 3, 8.0f, kOverZombies - 1, 0.4f);
         go.AddComponent<RocketSmoke>(0.4f);
     });
-    Register(PoolPath(POOL::fire_of_enemies), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::fire_of_enemies), [](GameObject& go) {
         Flip(go, "effects/fire_of_enemies", 4, 12.0f, kFireOnZombie, 0.0f, LifeEnd::Active, true);
     });
-    Register(PoolPath(POOL::effect_freeze), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::effect_freeze), [](GameObject& go) {
         auto& ice = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/effect_freeze"));
         ice.SetSortingOrder(kIceOnZombie);
         ice.SetColor(engine::Color::White().WithAlpha(0.85f));
     });
-    Register(PoolPath(POOL::freeze_range), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::freeze_range), [](GameObject& go) {
         auto& frost = go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/freeze_range"));
         frost.SetSortingOrder(kOnGround + 1);
         go.AddComponent<LifeTimer>(LifeEnd::Active, 1.2f);
         GameObject& burst = engine::CreateGameObject("burst", &go.transform());
         Flip(burst, "effects/freeze_exploison", 4, 10.0f, kOverZombies + 3, 0.0f);
     });
-    Register(PoolPath(POOL::remove_item), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::remove_item), [](GameObject& go) {
         AddSprite(go, "dust", SpriteNamed("effects/remove_item_dust"), {0.0f, -0.1f, 0.0f},
                   kOverZombies);
-        auto& item = go.AddComponent<FallingGear>(FallingGear::Motion{});
-        item.sprItems = &AddSprite(go, "item", nullptr, {}, kOverZombies + 1);
+        engine::SpriteRenderer& piece = AddSprite(go, "item", nullptr, {}, kOverZombies + 1);
+        go.AddComponent<FallingGear>(&piece, FallingGear::Motion{});
         go.AddComponent<LifeTimer>(LifeEnd::Active, 1.0f);
     });
-    Register(PoolPath(POOL::text_blood), [](GameObject& go) {
+    Add(templates, PoolPath(POOL::text_blood), [](GameObject& go) {
         AddSprite(go, "backing", SpriteNamed("effects/text_blood"), {0.0f, 0.0f, 0.0f}, kNumbers)
             .SetColor(engine::Color::White().WithAlpha(0.9f));
         auto& text = go.AddComponent<engine::TextMesh>();
@@ -99,30 +99,29 @@ void RegisterPooled() {
         text.SetColor(engine::Color::FromRgb(0xffcc33));
         text.SetOutline(3.0f, engine::Color::FromRgb(0x2b1d14));
         text.SetSortingOrder(kNumbers + 1);
-        auto& value = go.AddComponent<DamageNumber>(DamageNumber::Motion{});
-        value.m_TextMesh = &text;
+        go.AddComponent<DamageNumber>(&text, DamageNumber::Motion{});
         go.AddComponent<LifeTimer>(LifeEnd::Active, 0.8f);
     });
 }
 
-void RegisterCopied() {
-    engine::Resources::RegisterPrefab("Effects/BigBlood", {"BigBlood", [](GameObject& go) {
-                                                               go.AddComponent<BigBloodSplash>(6);
-                                                           }});
-    Register("Effects/BloodBoss", [](GameObject& go) {
+void AddCopied(BattleTemplates& templates) {
+    templates.Add("Effects/BigBlood", "BigBlood", [](GameObject& go, BattleContext& battle) {
+        go.AddComponent<BigBloodSplash>(battle, 6);
+    });
+    Add(templates, "Effects/BloodBoss", [](GameObject& go) {
         auto& blood =
             go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/blood_ground_1"));
         blood.SetSortingOrder(kOnGround - 1);
         go.transform().SetLocalScale({2.2f, 2.2f});
         go.AddComponent<LifeTimer>(LifeEnd::Destroy, 12.0f);
     });
-    Register("Effects/ExplosionBoss", [](GameObject& go) {
+    Add(templates, "Effects/ExplosionBoss", [](GameObject& go) {
         Flip(go, "effects/main_exploison", 6, 14.0f, kOverZombies + 4, 0.45f, LifeEnd::Destroy,
              false, 2.2f);
     });
     // Each fire is copied at the origin and burns at its own place on the home.
     for (int stage = 1; stage <= 3; ++stage) {
-        Register("Effects/FireOfHome_level" + std::to_string(stage), [stage](GameObject& go) {
+        Add(templates, "Effects/FireOfHome_level" + std::to_string(stage), [stage](GameObject& go) {
             engine::Vec2 at = HomeFirePoint(stage);
             GameObject& fire = engine::CreateGameObject("fire", &go.transform());
             fire.transform().SetLocalPosition({at.x, at.y, 0.0f});
@@ -130,7 +129,7 @@ void RegisterCopied() {
                  kOverZombies - 10, 0.0f, LifeEnd::Active, true);
         });
     }
-    Register("Effects/WhiteOfBigBom", [](GameObject& go) {
+    Add(templates, "Effects/WhiteOfBigBom", [](GameObject& go) {
         auto& flash =
             go.AddComponent<engine::SpriteRenderer>(SpriteNamed("effects/white_of_bigbom"));
         flash.SetSortingOrder(kNumbers + 10);
@@ -142,9 +141,9 @@ void RegisterCopied() {
 
 }  // namespace
 
-void RegisterEffectTemplates() {
-    RegisterPooled();
-    RegisterCopied();
+void AddEffectTemplates(BattleTemplates& templates) {
+    AddPooled(templates);
+    AddCopied(templates);
 }
 
 void FillBattlePools(BattlePools& pools) {
@@ -163,13 +162,12 @@ void FillBattlePools(BattlePools& pools) {
     };
     for (const auto& [kind, size] : sizes)
         pools.AddPool(kind, PoolPath(kind), size);
-    pools.prefabBigBlood = "Effects/BigBlood";
-    pools.prefabBloodBoss = "Effects/BloodBoss";
-    pools.prefabExplosionBoss = "Effects/ExplosionBoss";
-    pools.prefabFireOfHome_level1 = "Effects/FireOfHome_level1";
-    pools.prefabFireOfHome_level2 = "Effects/FireOfHome_level2";
-    pools.prefabFireOfHome_level3 = "Effects/FireOfHome_level3";
-    pools.prefabFlashOfBigBomb = "Effects/WhiteOfBigBom";
+    pools.copied.bigBlood = "Effects/BigBlood";
+    pools.copied.bossBlood = "Effects/BloodBoss";
+    pools.copied.bossExplosion = "Effects/ExplosionBoss";
+    pools.copied.homeFires = {"Effects/FireOfHome_level1", "Effects/FireOfHome_level2",
+                              "Effects/FireOfHome_level3"};
+    pools.copied.bigBombFlash = "Effects/WhiteOfBigBom";
 }
 
 }  // namespace game::content

@@ -7,10 +7,14 @@
 
 #include "game/battle/BattlePools.h"
 
+namespace game {
+class BattleTemplates;
+}
+
 namespace game::content {
 
-void RegisterEffectTemplates();
-// Sets the battle scene's pools and the templates of the effects above on the pool manager.
+void AddEffectTemplates(BattleTemplates& templates);
+// Sets the battle scene's pools and the templates of the effects above on the pools.
 void FillBattlePools(BattlePools& pools);
 
 }  // namespace game::content

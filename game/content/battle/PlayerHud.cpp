@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/defense/SupportThrower.h"
 #include "game/battle/player/GunSlotButton.h"
-#include "game/battle/player/Soldier.h"
 #include "game/content/battle/BattleArt.h"
 #include "game/content/battle/PlayerLayout.h"
 #include "game/foundation/EnumNames.h"
@@ -51,8 +51,13 @@ engine::Text& Count(engine::Transform& parent, Vec2 at) {
 
 // A slot of the bottom panel: its plate as a button, its icon as its first child, its count
 // as its second (on a badge when the slot always has a count).
-engine::Button& Slot(engine::Transform& panel, std::string name, Vec2 at, Vec2 iconSize,
-                     bool badged) {
+struct SlotWidgets {
+    engine::Button& button;
+    engine::Image& icon;
+    engine::Text& count;
+};
+
+SlotWidgets Slot(engine::Transform& panel, std::string name, Vec2 at, Vec2 iconSize, bool badged) {
     engine::Image& plate = Picture(panel, std::move(name), at, kSlot, "ui/battle_slot");
     plate.SetRaycastTarget(true);
     engine::Image& icon = Picture(plate.transform(), "imaIcon", {0.0f, 12.0f}, iconSize, nullptr);
@@ -62,46 +67,39 @@ engine::Button& Slot(engine::Transform& panel, std::string name, Vec2 at, Vec2 i
             Picture(icon.transform(), "badge", {38.0f, -64.0f}, {84.0f, 40.0f}, "ui/ammo_badge");
         badge.SetType(engine::ImageType::Sliced);
     }
-    Count(plate.transform(), {38.0f, -52.0f});
-    return plate.gameObject().AddComponent<engine::Button>();
+    engine::Text& count = Count(plate.transform(), {38.0f, -52.0f});
+    return {plate.gameObject().AddComponent<engine::Button>(), icon, count};
 }
 
 float SlotX(int index, int count) {
     return (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kSlotPitch;
 }
 
-void BuildGunSlots(GameObject& panel) {
+void BuildGunSlots(BattleContext& battle, GameObject& panel) {
     for (int i = 0; i < kGunSlots; ++i) {
-        engine::Button& button = Slot(panel.transform(), "buChoose", {SlotX(i, kGunSlots), 0.0f},
-                                      {136.0f, 68.0f}, false);
-        auto& slot = button.gameObject().AddComponent<GunSlotButton>();
-        slot.iIndexOfWeapon = i;
-        slot.sprSlot = SpriteNamed("ui/battle_slot");
-        slot.sprSlotSelected = SpriteNamed("ui/battle_slot_selected");
+        SlotWidgets slot = Slot(panel.transform(), "buChoose", {SlotX(i, kGunSlots), 0.0f},
+                                {136.0f, 68.0f}, false);
+        slot.button.gameObject().AddComponent<GunSlotButton>(
+            battle, i,
+            GunSlotButton::Widgets{&slot.button, &slot.icon, &slot.count,
+                                   SpriteNamed("ui/battle_slot"),
+                                   SpriteNamed("ui/battle_slot_selected")});
     }
 }
 
 // The four supports in their panel, each in an object named after its kind.
-void BuildSupportButtons(GameObject& panel, SupportThrower& manager) {
+void BuildSupportButtons(GameObject& panel, SupportThrower& supports) {
     constexpr std::array<SUPPORT, 4> kinds{SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison,
                                            SUPPORT::big_bomb};
-    using Use = void (SupportThrower::*)();
-    constexpr std::array<Use, 4> uses{
-        &SupportThrower::UseSupport_Grenade, &SupportThrower::UseSupport_Freeze,
-        &SupportThrower::UseSupport_Poison, &SupportThrower::UseSupport_Bigbomb};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
-        std::string name(EnumName(kinds[i]));
+        const SUPPORT kind = kinds[i];
+        std::string name(EnumName(kind));
         GameObject& holder =
             Node(panel.transform(), name, {SlotX(static_cast<int>(i), 4) * 1.15f, 0.0f});
-        engine::Button& button = Slot(holder.transform(), "buUse", {}, {100.0f, 100.0f}, true);
-        auto* icon =
-            button.gameObject().transform().GetChild(0)->gameObject().GetComponent<engine::Image>();
-        icon->SetSprite(SpriteNamed("icons/support_" + name));
-        button.onClick.AddListener(&manager, [&manager, use = uses[i]] { (manager.*use)(); });
-        SupportButtons::Slot unit;
-        unit.eSupport = kinds[i];
-        unit.buUse = &button;
-        manager.SUPPORT_UI.LIST_UI_SUPPORT.push_back(unit);
+        SlotWidgets slot = Slot(holder.transform(), "buUse", {}, {100.0f, 100.0f}, true);
+        slot.icon.SetSprite(SpriteNamed("icons/support_" + name));
+        slot.button.onClick.AddListener(&supports, [&supports, kind] { supports.Use(kind); });
+        supports.buttons().Add({kind, &slot.button, &slot.count});
     }
 }
 
@@ -116,13 +114,14 @@ GameObject& BuildMarker() {
 
 }  // namespace
 
-void BuildPlayerHud(BattleController& controller, Soldier& soldier) {
-    if (GameObject* guns = controller.PANEL_WEAPON.Get()) BuildGunSlots(*guns);
-    auto& manager = engine::CreateGameObject("TheSupportManager").AddComponent<SupportThrower>();
-    manager.MAIN_SOLDIER = &soldier;
-    manager.m_tranOfPointOfSupport = &BuildMarker();
-    if (GameObject* supports = controller.PANEL_SUPPORT.Get())
-        BuildSupportButtons(*supports, manager);
+void BuildPlayerHud(BattleContext& battle, BattleHud& hud) {
+    if (GameObject* guns = hud.widgets().gunsPanel.Get()) BuildGunSlots(battle, *guns);
+    GameObject& marker = BuildMarker();
+    auto& supports =
+        engine::CreateGameObject("TheSupportManager").AddComponent<SupportThrower>(battle, &marker);
+    battle.Join(supports);
+    if (GameObject* panel = hud.widgets().supportsPanel.Get())
+        BuildSupportButtons(*panel, supports);
 }
 
 }  // namespace game::content

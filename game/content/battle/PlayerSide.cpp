@@ -1,6 +1,5 @@
 #include "game/content/battle/PlayerSide.h"
 
-#include "game/battle/BattleController.h"
 #include "game/content/battle/DefenseTemplates.h"
 #include "game/content/battle/PlayerHud.h"
 #include "game/content/battle/ProjectileTemplates.h"
@@ -8,19 +7,20 @@
 
 namespace game::content {
 
-void RegisterPlayerTemplates(const DesignerData& data) {
-    RegisterSoldierTemplates(data);
-    RegisterProjectileTemplates();
-    RegisterDefenseTemplates();
+void AddPlayerTemplates(BattleTemplates& templates, const DesignerData& data) {
+    AddSoldierTemplates(templates, data);
+    AddProjectileTemplates(templates);
+    AddDefenseTemplates(templates);
 }
 
 void FillPlayerPools(BattlePools& pools) {
     FillProjectilePools(pools);
 }
 
-void BuildPlayerSide(BattleController& controller) {
-    BuildHome();
-    BuildPlayerHud(controller, BuildSoldier());
+void BuildPlayerSide(BattleContext& battle, BattleHud& hud) {
+    BuildHome(battle);
+    BuildSoldier(battle);
+    BuildPlayerHud(battle, hud);
 }
 
 }  // namespace game::content

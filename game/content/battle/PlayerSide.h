@@ -5,16 +5,18 @@
 #include "game/battle/BattlePools.h"
 
 namespace game {
+class BattleContext;
+class BattleHud;
+class BattleTemplates;
 class DesignerData;
-class BattleController;
 }  // namespace game
 
 namespace game::content {
 
-void RegisterPlayerTemplates(const DesignerData& data);
-// Adds the player's pools to the pool manager's design.
+void AddPlayerTemplates(BattleTemplates& templates, const DesignerData& data);
+// Adds the player's pools to the pools' design.
 void FillPlayerPools(BattlePools& pools);
 // The home at the line, the soldier, and the player's buttons on the head-up display.
-void BuildPlayerSide(BattleController& controller);
+void BuildPlayerSide(BattleContext& battle, BattleHud& hud);
 
 }  // namespace game::content

@@ -3,8 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/defense/ThrownSupport.h"
 #include "game/battle/effects/Flipbook.h"
 #include "game/battle/player/Bullet.h"
@@ -32,9 +31,8 @@ std::string PoolPath(POOL kind) {
     return "Projectiles/" + std::string(EnumName(kind));
 }
 
-void Register(POOL kind, std::function<void(GameObject&)> build) {
-    engine::Resources::RegisterPrefab(PoolPath(kind),
-                                      {std::string(EnumName(kind)), std::move(build)});
+void Add(BattleTemplates& templates, POOL kind, BattleTemplates::Recipe recipe) {
+    templates.Add(PoolPath(kind), std::string(EnumName(kind)), std::move(recipe));
 }
 
 engine::SpriteRenderer& Picture(GameObject& go, const char* sprite) {
@@ -44,8 +42,7 @@ engine::SpriteRenderer& Picture(GameObject& go, const char* sprite) {
 }
 
 void Straight(GameObject& go, const char* sprite, float speed) {
-    Picture(go, sprite);
-    go.AddComponent<Bullet>(speed);
+    go.AddComponent<Bullet>(&Picture(go, sprite), speed);
 }
 
 void Thrown(GameObject& go, SUPPORT support, const char* sprite, float speed) {
@@ -55,30 +52,31 @@ void Thrown(GameObject& go, SUPPORT support, const char* sprite, float speed) {
 
 }  // namespace
 
-void RegisterProjectileTemplates() {
-    Register(POOL::bullet,
-             [](GameObject& go) { Straight(go, "projectiles/bullet", kBulletSpeed); });
-    Register(POOL::bullet_of_shotgun,
-             [](GameObject& go) { Straight(go, "projectiles/bullet_of_shotgun", kPelletSpeed); });
-    Register(POOL::bullet_fire, [](GameObject& go) {
+void AddProjectileTemplates(BattleTemplates& templates) {
+    Add(templates, POOL::bullet,
+        [](GameObject& go, BattleContext&) { Straight(go, "projectiles/bullet", kBulletSpeed); });
+    Add(templates, POOL::bullet_of_shotgun, [](GameObject& go, BattleContext&) {
+        Straight(go, "projectiles/bullet_of_shotgun", kPelletSpeed);
+    });
+    Add(templates, POOL::bullet_fire, [](GameObject& go, BattleContext& battle) {
         Straight(go, "projectiles/bullet_fire_0", kFlameSpeed);
         go.AddComponent<Flipbook>(FramesOf("projectiles/bullet_fire", 4), 16.0f, true);
-        go.AddComponent<FlameShot>();
+        go.AddComponent<FlameShot>(battle);
     });
-    Register(POOL::bullet_of_bazoka, [](GameObject& go) {
+    Add(templates, POOL::bullet_of_bazoka, [](GameObject& go, BattleContext& battle) {
         Picture(go, "projectiles/bullet_of_bazoka");
-        go.AddComponent<Rocket>();
+        go.AddComponent<Rocket>(battle);
     });
-    Register(POOL::support_grenade, [](GameObject& go) {
+    Add(templates, POOL::support_grenade, [](GameObject& go, BattleContext&) {
         Thrown(go, SUPPORT::grenade, "projectiles/support_grenade", kThrowSpeed);
     });
-    Register(POOL::support_freeze, [](GameObject& go) {
+    Add(templates, POOL::support_freeze, [](GameObject& go, BattleContext&) {
         Thrown(go, SUPPORT::freeze, "projectiles/support_freeze", kThrowSpeed);
     });
-    Register(POOL::support_poison, [](GameObject& go) {
+    Add(templates, POOL::support_poison, [](GameObject& go, BattleContext&) {
         Thrown(go, SUPPORT::poison, "projectiles/support_poison", kThrowSpeed);
     });
-    Register(POOL::support_bigbom, [](GameObject& go) {
+    Add(templates, POOL::support_bigbom, [](GameObject& go, BattleContext&) {
         Thrown(go, SUPPORT::big_bomb, "projectiles/support_bigbom", kBombSpeed);
     });
 }

@@ -4,9 +4,13 @@
 
 #include "game/battle/BattlePools.h"
 
+namespace game {
+class BattleTemplates;
+}
+
 namespace game::content {
 
-void RegisterProjectileTemplates();
+void AddProjectileTemplates(BattleTemplates& templates);
 // Adds the pools of the player's projectiles and thrown supports to the pool manager's design.
 void FillProjectilePools(BattlePools& pools);
 

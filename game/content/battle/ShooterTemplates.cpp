@@ -23,37 +23,40 @@ engine::GameObject* Muzzle(engine::GameObject& go, const engine::Rig* rig) {
     return rig ? &RestMountAt(go, *rig, "muzzle", "muzzle") : nullptr;
 }
 
-Zombie& AddFlyer(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {
-    auto& flyer = go.AddComponent<FlyingZombie>();
-    flyer.m_TranOfOriginalBulletPos = Muzzle(go, rig);
-    flyer.sprBullet = SpriteNamed(ShotPictureOf(kind));
-    flyer.vScaleOfBullet = {1.0f, 1.0f, 1.0f};
+Zombie& AddFlyer(engine::GameObject& go, BattleContext& battle, ZombieData& record,
+                 const engine::Rig* rig) {
+    auto& flyer = go.AddComponent<FlyingZombie>(battle, record);
+    flyer.muzzle = Muzzle(go, rig);
+    flyer.shotPicture = SpriteNamed(ShotPictureOf(record.eZombie));
+    flyer.shotScale = {1.0f, 1.0f};
     if (auto* animator = go.GetComponent<engine::Animator>()) {
-        flyer.aniFly = "fly";
-        flyer.aniShot = "attack";
+        flyer.flyClip = "fly";
+        flyer.shotClip = "attack";
         // After the spit the wings beat on.
-        animator->AddTransition(flyer.aniShot, flyer.aniFly, {}, true);
+        animator->AddTransition(flyer.shotClip, flyer.flyClip, {}, true);
     }
     return flyer;
 }
 
-Zombie& AddBoss(engine::GameObject& go, E::ZOMBIE kind, const engine::Rig* rig) {
-    auto& boss = go.AddComponent<BossZombie>();
-    boss.m_TranOfOriginalBulletPos = Muzzle(go, rig);
-    boss.prefabBossBullet = BossShellTemplate(kind);
+Zombie& AddBoss(engine::GameObject& go, BattleContext& battle, ZombieData& record,
+                const engine::Rig* rig) {
+    auto& boss = go.AddComponent<BossZombie>(battle, record);
+    boss.muzzle = Muzzle(go, rig);
+    boss.shellTemplate = BossShellTemplate(record.eZombie);
     if (go.GetComponent<engine::Animator>()) {
-        boss.aniWalk = "walk";
-        boss.aniIdie = "idie";
-        boss.aniAttack = "attack";
+        boss.walkClip = "walk";
+        boss.idleClip = "idie";
+        boss.attackClip = "attack";
     }
     return boss;
 }
 
 }  // namespace
 
-Zombie* AddShooter(engine::GameObject& go, const ZombieData& record, const engine::Rig* rig) {
-    if (record.bIsBoss) return &AddBoss(go, record.eZombie, rig);
-    if (record.bIsFlying) return &AddFlyer(go, record.eZombie, rig);
+Zombie* AddShooter(engine::GameObject& go, BattleContext& battle, ZombieData& record,
+                   const engine::Rig* rig) {
+    if (record.bIsBoss) return &AddBoss(go, battle, record, rig);
+    if (record.bIsFlying) return &AddFlyer(go, battle, record, rig);
     return nullptr;
 }
 

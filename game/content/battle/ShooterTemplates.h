@@ -9,10 +9,15 @@
 #include "game/battle/zombies/Zombie.h"
 #include "game/catalogue/ZombieData.h"
 
+namespace game {
+class BattleContext;
+}
+
 namespace game::content {
 
 // Adds the flying or boss behaviour the record asks for to a dressed zombie object (`rig` may be
 // null); nullptr for a walker's record.
-Zombie* AddShooter(engine::GameObject& go, const ZombieData& record, const engine::Rig* rig);
+Zombie* AddShooter(engine::GameObject& go, BattleContext& battle, ZombieData& record,
+                   const engine::Rig* rig);
 
 }  // namespace game::content

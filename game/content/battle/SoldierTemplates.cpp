@@ -8,6 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/effects/Flipbook.h"
 #include "game/battle/effects/LifeTimer.h"
 #include "game/battle/player/Bazooka.h"
@@ -74,27 +76,24 @@ GameObject& PathGroup(GameObject& hand, const char* name, const std::vector<Vec2
     return group;
 }
 
-GunHand& AddGun(GameObject& go, WEAPON gun) {
+GunHand& AddGun(GameObject& go, WEAPON gun, BattleContext& battle) {
     switch (gun) {
         case WEAPON::shotgun:
         case WEAPON::shotgun2barrel:
-            return go.AddComponent<Shotgun>();
+            return go.AddComponent<Shotgun>(battle);
         case WEAPON::firegun:
-            return go.AddComponent<FlameGun>();
-        case WEAPON::stun_gun: {
-            auto& electric = go.AddComponent<StunGun>();
-            electric.objElectricLine = kElectricLine;
-            return electric;
-        }
+            return go.AddComponent<FlameGun>(battle);
+        case WEAPON::stun_gun:
+            return go.AddComponent<StunGun>(battle, kElectricLine);
         case WEAPON::bazoka: {
-            auto& bazoka = go.AddComponent<Bazooka>();
-            bazoka.GROUP_PATH_FAR = &PathGroup(go, "GROUP_PATH_FAR", kFarPath);
-            bazoka.GROUP_PATH_NEAR = &PathGroup(go, "GROUP_PATH_NEAR", kNearPath);
-            bazoka.GROUP_PATH_CLOSER = &PathGroup(go, "GROUP_PATH_CLOSER", kCloserPath);
-            return bazoka;
+            auto& bazooka = go.AddComponent<Bazooka>(battle);
+            bazooka.farPath = &PathGroup(go, "GROUP_PATH_FAR", kFarPath);
+            bazooka.nearPath = &PathGroup(go, "GROUP_PATH_NEAR", kNearPath);
+            bazooka.closePath = &PathGroup(go, "GROUP_PATH_CLOSER", kCloserPath);
+            return bazooka;
         }
         default:
-            return go.AddComponent<BulletGun>();
+            return go.AddComponent<BulletGun>(battle);
     }
 }
 
@@ -115,7 +114,7 @@ std::shared_ptr<engine::AnimationClip> Still() {
     return clip;
 }
 
-void BuildHand(GameObject& go, WEAPON gun) {
+void BuildHand(GameObject& go, WEAPON gun, BattleContext& battle) {
     std::string name(EnumName(gun));
     auto picture = SpriteNamed("guns/" + name + "_hand");
     auto& hand = AddSprite(go, "hand", picture, {}, kGunOrder);
@@ -142,18 +141,17 @@ void BuildHand(GameObject& go, WEAPON gun) {
         animator.AddState("gun_shake", std::make_shared<engine::AnimationClip>(*shake));
     }
 
-    GunHand& weapon = AddGun(go, gun);
-    weapon.objBeam = &flash;
-    weapon.m_animator = &animator;
-    weapon.aniGunShake = "gun_shake";
+    GunHand& weapon = AddGun(go, gun, battle);
+    weapon.flash = &flash;
+    weapon.animator = &animator;
+    weapon.recoilClip = "gun_shake";
 }
 
-void BuildElectricLine(GameObject& go) {
-    auto& line = go.AddComponent<LightningBolt>();
-    line.maThunder1 = SpriteNamed("projectiles/electric_line_0");
-    line.maThunder2 = SpriteNamed("projectiles/electric_line_1");
-    auto& bolt = AddSprite(go, "line", line.maThunder1, {}, kBoltOrder);
-    line.line_renderer = &bolt;
+void BuildElectricLine(GameObject& go, BattleContext& /*battle*/) {
+    LightningBolt::Looks looks{SpriteNamed("projectiles/electric_line_0"),
+                               SpriteNamed("projectiles/electric_line_1")};
+    auto& bolt = go.AddComponent<LightningBolt>(looks);
+    bolt.line = &AddSprite(go, "line", looks[0], {}, kBoltOrder);
 }
 
 void AddBodyStates(engine::Animator& animator) {
@@ -161,12 +159,12 @@ void AddBodyStates(engine::Animator& animator) {
         return std::vector<Condition>{{"AnimationState", Condition::Test::Equals, value}};
     };
     // Walking and standing follow the state at once; a shot's kick and a throw play out.
-    animator.AddTransition("idie", "walk", when(Soldier::MOVE));
-    animator.AddTransition("idie", "shooting", when(Soldier::SHAKE));
-    animator.AddTransition("walk", "idie", when(Soldier::IDIE));
-    animator.AddTransition("walk", "shooting", when(Soldier::SHAKE));
-    animator.AddTransition("shooting", "idie", when(Soldier::IDIE), true);
-    animator.AddTransition("shooting", "walk", when(Soldier::MOVE), true);
+    animator.AddTransition("idie", "walk", when(Soldier::kWalkState));
+    animator.AddTransition("idie", "shooting", when(Soldier::kShotState));
+    animator.AddTransition("walk", "idie", when(Soldier::kIdleState));
+    animator.AddTransition("walk", "shooting", when(Soldier::kShotState));
+    animator.AddTransition("shooting", "idie", when(Soldier::kIdleState), true);
+    animator.AddTransition("shooting", "walk", when(Soldier::kWalkState), true);
     animator.AddTransition("throw", "idie", {}, true);
     animator.SetDefaultState("idie");
 }
@@ -180,39 +178,37 @@ Vec2 PartPosition(const engine::Rig& rig, std::string_view name) {
 
 }  // namespace
 
-void RegisterSoldierTemplates(const DesignerData& data) {
+void AddSoldierTemplates(BattleTemplates& templates, const DesignerData& data) {
     for (const GunData& record : data.guns) {
         WEAPON gun = record.ORIGINAL_DATA.eWeapon;
-        engine::Resources::RegisterPrefab(
-            record.objPrefabHand,
-            {std::string(EnumName(gun)) + "_hand", [gun](GameObject& go) { BuildHand(go, gun); }});
+        templates.Add(record.objPrefabHand, std::string(EnumName(gun)) + "_hand",
+                      [gun](GameObject& go, BattleContext& battle) { BuildHand(go, gun, battle); });
     }
-    engine::Resources::RegisterPrefab(kElectricLine, {"ElectricLine", BuildElectricLine});
+    templates.Add(kElectricLine, "ElectricLine", BuildElectricLine);
 }
 
-Soldier& BuildSoldier() {
+void BuildSoldier(BattleContext& battle) {
     GameObject& go = engine::CreateGameObject("Soldier");
     go.transform().SetLocalPosition(kSoldierAt);
     go.AddComponent<engine::SortingGroup>().SetSortingOrder(kSoldierOrder);
-    auto& soldier = go.AddComponent<Soldier>();
-    soldier._tranOfSoldier = &go;
+    auto& soldier = go.AddComponent<Soldier>(battle);
+    battle.Join(soldier);
     auto rig = engine::Resources::Load<engine::Rig>("soldier");
-    if (!rig) return soldier;
+    if (!rig) return;
     rig->Build(go);
     auto& animator = go.AddComponent<engine::Animator>();
     animator.SetRig(rig);
     AddBodyStates(animator);
-    soldier.m_Animator = &animator;
-    soldier._tranOfBody = RigPartObject(go, "body");
+    soldier.animator = &animator;
+    soldier.body = RigPartObject(go, "body");
     // Each gun brings its own arms: the rig's stand-in hand is not drawn.
     if (GameObject* standIn = RigPartObject(go, "hand")) standIn->SetActive(false);
-    soldier.vGrip = PartPosition(*rig, "hand");
-    soldier.objHandToThrow = RigPartObject(go, "throw");
+    soldier.grip = PartPosition(*rig, "hand");
+    soldier.throwingHand = RigPartObject(go, "throw");
     GameObject& item = MountAt(go, *rig, "item", "item");
     auto& held = item.AddComponent<engine::SpriteRenderer>();
     held.SetSortingOrder(kFlashOrder);
-    soldier.sprSpriteOfItemsSupport = &held;
-    return soldier;
+    soldier.heldItem = &held;
 }
 
 }  // namespace game::content

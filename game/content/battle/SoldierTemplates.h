@@ -4,17 +4,16 @@
 // muzzle, its recoil, and the gun kind's component; with the stun gun's lightning and the
 // bazooka's three rocket paths.
 
-#include "engine/core/GameObject.h"
-
 namespace game {
+class BattleContext;
+class BattleTemplates;
 class DesignerData;
-class Soldier;
 }  // namespace game
 
 namespace game::content {
 
-void RegisterSoldierTemplates(const DesignerData& data);
-// The soldier behind the line.
-Soldier& BuildSoldier();
+void AddSoldierTemplates(BattleTemplates& templates, const DesignerData& data);
+// The soldier behind the line; he joins the battle.
+void BuildSoldier(BattleContext& battle);
 
 }  // namespace game::content

@@ -1,11 +1,9 @@
 #include "game/content/battle/ZombieShotTemplates.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/zombies/shots/FrogBossShot.h"
 #include "game/battle/zombies/shots/LobbedZombieShot.h"
 #include "game/battle/zombies/shots/SoldierBossShot.h"
@@ -35,11 +33,6 @@ std::string PoolPath(POOL kind) {
     return "Shots/" + std::string(EnumName(kind));
 }
 
-void Register(std::string path, std::function<void(GameObject&)> build) {
-    std::string name = path.substr(path.rfind('/') + 1);
-    engine::Resources::RegisterPrefab(std::move(path), {std::move(name), std::move(build)});
-}
-
 engine::SpriteRenderer& Picture(GameObject& go, std::string_view sprite) {
     auto& renderer = go.AddComponent<engine::SpriteRenderer>(SpriteNamed(sprite));
     renderer.SetSortingOrder(kShotOrder);
@@ -48,31 +41,34 @@ engine::SpriteRenderer& Picture(GameObject& go, std::string_view sprite) {
 
 }  // namespace
 
-void RegisterZombieShotTemplates() {
+void AddZombieShotTemplates(BattleTemplates& templates) {
     // The insect's shot takes the look of whoever fires it.
-    Register(PoolPath(POOL::bullet_of_zombie), [](GameObject& go) {
-        auto& shot = go.AddComponent<ZombieShot>();
-        shot.m_SpriteRenderer = &Picture(go, "projectiles/bullet_of_zombie");
-        shot.fSpeed = kInsectShotSpeed;
-    });
-    Register(PoolPath(POOL::bullet_bezier_of_zombie), [](GameObject& go) {
-        Picture(go, "projectiles/bullet_bezier_of_zombie");
-        go.AddComponent<LobbedZombieShot>().fDamage = kLobbedShellDamage;
-    });
-    Register(BossShellTemplate(E::ZOMBIE::boss_mug), [](GameObject& go) {
-        Picture(go, "projectiles/bullet_boss_mug");
-        go.AddComponent<LobbedZombieShot>().SetUp(E::ZOMBIE::boss_mug, kButcherShellDamage);
-    });
-    Register(BossShellTemplate(E::ZOMBIE::boss_soldier), [](GameObject& go) {
-        Picture(go, "projectiles/bullet_boss_soldier");
-        auto& shell = go.AddComponent<SoldierBossShot>();
-        shell.fSpeed = kGeneralShellSpeed;
-        shell.iDamage = kGeneralShellDamage;
-    });
-    Register(BossShellTemplate(E::ZOMBIE::boss_frog), [](GameObject& go) {
-        Picture(go, "projectiles/bullet_boss_frog");
-        go.AddComponent<FrogBossShot>().iDamage = kFrogStoneDamage;
-    });
+    templates.Add(PoolPath(POOL::bullet_of_zombie), "bullet_of_zombie",
+                  [](GameObject& go, BattleContext&) {
+                      go.AddComponent<ZombieShot>(&Picture(go, "projectiles/bullet_of_zombie"),
+                                                  kInsectShotSpeed);
+                  });
+    templates.Add(PoolPath(POOL::bullet_bezier_of_zombie), "bullet_bezier_of_zombie",
+                  [](GameObject& go, BattleContext& battle) {
+                      Picture(go, "projectiles/bullet_bezier_of_zombie");
+                      go.AddComponent<LobbedZombieShot>(battle, kLobbedShellDamage);
+                  });
+    templates.Add(BossShellTemplate(E::ZOMBIE::boss_mug), "boss_mug_shell",
+                  [](GameObject& go, BattleContext& battle) {
+                      Picture(go, "projectiles/bullet_boss_mug");
+                      go.AddComponent<LobbedZombieShot>(battle, kButcherShellDamage);
+                  });
+    templates.Add(BossShellTemplate(E::ZOMBIE::boss_soldier), "boss_soldier_shell",
+                  [](GameObject& go, BattleContext& battle) {
+                      Picture(go, "projectiles/bullet_boss_soldier");
+                      go.AddComponent<SoldierBossShot>(battle, kGeneralShellSpeed,
+                                                       kGeneralShellDamage);
+                  });
+    templates.Add(BossShellTemplate(E::ZOMBIE::boss_frog), "boss_frog_shell",
+                  [](GameObject& go, BattleContext& battle) {
+                      Picture(go, "projectiles/bullet_boss_frog");
+                      go.AddComponent<FrogBossShot>(battle, kFrogStoneDamage);
+                  });
 }
 
 void FillZombieShotPools(BattlePools& pools) {

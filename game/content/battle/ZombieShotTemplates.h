@@ -8,9 +8,13 @@
 #include "game/battle/BattlePools.h"
 #include "game/foundation/Kinds.h"
 
+namespace game {
+class BattleTemplates;
+}
+
 namespace game::content {
 
-void RegisterZombieShotTemplates();
+void AddZombieShotTemplates(BattleTemplates& templates);
 // Adds the pools of the zombies' pooled projectiles to the battle's pools.
 void FillZombieShotPools(BattlePools& pools);
 // The template of the shell a boss of that kind fires.

@@ -1,11 +1,14 @@
 #include "game/content/battle/ZombieTemplates.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/resources/Resources.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/battle/effects/BattleEffects.h"
 #include "game/battle/effects/FallenZombie.h"
@@ -63,19 +66,6 @@ const KindLook& LookOf(E::ZOMBIE kind) {
     }
 }
 
-// The record the zombie is built for: the battle spawner's copy, else the designer data's.
-ZombieData* RecordOf(E::ZOMBIE kind) {
-    if (ZombieSpawner* spawner = ZombieSpawner::Instance.Get()) {
-        if (ZombieData* record = spawner->GetZombie(kind)) return record;
-    }
-    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
-    if (!data) return nullptr;
-    for (ZombieData& record : data->zombies) {
-        if (record.eZombie == kind) return &record;
-    }
-    return nullptr;
-}
-
 // A gear renderer on the rig's mount, hidden until a release puts something on it; none when
 // the kind's rig has no such mount.
 engine::Ref<engine::SpriteRenderer> GearMount(engine::GameObject& zombie, const engine::Rig& rig,
@@ -89,11 +79,10 @@ engine::Ref<engine::SpriteRenderer> GearMount(engine::GameObject& zombie, const 
 }
 
 // The weapon, shield and hat mounts of a zombie or of its fallen body.
-template <class Wearer>
-void MountGear(engine::GameObject& go, const engine::Rig& rig, Wearer& wearer) {
-    wearer.sprItem_Weapon = GearMount(go, rig, "weapon", kWeaponOrder);
-    wearer.sprItem_Shield = GearMount(go, rig, "shield", kShieldOrder);
-    wearer.sprItem_Hat = GearMount(go, rig, "hat", kHatOrder);
+void MountGear(engine::GameObject& go, const engine::Rig& rig, GearMounts& mounts) {
+    mounts.weapon = GearMount(go, rig, "weapon", kWeaponOrder);
+    mounts.shield = GearMount(go, rig, "shield", kShieldOrder);
+    mounts.hat = GearMount(go, rig, "hat", kHatOrder);
 }
 
 // The small bar over a walker: its frame, and the fill that shrinks from the right.
@@ -121,60 +110,63 @@ std::shared_ptr<engine::Rig> Dress(engine::GameObject& character, E::ZOMBIE kind
     return rig;
 }
 
-Zombie& AddWalker(engine::GameObject& go, const KindLook& look) {
-    auto& walker = go.AddComponent<WalkingZombie>();
-    walker.aniMove = look.walk;
-    walker.aniAttack = "attack";
-    walker.aniDie = "die";
+Zombie& AddWalker(engine::GameObject& go, BattleContext& battle, ZombieData& record,
+                  const KindLook& look) {
+    auto& walker = go.AddComponent<WalkingZombie>(battle, record);
+    walker.walkClip = look.walk;
+    walker.attackClip = "attack";
+    walker.dieClip = "die";
     return walker;
 }
 
-void BuildZombie(engine::GameObject& go, E::ZOMBIE kind) {
+// A zombie of the battle's record of its kind.
+void BuildZombie(engine::GameObject& go, BattleContext& battle, E::ZOMBIE kind) {
     const KindLook& look = LookOf(kind);
     auto rig = Dress(go, kind);
-    ZombieData* record = RecordOf(kind);
-    Zombie* shooter = record ? AddShooter(go, *record, rig.get()) : nullptr;
-    Zombie& zombie = shooter ? *shooter : AddWalker(go, look);
-    zombie.DATA = record;
-    zombie.m_animator = go.GetComponent<engine::Animator>();
+    ZombieData* record = battle.spawner().Record(kind);
+    if (!record)
+        throw std::logic_error("the battle has no record of " + std::string(EnumName(kind)));
+    Zombie* shooter = AddShooter(go, battle, *record, rig.get());
+    Zombie& zombie = shooter ? *shooter : AddWalker(go, battle, *record, look);
+    zombie.animator = go.GetComponent<engine::Animator>();
     auto& body = go.AddComponent<engine::BoxCollider2D>(look.body);
     body.SetOffset(look.bodyOffset);
-    zombie.vScaleOfFree = {look.iceScale, look.iceScale, 1.0f};
-    zombie.vScaleOfFire = {look.fireScale, look.fireScale, 1.0f};
+    zombie.iceScale = {look.iceScale, look.iceScale};
+    zombie.fireScale = {look.fireScale, look.fireScale};
     if (!rig) return;
     // The centre the game measures from stays where the body stands at rest: what a zombie
     // is hit by never depends on how far its walk has swung it, drawn or not.
-    zombie._tranOfCenter = &RestMountAt(go, *rig, "center", "center");
-    zombie.vCenterOffset = RestPointOf(*rig, "center");
+    zombie.centre = &RestMountAt(go, *rig, "center", "center");
+    zombie.centreOffset = RestPointOf(*rig, "center");
     // The ice stands on the ground under the zombie.
     engine::GameObject& ice = engine::CreateGameObject("freeze", &go.transform());
     ice.transform().SetLocalPosition({RestPointOf(*rig, "freeze").x, -0.1f, 0.0f});
-    zombie._tranOfFreeze = &ice;
-    MountGear(go, *rig, zombie);
-    if (!zombie.DATA || !zombie.DATA->bIsBoss) zombie._tranOfHpBar = HpBar(go, *rig);
+    zombie.iceSpot = &ice;
+    MountGear(go, *rig, zombie.gearMounts);
+    if (!record->bIsBoss) zombie.hpBarFill = HpBar(go, *rig);
 }
 
 void BuildFallen(engine::GameObject& go, E::ZOMBIE kind) {
     auto rig = Dress(go, kind);
     auto& fallen = go.AddComponent<FallenZombie>();
-    fallen.aniDie = "die";
-    fallen.m_animator = go.GetComponent<engine::Animator>();
+    fallen.dieClip = "die";
+    fallen.animator = go.GetComponent<engine::Animator>();
     if (!rig) return;
-    MountGear(go, *rig, fallen);
+    MountGear(go, *rig, fallen.gearMounts);
 }
 
 }  // namespace
 
-void RegisterZombieTemplates(const DesignerData& data) {
+void AddZombieTemplates(BattleTemplates& templates, const DesignerData& data) {
     for (const ZombieData& record : data.zombies) {
         E::ZOMBIE kind = record.eZombie;
-        engine::Resources::RegisterPrefab(
-            record.objPrefab, {std::string(EnumName(kind)),
-                               [kind](engine::GameObject& go) { BuildZombie(go, kind); }});
-        engine::Resources::RegisterPrefab(
-            BattleEffects::FallenTemplate(record.objPrefab),
-            {std::string(EnumName(kind)) + "_fallen",
-             [kind](engine::GameObject& go) { BuildFallen(go, kind); }});
+        templates.Add(record.objPrefab, std::string(EnumName(kind)),
+                      [kind](engine::GameObject& go, BattleContext& battle) {
+                          BuildZombie(go, battle, kind);
+                      });
+        templates.Add(BattleEffects::FallenTemplate(record.objPrefab),
+                      std::string(EnumName(kind)) + "_fallen",
+                      [kind](engine::GameObject& go, BattleContext&) { BuildFallen(go, kind); });
     }
 }
 

@@ -6,11 +6,12 @@
 // Walkers go into melee at the line; the insects and the bosses shoot at it instead.
 
 namespace game {
+class BattleTemplates;
 class DesignerData;
-}
+}  // namespace game
 
 namespace game::content {
 
-void RegisterZombieTemplates(const DesignerData& data);
+void AddZombieTemplates(BattleTemplates& templates, const DesignerData& data);
 
 }  // namespace game::content

@@ -5,7 +5,7 @@
 #include "game/monetization/HostPlayer.h"
 #include "game/monetization/standins/TestFirstAdNetwork.h"
 #include "game/monetization/standins/TestSecondAdNetwork.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -27,8 +27,9 @@ engine::GameObject& BuildBanner(engine::Transform& canvas) {
 
 }  // namespace
 
-PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoice& choice,
-                                  const Catalogue& catalogue, PlatformKits kits) {
+PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups,
+                                  const StandInChoice& choice, const Catalogue& catalogue,
+                                  PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName, &parent.transform());
     object.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
     TestServices& services = object.AddComponent<TestServices>();
@@ -37,10 +38,8 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
         TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
     services.store =
         TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
-    if (ScreenManager* ui = ScreenManager::Instance.Get()) {
-        ui->AddCover(*services.video);
-        ui->AddCover(*services.store);
-    }
+    popups.AddCover(*services.video);
+    popups.AddCover(*services.store);
 
     if (!kits.adNetwork1)
         kits.adNetwork1 = std::make_shared<TestFirstAdNetwork>(services.video, services.banner);
@@ -53,8 +52,7 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
             },
             services.store);
     if (!kits.host) kits.host = std::make_shared<DesktopHost>(catalogue.pages, services.video);
-    // The first game's host stays the host: a later copy of the managers (which removes
-    // itself) leaves it alone.
+    // A host that is there already (the phone's own, or a test's) stays the host.
     if (!HostPlayer::currentActivity()) {
         services.host_ = kits.host;
         HostPlayer::SetCurrentActivity(kits.host);
@@ -63,14 +61,14 @@ PlatformKits TestServices::Create(engine::GameObject& parent, const StandInChoic
 }
 
 void TestServices::After(float seconds, std::function<void()> work) {
-    StartRoutine(IeAfter(seconds, std::move(work)));
+    StartRoutine(RunAfter(seconds, std::move(work)));
 }
 
 void TestServices::OnDestroy() {
     if (host_ && HostPlayer::currentActivity() == host_) HostPlayer::SetCurrentActivity(nullptr);
 }
 
-engine::Routine TestServices::IeAfter(float seconds, std::function<void()> work) {
+engine::Routine TestServices::RunAfter(float seconds, std::function<void()> work) {
     co_await engine::WaitForSecondsRealtime{seconds};
     if (work) work();
 }

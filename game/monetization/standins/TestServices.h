@@ -25,6 +25,8 @@
 
 namespace game {
 
+class PopupStack;
+
 class TestServices final : public engine::Component {
 public:
     static constexpr const char* kObjectName = "TestServices";
@@ -39,9 +41,10 @@ public:
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
     // answering as `choice` says, and makes `kits.host` the host application unless a host is
-    // there already. The windows become the screen manager's covers.
-    static PlatformKits Create(engine::GameObject& parent, const StandInChoice& choice,
-                               const Catalogue& catalogue, PlatformKits kits);
+    // there already. The windows become covers over the popups.
+    static PlatformKits Create(engine::GameObject& parent, PopupStack& popups,
+                               const StandInChoice& choice, const Catalogue& catalogue,
+                               PlatformKits kits);
 
     // Runs `work` on the frame loop once `seconds` of real time have passed, unless the
     // services have gone by then.
@@ -55,7 +58,7 @@ public:
     engine::Ref<engine::GameObject> banner;
 
 private:
-    engine::Routine IeAfter(float seconds, std::function<void()> work);
+    engine::Routine RunAfter(float seconds, std::function<void()> work);
 
 private:
     std::shared_ptr<HostApplication> host_;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/UiElement.h"
 #include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -17,46 +17,46 @@ namespace game {
 
 class ArmoryList {
 public:
-    // A row from `prefab` under `content` for each record, one under another, each wired and
-    // set up with `init(row, record)`; the content is sized to hold them.
-    template <class Row, class Records, class Init>
-    static void Fill(engine::GameObject& content, const ui::UiNode& prefab, Records& records,
-                     std::vector<engine::Ref<Row>>& rows, Init init) {
+    using RowTable = ui::UiNode (*)(ArmoryLayout::RowWidgets& out);
+
+    // A row from `table` under `content` for each record, one under another, each made by
+    // `make(object, widgets)`, wired and set up for its record; the content is sized to hold
+    // them.
+    template <class Row, class Records, class Make>
+    static void Fill(engine::GameObject& content, RowTable table, Records& records,
+                     std::vector<engine::Ref<Row>>& rows, Make make) {
         for (auto& record : records) {
-            engine::GameObject& object = ui::UiBuilder::Build(&content.transform(), prefab);
+            ArmoryLayout::RowWidgets widgets;
+            engine::GameObject& object = ui::UiBuilder::Build(&content.transform(), table(widgets));
             const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(rows.size()));
             object.transform().SetLocalPosition({at.x, at.y, 0.0f});
             object.transform().SetLocalScale({1.0f, 1.0f});
-            auto& row = object.AddComponent<Row>();
+            Row& row = make(object, widgets);
             row.Wire();
             rows.emplace_back(&row);
-            init(row, record);
+            row.Init(record);
             object.SetActive(true);
         }
-        if (auto* area = content.GetComponent<engine::UiElement>()) {
-            area->SetSize({ArmoryLayout::kRowWidth,
-                           ArmoryLayout::ContentHeight(static_cast<int>(rows.size()))});
-        }
+        content.GetComponent<engine::UiElement>()->SetSize(
+            {ArmoryLayout::kRowWidth, ArmoryLayout::ContentHeight(static_cast<int>(rows.size()))});
     }
 
     // The row shown in the detail panel in full colour, the others greyed.
     template <class Row>
     static void Tint(const std::vector<engine::Ref<Row>>& rows, const Row* shown) {
         for (const engine::Ref<Row>& each : rows) {
-            if (Row* row = each.Get())
-                ArmoryLook::TintRow(row->gameObject().template GetComponent<engine::Image>(),
-                                    row == shown);
+            if (Row* row = each.Get()) ArmoryLook::TintRow(&row->face(), row == shown);
         }
     }
 
-    // Empties every slot and wires its button to the slot's Remove for as long as `owner`
-    // (which holds the slots) runs.
-    template <class Slot>
-    static void WireSlots(std::vector<Slot>& slots, engine::Component& owner) {
+    // Empties every slot and wires its button to `remove(slot)` for as long as `owner` (which
+    // holds the slots) runs.
+    template <class Slots, class Remove>
+    static void WireSlots(Slots& slots, engine::Component& owner, Remove remove) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             slots[i].Init(nullptr);
-            if (engine::Button* button = slots[i]._button.Get())
-                button->onClick.AddListener(&owner, [&slots, i] { slots[i].Remove(); });
+            slots[i].widgets.button->onClick.AddListener(&owner,
+                                                         [&slots, i, remove] { remove(slots[i]); });
         }
     }
 };

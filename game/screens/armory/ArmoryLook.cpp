@@ -6,7 +6,6 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/ui/PressedLook.h"
-#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
@@ -23,20 +22,12 @@ void ArmoryLook::TintRow(engine::Image* row, bool shown) {
     if (auto plate = Art(shown ? "ui/row_selected" : "ui/row")) row->SetSprite(std::move(plate));
 }
 
-void ArmoryLook::Dress(engine::Button* button, std::string_view words, bool grey,
+void ArmoryLook::Dress(const ArmoryLayout::ActionWidgets& action, std::string_view words, bool grey,
                        std::string_view face) {
-    if (!button) return;
-    ui::PressedLook::Dress(button->gameObject(), grey ? kGreyFace : face);
-    SetText(ui::UiBuilder::Find<engine::Text>(button->gameObject(), "Caption"), std::string(words));
+    ui::PressedLook::Dress(action.button->gameObject(), grey ? kGreyFace : face);
+    action.caption->SetText(std::string(words));
     // A button that refuses has nothing to sell: its price stands aside.
-    if (engine::GameObject* price = ui::UiBuilder::FindObject(button->gameObject(), "price"))
-        price->SetActive(!grey);
-}
-
-std::string ArmoryLook::Caption(const engine::Button* button) {
-    if (!button) return {};
-    auto* caption = ui::UiBuilder::Find<engine::Text>(button->gameObject(), "Caption");
-    return caption ? caption->text() : std::string();
+    if (engine::GameObject* price = action.price.Get()) price->SetActive(!grey);
 }
 
 void ArmoryLook::SetOpaque(engine::UiElement* element, bool opaque) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
 
@@ -31,12 +32,10 @@ public:
     [[nodiscard]] static std::shared_ptr<const engine::Sprite> Art(std::string_view name);
     // The row shown in the detail panel is white and on its highlighted plate.
     static void TintRow(engine::Image* row, bool shown);
-    // A button's words, on its own face (`face`) or on the grey one, where its price (a child
-    // named "price") stands aside.
-    static void Dress(engine::Button* button, std::string_view words, bool grey,
+    // A button's words, on its own face (`face`) or on the grey one, where its price stands
+    // aside.
+    static void Dress(const ArmoryLayout::ActionWidgets& action, std::string_view words, bool grey,
                       std::string_view face);
-    // The words of a button's caption.
-    [[nodiscard]] static std::string Caption(const engine::Button* button);
     // Opaque white, or fully transparent.
     static void SetOpaque(engine::UiElement* element, bool opaque);
     static void SetText(engine::Text* text, std::string words);

@@ -1,35 +1,36 @@
 #include "game/screens/armory/ArmoryRow.h"
 
 #include "engine/core/GameObject.h"
+#include "game/catalogue/GameCatalogue.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/armory/ArmoryLook.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 void ArmoryRow::ShowEquipped(bool equipped) {
-    engine::Button* equip = buEquip.Get();
-    if (!equip) return;
-    if (auto* picture = equip->gameObject().GetComponent<engine::Image>())
-        picture->SetSprite(equipped ? sprButtonEquiped : sprButtonGray);
+    widgets_.equipFace->SetSprite(equipped ? equipped_ : grey_);
     // The grey button says what it does; the equipped one shows its tick.
-    if (engine::GameObject* words = ui::UiBuilder::FindObject(equip->gameObject(), "Caption"))
-        words->SetActive(!equipped);
+    widgets_.equipCaption->SetActive(!equipped);
 }
 
-void ArmoryRow::WireRow() {
-    engine::GameObject& row = gameObject();
-    buThis = row.GetComponent<engine::Button>();
-    buEquip = ui::UiBuilder::Find<engine::Button>(row, "buEquip");
-    txtName = ui::UiBuilder::Find<engine::Text>(row, "txtName");
-    imaIcon = ui::UiBuilder::Find<engine::Image>(row, "imaIcon");
-    sprButtonGray = ArmoryLook::Art("ui/button_equip");
-    sprButtonEquiped = ArmoryLook::Art("ui/button_equiped");
-    for (engine::Button* button : {buThis.Get(), buEquip.Get()}) {
-        if (!button) continue;
+void ArmoryRow::Wire() {
+    grey_ = ArmoryLook::Art("ui/button_equip");
+    equipped_ = ArmoryLook::Art("ui/button_equiped");
+    for (engine::Button* button : {widgets_.button.Get(), widgets_.equip.Get()}) {
         button->onClick.AddListener(this, [this, pressed = engine::Ref<engine::Button>(button)] {
-            if (pressed) SetButton(*pressed);
+            if (pressed) Pressed(*pressed);
         });
     }
+}
+
+void ArmoryRow::ShowUnlockReward(GameServices& services, std::optional<Kinds::REWARD> reward) {
+    services.rewards().Show(reward ? services.gameCatalogue().GetReward(*reward) : nullptr);
+}
+
+int ArmoryRow::LevelsWon(const GameServices& services) {
+    return services.progress().Record().GetTotalPlayerLevel();
 }
 
 }  // namespace game

@@ -4,34 +4,47 @@
 // green with a tick once it is.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/foundation/Kinds.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
 
+class ArmoryScreen;
+class GameServices;
+
 class ArmoryRow : public engine::Component {
 public:
+    ArmoryRow(ArmoryScreen& armory, const ArmoryLayout::RowWidgets& widgets)
+        : armory_(armory), widgets_(widgets) {}
+
+    // Wires the row's own button and its equip button to Pressed.
+    void Wire();
     // The row's own button or its equip button was pressed.
-    virtual void SetButton(engine::Button& _bu) = 0;
+    virtual void Pressed(engine::Button& button) = 0;
     // The equip button's picture.
     void ShowEquipped(bool equipped);
-
-public:
-    engine::Ref<engine::Button> buThis;
-    engine::Ref<engine::Button> buEquip;
-    std::shared_ptr<const engine::Sprite> sprButtonGray;
-    std::shared_ptr<const engine::Sprite> sprButtonEquiped;
-    engine::Ref<engine::Text> txtName;
-    engine::Ref<engine::Image> imaIcon;
+    // The row's plate, tinted while another row is shown.
+    [[nodiscard]] engine::Image& face() const { return *widgets_.face; }
 
 protected:
-    // Takes the parts the rows share (named as their fields) and wires the two buttons.
-    void WireRow();
+    [[nodiscard]] ArmoryScreen& armory() const { return armory_; }
+    [[nodiscard]] const ArmoryLayout::RowWidgets& widgets() const { return widgets_; }
+    // A piece has just been unlocked: the reward its unlock announces comes up (an empty
+    // reward popup for a piece without one).
+    static void ShowUnlockReward(GameServices& services, std::optional<Kinds::REWARD> reward);
+    // The levels the player has completed, which unlock some pieces by themselves.
+    [[nodiscard]] static int LevelsWon(const GameServices& services);
+
+private:
+    ArmoryScreen& armory_;
+    ArmoryLayout::RowWidgets widgets_;
+    std::shared_ptr<const engine::Sprite> grey_;
+    std::shared_ptr<const engine::Sprite> equipped_;
 };
 
 }  // namespace game

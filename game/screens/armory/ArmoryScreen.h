@@ -9,15 +9,15 @@
 // cannot be done plays the refusal sound. While the tutorial shows a step, only a press on its
 // target acts (the gun unlock, the defence bar and the tabs do not ask).
 
+#include <array>
 #include <memory>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/screens/UiScreen.h"
+#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryTab.h"
 #include "game/screens/armory/DefenseEquipBar.h"
 #include "game/screens/armory/DefenseTab.h"
@@ -29,50 +29,56 @@ namespace game {
 
 class ArmoryScreen final : public UiScreen {
 public:
-    using PANEL = vocab::ArmoryScreen::PANEL;
+    static constexpr const char* kName = ArmoryLayout::kController;
 
     // The whole armory scene.
-    static void BuildScene();
+    static void BuildScene(GameServices& services);
 
-    // Whether a guarded press may act (the tutorial's gate).
-    [[nodiscard]] static bool Gate();
-    // Pays `price` gems and announces the new count; short of gems, shows the notice instead
-    // and pays nothing.
-    static bool Pay(int price);
+    ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& widgets);
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     // Leaving the armory writes the player data.
     void OnDisable() override;
-    void OnDestroy() override;
+    void Pressed(engine::Button& button) override;
 
-    void Init_PanelManager();
-    // Fills the bars with the guns and defences the player has equipped.
-    void SetupEquipList();
-    void SetButton(engine::Button& _bu) override;
-
+    // Whether a guarded press may act (the tutorial's gate).
+    [[nodiscard]] bool Gate() const;
+    // Pays `price` gems and announces the new count; short of gems, shows the notice instead
+    // and pays nothing.
+    bool Pay(int price);
+    // Opens `tab` and closes the others.
+    void OpenTab(const ArmoryTab& tab);
+    [[nodiscard]] GunTab& guns() { return guns_; }
+    [[nodiscard]] DefenseTab& defenses() { return defenses_; }
+    [[nodiscard]] SupportTab& supports() { return supports_; }
+    [[nodiscard]] GunEquipBar& gunBar() { return gunBar_; }
+    [[nodiscard]] DefenseEquipBar& defenseBar() { return defenseBar_; }
     // The badge of a level.
     [[nodiscard]] std::shared_ptr<const engine::Sprite> LevelBadge(Kinds::ITEM_LEVEL level) const;
 
-    static engine::Ref<ArmoryScreen> Instance;
-
-    std::vector<ArmoryTab> LIST_PANEL_MANAGER;  // guns, defences, supports
-    GunTab m_MainPanelWeapon;
-    DefenseTab m_MainPanelDefense;
-    SupportTab m_MainPanelSupport;
-    GunEquipBar gunBar;
-    DefenseEquipBar m_mainEquitpedDefense;
-    engine::Ref<engine::Button> buBack;
-    engine::Ref<engine::Button> buStart;
-    std::vector<std::shared_ptr<const engine::Sprite>> LIST_STAR_SPRITE_FOR_WEAPON_LEVEL;
-
 private:
+    // The tabs take their places, the first opens; while the armory's tutorial runs, the
+    // player stays with the guns.
+    void OpenFirstTab();
+    // Fills the bars with the guns and defences the player has equipped.
+    void SetupEquipList();
     // The equip bars are along the bottom on every tab, so the rows of a closed tab must hear
     // what the bars do too: the armory hands each change to the rows itself.
-    void HandleWeaponEquipped(GunData& _gun);
-    void HandleWeaponUnequipped(GunData& _gun);
-    void HandleDefenseUnequipped(DefenseData& _defense);
+    void HandleWeaponEquipped(GunData& gun);
+    void HandleWeaponUnequipped(GunData& gun);
+    void HandleDefenseUnequipped(DefenseData& defense);
+
+private:
+    ArmoryLayout::Widgets widgets_;
+    std::array<ArmoryTab, ArmoryLayout::kTabs> tabs_;  // guns, defences, supports
+    GunTab guns_;
+    DefenseTab defenses_;
+    SupportTab supports_;
+    GunEquipBar gunBar_;
+    DefenseEquipBar defenseBar_;
+    std::vector<std::shared_ptr<const engine::Sprite>> badges_;  // by level
 };
 
 }  // namespace game

@@ -3,23 +3,28 @@
 // button stands in full colour where it was laid out; the others are greyed and stand a little
 // higher, behind it.
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
 
+class ArmoryScreen;
+
 class ArmoryTab {
 public:
-    // Notes where the button stands and wires it to ButtonThis for as long as `owner` runs.
-    void Init(engine::Component& owner);
-    // Opens this tab and closes the others.
-    void ButtonThis();
+    explicit ArmoryTab(const ArmoryLayout::TabWidgets& widgets) : widgets_(widgets) {}
 
-    engine::Ref<engine::Button> buPanel;
-    engine::Ref<engine::GameObject> objPanel;
-    engine::Vec3 vOriginalPosOfButton{};
+    // Notes where the button stands and wires it to open the tab for as long as `armory` runs.
+    void Init(ArmoryScreen& armory);
+    // Shows the tab open (its content with it) or closed.
+    void Look(bool open) const;
+    [[nodiscard]] engine::Button& button() const { return *widgets_.button; }
+    [[nodiscard]] engine::GameObject& content() const { return *widgets_.content; }
+
+private:
+    ArmoryLayout::TabWidgets widgets_;
+    engine::Vec3 laidOutAt_{};
 };
 
 }  // namespace game

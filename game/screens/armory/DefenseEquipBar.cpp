@@ -1,68 +1,63 @@
 #include "game/screens/armory/DefenseEquipBar.h"
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/UiPanel.h"
-#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
-#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void DefenseEquipBar::Slot::Init(DefenseData* defense) {
-    _data = defense;
-    if (engine::Button* slot = _button.Get()) {
-        auto* picture = slot->gameObject().GetComponent<engine::Image>();
-        if (picture) picture->SetSprite(defense ? ArmoryLook::Art(defense->sprIcon) : sprEmpty);
-    }
-    ArmoryLook::SetOpaque(close.Get(), defense && !defense->DATA().bDefault);
+void DefenseEquipBar::Slot::Init(DefenseData* shown) {
+    defense = shown;
+    widgets.face->SetSprite(shown ? ArmoryLook::Art(shown->sprIcon) : empty);
+    ArmoryLook::SetOpaque(widgets.close.Get(), shown && !shown->State().bDefault);
 }
 
-void DefenseEquipBar::Slot::Remove() {
-    if (!_data || _data->DATA().bDefault) {
-        UiPanel::Sound(SOUND::ui_cannot);
-        return;
-    }
-    DefenseData& defense = *_data;
-    if (engine::Button* slot = _button.Get()) {
-        if (auto* picture = slot->gameObject().GetComponent<engine::Image>())
-            picture->SetSprite(sprEmpty);
-    }
-    EventHub::PostDefenseUnequipped(defense);
-    _data = nullptr;
-    ArmoryLook::SetOpaque(close.Get(), false);
-    UiPanel::Sound(SOUND::ui_cannot);
+DefenseEquipBar::DefenseEquipBar(
+    GameServices& services,
+    const std::array<ArmoryLayout::DefenseSlotWidgets, ArmoryLayout::kDefenseSlots>& widgets)
+    : services_(services) {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        slots_[i].widgets = widgets[i];
 }
 
-void DefenseEquipBar::Bind(engine::GameObject& bar, engine::Component& owner) {
-    sprEmpty = ArmoryLook::Art("ui/equip_slot");
-    LIST_BUTTON_DEFENSE_EQUITPED.clear();
-    for (engine::GameObject* object : ArmoryLayout::Children(bar, "_button")) {
-        Slot slot;
-        slot._button = object->GetComponent<engine::Button>();
-        slot.close = ui::UiBuilder::Find<engine::Image>(*object, "Close");
-        slot.sprEmpty = sprEmpty;
-        LIST_BUTTON_DEFENSE_EQUITPED.push_back(slot);
-    }
-    ArmoryList::WireSlots(LIST_BUTTON_DEFENSE_EQUITPED, owner);
+void DefenseEquipBar::Wire(engine::Component& owner) {
+    const std::shared_ptr<const engine::Sprite> empty = ArmoryLook::Art("ui/equip_slot");
+    for (Slot& slot : slots_)
+        slot.empty = empty;
+    ArmoryList::WireSlots(slots_, owner, [this](Slot& slot) { Remove(slot); });
 }
 
-void DefenseEquipBar::AddEquipedDefense(DefenseData& defense) {
-    if (GetSubWeapon(defense)) return;
-    for (Slot& slot : LIST_BUTTON_DEFENSE_EQUITPED) {
-        if (slot._data) continue;
+void DefenseEquipBar::Equip(DefenseData& defense) {
+    if (SlotOf(defense)) return;
+    for (Slot& slot : slots_) {
+        if (slot.defense) continue;
         slot.Init(&defense);
         return;
     }
 }
 
-DefenseEquipBar::Slot* DefenseEquipBar::GetSubWeapon(const DefenseData& defense) {
-    for (Slot& slot : LIST_BUTTON_DEFENSE_EQUITPED) {
-        if (slot._data == &defense) return &slot;
+DefenseEquipBar::Slot* DefenseEquipBar::SlotOf(const DefenseData& defense) {
+    for (Slot& slot : slots_) {
+        if (slot.defense == &defense) return &slot;
     }
     return nullptr;
+}
+
+void DefenseEquipBar::Remove(Slot& slot) {
+    if (!slot.defense || slot.defense->State().bDefault) {
+        services_.sound().PlaySound(SOUND::ui_cannot);
+        return;
+    }
+    DefenseData& taken = *slot.defense;
+    slot.widgets.face->SetSprite(slot.empty);
+    EventHub::PostDefenseUnequipped(taken);
+    slot.defense = nullptr;
+    ArmoryLook::SetOpaque(slot.widgets.close.Get(), false);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

@@ -3,42 +3,49 @@
 // A slot shows its defence's icon; touching it takes the defence out of the line again, except
 // a default defence, which belongs to the battlefield itself.
 
+#include <array>
 #include <memory>
-#include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "game/catalogue/DefenseData.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
+
+class GameServices;
 
 class DefenseEquipBar {
 public:
     // A slot of the bar.
     struct Slot {
-        void Init(DefenseData* defense);
-        void Remove();
+        void Init(DefenseData* shown);
 
-        DefenseData* _data = nullptr;
-        engine::Ref<engine::Button> _button;  // its child "Close"
-        engine::Ref<engine::Image> close;
+        DefenseData* defense = nullptr;
+        ArmoryLayout::DefenseSlotWidgets widgets;
         // The bar's empty picture, for a slot that is emptied.
-        std::shared_ptr<const engine::Sprite> sprEmpty;
+        std::shared_ptr<const engine::Sprite> empty;
     };
+    using Slots = std::array<Slot, ArmoryLayout::kDefenseSlots>;
 
-    // Takes the slots below the bar's object, empties them and wires each to its Remove for as
-    // long as `owner` runs.
-    void Bind(engine::GameObject& bar, engine::Component& owner);
+    DefenseEquipBar(
+        GameServices& services,
+        const std::array<ArmoryLayout::DefenseSlotWidgets, ArmoryLayout::kDefenseSlots>& widgets);
+
+    // Empties the slots and wires each to its Remove for as long as `owner` runs.
+    void Wire(engine::Component& owner);
     // Puts the defence in the first empty slot, quietly; nothing if a slot holds it.
-    void AddEquipedDefense(DefenseData& defense);
+    void Equip(DefenseData& defense);
     // The slot holding the defence, or nullptr.
-    [[nodiscard]] Slot* GetSubWeapon(const DefenseData& defense);
+    [[nodiscard]] Slot* SlotOf(const DefenseData& defense);
 
-    std::shared_ptr<const engine::Sprite> sprEmpty;
-    std::vector<Slot> LIST_BUTTON_DEFENSE_EQUITPED;
+private:
+    // Takes the defence out of the line, unless it is a default one.
+    void Remove(Slot& slot);
+
+private:
+    GameServices& services_;
+    Slots slots_;
 };
 
 }  // namespace game

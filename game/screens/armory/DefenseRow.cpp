@@ -1,70 +1,68 @@
 #include "game/screens/armory/DefenseRow.h"
 
+#include "game/audio/SoundPlayer.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void DefenseRow::Wire() {
-    WireRow();
-    imaLock = ui::UiBuilder::FindObject(gameObject(), "imaLock");
+void DefenseRow::Init(DefenseData& defense) {
+    defense_ = &defense;
+    if (defense.UnlockWithLevels(LevelsWon(services_))) {
+        ShowUnlockReward(services_, DefenseData::UnlockReward(defense.State().eDefense));
+        services_.progress().ProgressChanged();
+    }
+    const DefenseData::Saved& data = defense.State();
+    widgets().name->SetText(defense.strName);
+    ArmoryLook::SetSprite(widgets().icon.Get(), defense.sprIcon);
+    widgets().lock->SetActive(!data.bUnlocked);
+    ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
+    ShowEquipped(data.bEquipped);
 }
 
-void DefenseRow::Init(DefenseData* defense) {
-    if (!defense) return;
-    DEFENSE_DATA = defense;
-    defense->CheckUnlockWithLevel();
-    const DefenseData::Saved& data = defense->DATA();
-    ArmoryLook::SetText(txtName.Get(), defense->strName);
-    ArmoryLook::SetSprite(imaIcon.Get(), defense->sprIcon);
-    if (engine::GameObject* lock = imaLock.Get()) lock->SetActive(!data.bUnlocked);
-    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
-}
-
-void DefenseRow::SetButton(engine::Button& _bu) {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
-    if (&_bu == buThis.Get()) {
-        UiPanel::Sound(SOUND::ui_wood_board);
-        armory->m_MainPanelDefense.ShowTrack(this);
-    } else if (&_bu == buEquip.Get()) {
-        armory->m_MainPanelDefense.ShowTrack(this);
-        DefenseData::Saved& data = DEFENSE_DATA->DATA();
-        if (data.bEquiped) {
-            UiPanel::Sound(SOUND::ui_equiped);
+void DefenseRow::Pressed(engine::Button& button) {
+    if (!defense_ || !armory().Gate()) return;
+    if (&button == widgets().button.Get()) {
+        services_.sound().PlaySound(SOUND::ui_wood_board);
+        armory().defenses().ShowRow(this);
+    } else if (&button == widgets().equip.Get()) {
+        armory().defenses().ShowRow(this);
+        DefenseData::Saved& data = defense_->State();
+        if (data.bEquipped) {
+            services_.sound().PlaySound(SOUND::ui_equiped);
             return;
         }
-        data.bEquiped = true;
-        UiPanel::Sound(SOUND::ui_equiped);
+        data.bEquipped = true;
+        services_.sound().PlaySound(SOUND::ui_equiped);
         ShowEquipped(true);
-        armory->m_mainEquitpedDefense.AddEquipedDefense(*DEFENSE_DATA);
+        armory().defenseBar().Equip(*defense_);
     }
 }
 
 void DefenseRow::UnlockNow() {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !DEFENSE_DATA || !ArmoryScreen::Gate()) return;
-    DefenseData& defense = *DEFENSE_DATA;
-    if (ArmoryScreen::Pay(defense.iPriceToUnlock)) {
-        defense.SetbUNLOCKED(true);
+    if (!defense_ || !armory().Gate()) return;
+    DefenseData& defense = *defense_;
+    if (armory().Pay(defense.iPriceToUnlock)) {
+        if (defense.Unlock()) {
+            ShowUnlockReward(services_, DefenseData::UnlockReward(defense.State().eDefense));
+        }
         // Saved once the defence is the player's, so that the file never holds the gems paid
         // without the defence they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
-        armory->m_MainPanelDefense.ShowTrack(this);
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.progress().ProgressChanged();
+        armory().defenses().ShowRow(this);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
-    Init(&defense);
+    Init(defense);
 }
 
-void DefenseRow::HandleDefenseUnequipped(DefenseData& _defense) {
-    if (&_defense != DEFENSE_DATA) return;
-    _defense.DATA().bEquiped = false;
-    Init(&_defense);
+void DefenseRow::HandleDefenseUnequipped(DefenseData& defense) {
+    if (&defense != defense_) return;
+    defense.State().bEquipped = false;
+    Init(defense);
 }
 
 }  // namespace game

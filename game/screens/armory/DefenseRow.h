@@ -3,29 +3,34 @@
 // and, once owned, the button that puts it in the battle line. Touching the row shows the
 // defence in the detail panel.
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/screens/armory/ArmoryRow.h"
 
 namespace game {
 
+class GameServices;
+
 class DefenseRow final : public ArmoryRow {
 public:
-    // Takes the row's parts (named as its fields) and wires its two buttons.
-    void Wire();
-    // Sets the row up for `defense` (nothing for none); a defence whose level the player has
-    // reached unlocks here.
-    void Init(DefenseData* defense);
-    void SetButton(engine::Button& _bu) override;
+    DefenseRow(GameServices& services, ArmoryScreen& armory,
+               const ArmoryLayout::RowWidgets& widgets)
+        : ArmoryRow(armory, widgets), services_(services) {}
+
+    // Sets the row up for `defense`; a defence whose level the player has reached unlocks
+    // here.
+    void Init(DefenseData& defense);
+    void Pressed(engine::Button& button) override;
     // Buys the defence at once with gems (the detail panel's unlock button).
     void UnlockNow();
     // The defence was taken out of the equip bar.
-    void HandleDefenseUnequipped(DefenseData& _defense);
+    void HandleDefenseUnequipped(DefenseData& defense);
 
-public:
-    DefenseData* DEFENSE_DATA = nullptr;
-    engine::Ref<engine::GameObject> imaLock;  // a scene object, shown while locked
+    // The defence of the row.
+    [[nodiscard]] DefenseData* defense() const { return defense_; }
+
+private:
+    GameServices& services_;
+    DefenseData* defense_ = nullptr;
 };
 
 }  // namespace game

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -26,108 +26,88 @@ ITEM_LEVEL Next(ITEM_LEVEL level) {
 
 }  // namespace
 
-void DefenseTab::Bind(engine::GameObject& panel, engine::Component& owner) {
-    GROUP_CONTAIN = ui::UiBuilder::FindObject(panel, "GROUP_CONTAIN");
-    objPrefab = ArmoryLayout::DefenseRow();
-    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
-    buFix = ui::UiBuilder::Find<engine::Button>(panel, "buFix");
-    buUnlockNow = ui::UiBuilder::Find<engine::Button>(panel, "buUnlockNow");
-    txtWeaponName = ui::UiBuilder::Find<engine::Text>(panel, "txtWeaponName");
-    txtPriceToUpgrade = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUpgrade");
-    txtUnlockState = ui::UiBuilder::Find<engine::Text>(panel, "txtUnlockState");
-    txtPriteToUnlock = ui::UiBuilder::Find<engine::Text>(panel, "txtPriteToUnlock");
-    imaWeaponIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaWeaponIcon");
-    imaBarOfDefense = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDefense");
-    imaBarOfDefenseNextLevel =
-        ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDefenseNextLevel");
-    imaLevelOfDefense = ui::UiBuilder::Find<engine::Image>(panel, "imaLevelOfDefense");
-    txtHitPoints = ui::UiBuilder::Find<engine::Text>(panel, "txtHitPoints");
-    if (engine::Button* button = buUpgrade.Get())
-        button->onClick.AddListener(&owner, [this] { Upgrade(); });
-    if (engine::Button* button = buFix.Get())
-        button->onClick.AddListener(&owner, [this] { Fix(); });
-    if (engine::Button* button = buUnlockNow.Get())
-        button->onClick.AddListener(&owner, [this] { UnlockNow(); });
+void DefenseTab::Wire(engine::Component& owner) {
+    widgets_.upgrade.button->onClick.AddListener(&owner, [this] { Upgrade(); });
+    widgets_.fix.button->onClick.AddListener(&owner, [this] { Fix(); });
+    widgets_.unlock.button->onClick.AddListener(&owner, [this] { UnlockNow(); });
 }
 
 void DefenseTab::Init() {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    engine::GameObject* content = GROUP_CONTAIN.Get();
-    if (!catalogue || !content) return;
-    ArmoryList::Fill(*content, objPrefab, catalogue->LIST_DEFENSE, LIST_TRACK,
-                     [](DefenseRow& row, DefenseData& defense) { row.Init(&defense); });
-    if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
+    ArmoryList::Fill(
+        *widgets_.list.content, &ArmoryLayout::DefenseRow, services_.armory().LIST_DEFENSE, rows_,
+        [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> DefenseRow& {
+            return object.AddComponent<DefenseRow>(services_, armory_, row);
+        });
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
 }
 
-void DefenseTab::ShowTrack(DefenseRow* row) {
-    if (!row || !row->DEFENSE_DATA) return;
-    ArmoryList::Tint(LIST_TRACK, row);
-    CURRENT_TRACK = row;
-    const DefenseData& defense = *row->DEFENSE_DATA;
-    const DefenseData::Saved& data = defense.DATA();
+void DefenseTab::ShowRow(DefenseRow* row) {
+    if (!row || !row->defense()) return;
+    ArmoryList::Tint(rows_, row);
+    shown_ = row;
+    const DefenseData& defense = *row->defense();
+    const DefenseData::Saved& data = defense.State();
     if (data.bUnlocked) {
-        ArmoryLook::SetText(txtUnlockState.Get(), "状态:解锁");
+        ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
     } else {
-        ArmoryLook::SetText(txtUnlockState.Get(),
+        ArmoryLook::SetText(widgets_.state.Get(),
                             defense.bIsOnlyCoinUnlock
                                 ? std::string("待解锁")
                                 : "待解锁 " + std::to_string(defense.iLevelToUnlock));
     }
-    ArmoryLook::SetText(txtWeaponName.Get(), defense.strName);
-    ArmoryLook::SetSprite(imaWeaponIcon.Get(), defense.sprIcon);
+    ArmoryLook::SetText(widgets_.name.Get(), defense.strName);
+    ArmoryLook::SetSprite(widgets_.icon.Get(), defense.sprIcon);
     const ITEM_LEVEL level = data.eLevel;
     const int hitPoints = defense.GetDefense(level);
     const int next = level == ITEM_LEVEL::level_7 ? 0 : defense.GetDefense(Next(level));
-    ArmoryLook::SetFill(imaBarOfDefense.Get(), Single(hitPoints) / kFullDefense);
-    ArmoryLook::SetFill(imaBarOfDefenseNextLevel.Get(), Single(next) / kFullDefense);
-    ArmoryLook::SetText(txtHitPoints.Get(),
+    ArmoryLook::SetFill(widgets_.hitPoints.fill.Get(), Single(hitPoints) / kFullDefense);
+    ArmoryLook::SetFill(widgets_.hitPoints.next.Get(), Single(next) / kFullDefense);
+    ArmoryLook::SetText(widgets_.hitPoints.figure.Get(),
                         level == ITEM_LEVEL::level_7
                             ? ArmoryLook::Figure("生命值", std::to_string(hitPoints))
                             : ArmoryLook::Rising("生命值", hitPoints, next));
-    if (ArmoryScreen* armory = ArmoryScreen::Instance.Get()) {
-        if (engine::Image* badge = imaLevelOfDefense.Get())
-            badge->SetSprite(armory->LevelBadge(level));
-    }
-    ArmoryLook::SetText(txtPriceToUpgrade.Get(), std::to_string(defense.GetPriceToUpgrade(level)));
-    ArmoryLook::SetText(txtPriteToUnlock.Get(), std::to_string(defense.iPriceToUnlock));
-    StateOfButtons(row);
+    widgets_.badge->SetSprite(armory_.LevelBadge(level));
+    ArmoryLook::SetText(widgets_.upgrade.priceText.Get(),
+                        std::to_string(defense.GetPriceToUpgrade(level)));
+    ArmoryLook::SetText(widgets_.unlock.priceText.Get(), std::to_string(defense.iPriceToUnlock));
+    DressButtons(*row);
 }
 
-void DefenseTab::StateOfButtons(DefenseRow* row) {
-    if (!row || !row->DEFENSE_DATA) return;
-    const DefenseData::Saved& data = row->DEFENSE_DATA->DATA();
-    ArmoryLook::Show(buUnlockNow.Get(), !data.bUnlocked);
-    ArmoryLook::Show(buUpgrade.Get(), data.bUnlocked);
+void DefenseTab::DressButtons(const DefenseRow& row) {
+    if (!row.defense()) return;
+    const DefenseData::Saved& data = row.defense()->State();
+    ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
+    ArmoryLook::Show(widgets_.upgrade.button.Get(), data.bUnlocked);
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
-    ArmoryLook::Dress(buUpgrade.Get(), top ? "最大" : "强化", top, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.upgrade, top ? "最大" : "强化", top, ArmoryLook::kWoodFace);
 }
 
 void DefenseTab::UnlockNow() {
-    if (DefenseRow* row = CURRENT_TRACK.Get()) row->UnlockNow();
+    if (DefenseRow* row = shown_.Get()) row->UnlockNow();
 }
 
 void DefenseTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
-    DefenseRow* row = CURRENT_TRACK.Get();
-    if (!row || !row->DEFENSE_DATA) return;
-    DefenseData& defense = *row->DEFENSE_DATA;
-    DefenseData::Saved& data = defense.DATA();
+    if (!armory_.Gate()) return;
+    DefenseRow* row = shown_.Get();
+    if (!row || !row->defense()) return;
+    DefenseData& defense = *row->defense();
+    DefenseData::Saved& data = defense.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
-    if (!ArmoryScreen::Pay(defense.GetPriceToUpgrade(data.eLevel))) {
-        StateOfButtons(row);
+    if (!armory_.Pay(defense.GetPriceToUpgrade(data.eLevel))) {
+        DressButtons(*row);
         return;
     }
     data.eLevel = Next(data.eLevel);
-    ShowTrack(row);
-    UiPanel::Sound(SOUND::ui_upgrade);
-    StateOfButtons(row);
+    ShowRow(row);
+    services_.sound().PlaySound(SOUND::ui_upgrade);
+    DressButtons(*row);
 }
 
 void DefenseTab::Fix() {
-    (void)ArmoryScreen::Gate();
+    (void)armory_.Gate();
 }
 
 }  // namespace game

@@ -5,46 +5,43 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/DefenseRow.h"
-#include "game/screens/ui/UiNode.h"
 
 namespace game {
 
+class ArmoryScreen;
+class GameServices;
+
 class DefenseTab {
 public:
-    // Takes the tab's parts below `panel` and wires its buttons for as long as `owner` runs.
-    void Bind(engine::GameObject& panel, engine::Component& owner);
+    DefenseTab(GameServices& services, ArmoryScreen& armory,
+               const ArmoryLayout::DefensePanelWidgets& widgets)
+        : services_(services), armory_(armory), widgets_(widgets) {}
+
+    // Wires the panel's buttons for as long as `owner` runs.
+    void Wire(engine::Component& owner);
     // A row for every defence of the catalogue, the first shown.
     void Init();
-    void ShowTrack(DefenseRow* row);
-    void StateOfButtons(DefenseRow* row);
+    // Shows the defence of `row` in the detail panel.
+    void ShowRow(DefenseRow* row);
+    [[nodiscard]] const std::vector<engine::Ref<DefenseRow>>& rows() const { return rows_; }
+
+private:
+    void DressButtons(const DefenseRow& row);
     void UnlockNow();
     void Upgrade();
     // The repair button: the line is whole before every battle, so it only asks the tutorial.
     void Fix();
 
-    ui::UiNode objPrefab;
-    engine::Ref<engine::GameObject> GROUP_CONTAIN;
-    std::vector<engine::Ref<DefenseRow>> LIST_TRACK;
-    engine::Ref<DefenseRow> CURRENT_TRACK;
-    engine::Ref<engine::Button> buUpgrade;
-    engine::Ref<engine::Button> buFix;
-    engine::Ref<engine::Button> buUnlockNow;
-    engine::Ref<engine::Text> txtWeaponName;
-    engine::Ref<engine::Text> txtPriceToUpgrade;
-    engine::Ref<engine::Text> txtUnlockState;
-    engine::Ref<engine::Text> txtPriteToUnlock;
-    engine::Ref<engine::Image> imaWeaponIcon;
-    engine::Ref<engine::Image> imaBarOfDefense;
-    engine::Ref<engine::Image> imaBarOfDefenseNextLevel;
-    engine::Ref<engine::Image> imaLevelOfDefense;
-    // The figure above the bar.
-    engine::Ref<engine::Text> txtHitPoints;
+private:
+    GameServices& services_;
+    ArmoryScreen& armory_;
+    ArmoryLayout::DefensePanelWidgets widgets_;
+    std::vector<engine::Ref<DefenseRow>> rows_;
+    engine::Ref<DefenseRow> shown_;
 };
 
 }  // namespace game

@@ -2,73 +2,67 @@
 
 #include <string>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
-#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void GunEquipBar::Slot::Init(GunData* gun) {
-    _gundata = gun;
-    const bool shown = gun != nullptr;
-    if (engine::Image* picture = icon.Get()) {
-        picture->SetSprite(shown ? ArmoryLook::Art(gun->sprIcon) : nullptr);
-        ArmoryLook::SetOpaque(picture, shown);
-    }
-    ArmoryLook::SetOpaque(close.Get(), shown && !gun->DATA().bIsDefaultGun);
-    ArmoryLook::SetText(txtAmmo.Get(), shown && !gun->DATA().bIsDefaultGun
-                                           ? std::to_string(gun->DATA().iCurrentAmmo)
-                                           : std::string());
-    if (engine::Button* slot = _button.Get()) {
-        ArmoryLook::SetSprite(slot->gameObject().GetComponent<engine::Image>(),
-                              shown ? "ui/equip_slot_full" : "ui/equip_slot");
-    }
+void GunEquipBar::Slot::Init(GunData* shown) {
+    gun = shown;
+    const bool full = shown != nullptr;
+    widgets.icon->SetSprite(full ? ArmoryLook::Art(shown->sprIcon) : nullptr);
+    ArmoryLook::SetOpaque(widgets.icon.Get(), full);
+    ArmoryLook::SetOpaque(widgets.close.Get(), full && !shown->State().bIsDefaultGun);
+    ArmoryLook::SetText(widgets.ammo.Get(), full && !shown->State().bIsDefaultGun
+                                                ? std::to_string(shown->State().iCurrentAmmo)
+                                                : std::string());
+    ArmoryLook::SetSprite(widgets.face.Get(), full ? "ui/equip_slot_full" : "ui/equip_slot");
 }
 
-void GunEquipBar::Slot::Remove() {
-    if (!TutorialGate::Allows()) return;
-    if (!_gundata || _gundata->DATA().bIsDefaultGun) return;
-    GunData& gun = *_gundata;
-    EventHub::PostWeaponUnequipped(gun);
-    Init(nullptr);
-    UiPanel::Sound(SOUND::ui_cannot);
+GunEquipBar::GunEquipBar(
+    GameServices& services,
+    const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets)
+    : services_(services) {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        slots_[i].widgets = widgets[i];
 }
 
-void GunEquipBar::Bind(engine::GameObject& bar, engine::Component& owner) {
-    LIST_BUTTON_WEAPON_EQUITPED.clear();
-    for (engine::GameObject* object : ArmoryLayout::Children(bar, "_button")) {
-        Slot slot;
-        slot._button = object->GetComponent<engine::Button>();
-        slot.txtAmmo = ui::UiBuilder::Find<engine::Text>(*object, "txtAmmo");
-        slot.icon = ui::UiBuilder::Find<engine::Image>(*object, "Icon");
-        slot.close = ui::UiBuilder::Find<engine::Image>(*object, "Close");
-        LIST_BUTTON_WEAPON_EQUITPED.push_back(slot);
-    }
-    ArmoryList::WireSlots(LIST_BUTTON_WEAPON_EQUITPED, owner);
+void GunEquipBar::Wire(engine::Component& owner) {
+    ArmoryList::WireSlots(slots_, owner, [this](Slot& slot) { Remove(slot); });
 }
 
-void GunEquipBar::AddEquipedWeapon(GunData& gun) {
-    if (GetSubWeapon(gun)) return;
-    UiPanel::Sound(SOUND::ui_equiped);
-    for (Slot& slot : LIST_BUTTON_WEAPON_EQUITPED) {
-        if (slot._gundata) continue;
+void GunEquipBar::Equip(GunData& gun) {
+    if (SlotOf(gun)) return;
+    services_.sound().PlaySound(SOUND::ui_equiped);
+    for (Slot& slot : slots_) {
+        if (slot.gun) continue;
         slot.Init(&gun);
         EventHub::PostWeaponEquipped(gun);
         return;
     }
 }
 
-GunEquipBar::Slot* GunEquipBar::GetSubWeapon(const GunData& gun) {
-    for (Slot& slot : LIST_BUTTON_WEAPON_EQUITPED) {
-        if (slot._gundata == &gun) return &slot;
+GunEquipBar::Slot* GunEquipBar::SlotOf(const GunData& gun) {
+    for (Slot& slot : slots_) {
+        if (slot.gun == &gun) return &slot;
     }
     return nullptr;
+}
+
+void GunEquipBar::Remove(Slot& slot) {
+    if (!services_.tutorialGate().Allows()) return;
+    if (!slot.gun || slot.gun->State().bIsDefaultGun) return;
+    GunData& taken = *slot.gun;
+    EventHub::PostWeaponUnequipped(taken);
+    slot.Init(nullptr);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

@@ -3,43 +3,46 @@
 // touching a slot takes the gun out again (its close mark says it can), except the starting
 // gun, which never leaves the bar. A gun equipped while every slot is taken stays unequipped.
 
-#include <vector>
+#include <array>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "engine/core/Component.h"
 #include "game/catalogue/GunData.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
+
+class GameServices;
 
 class GunEquipBar {
 public:
     // A slot of the bar.
     struct Slot {
         // Shows `gun` in the slot (none: an empty slot).
-        void Init(GunData* gun);
-        // Takes the gun out of the slot, unless it is the starting gun.
-        void Remove();
+        void Init(GunData* shown);
 
-        GunData* _gundata = nullptr;
-        engine::Ref<engine::Button> _button;  // its children "Icon" and "Close"
-        engine::Ref<engine::Text> txtAmmo;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Image> close;
+        GunData* gun = nullptr;
+        ArmoryLayout::GunSlotWidgets widgets;
     };
+    using Slots = std::array<Slot, ArmoryLayout::kGunSlots>;
 
-    // Takes the slots below the bar's object, empties them and wires each to its Remove for as
-    // long as `owner` runs.
-    void Bind(engine::GameObject& bar, engine::Component& owner);
+    GunEquipBar(GameServices& services,
+                const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets);
+
+    // Empties the slots and wires each to its Remove for as long as `owner` runs.
+    void Wire(engine::Component& owner);
     // Puts the gun in the first empty slot and announces it; nothing if a slot holds it.
-    void AddEquipedWeapon(GunData& gun);
+    void Equip(GunData& gun);
     // The slot holding the gun, or nullptr.
-    [[nodiscard]] Slot* GetSubWeapon(const GunData& gun);
+    [[nodiscard]] Slot* SlotOf(const GunData& gun);
 
-    // The slots; their number is the most guns that can be equipped.
-    std::vector<Slot> LIST_BUTTON_WEAPON_EQUITPED;
+private:
+    // Takes the gun out of the slot, unless it is the starting gun.
+    void Remove(Slot& slot);
+
+private:
+    GameServices& services_;
+    // Their number is the most guns that can be equipped.
+    Slots slots_;
 };
 
 }  // namespace game

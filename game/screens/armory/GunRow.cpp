@@ -3,79 +3,72 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 using SOUND = UiPanel::SOUND;
 
-void GunRow::Wire() {
-    WireRow();
-    imaLock = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaLock");
-}
-
 void GunRow::Init(GunData& gun) {
-    GUN_DATA = &gun;
-    gun.CheckUnlockWithLevel();
-    const GunData::Saved& data = gun.DATA();
-    ArmoryLook::SetText(txtName.Get(), gun.strNAME);
-    ArmoryLook::SetOpaque(imaLock.Get(), !data.bUnlocked);
-    ArmoryLook::SetSprite(imaIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
-    ArmoryLook::Show(buEquip.Get(), data.bUnlocked);
-    ShowEquipped(data.bEquiped);
+    gun_ = &gun;
+    if (gun.UnlockWithLevels(LevelsWon(services_))) {
+        ShowUnlockReward(services_, GunData::UnlockReward(gun.State().eWeapon));
+        services_.progress().ProgressChanged();
+    }
+    const GunData::Saved& data = gun.State();
+    widgets().name->SetText(gun.strNAME);
+    ArmoryLook::SetOpaque(widgets().lockImage.Get(), !data.bUnlocked);
+    ArmoryLook::SetSprite(widgets().icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
+    ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);
+    ShowEquipped(data.bEquipped);
 }
 
-void GunRow::SetButton(engine::Button& _bu) {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !GUN_DATA || !ArmoryScreen::Gate()) return;
-    if (&_bu == buThis.Get()) {
-        UiPanel::Sound(SOUND::ui_wood_board);
-        armory->m_MainPanelWeapon.ShowTrack(this);
-    } else if (&_bu == buEquip.Get()) {
-        armory->m_MainPanelWeapon.ShowTrack(this);
-        UiPanel::Sound(SOUND::ui_cannot);
-        if (!GUN_DATA->DATA().bEquiped) armory->gunBar.AddEquipedWeapon(*GUN_DATA);
+void GunRow::Pressed(engine::Button& button) {
+    if (!gun_ || !armory().Gate()) return;
+    if (&button == widgets().button.Get()) {
+        services_.sound().PlaySound(SOUND::ui_wood_board);
+        armory().guns().ShowRow(this);
+    } else if (&button == widgets().equip.Get()) {
+        armory().guns().ShowRow(this);
+        services_.sound().PlaySound(SOUND::ui_cannot);
+        if (!gun_->State().bEquipped) armory().gunBar().Equip(*gun_);
     }
 }
 
 void GunRow::UnlockNow() {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !GUN_DATA) return;
-    GunData& gun = *GUN_DATA;
-    if (ArmoryScreen::Pay(gun.iPriceToUnlock)) {
-        gun.SetbUNLOCKED(true);
+    if (!gun_) return;
+    GunData& gun = *gun_;
+    if (armory().Pay(gun.iPriceToUnlock)) {
+        if (gun.Unlock()) ShowUnlockReward(services_, GunData::UnlockReward(gun.State().eWeapon));
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.progress().ProgressChanged();
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     Init(gun);
-    armory->m_MainPanelWeapon.ShowTrack(this);
+    armory().guns().ShowRow(this);
 }
 
-void GunRow::HandleWeaponEquipped(GunData& _gun) {
-    if (&_gun != GUN_DATA) return;
-    _gun.DATA().bEquiped = true;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
-        if (std::find(equipped.begin(), equipped.end(), &_gun) == equipped.end())
-            equipped.push_back(&_gun);
-    }
-    Init(_gun);
+void GunRow::HandleWeaponEquipped(GunData& gun) {
+    if (&gun != gun_) return;
+    gun.State().bEquipped = true;
+    auto& equipped = services_.armory().equippedGuns;
+    if (std::find(equipped.begin(), equipped.end(), &gun) == equipped.end())
+        equipped.push_back(&gun);
+    Init(gun);
 }
 
-void GunRow::HandleWeaponUnequipped(GunData& _gun) {
-    if (&_gun != GUN_DATA) return;
-    if (ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get()) {
-        auto& equipped = catalogue->LIST_EQUIPED_WEAPON;
-        equipped.erase(std::remove(equipped.begin(), equipped.end(), &_gun), equipped.end());
-    }
-    _gun.DATA().bEquiped = false;
-    Init(_gun);
+void GunRow::HandleWeaponUnequipped(GunData& gun) {
+    if (&gun != gun_) return;
+    auto& equipped = services_.armory().equippedGuns;
+    equipped.erase(std::remove(equipped.begin(), equipped.end(), &gun), equipped.end());
+    gun.State().bEquipped = false;
+    Init(gun);
 }
 
 }  // namespace game

@@ -3,29 +3,33 @@
 // lock over it), and, once the gun is owned, the button that equips it. Touching the row shows
 // the gun in the detail panel.
 
-#include "engine/core/Ref.h"
-#include "engine/ui/Image.h"
 #include "game/catalogue/GunData.h"
 #include "game/screens/armory/ArmoryRow.h"
 
 namespace game {
 
+class GameServices;
+
 class GunRow final : public ArmoryRow {
 public:
-    // Takes the row's parts (named as its fields) and wires its two buttons.
-    void Wire();
+    GunRow(GameServices& services, ArmoryScreen& armory, const ArmoryLayout::RowWidgets& widgets)
+        : ArmoryRow(armory, widgets), services_(services) {}
+
     // Sets the row up for `gun`; a gun whose level the player has reached unlocks here.
     void Init(GunData& gun);
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
     // Buys the gun at once with gems (the detail panel's unlock button).
     void UnlockNow();
     // The gun was put in the equip bar, or taken out of it.
-    void HandleWeaponEquipped(GunData& _gun);
-    void HandleWeaponUnequipped(GunData& _gun);
+    void HandleWeaponEquipped(GunData& gun);
+    void HandleWeaponUnequipped(GunData& gun);
 
-public:
-    GunData* GUN_DATA = nullptr;
-    engine::Ref<engine::Image> imaLock;
+    // The gun of the row.
+    [[nodiscard]] GunData* gun() const { return gun_; }
+
+private:
+    GameServices& services_;
+    GunData* gun_ = nullptr;
 };
 
 }  // namespace game

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/ui/ScrollView.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/TutorialGate.h"
-#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -31,149 +32,121 @@ ITEM_LEVEL Next(ITEM_LEVEL level) {
 
 }  // namespace
 
-void GunTab::Bind(engine::GameObject& panel, engine::Component& owner) {
-    m_ScrollRect = ui::UiBuilder::Find<engine::ScrollView>(panel, "m_ScrollRect");
-    GROUP_CONTAIN = ui::UiBuilder::FindObject(panel, "GROUP_CONTAIN");
-    objPrefab = ArmoryLayout::GunRow();
-    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
-    buBuyAmmo = ui::UiBuilder::Find<engine::Button>(panel, "buBuyAmmo");
-    buUnlockNow = ui::UiBuilder::Find<engine::Button>(panel, "buUnlockNow");
-    txtUnlocked = ui::UiBuilder::Find<engine::Text>(panel, "txtUnlocked");
-    txtWeaponName = ui::UiBuilder::Find<engine::Text>(panel, "txtWeaponName");
-    txtAmmo = ui::UiBuilder::Find<engine::Text>(panel, "txtAmmo");
-    txtPriceToUpgrade = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUpgrade");
-    txtPriceToBuyAmmo = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToBuyAmmo");
-    txtPriceToUnlock = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToUnlock");
-    imaWeaponIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaWeaponIcon");
-    imaBarOfDamage = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDamage");
-    imaBarOfDamage_NextLevel =
-        ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfDamage_NextLevel");
-    imaBarOfFireRate = ui::UiBuilder::Find<engine::Image>(panel, "imaBarOfFireRate");
-    imaLevelOfWeapon = ui::UiBuilder::Find<engine::Image>(panel, "imaLevelOfWeapon");
-    txtDamage = ui::UiBuilder::Find<engine::Text>(panel, "txtDamage");
-    txtFireRate = ui::UiBuilder::Find<engine::Text>(panel, "txtFireRate");
-    txtMagazine = ui::UiBuilder::Find<engine::Text>(panel, "txtMagazine");
-    txtRange = ui::UiBuilder::Find<engine::Text>(panel, "txtRange");
-    txtAmmoLimit = ui::UiBuilder::Find<engine::Text>(panel, "txtAmmoLimit");
-    if (engine::Button* button = buUpgrade.Get())
-        button->onClick.AddListener(&owner, [this] { Upgrade(); });
-    if (engine::Button* button = buBuyAmmo.Get())
-        button->onClick.AddListener(&owner, [this] { BuyAmmo(); });
-    if (engine::Button* button = buUnlockNow.Get())
-        button->onClick.AddListener(&owner, [this] { UnlockNow(); });
+void GunTab::Wire(engine::Component& owner) {
+    widgets_.upgrade.button->onClick.AddListener(&owner, [this] { Upgrade(); });
+    widgets_.buyAmmo.button->onClick.AddListener(&owner, [this] { BuyAmmo(); });
+    widgets_.unlock.button->onClick.AddListener(&owner, [this] { UnlockNow(); });
 }
 
 void GunTab::Init() {
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    engine::GameObject* content = GROUP_CONTAIN.Get();
-    if (!catalogue || !content) return;
-    ArmoryList::Fill(*content, objPrefab, catalogue->LIST_WEAPON, LIST_TRACK,
-                     [](GunRow& row, GunData& gun) { row.Init(gun); });
-    if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
-    if (engine::ScrollView* list = m_ScrollRect.Get()) {
-        list->SetNormalizedPosition({0.0f, 1.0f});
-        // While the armory's tutorial runs, the list stands still under its pointing hand.
-        if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon)) list->SetVertical(false);
-    }
+    ArmoryList::Fill(
+        *widgets_.list.content, &ArmoryLayout::GunRow, services_.armory().LIST_WEAPON, rows_,
+        [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> GunRow& {
+            return object.AddComponent<GunRow>(services_, armory_, row);
+        });
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
+    engine::ScrollView& list = *widgets_.list.scroll;
+    list.SetNormalizedPosition({0.0f, 1.0f});
+    // While the armory's tutorial runs, the list stands still under its pointing hand.
+    if (services_.tutorialGate().Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
 }
 
-void GunTab::ShowTrack(GunRow* row) {
-    if (!row || !row->GUN_DATA) return;
-    ArmoryList::Tint(LIST_TRACK, row);
-    CURRENT_TRACK = row;
-    const GunData& gun = *row->GUN_DATA;
-    const GunData::Saved& data = gun.DATA();
-    ArmoryLook::SetText(txtWeaponName.Get(), gun.strNAME);
-    ArmoryLook::SetText(txtAmmo.Get(),
+void GunTab::ShowRow(GunRow* row) {
+    if (!row || !row->gun()) return;
+    ArmoryList::Tint(rows_, row);
+    shown_ = row;
+    const GunData& gun = *row->gun();
+    const GunData::Saved& data = gun.State();
+    ArmoryLook::SetText(widgets_.name.Get(), gun.strNAME);
+    ArmoryLook::SetText(widgets_.ammo.Get(),
                         data.bIsDefaultGun ? std::string() : std::to_string(data.iCurrentAmmo));
-    ArmoryLook::Show(buUnlockNow.Get(), !data.bUnlocked);
-    ArmoryLook::Show(buUpgrade.Get(), data.bUnlocked);
-    ArmoryLook::Show(buBuyAmmo.Get(), data.bUnlocked);
+    ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
+    ArmoryLook::Show(widgets_.upgrade.button.Get(), data.bUnlocked);
+    ArmoryLook::Show(widgets_.buyAmmo.button.Get(), data.bUnlocked);
     if (data.bUnlocked) {
-        ArmoryLook::SetText(txtUnlocked.Get(), "状态:解锁");
+        ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
     } else {
-        ArmoryLook::SetText(txtUnlocked.Get(),
+        ArmoryLook::SetText(widgets_.state.Get(),
                             gun.bIsOnlyCoinUnlock ? std::string("待解锁")
                                                   : "待解锁 " + std::to_string(gun.iLevelToUnlock));
     }
-    ArmoryLook::SetSprite(imaWeaponIcon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
+    ArmoryLook::SetSprite(widgets_.icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     const ITEM_LEVEL level = data.eLevel;
     const int damage = gun.GetDamage(level);
     const int next = level == ITEM_LEVEL::level_7 ? 0 : gun.GetDamage(Next(level));
-    ArmoryLook::SetFill(imaBarOfDamage.Get(), Single(damage) / kFullDamage);
-    ArmoryLook::SetFill(imaBarOfDamage_NextLevel.Get(), Single(next) / kFullDamage);
-    ArmoryLook::SetFill(imaBarOfFireRate.Get(), (1.0f / gun.fTimeloadOrBullet) / kFullFireRate);
-    if (ArmoryScreen* armory = ArmoryScreen::Instance.Get()) {
-        if (engine::Image* badge = imaLevelOfWeapon.Get())
-            badge->SetSprite(armory->LevelBadge(level));
-    }
-    ArmoryLook::SetText(txtPriceToUpgrade.Get(), std::to_string(gun.GetPriceToUpgrade(level)));
-    ArmoryLook::SetText(txtPriceToBuyAmmo.Get(), std::to_string(gun.iPriceToBuyAmmo));
-    ArmoryLook::SetText(txtPriceToUnlock.Get(), std::to_string(gun.iPriceToUnlock));
+    ArmoryLook::SetFill(widgets_.damage.fill.Get(), Single(damage) / kFullDamage);
+    ArmoryLook::SetFill(widgets_.damage.next.Get(), Single(next) / kFullDamage);
+    ArmoryLook::SetFill(widgets_.fireRate.fill.Get(),
+                        (1.0f / gun.fTimeloadOfBullet) / kFullFireRate);
+    widgets_.badge->SetSprite(armory_.LevelBadge(level));
+    ArmoryLook::SetText(widgets_.upgrade.priceText.Get(),
+                        std::to_string(gun.GetPriceToUpgrade(level)));
+    ArmoryLook::SetText(widgets_.buyAmmo.priceText.Get(), std::to_string(gun.iPriceToBuyAmmo));
+    ArmoryLook::SetText(widgets_.unlock.priceText.Get(), std::to_string(gun.iPriceToUnlock));
     ShowFigures(gun, damage, next);
-    StateOfButtons(row);
+    DressButtons(*row);
 }
 
 void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
-    const GunData::Saved& data = gun.DATA();
-    ArmoryLook::SetText(txtDamage.Get(), data.eLevel == ITEM_LEVEL::level_7
-                                             ? ArmoryLook::Figure("伤害", std::to_string(damage))
-                                             : ArmoryLook::Rising("伤害", damage, next));
+    const GunData::Saved& data = gun.State();
+    ArmoryLook::SetText(widgets_.damage.figure.Get(),
+                        data.eLevel == ITEM_LEVEL::level_7
+                            ? ArmoryLook::Figure("伤害", std::to_string(damage))
+                            : ArmoryLook::Rising("伤害", damage, next));
     ArmoryLook::SetText(
-        txtFireRate.Get(),
-        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOrBullet, 1) + " 发/秒"));
-    ArmoryLook::SetText(txtMagazine.Get(),
+        widgets_.fireRate.figure.Get(),
+        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1) + " 发/秒"));
+    ArmoryLook::SetText(widgets_.magazine.Get(),
                         ArmoryLook::Figure("弹匣", std::to_string(gun.iAmmoInMagazine)));
-    ArmoryLook::SetText(txtRange.Get(),
+    ArmoryLook::SetText(widgets_.range.Get(),
                         ArmoryLook::Figure("范围", ArmoryLook::Number(gun.fRangeOfBullet, 2)));
-    ArmoryLook::SetText(txtAmmoLimit.Get(), data.bIsDefaultGun
-                                                ? std::string("无限")
-                                                : "/ " + std::to_string(gun.iMaxAmmo));
+    ArmoryLook::SetText(widgets_.ammoLimit.Get(), data.bIsDefaultGun
+                                                      ? std::string("无限")
+                                                      : "/ " + std::to_string(gun.iMaxAmmo));
 }
 
-void GunTab::StateOfButtons(GunRow* row) {
-    if (!row || !row->GUN_DATA) return;
-    const GunData& gun = *row->GUN_DATA;
-    const GunData::Saved& data = gun.DATA();
+void GunTab::DressButtons(const GunRow& row) {
+    if (!row.gun()) return;
+    const GunData& gun = *row.gun();
+    const GunData::Saved& data = gun.State();
     if (!data.bUnlocked) return;
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
-    ArmoryLook::Dress(buUpgrade.Get(), top ? "最高等级" : "强化", top, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.upgrade, top ? "最高等级" : "强化", top, ArmoryLook::kWoodFace);
     const bool more = data.iCurrentAmmo < gun.iMaxAmmo;
-    ArmoryLook::Dress(buBuyAmmo.Get(), more ? "购买子弹" : "最大", !more, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.buyAmmo, more ? "购买子弹" : "最大", !more, ArmoryLook::kWoodFace);
 }
 
 void GunTab::UnlockNow() {
-    if (GunRow* row = CURRENT_TRACK.Get()) row->UnlockNow();
+    if (GunRow* row = shown_.Get()) row->UnlockNow();
 }
 
 void GunTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
-    GunRow* row = CURRENT_TRACK.Get();
-    if (!row || !row->GUN_DATA) return;
-    GunData& gun = *row->GUN_DATA;
-    GunData::Saved& data = gun.DATA();
+    if (!armory_.Gate()) return;
+    GunRow* row = shown_.Get();
+    if (!row || !row->gun()) return;
+    GunData& gun = *row->gun();
+    GunData::Saved& data = gun.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
-    if (!ArmoryScreen::Pay(gun.GetPriceToUpgrade(data.eLevel))) return;
+    if (!armory_.Pay(gun.GetPriceToUpgrade(data.eLevel))) return;
     // The record's state is the player data's own entry for the gun.
     data.eLevel = Next(data.eLevel);
-    ShowTrack(row);
-    UiPanel::Sound(SOUND::ui_upgrade);
-    StateOfButtons(row);
+    ShowRow(row);
+    services_.sound().PlaySound(SOUND::ui_upgrade);
+    DressButtons(*row);
 }
 
 void GunTab::BuyAmmo() {
-    if (!ArmoryScreen::Gate()) return;
-    GunRow* row = CURRENT_TRACK.Get();
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!row || !row->GUN_DATA || !armory) return;
-    GunData& gun = *row->GUN_DATA;
-    GunData::Saved& data = gun.DATA();
+    if (!armory_.Gate()) return;
+    GunRow* row = shown_.Get();
+    if (!row || !row->gun()) return;
+    GunData& gun = *row->gun();
+    GunData::Saved& data = gun.State();
     const int missing = gun.iMaxAmmo - data.iCurrentAmmo;
     if (!data.bUnlocked || missing == 0 || data.bIsDefaultGun) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     // Short of a whole purchase, the player pays for what is missing only, rounded up.
@@ -186,14 +159,14 @@ void GunTab::BuyAmmo() {
                 std::ceil(Single(gun.iPriceToBuyAmmo) / Single(gun.iAmmoToBuy) * Single(missing)));
         }
     }
-    if (amount > 0 && ArmoryScreen::Pay(price)) {
+    if (amount > 0 && armory_.Pay(price)) {
         data.iCurrentAmmo += amount;
-        ArmoryLook::SetText(txtAmmo.Get(), std::to_string(data.iCurrentAmmo));
-        UiPanel::Sound(SOUND::ui_purchase);
+        ArmoryLook::SetText(widgets_.ammo.Get(), std::to_string(data.iCurrentAmmo));
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
-    if (GunEquipBar::Slot* slot = armory->gunBar.GetSubWeapon(gun))
-        ArmoryLook::SetText(slot->txtAmmo.Get(), std::to_string(data.iCurrentAmmo));
-    StateOfButtons(row);
+    if (const GunEquipBar::Slot* slot = armory_.gunBar().SlotOf(gun))
+        ArmoryLook::SetText(slot->widgets.ammo.Get(), std::to_string(data.iCurrentAmmo));
+    DressButtons(*row);
 }
 
 }  // namespace game

@@ -6,57 +6,43 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/ui/Text.h"
+#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/GunRow.h"
-#include "game/screens/ui/UiNode.h"
 
 namespace game {
 
+class ArmoryScreen;
+class GameServices;
+
 class GunTab {
 public:
-    // Takes the tab's parts below `panel` and wires its buttons for as long as `owner` runs.
-    void Bind(engine::GameObject& panel, engine::Component& owner);
+    GunTab(GameServices& services, ArmoryScreen& armory,
+           const ArmoryLayout::GunPanelWidgets& widgets)
+        : services_(services), armory_(armory), widgets_(widgets) {}
+
+    // Wires the panel's buttons for as long as `owner` runs.
+    void Wire(engine::Component& owner);
     // A row for every gun of the catalogue, the first shown, the list at its top.
     void Init();
-    void ShowTrack(GunRow* row);
-    void StateOfButtons(GunRow* row);
+    // Shows the gun of `row` in the detail panel.
+    void ShowRow(GunRow* row);
+    [[nodiscard]] const std::vector<engine::Ref<GunRow>>& rows() const { return rows_; }
+
+private:
+    void ShowFigures(const GunData& gun, int damage, int next);
+    void DressButtons(const GunRow& row);
     void UnlockNow();
     void Upgrade();
     void BuyAmmo();
 
-    engine::Ref<engine::ScrollView> m_ScrollRect;
-    ui::UiNode objPrefab;
-    engine::Ref<engine::GameObject> GROUP_CONTAIN;
-    std::vector<engine::Ref<GunRow>> LIST_TRACK;
-    engine::Ref<GunRow> CURRENT_TRACK;
-    engine::Ref<engine::Button> buUpgrade;
-    engine::Ref<engine::Button> buBuyAmmo;
-    engine::Ref<engine::Button> buUnlockNow;
-    engine::Ref<engine::Text> txtUnlocked;
-    engine::Ref<engine::Text> txtWeaponName;
-    engine::Ref<engine::Text> txtAmmo;
-    engine::Ref<engine::Text> txtPriceToUpgrade;
-    engine::Ref<engine::Text> txtPriceToBuyAmmo;
-    engine::Ref<engine::Text> txtPriceToUnlock;
-    engine::Ref<engine::Image> imaWeaponIcon;
-    engine::Ref<engine::Image> imaBarOfDamage;
-    engine::Ref<engine::Image> imaBarOfDamage_NextLevel;
-    engine::Ref<engine::Image> imaBarOfFireRate;
-    engine::Ref<engine::Image> imaLevelOfWeapon;
-    // The figures beside the bars.
-    engine::Ref<engine::Text> txtDamage;
-    engine::Ref<engine::Text> txtFireRate;
-    engine::Ref<engine::Text> txtMagazine;
-    engine::Ref<engine::Text> txtRange;
-    engine::Ref<engine::Text> txtAmmoLimit;
-
 private:
-    void ShowFigures(const GunData& gun, int damage, int next);
+    GameServices& services_;
+    ArmoryScreen& armory_;
+    ArmoryLayout::GunPanelWidgets widgets_;
+    std::vector<engine::Ref<GunRow>> rows_;
+    engine::Ref<GunRow> shown_;
 };
 
 }  // namespace game

@@ -3,30 +3,22 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
 void SupportRow::Awake() {
-    engine::GameObject& row = gameObject();
-    buThis = row.GetComponent<engine::Button>();
-    txtName = ui::UiBuilder::Find<engine::Text>(row, "txtName");
-    txtCurrentValue = ui::UiBuilder::Find<engine::Text>(row, "txtCurrentValue");
-    if (engine::Button* button = buThis.Get())
-        button->onClick.AddListener(this, [this] { ButtonThis(); });
-    ArmoryCatalogue* catalogue = ArmoryCatalogue::Instance.Get();
-    SUPPORT_DATA = catalogue ? catalogue->GetSupport(eSupport) : nullptr;
+    widgets_.button->onClick.AddListener(this, [this] { Pressed(); });
+    record_ = services_.armory().GetSupport(support_);
     // The row is named as the detail panel names it; a support without a record keeps its
     // own word, so the row is never blank.
-    ArmoryLook::SetText(txtName.Get(),
-                        SUPPORT_DATA ? SUPPORT_DATA->strName : std::string(EnumName(eSupport)));
+    widgets_.name->SetText(record_ ? record_->strName : std::string(EnumName(support_)));
     ShowInfo();
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (armory && eSupport == SUPPORT::big_bomb) armory->m_MainPanelSupport.ShowTrack(this);
+    if (support_ == SUPPORT::big_bomb) armory_.supports().ShowRow(this);
 }
 
 void SupportRow::OnEnable() {
@@ -34,16 +26,15 @@ void SupportRow::OnEnable() {
 }
 
 void SupportRow::ShowInfo() {
-    if (!SUPPORT_DATA) return;
-    ArmoryLook::SetText(txtCurrentValue.Get(), std::to_string(SUPPORT_DATA->DATA().iCurrentValue) +
-                                                   "/" + std::to_string(SUPPORT_DATA->iMaxValue));
+    if (!record_) return;
+    widgets_.stock->SetText(std::to_string(record_->State().iCurrentValue) + "/" +
+                            std::to_string(record_->iMaxValue));
 }
 
-void SupportRow::ButtonThis() {
-    ArmoryScreen* armory = ArmoryScreen::Instance.Get();
-    if (!armory || !ArmoryScreen::Gate()) return;
-    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
-    armory->m_MainPanelSupport.ShowTrack(this);
+void SupportRow::Pressed() {
+    if (!armory_.Gate()) return;
+    services_.sound().PlaySound(UiPanel::SOUND::ui_wood_board);
+    armory_.supports().ShowRow(this);
 }
 
 }  // namespace game

@@ -4,18 +4,21 @@
 // one for each kind of support.
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/catalogue/SupportData.h"
+#include "game/screens/armory/ArmoryLayout.h"
 
 namespace game {
+
+class ArmoryScreen;
+class GameServices;
 
 class SupportRow final : public engine::Component {
 public:
     using SUPPORT = Kinds::SUPPORT;
 
-    explicit SupportRow(SUPPORT support) : eSupport(support) {}
+    SupportRow(GameServices& services, ArmoryScreen& armory, SUPPORT support,
+               const ArmoryLayout::SupportRowWidgets& widgets)
+        : services_(services), armory_(armory), support_(support), widgets_(widgets) {}
 
     // Takes its record, names itself and shows the stock; the big bomb's row shows itself in
     // the detail panel.
@@ -24,13 +27,21 @@ public:
     // scene names its rows before the save has been read.
     void OnEnable() override;
     void ShowInfo();
-    void ButtonThis();
 
-    SUPPORT eSupport;
-    SupportData* SUPPORT_DATA = nullptr;
-    engine::Ref<engine::Text> txtName;
-    engine::Ref<engine::Text> txtCurrentValue;
-    engine::Ref<engine::Button> buThis;
+    // The support's record; none for a support the catalogue lacks.
+    [[nodiscard]] SupportData* support() const { return record_; }
+    // The row's plate, tinted while another row is shown.
+    [[nodiscard]] engine::Image& face() const { return *widgets_.face; }
+
+private:
+    void Pressed();
+
+private:
+    GameServices& services_;
+    ArmoryScreen& armory_;
+    SUPPORT support_;
+    ArmoryLayout::SupportRowWidgets widgets_;
+    SupportData* record_ = nullptr;
 };
 
 }  // namespace game

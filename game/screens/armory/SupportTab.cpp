@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 namespace {
@@ -20,7 +20,7 @@ std::string Figures(const SupportData& support) {
     };
     if (const float time = support.GetTime(); time > 0.0f)
         lines.push_back(ArmoryLook::Figure("持续", ArmoryLook::Number(time, 2).append(" 秒")));
-    std::string stock = std::to_string(support.DATA().iCurrentValue);
+    std::string stock = std::to_string(support.State().iCurrentValue);
     stock.append(" / ").append(std::to_string(support.iMaxValue));
     lines.push_back(ArmoryLook::Figure("库存", stock));
     std::string text;
@@ -33,71 +33,65 @@ std::string Figures(const SupportData& support) {
 
 }  // namespace
 
-void SupportTab::Bind(engine::GameObject& panel, engine::Component& owner) {
-    buBuy = ui::UiBuilder::Find<engine::Button>(panel, "buBuy");
-    buUpgrade = ui::UiBuilder::Find<engine::Button>(panel, "buUpgrade");
-    txtName = ui::UiBuilder::Find<engine::Text>(panel, "detail/txtName");
-    txtValue = ui::UiBuilder::Find<engine::Text>(panel, "txtValue");
-    txtContent = ui::UiBuilder::Find<engine::Text>(panel, "txtContent");
-    txtPriceToBuy = ui::UiBuilder::Find<engine::Text>(panel, "txtPriceToBuy");
-    imaMainIcon = ui::UiBuilder::Find<engine::Image>(panel, "imaMainIcon");
-    txtFigures = ui::UiBuilder::Find<engine::Text>(panel, "txtFigures");
-    if (engine::Button* button = buBuy.Get())
-        button->onClick.AddListener(&owner, [this] { Buy(); });
-    if (engine::Button* button = buUpgrade.Get())
-        button->onClick.AddListener(&owner, [this] { Upgrade(); });
+void SupportTab::Wire(engine::Component& owner) {
+    widgets_.buy.button->onClick.AddListener(&owner, [this] { Buy(); });
+    widgets_.upgrade.button->onClick.AddListener(&owner, [this] { Upgrade(); });
+}
+
+void SupportTab::AddRow(SupportRow& row) {
+    rows_.emplace_back(&row);
 }
 
 void SupportTab::Init() {
-    if (!LIST_TRACK.empty()) ShowTrack(LIST_TRACK.front().Get());
+    if (!rows_.empty()) ShowRow(rows_.front().Get());
 }
 
-void SupportTab::ShowTrack(SupportRow* row) {
-    ArmoryList::Tint(LIST_TRACK, row);
-    CURRENT_TRACK = row;
-    if (!row || !row->SUPPORT_DATA) return;
-    const SupportData& support = *row->SUPPORT_DATA;
-    ArmoryLook::SetText(txtName.Get(), support.strName);
-    ArmoryLook::SetText(txtValue.Get(), std::to_string(support.DATA().iCurrentValue) + "+1");
-    ArmoryLook::SetText(txtContent.Get(), support.strContent);
-    ArmoryLook::SetText(txtPriceToBuy.Get(), std::to_string(support.iPrice));
-    ArmoryLook::SetSprite(imaMainIcon.Get(), support.sprIcon);
-    ArmoryLook::SetText(txtFigures.Get(), Figures(support));
-    StateOfButtons(row);
+void SupportTab::ShowRow(SupportRow* row) {
+    ArmoryList::Tint(rows_, row);
+    shown_ = row;
+    if (!row || !row->support()) return;
+    const SupportData& support = *row->support();
+    ArmoryLook::SetText(widgets_.name.Get(), support.strName);
+    ArmoryLook::SetText(widgets_.value.Get(), std::to_string(support.State().iCurrentValue) + "+1");
+    ArmoryLook::SetText(widgets_.content.Get(), support.strContent);
+    ArmoryLook::SetText(widgets_.buy.priceText.Get(), std::to_string(support.iPrice));
+    ArmoryLook::SetSprite(widgets_.icon.Get(), support.sprIcon);
+    ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
+    DressButtons(*row);
 }
 
-void SupportTab::StateOfButtons(SupportRow* row) {
-    if (!row || !row->SUPPORT_DATA) return;
-    const SupportData& support = *row->SUPPORT_DATA;
-    const int held = support.DATA().iCurrentValue;
+void SupportTab::DressButtons(const SupportRow& row) {
+    if (!row.support()) return;
+    const SupportData& support = *row.support();
+    const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
-    ArmoryLook::Dress(buBuy.Get(), more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
-    if (!more) ArmoryLook::SetText(txtValue.Get(), std::to_string(held));
+    ArmoryLook::Dress(widgets_.buy, more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
+    if (!more) ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held));
 }
 
 void SupportTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
-    UiPanel::Sound(SOUND::ui_click_next);
+    if (!armory_.Gate()) return;
+    services_.sound().PlaySound(SOUND::ui_click_next);
 }
 
 void SupportTab::Buy() {
-    if (!ArmoryScreen::Gate()) return;
-    SupportRow* row = CURRENT_TRACK.Get();
-    if (!row || !row->SUPPORT_DATA) return;
-    SupportData& support = *row->SUPPORT_DATA;
-    int& held = support.DATA().iCurrentValue;
+    if (!armory_.Gate()) return;
+    SupportRow* row = shown_.Get();
+    if (!row || !row->support()) return;
+    SupportData& support = *row->support();
+    int& held = support.State().iCurrentValue;
     if (held >= support.iMaxValue) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
-    if (ArmoryScreen::Pay(support.iPrice)) {
+    if (armory_.Pay(support.iPrice)) {
         ++held;
-        ArmoryLook::SetText(txtValue.Get(), std::to_string(held) + "+1");
-        ArmoryLook::SetText(txtFigures.Get(), Figures(support));
+        ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held) + "+1");
+        ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
         row->ShowInfo();
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
-    StateOfButtons(row);
+    DressButtons(*row);
 }
 
 }  // namespace game

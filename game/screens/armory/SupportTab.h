@@ -5,38 +5,44 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/SupportRow.h"
 
 namespace game {
 
+class ArmoryScreen;
+class GameServices;
+
 class SupportTab {
 public:
-    // Takes the tab's parts below `panel` and wires its buttons for as long as `owner` runs.
-    void Bind(engine::GameObject& panel, engine::Component& owner);
+    SupportTab(GameServices& services, ArmoryScreen& armory,
+               const ArmoryLayout::SupportPanelWidgets& widgets)
+        : services_(services), armory_(armory), widgets_(widgets) {}
+
+    // Wires the panel's buttons for as long as `owner` runs.
+    void Wire(engine::Component& owner);
+    // The rows are the screen's own, one for each kind, in order.
+    void AddRow(SupportRow& row);
     // Shows the first row.
     void Init();
-    void ShowTrack(SupportRow* row);
-    void StateOfButtons(SupportRow* row);
+    // Shows the support of `row` in the detail panel.
+    void ShowRow(SupportRow* row);
+    [[nodiscard]] const std::vector<engine::Ref<SupportRow>>& rows() const { return rows_; }
+
+private:
+    void DressButtons(const SupportRow& row);
     // Supports grow stronger on the upgrade screen; here the button only clicks.
     void Upgrade();
     void Buy();
 
-    std::vector<engine::Ref<SupportRow>> LIST_TRACK;  // the rows of the screen, in order
-    engine::Ref<SupportRow> CURRENT_TRACK;
-    engine::Ref<engine::Button> buBuy;
-    engine::Ref<engine::Button> buUpgrade;
-    engine::Ref<engine::Text> txtName;
-    engine::Ref<engine::Text> txtValue;
-    engine::Ref<engine::Text> txtContent;
-    engine::Ref<engine::Text> txtPriceToBuy;
-    engine::Ref<engine::Image> imaMainIcon;
-    // What the support does, as the battle throws it.
-    engine::Ref<engine::Text> txtFigures;
+private:
+    GameServices& services_;
+    ArmoryScreen& armory_;
+    ArmoryLayout::SupportPanelWidgets widgets_;
+    std::vector<engine::Ref<SupportRow>> rows_;
+    engine::Ref<SupportRow> shown_;
 };
 
 }  // namespace game

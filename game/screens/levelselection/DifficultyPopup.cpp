@@ -5,13 +5,14 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/LevelData.h"
-#include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/TutorialGate.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -38,118 +39,91 @@ std::shared_ptr<const LevelData> DifficultyPopup::PreviewRecord(int level) {
 }
 
 void DifficultyPopup::Awake() {
-    using ui::UiBuilder;
-    buClose = BindButton("buClose");
-    buEasy = BindButton("buEasy");
-    buNormal = BindButton("buNormal");
-    buNightmare = BindButton("buNightmare");
-    buStart = BindButton("buStart");
-    SetKeys(buClose.Get(), buStart.Get());
-    m_tranOfButtonChoose = UiBuilder::FindObject(gameObject(), "m_tranOfButtonChoose");
-    imaStarOfLevel = UiBuilder::Find<engine::Image>(gameObject(), "imaStarOfLevel");
-    sprBackgroundLevel = UiBuilder::Find<engine::Image>(gameObject(), "sprBackgroundLevel");
-    sprFrameBackground = UiBuilder::Find<engine::Image>(gameObject(), "sprFrameBackground");
-    txtLevel = UiBuilder::Find<engine::Text>(gameObject(), "txtLevel");
-    sprButton_Easy = Art("ui/difficulty_easy");
-    sprButton_Normal = Art("ui/difficulty_normal");
-    sprButton_Normal_lock = Art("ui/difficulty_normal_lock");
-    sprButton_Nightmare = Art("ui/difficulty_nightmare");
-    sprButton_Nightmare_lock = Art("ui/difficulty_nightmare_lock");
-    SPRITE_OF_ZERO_STAR = Art("ui/stars_0");
-    LIST_STAR_SPRITE = {Art("ui/stars_1"), Art("ui/stars_2"), Art("ui/stars_3")};
+    for (const engine::Ref<engine::Button>* button :
+         {&widgets_.close, &widgets_.easy, &widgets_.normal, &widgets_.nightmare, &widgets_.start})
+        Bind(**button);
+    SetKeys(widgets_.close.Get(), widgets_.start.Get());
+    normal_ = {Art("ui/difficulty_normal"), Art("ui/difficulty_normal_lock")};
+    nightmare_ = {Art("ui/difficulty_nightmare"), Art("ui/difficulty_nightmare_lock")};
+    noStars_ = Art("ui/stars_0");
+    stars_ = {Art("ui/stars_1"), Art("ui/stars_2"), Art("ui/stars_3")};
 }
 
 void DifficultyPopup::ShowInfo() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data) return;
-    const PlayerData& player = data->THE_DATA_PLAYER();
+    const PlayerData& player = services().progress().Record();
     const int level = player.iCurrentLevel;
-    if (txtLevel) txtLevel->SetText("LEVEL " + std::to_string(level + 1));
-    iCurrentStar = player.GetStar(level);
-    SetFace(buNormal.Get(), iCurrentStar >= 1 ? sprButton_Normal : sprButton_Normal_lock);
-    SetFace(buNightmare.Get(), iCurrentStar >= 2 ? sprButton_Nightmare : sprButton_Nightmare_lock);
-    Choose(HardestOpen(iCurrentStar));
-    if (imaStarOfLevel) {
-        const int stars = std::min(iCurrentStar, static_cast<int>(LIST_STAR_SPRITE.size()));
-        imaStarOfLevel->SetSprite(stars <= 0
-                                      ? SPRITE_OF_ZERO_STAR
-                                      : LIST_STAR_SPRITE[static_cast<std::size_t>(stars - 1)]);
-    }
+    widgets_.level->SetText("LEVEL " + std::to_string(level + 1));
+    levelStars_ = player.GetStar(level);
+    SetFace(*widgets_.normalFace, normal_, levelStars_ >= 1);
+    SetFace(*widgets_.nightmareFace, nightmare_, levelStars_ >= 2);
+    Choose(HardestOpen(levelStars_));
+    const int stars = std::min(levelStars_, static_cast<int>(stars_.size()));
+    widgets_.stars->SetSprite(stars <= 0 ? noStars_ : stars_[static_cast<std::size_t>(stars - 1)]);
     ShowPreview(level);
 }
 
-void DifficultyPopup::SetButton(engine::Button& button) {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data || !TutorialGate::Allows()) return;
-    const bool debug = data->eMode == PlayerProgress::MODE::Debug;
-    if (&button == buClose.Get()) {
+void DifficultyPopup::Pressed(engine::Button& button) {
+    if (!services().tutorialGate().Allows()) return;
+    const bool debug = services().gameCatalogue().eMode == GameCatalogue::MODE::Debug;
+    if (&button == widgets_.close.Get()) {
         Sound(SOUND::ui_click_back);
         gameObject().SetActive(false);
-    } else if (&button == buEasy.Get()) {
+    } else if (&button == widgets_.easy.Get()) {
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::easy);
-    } else if (&button == buNormal.Get()) {
-        if (iCurrentStar < 1 && !debug) return Refuse();
+    } else if (&button == widgets_.normal.Get()) {
+        if (levelStars_ < 1 && !debug) return Refuse();
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::normal);
-    } else if (&button == buNightmare.Get()) {
-        if (iCurrentStar < 2 && !debug) return Refuse();
+    } else if (&button == widgets_.nightmare.Get()) {
+        if (levelStars_ < 2 && !debug) return Refuse();
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::nightmare);
-    } else if (&button == buStart.Get()) {
+    } else if (&button == widgets_.start.Get()) {
         engine::Log::Info("START");
         Sound(SOUND::sfx_gun_shotgun);
-        if (ScreenManager* manager = ScreenManager::Instance.Get())
-            manager->LoadScene(ScreenManager::SCENE::Weapon);
+        services().scenes().ChangeTo(SceneChanger::SCENE::Weapon);
     }
 }
 
 void DifficultyPopup::Choose(DIFFICUFT difficulty) {
-    if (PlayerProgress* data = PlayerProgress::Instance.Get())
-        data->THE_DATA_PLAYER().CURRENT_DIFFICUFT = difficulty;
-    engine::Button* button = ButtonOf(difficulty);
-    if (m_tranOfButtonChoose && button)
-        m_tranOfButtonChoose->transform().SetLocalPosition(button->transform().localPosition());
+    services().progress().Record().CURRENT_DIFFICULTY = difficulty;
+    widgets_.marker->transform().SetLocalPosition(ButtonOf(difficulty).transform().localPosition());
 }
 
 void DifficultyPopup::Refuse() {
     Sound(SOUND::ui_cannot);
-    if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-        manager->ShowPopup(ScreenManager::POP_UP::note);
-        NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::no_enought_star));
-    }
+    services().notices().Tell(NoticePopup::NOTE::no_enought_star);
     engine::Log::Info("LOCKED");
 }
 
 void DifficultyPopup::ShowPreview(int level) {
     std::shared_ptr<const LevelData> record = PreviewRecord(level);
-    auto show = [](engine::Image* image, const std::string& sprite) {
-        if (!image) return;
+    auto show = [](engine::Image& image, const std::string& sprite) {
         auto picture = sprite.empty() ? nullptr : engine::Resources::Load<engine::Sprite>(sprite);
-        image->SetSprite(picture);
-        image->SetColor(picture ? engine::Color::White() : engine::Color::Clear());
+        image.SetSprite(picture);
+        image.SetColor(picture ? engine::Color::White() : engine::Color::Clear());
     };
     if (!record) engine::Log::Warning("LEVEL ", level + 1, ": no level record to preview");
-    show(sprBackgroundLevel.Get(), record ? record->sprBackground : std::string());
-    show(sprFrameBackground.Get(), record ? record->sprBackgroundFrame : std::string());
+    show(*widgets_.preview, record ? record->sprBackground : std::string());
+    show(*widgets_.previewFrame, record ? record->sprBackgroundFrame : std::string());
 }
 
-void DifficultyPopup::SetFace(engine::Button* button,
-                              const std::shared_ptr<const engine::Sprite>& face) {
-    if (!button || !face) return;
-    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->SetSprite(face);
+void DifficultyPopup::SetFace(engine::Image& button, const Faces& faces, bool open) {
+    const std::shared_ptr<const engine::Sprite>& face = open ? faces.open : faces.locked;
+    if (face) button.SetSprite(face);
 }
 
-engine::Button* DifficultyPopup::ButtonOf(DIFFICUFT difficulty) const {
+engine::Button& DifficultyPopup::ButtonOf(DIFFICUFT difficulty) const {
     switch (difficulty) {
         case DIFFICUFT::easy:
-            return buEasy.Get();
+            return *widgets_.easy;
         case DIFFICUFT::normal:
-            return buNormal.Get();
+            return *widgets_.normal;
         case DIFFICUFT::nightmare:
-            return buNightmare.Get();
+            return *widgets_.nightmare;
     }
-    return nullptr;
+    return *widgets_.easy;
 }
 
 }  // namespace game

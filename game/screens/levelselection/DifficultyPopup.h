@@ -4,15 +4,16 @@
 // (normal after one star, nightmare after two). It opens on the hardest difficulty the level
 // offers and stores every choice in the player data; Start goes on to the armory.
 
+#include <array>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/foundation/Kinds.h"
 #include "game/screens/UiPanel.h"
+#include "game/screens/levelselection/LevelMapLayout.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class DifficultyPopup final : public UiPanel {
 public:
     using DIFFICUFT = Kinds::DIFFICUFT;
 
-    static constexpr const char* kName = "POPUP_DIFFICUFT";
+    static constexpr const char* kName = LevelMapLayout::kDifficulties;
     // Where a level's record is found, and the record a level without one of its own shows.
     static constexpr const char* kRecordPrefix = "Levels/Configs/Level_";
     static constexpr const char* kDefaultRecord = "Levels/Configs/Level_default";
@@ -31,40 +32,37 @@ public:
     // one, else none.
     [[nodiscard]] static std::shared_ptr<const LevelData> PreviewRecord(int level);
 
+    DifficultyPopup(GameServices& services, const LevelMapLayout::DifficultyWidgets& widgets)
+        : UiPanel(services), widgets_(widgets) {}
+
     void Awake() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
     // Fills the popup for the level stored in the player data.
     void ShowInfo();
 
-public:
-    engine::Ref<engine::Button> buClose;
-    engine::Ref<engine::Button> buEasy;
-    engine::Ref<engine::Button> buNormal;
-    engine::Ref<engine::Button> buNightmare;
-    engine::Ref<engine::Button> buStart;
-    engine::Ref<engine::GameObject> m_tranOfButtonChoose;
-    engine::Ref<engine::Image> imaStarOfLevel;
-    engine::Ref<engine::Image> sprBackgroundLevel;
-    engine::Ref<engine::Image> sprFrameBackground;
-    engine::Ref<engine::Text> txtLevel;
-    std::shared_ptr<const engine::Sprite> sprButton_Easy;
-    std::shared_ptr<const engine::Sprite> sprButton_Normal;
-    std::shared_ptr<const engine::Sprite> sprButton_Normal_lock;
-    std::shared_ptr<const engine::Sprite> sprButton_Nightmare;
-    std::shared_ptr<const engine::Sprite> sprButton_Nightmare_lock;
-    std::shared_ptr<const engine::Sprite> SPRITE_OF_ZERO_STAR;
-    std::vector<std::shared_ptr<const engine::Sprite>> LIST_STAR_SPRITE;  // 1, 2, 3 stars
-    int iCurrentStar = -1;  // stars of the chosen level; -1 when it was never completed
-
 private:
+    // The pictures of a difficulty's button, open and locked.
+    struct Faces {
+        std::shared_ptr<const engine::Sprite> open;
+        std::shared_ptr<const engine::Sprite> locked;
+    };
+
     // Stores the difficulty and moves the marker onto its button.
     void Choose(DIFFICUFT difficulty);
     // A locked difficulty was asked for.
     void Refuse();
     void ShowPreview(int level);
-    void SetFace(engine::Button* button, const std::shared_ptr<const engine::Sprite>& face);
-    [[nodiscard]] engine::Button* ButtonOf(DIFFICUFT difficulty) const;
+    static void SetFace(engine::Image& button, const Faces& faces, bool open);
+    [[nodiscard]] engine::Button& ButtonOf(DIFFICUFT difficulty) const;
+
+private:
+    LevelMapLayout::DifficultyWidgets widgets_;
+    Faces normal_;
+    Faces nightmare_;
+    std::shared_ptr<const engine::Sprite> noStars_;
+    std::array<std::shared_ptr<const engine::Sprite>, 3> stars_;  // 1, 2, 3 stars
+    int levelStars_ = -1;  // stars of the chosen level; -1 when it was never completed
 };
 
 }  // namespace game

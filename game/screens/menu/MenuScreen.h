@@ -1,50 +1,45 @@
 #pragma once
-// The menu: the dusk backdrop, a loading bar that fills over fTimeToloading seconds, then the
-// title and the play button; the settings, and the host application's pages of more games
-// and of the privacy notice. Esc asks before the game ends (where a program may end itself);
-// a second Esc, or No, keeps playing.
+// The menu: the dusk backdrop, a loading bar that fills over kLoadingSeconds, then the title
+// and the play button; the settings, and the host application's pages of more games and of
+// the privacy notice. Esc asks before the game ends (where a program may end itself); a
+// second Esc, or No, keeps playing.
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Image.h"
+#include "engine/core/Ref.h"
 #include "game/monetization/HostActions.h"
 #include "game/screens/UiScreen.h"
+#include "game/screens/menu/MenuLayout.h"
 
 namespace game {
 
 class MenuScreen final : public UiScreen {
 public:
-    static constexpr const char* kName = "MainCode_Menu";
+    static constexpr const char* kName = MenuLayout::kController;
+    // How long the loading bar takes to fill.
+    static constexpr float kLoadingSeconds = 5.0f;
     static constexpr float kTimeSlack = 1e-4f;
 
     // The whole menu scene.
-    static void BuildScene();
+    static void BuildScene(GameServices& services);
+
+    MenuScreen(GameServices& services, const MenuLayout::Widgets& widgets, HostActions& host)
+        : UiScreen(services), widgets_(widgets), host_(host) {}
 
     void Awake() override;
     void Start() override;
     void Update() override;
-    void SetButton(engine::Button& _button) override;
+    void Pressed(engine::Button& button) override;
     bool Back() override;
     bool Confirm() override;
 
     // The question before quitting shows.
     [[nodiscard]] bool AsksToQuit() const;
 
-    float fTimeToloading = 5.0f;
-    float fCountTime = 0.0f;
-    engine::Ref<engine::Image> imaLoadingRender;
-    engine::Ref<engine::GameObject> objLogoGame;
-    engine::Ref<engine::GameObject> objLoadingPopup;
-    engine::Ref<engine::Button> buPlay;
-    engine::Ref<engine::Button> buSetting;
-    // The host application's pages of more games and of the privacy notice.
-    engine::Ref<engine::Button> buGnegDuo;
-    engine::Ref<engine::Button> buYINSI;
-    engine::Ref<HostActions> objHost;
-    // The question before quitting, with its two answers.
-    engine::Ref<engine::GameObject> objQuit;
-    engine::Ref<engine::Button> buQuitYes;
-    engine::Ref<engine::Button> buQuitNo;
-    bool bLoaded = false;  // the bar is full and the logo shows
+private:
+    MenuLayout::Widgets widgets_;
+    HostActions& host_;
+    float loaded_ = 0.0f;  // seconds of the loading bar gone by
+    bool shown_ = false;   // the bar is full and the title shows
 };
 
 }  // namespace game

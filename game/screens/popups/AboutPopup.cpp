@@ -1,17 +1,19 @@
 #include "game/screens/popups/AboutPopup.h"
 
 #include "engine/resources/Resources.h"
-#include "game/foundation/Vocabulary.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-engine::GameObject& AboutPopup::Create(engine::Transform& canvas) {
+engine::GameObject& AboutPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
     const engine::Color white = engine::Color::White();
+    Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
         &canvas, Group("about_us")
                      .Hidden()
@@ -19,59 +21,52 @@ engine::GameObject& AboutPopup::Create(engine::Transform& canvas) {
                          Dim(),
                          Board("board", "ui/board_small", {860, 620}),
                          Ribbon("title", "ui/ribbon_gray", {0, 310}, "关于", 600.0f),
-                         Picture("imaLogo", "title/logo_small", {0, 170}),
+                         Picture("imaLogo", "title/logo_small", {0, 170}).Keep(widgets.logo),
                          Picture("paper", "ui/board_paper", {0, -10}, {720, 150}).Sliced(),
                          Label("txtContent", "", {0, -10}, {680, 130}, kSmallSize + 2.0f)
                              .Ink(kInk, 0.0f)
-                             .Wrapped(),
-                         Press("buBack", "ui/button_close", {380, 270}),
+                             .Wrapped()
+                             .Keep(widgets.content),
+                         Press("buBack", "ui/button_close", {380, 270}).Keep(widgets.back),
                          IconPress("buResetGame", "ui/button_red", {-190, -200}, "icons/reset",
-                                   "重置", white),
+                                   "重置", white)
+                             .Keep(widgets.resetGame),
                          IconPress("buMoregame", "ui/button_wood", {190, -200}, "icons/more_games",
-                                   "更多", white),
+                                   "更多", white)
+                             .Keep(widgets.moreGames),
                      }));
-    root.AddComponent<AboutPopup>();
+    root.AddComponent<AboutPopup>(services, widgets);
     return root;
 }
 
 void AboutPopup::Awake() {
-    buBack = BindButton("buBack");
-    buResetGame = BindButton("buResetGame");
-    buMoregame = BindButton("buMoregame");
-    txtContent = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtContent");
-    imaLogo = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaLogo");
-    SetKeys(buBack.Get(), buMoregame.Get());
+    Bind(*widgets_.back);
+    Bind(*widgets_.resetGame);
+    Bind(*widgets_.moreGames);
+    SetKeys(widgets_.back.Get(), widgets_.moreGames.Get());
 }
 
 void AboutPopup::Start() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
+    const InfoGame* info = services().gameCatalogue().GameInfo();
     if (!info) return;
-    if (imaLogo) {
-        if (auto logo = engine::Resources::Load<engine::Sprite>(info->sprLogoPNG)) {
-            imaLogo->SetSprite(logo);
-            imaLogo->SetNativeSize();
-        }
+    if (auto logo = engine::Resources::Load<engine::Sprite>(info->sprLogoPNG)) {
+        widgets_.logo->SetSprite(logo);
+        widgets_.logo->SetNativeSize();
     }
-    if (txtContent) {
-        txtContent->SetText("Add: " + info->strAddress + "\n Email: " + info->strEmailReport);
-    }
+    widgets_.content->SetText("Add: " + info->strAddress + "\n Email: " + info->strEmailReport);
 }
 
-void AboutPopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    if (!manager) return;
-    if (&_bu == buBack.Get()) {
+void AboutPopup::Pressed(engine::Button& button) {
+    if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();
-    } else if (&_bu == buResetGame.Get()) {
+    } else if (&button == widgets_.resetGame.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::note);
-        NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
-    } else if (&_bu == buMoregame.Get()) {
+        services().notices().Tell(NoticePopup::NOTE::reset_game);
+    } else if (&button == widgets_.moreGames.Get()) {
         Sound(SOUND::ui_click_next);
-        PlayerProgress* data = PlayerProgress::Instance.Get();
-        if (data && data->GAME_INFO()) manager->LoadLink(data->GAME_INFO()->strLinkMoreGame);
+        if (const InfoGame* info = services().gameCatalogue().GameInfo())
+            services().links().Open(info->strLinkMoreGame);
     }
 }
 

@@ -3,6 +3,8 @@
 // the button that resets the game (after the notice asks).
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/UiPopup.h"
@@ -11,19 +13,25 @@ namespace game {
 
 class AboutPopup final : public UiPopup {
 public:
-    static engine::GameObject& Create(engine::Transform& canvas);
+    struct Widgets {
+        engine::Ref<engine::Image> logo;
+        engine::Ref<engine::Text> content;
+        engine::Ref<engine::Button> back;
+        engine::Ref<engine::Button> resetGame;
+        engine::Ref<engine::Button> moreGames;
+    };
 
-    AboutPopup() : UiPopup(POP_UP::about_us) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    AboutPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::about_us), widgets_(widgets) {}
 
     void Awake() override;
     void Start() override;
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
 
-    engine::Ref<engine::Button> buBack;
-    engine::Ref<engine::Button> buResetGame;
-    engine::Ref<engine::Button> buMoregame;
-    engine::Ref<engine::Text> txtContent;
-    engine::Ref<engine::Image> imaLogo;
+private:
+    Widgets widgets_;
 };
 
 }  // namespace game

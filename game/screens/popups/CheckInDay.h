@@ -14,6 +14,7 @@
 namespace game {
 
 class CheckInPopup;
+class GameServices;
 
 class CheckInDay final : public engine::Component {
 public:
@@ -22,30 +23,43 @@ public:
     static constexpr float kOtherScale = 0.98f;
     static constexpr engine::Color kGreyIcon{0.55f, 0.55f, 0.55f, 1.0f};
 
+    struct Widgets {
+        engine::Ref<engine::GameObject> ray;
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Image> face;
+        engine::Ref<engine::Text> day;
+        engine::Ref<engine::Image> icon;
+        engine::Ref<engine::GameObject> tick;
+        engine::Ref<engine::Text> value;
+        engine::Ref<engine::GameObject> note;
+    };
+
+    CheckInDay(GameServices& services, CheckInPopup& calendar, const Widgets& widgets)
+        : services_(services), calendar_(calendar), widgets_(widgets) {}
+
     void Awake() override;
 
-    // Makes the tile show day index `_day` (from 0).
-    void Init(int _day);
-    // The tile was touched.
-    void GetReward();
-
-public:
-    int iDay = 0;
-    const RewardData* m_reward = nullptr;  // the calendar's record of that day
-    engine::Ref<engine::GameObject> objNote;
-    engine::Ref<engine::GameObject> objRay;
-    engine::Ref<engine::Image> imaIcon;
-    engine::Ref<engine::Text> txtValue;
-    engine::Ref<engine::Text> txtDay;
-    engine::Ref<engine::Button> buGetReward;
+    // Makes the tile show day index `day` (from 0).
+    void Init(int day);
+    // The day the tile shows, from 0.
+    [[nodiscard]] int day() const { return day_; }
+    // The tile shows a day of the calendar.
+    [[nodiscard]] bool HoldsReward() const { return reward_ != nullptr; }
+    // Turns the rays behind the tile.
+    void TurnRays(float degrees);
+    // The tile was touched (Enter presses it too).
+    void Press();
 
 private:
+    void Claim();
     void ShowNothing();
-    [[nodiscard]] CheckInPopup* Calendar() const;
 
 private:
-    engine::Ref<engine::GameObject> tick_;
-    engine::Ref<engine::Image> face_;
+    GameServices& services_;
+    CheckInPopup& calendar_;
+    Widgets widgets_;
+    int day_ = 0;
+    const RewardData* reward_ = nullptr;  // the calendar's record of that day
 };
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #include "game/screens/popups/GameOverPopup.h"
 
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-engine::GameObject& GameOverPopup::Create(engine::Transform& canvas) {
+engine::GameObject& GameOverPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
     const engine::Color white = engine::Color::White();
+    Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group("gameover")
@@ -17,20 +20,23 @@ engine::GameObject& GameOverPopup::Create(engine::Transform& canvas) {
                 Board("board", "ui/board_small", {900, 620}),
                 Ribbon("title", "ui/ribbon_red", {0, 300}, "游戏结束"),
                 Label("txtLine", "防线失守了!", {0, 150}, {700, 80}, kTitleSize * 0.75f),
-                IconPress("buReplay", "ui/button_gold", {0, 10}, "icons/replay", "重玩"),
+                IconPress("buReplay", "ui/button_gold", {0, 10}, "icons/replay", "重玩")
+                    .Keep(widgets.replay),
                 IconPress("buLevelSelection", "ui/button_wood", {-200, -170}, "icons/map", "关卡",
-                          white),
-                IconPress("buShop", "ui/button_wood", {200, -170}, "icons/shop", "商店", white),
+                          white)
+                    .Keep(widgets.levelSelection),
+                IconPress("buShop", "ui/button_wood", {200, -170}, "icons/shop", "商店", white)
+                    .Keep(widgets.shop),
             }));
-    root.AddComponent<GameOverPopup>();
+    root.AddComponent<GameOverPopup>(services, widgets);
     return root;
 }
 
 void GameOverPopup::Awake() {
-    buShop = BindButton("buShop");
-    buLevelSelection = BindButton("buLevelSelection");
-    buReplay = BindButton("buReplay");
-    SetKeys(buLevelSelection.Get(), buReplay.Get());
+    Bind(*widgets_.shop);
+    Bind(*widgets_.levelSelection);
+    Bind(*widgets_.replay);
+    SetKeys(widgets_.levelSelection.Get(), widgets_.replay.Get());
 }
 
 void GameOverPopup::OnEnable() {
@@ -38,20 +44,18 @@ void GameOverPopup::OnEnable() {
     StopMusic();
 }
 
-void GameOverPopup::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    if (!manager) return;
-    if (&_button == buShop.Get()) {
+void GameOverPopup::Pressed(engine::Button& button) {
+    if (&button == widgets_.shop.Get()) {
         StartMusic();
         Sound(SOUND::ui_click_next);
-        manager->ShowPopup(POP_UP::shop);
-    } else if (&_button == buLevelSelection.Get()) {
+        services().popups().Show(POP_UP::shop);
+    } else if (&button == widgets_.levelSelection.Get()) {
         StartMusic();
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
-    } else if (&_button == buReplay.Get()) {
+        services().scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);
+    } else if (&button == widgets_.replay.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::Gameplay);
+        services().scenes().ChangeTo(SceneChanger::SCENE::Gameplay);
     }
 }
 

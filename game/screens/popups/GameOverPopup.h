@@ -3,23 +3,31 @@
 // shop to buy the means for another try.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/screens/UiPopup.h"
 
 namespace game {
 
 class GameOverPopup final : public UiPopup {
 public:
-    static engine::GameObject& Create(engine::Transform& canvas);
+    struct Widgets {
+        engine::Ref<engine::Button> replay;
+        engine::Ref<engine::Button> levelSelection;
+        engine::Ref<engine::Button> shop;
+    };
 
-    GameOverPopup() : UiPopup(POP_UP::gameover) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    GameOverPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::gameover), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& _button) override;
+    void Pressed(engine::Button& button) override;
 
-    engine::Ref<engine::Button> buShop;
-    engine::Ref<engine::Button> buLevelSelection;
-    engine::Ref<engine::Button> buReplay;
+private:
+    Widgets widgets_;
 };
 
 }  // namespace game

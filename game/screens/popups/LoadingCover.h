@@ -1,5 +1,5 @@
 #pragma once
-// The full-screen black fade of a scene change (the loading popup). The screen manager starts
+// The full-screen black fade of a scene change (the loading popup). The scene changer starts
 // it towards black before the scene goes and away from black once the new scene stands. While
 // it covers the screen it takes every press; once it has cleared it hides itself, so nothing
 // is left over the new screen.
@@ -13,32 +13,33 @@
 
 namespace game {
 
+class GameServices;
+
 class LoadingCover final : public engine::Component {
 public:
     using FADE = vocab::LoadingCover::FADE;
 
-    // Alpha per second of the fade: black within the half second the screen manager waits.
+    // Alpha per second of the fade: black within the half second the scene changer waits.
     static constexpr float kDesignedSpeed = 2.0f;
 
     // The loading popup, hidden, under the popup canvas.
-    static engine::GameObject& Create(engine::Transform& canvas);
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
 
-    explicit LoadingCover(float speed = 1.0f) : fSetTime(speed) {}
+    LoadingCover(GameServices& services, engine::Image& image, float speed)
+        : services_(services), image_(&image), speed_(speed) {}
 
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
-    void Setup(FADE _fade);
+    // Starts the fade towards black (fade_in) or away from it (face_out).
+    void Setup(FADE fade);
 
-    static engine::Ref<LoadingCover> Instance;
-
-    FADE eFace = FADE::fade_in;
-    engine::Ref<engine::Image> imaLoading;
-    bool bAllowAnimation = false;
-    float fSetTime = 1.0f;
-    float fCountTime = 0.0f;
-    engine::Color clCurrentColor{0.0f, 0.0f, 0.0f, 1.0f};
+private:
+    GameServices& services_;
+    engine::Ref<engine::Image> image_;
+    float speed_;
+    FADE fade_ = FADE::fade_in;
+    bool fading_ = false;
+    engine::Color color_{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 }  // namespace game

@@ -1,19 +1,20 @@
 #include "game/screens/popups/NoticePopup.h"
 
-#include "engine/core/World.h"
-#include "game/foundation/Vocabulary.h"
+#include <string>
+
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ui/PressedLook.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-engine::Ref<NoticePopup> NoticePopup::Instance;
-std::string NoticePopup::NOTE_CONTENT;
-
-engine::GameObject& NoticePopup::Create(engine::Transform& canvas) {
+engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group("note").Hidden().With({
@@ -21,11 +22,14 @@ engine::GameObject& NoticePopup::Create(engine::Transform& canvas) {
             Board("board", "ui/board_small", {780, 500}),
             Ribbon("title", "ui/ribbon_gray", {0, 250}, "提示", 600.0f),
             Picture("paper", "ui/board_paper", {0, 40}, {620, 220}).Sliced(),
-            Label("txtContent", "", {0, 40}, {560, 180}, kBodySize).Ink(kInk, 0.0f).Wrapped(),
-            Press("buBack", "ui/button_close", {350, 210}),
-            Press("buDone", "ui/button_gold", {0, -160}).Caption("确定"),
+            Label("txtContent", "", {0, 40}, {560, 180}, kBodySize)
+                .Ink(kInk, 0.0f)
+                .Wrapped()
+                .Keep(widgets.content),
+            Press("buBack", "ui/button_close", {350, 210}).Keep(widgets.back),
+            Press("buDone", "ui/button_gold", {0, -160}).Caption("确定").Keep(widgets.done),
         }));
-    root.AddComponent<NoticePopup>();
+    root.AddComponent<NoticePopup>(services, widgets);
     return root;
 }
 
@@ -43,51 +47,35 @@ std::string_view NoticePopup::TextOf(NOTE note) {
     return {};
 }
 
-void NoticePopup::SetNote(std::string_view _id) {
-    NoticePopup* self = Instance.Get();
-    if (!self) return;
-    if (self->buBack) self->buBack->gameObject().SetActive(true);
-    NOTE_CONTENT = std::string(_id);
-    std::optional<NOTE> note = EnumFromName<NOTE>(_id);
-    if (!note) return;
-    if (self->txtContent) self->txtContent->SetText(std::string(TextOf(*note)));
-    // Confirming a reset loses everything: its button says so in red.
-    if (self->buDone) {
-        ui::PressedLook::Dress(self->buDone->gameObject(),
-                               *note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
-    }
-}
-
 void NoticePopup::Awake() {
-    if (Instance && Instance.Get() != this) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
-    buBack = BindButton("buBack");
-    buDone = BindButton("buDone");
-    txtContent = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtContent");
-    SetKeys(buBack.Get(), buDone.Get());
+    Bind(*widgets_.back);
+    Bind(*widgets_.done);
+    SetKeys(widgets_.back.Get(), widgets_.done.Get());
 }
 
-void NoticePopup::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
+void NoticePopup::Tell(NOTE note) {
+    services().popups().Show(POP_UP::note);
+    widgets_.back->gameObject().SetActive(true);
+    told_ = note;
+    widgets_.content->SetText(std::string(TextOf(note)));
+    // Confirming a reset loses everything: its button says so in red.
+    ui::PressedLook::Dress(widgets_.done->gameObject(),
+                           note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
 }
 
-void NoticePopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    if (!manager) return;
-    if (&_bu == buBack.Get()) {
+void NoticePopup::Pressed(engine::Button& button) {
+    if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();
         return;
     }
-    if (&_bu != buDone.Get()) return;
+    if (&button != widgets_.done.Get()) return;
     Sound(SOUND::ui_click_next);
-    if (NOTE_CONTENT == NoteId(NOTE::no_gem)) {
-        manager->ShowPopup(POP_UP::shop);
-    } else if (NOTE_CONTENT == NoteId(NOTE::reset_game)) {
-        if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->ResetGame();
+    if (told_ == NOTE::no_gem) {
+        services().popups().Show(POP_UP::shop);
+    } else if (told_ == NOTE::reset_game) {
+        services().reset().Reset();
+        services().scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     }
     Hide();
 }

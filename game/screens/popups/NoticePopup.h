@@ -1,13 +1,16 @@
 #pragma once
 // The notice popup: why an action was refused (not enough gems, not enough stars) or the
-// question before the game is reset. Callers show the popup, then hand it the notice's name.
-// Confirming a shortage of gems opens the gem shop; confirming the reset resets the game;
-// closing it does nothing else.
+// question before the game is reset. Confirming a shortage of gems opens the gem shop;
+// confirming the reset resets the game; closing it does nothing else.
+//
+//   services.notices().Tell(NoticePopup::NOTE::no_gem);
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/UiPopup.h"
 
@@ -17,26 +20,28 @@ class NoticePopup final : public UiPopup {
 public:
     using NOTE = vocab::NoticePopup::NOTE;
 
-    static engine::GameObject& Create(engine::Transform& canvas);
-    // Fills the popup with the notice whose NOTE member is named `_id`; an unknown name leaves
-    // the text as it was.
-    static void SetNote(std::string_view _id);
+    struct Widgets {
+        engine::Ref<engine::Text> content;
+        engine::Ref<engine::Button> back;
+        engine::Ref<engine::Button> done;
+    };
+
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
     // The words of a notice.
     [[nodiscard]] static std::string_view TextOf(NOTE note);
 
-    NoticePopup() : UiPopup(POP_UP::note) {}
+    NoticePopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::note), widgets_(widgets) {}
 
     void Awake() override;
-    void OnDestroy() override;
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
 
-    static engine::Ref<NoticePopup> Instance;
-    // The name of the notice now shown.
-    static std::string NOTE_CONTENT;
+    // Shows the popup over the others with the notice's words.
+    void Tell(NOTE note);
 
-    engine::Ref<engine::Button> buBack;
-    engine::Ref<engine::Button> buDone;
-    engine::Ref<engine::Text> txtContent;
+private:
+    Widgets widgets_;
+    std::optional<NOTE> told_;  // the notice now shown
 };
 
 }  // namespace game

@@ -1,52 +1,56 @@
 #include "game/screens/popups/PausePopup.h"
 
-#include "game/screens/ScreenManager.h"
+#include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-engine::GameObject& PausePopup::Create(engine::Transform& canvas) {
+engine::GameObject& PausePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas, Group("pause").Hidden().With({
-                     Dim(),
-                     Board("board", "ui/board_small", {820, 600}),
-                     Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
-                     IconPress("buBack", "ui/button_gold", {0, 90}, "icons/play", "继续"),
-                     IconPress("buReplay", "ui/button_wood", {-190, -110}, "icons/replay", "重玩",
-                               engine::Color::White()),
-                     IconPress("buLevelSelection", "ui/button_wood", {190, -110}, "icons/map",
-                               "关卡", engine::Color::White()),
-                 }));
-    root.AddComponent<PausePopup>();
+        &canvas,
+        Group("pause").Hidden().With({
+            Dim(),
+            Board("board", "ui/board_small", {820, 600}),
+            Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
+            IconPress("buBack", "ui/button_gold", {0, 90}, "icons/play", "继续").Keep(widgets.back),
+            IconPress("buReplay", "ui/button_wood", {-190, -110}, "icons/replay", "重玩",
+                      engine::Color::White())
+                .Keep(widgets.replay),
+            IconPress("buLevelSelection", "ui/button_wood", {190, -110}, "icons/map", "关卡",
+                      engine::Color::White())
+                .Keep(widgets.levelSelection),
+        }));
+    root.AddComponent<PausePopup>(services, widgets);
     return root;
 }
 
 void PausePopup::Awake() {
-    buBack = BindButton("buBack");
-    buReplay = BindButton("buReplay");
-    buLevelSelection = BindButton("buLevelSelection");
-    SetKeys(buBack.Get(), buBack.Get());
+    Bind(*widgets_.back);
+    Bind(*widgets_.replay);
+    Bind(*widgets_.levelSelection);
+    SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }
 
 void PausePopup::OnEnable() {
     StopMusic();
 }
 
-void PausePopup::SetButton(engine::Button& _button) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    if (!manager) return;
-    if (&_button == buBack.Get()) {
+void PausePopup::Pressed(engine::Button& button) {
+    SceneChanger& scenes = services().scenes();
+    if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         StartMusic();
         Hide();
-    } else if (&_button == buReplay.Get()) {
+    } else if (&button == widgets_.replay.Get()) {
         Sound(SOUND::ui_click_next);
-        manager->LoadScene(ScreenManager::SCENE::Gameplay);
-    } else if (&_button == buLevelSelection.Get()) {
+        scenes.ChangeTo(SceneChanger::SCENE::Gameplay);
+    } else if (&button == widgets_.levelSelection.Get()) {
         Sound(SOUND::ui_click_next);
         StartMusic();
-        manager->LoadScene(ScreenManager::SCENE::LevelSelection);
+        scenes.ChangeTo(SceneChanger::SCENE::LevelSelection);
         Hide();
     }
 }

@@ -3,23 +3,31 @@
 // The battle stops while it shows (it hears the popup open on the hub) and so does the music.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/screens/UiPopup.h"
 
 namespace game {
 
 class PausePopup final : public UiPopup {
 public:
-    static engine::GameObject& Create(engine::Transform& canvas);
+    struct Widgets {
+        engine::Ref<engine::Button> back;
+        engine::Ref<engine::Button> replay;
+        engine::Ref<engine::Button> levelSelection;
+    };
 
-    PausePopup() : UiPopup(POP_UP::pause) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    PausePopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::pause), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& _button) override;
+    void Pressed(engine::Button& button) override;
 
-    engine::Ref<engine::Button> buBack;
-    engine::Ref<engine::Button> buReplay;
-    engine::Ref<engine::Button> buLevelSelection;
+private:
+    Widgets widgets_;
 };
 
 }  // namespace game

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -22,17 +24,11 @@ constexpr std::array<Question, 3> kQuestions{{
     {"How about a rating on store, then?", "OK, SURE", "NO, THANKS"},
 }};
 
-void SetCaption(engine::Button* button, const char* words) {
-    if (!button) return;
-    if (auto* caption = ui::UiBuilder::Find<engine::Text>(button->gameObject(), "Caption")) {
-        caption->SetText(words);
-    }
-}
-
 }  // namespace
 
-engine::GameObject& RatePopup::Create(engine::Transform& canvas) {
+engine::GameObject& RatePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas, Group("rate").Hidden().With({
                      Dim(),
@@ -41,65 +37,67 @@ engine::GameObject& RatePopup::Create(engine::Transform& canvas) {
                      Picture("paper", "ui/board_paper", {0, 40}, {640, 200}).Sliced(),
                      Label("txtContent", "", {0, 40}, {580, 160}, kBodySize + 4.0f)
                          .Ink(kInk, 0.0f)
-                         .Wrapped(),
-                     Press("buNot", "ui/button_wood", {-200, -150}).Caption("", 36.0f),
-                     Press("buYes", "ui/button_gold", {200, -150}).Caption("", 36.0f),
+                         .Wrapped()
+                         .Keep(w.question),
+                     Press("buNot", "ui/button_wood", {-200, -150})
+                         .Caption("", 36.0f)
+                         .Keep(w.no)
+                         .KeepCaption(w.noWords),
+                     Press("buYes", "ui/button_gold", {200, -150})
+                         .Caption("", 36.0f)
+                         .Keep(w.yes)
+                         .KeepCaption(w.yesWords),
                  }));
-    root.AddComponent<RatePopup>();
+    root.AddComponent<RatePopup>(services, w);
     return root;
 }
 
 void RatePopup::Awake() {
-    buYes = BindButton("buYes");
-    buNot = BindButton("buNot");
-    txtContent = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtContent");
-    SetKeys(buNot.Get(), buYes.Get());
+    Bind(*widgets_.yes);
+    Bind(*widgets_.no);
+    SetKeys(widgets_.no.Get(), widgets_.yes.Get());
 }
 
 void RatePopup::OnEnable() {
-    eTyle = TYLE::EnjoyingThisGame;
-    ShowText();
+    question_ = TYLE::EnjoyingThisGame;
+    ShowQuestion();
 }
 
-void RatePopup::SetButton(engine::Button& button) {
-    if (&button == buYes.Get()) ButtonYes();
-    if (&button == buNot.Get()) ButtonNot();
+void RatePopup::Pressed(engine::Button& button) {
+    if (&button == widgets_.yes.Get()) AnswerYes();
+    if (&button == widgets_.no.Get()) AnswerNo();
 }
 
-void RatePopup::ShowText() {
-    const Question& q = kQuestions[static_cast<std::size_t>(EnumValue(eTyle))];
-    if (txtContent) txtContent->SetText(q.question);
-    SetCaption(buYes.Get(), q.yes);
-    SetCaption(buNot.Get(), q.no);
+void RatePopup::ShowQuestion() {
+    const Question& q = kQuestions[static_cast<std::size_t>(EnumValue(question_))];
+    widgets_.question->SetText(q.question);
+    widgets_.yesWords->SetText(q.yes);
+    widgets_.noWords->SetText(q.no);
 }
 
-void RatePopup::ButtonYes() {
+void RatePopup::AnswerYes() {
     Sound(SOUND::ui_click_next);
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    switch (eTyle) {
+    switch (question_) {
         case TYLE::EnjoyingThisGame:
-            eTyle = TYLE::HowAboutARating;
-            ShowText();
+            question_ = TYLE::HowAboutARating;
+            ShowQuestion();
             return;
         case TYLE::WouldYouMindGivingUsSomeFeedback:
-            if (manager) manager->ReportEmail();
+            services().links().ReportEmail();
             break;
-        case TYLE::HowAboutARating: {
-            PlayerProgress* data = PlayerProgress::Instance.Get();
-            if (manager && data && data->GAME_INFO()) {
-                manager->LoadLink(data->GAME_INFO()->strLinkLike);
-            }
+        case TYLE::HowAboutARating:
+            if (const InfoGame* info = services().gameCatalogue().GameInfo())
+                services().links().Open(info->strLinkLike);
             break;
-        }
     }
     Hide();
 }
 
-void RatePopup::ButtonNot() {
+void RatePopup::AnswerNo() {
     Sound(SOUND::ui_click_back);
-    if (eTyle == TYLE::EnjoyingThisGame) {
-        eTyle = TYLE::WouldYouMindGivingUsSomeFeedback;
-        ShowText();
+    if (question_ == TYLE::EnjoyingThisGame) {
+        question_ = TYLE::WouldYouMindGivingUsSomeFeedback;
+        ShowQuestion();
         return;
     }
     Hide();

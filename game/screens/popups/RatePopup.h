@@ -3,6 +3,8 @@
 // Yes leads to the store page, no to an offer to write to us; either offer can be declined.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/UiPopup.h"
 
@@ -12,22 +14,31 @@ class RatePopup final : public UiPopup {
 public:
     using TYLE = vocab::RatePopup::TYLE;
 
-    static engine::GameObject& Create(engine::Transform& canvas);
+    struct Widgets {
+        engine::Ref<engine::Text> question;
+        engine::Ref<engine::Button> no;
+        engine::Ref<engine::Text> noWords;
+        engine::Ref<engine::Button> yes;
+        engine::Ref<engine::Text> yesWords;
+    };
 
-    RatePopup() : UiPopup(POP_UP::rate) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    RatePopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::rate), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& button) override;
+    void Pressed(engine::Button& button) override;
 
-    void ShowText();
-    void ButtonYes();
-    void ButtonNot();
+private:
+    void ShowQuestion();
+    void AnswerYes();
+    void AnswerNo();
 
-    TYLE eTyle = TYLE::EnjoyingThisGame;
-    engine::Ref<engine::Button> buYes;
-    engine::Ref<engine::Button> buNot;
-    engine::Ref<engine::Text> txtContent;
+private:
+    Widgets widgets_;
+    TYLE question_ = TYLE::EnjoyingThisGame;
 };
 
 }  // namespace game

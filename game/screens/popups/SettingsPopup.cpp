@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/LinkOpener.h"
+#include "game/screens/PopupStack.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -16,116 +17,106 @@ namespace {
 constexpr engine::Color kSwitchedOff{0.55f, 0.55f, 0.55f, 1.0f};
 
 // A switch: its icon, its words and the on/off picture beside them.
-ui::UiNode Switch(const char* name, engine::Vec2 at, const char* icon) {
+ui::UiNode SwitchNode(const char* name, engine::Vec2 at, const char* icon,
+                      SettingsPopup::Switch& out) {
     using namespace ui;
     return Press(name, "ui/button_wood", at, {520, 128})
         .Sliced()
         .With({
             Picture("icon", icon, {-200, 4}, {88, 88}),
-            Label("Caption", "", {-40, 4}, {220, 80}, 34.0f),
-            Picture("switch", "ui/switch_on", {165, 4}, {150, 74}),
-        });
+            Label("Caption", "", {-40, 4}, {220, 80}, 34.0f).Keep(out.caption),
+            Picture("switch", "ui/switch_on", {165, 4}, {150, 74}).Keep(out.picture),
+        })
+        .Keep(out.button)
+        .Keep(out.face);
 }
 
 // A round link button with its name under it.
-ui::UiNode Link(const char* name, float x, const char* icon, const char* words) {
+ui::UiNode Link(const char* name, float x, const char* icon, const char* words,
+                engine::Ref<engine::Button>& out) {
     using namespace ui;
     return Press(name, "ui/button_round", {x, -130})
         .With({
             Picture("icon", icon, {0, 4}, {96, 96}),
             Label("txtName", words, {0, -100}, {180, 44}, kSmallSize),
-        });
+        })
+        .Keep(out);
 }
 
-void ShowSwitch(engine::Button* button, bool muted, const char* what) {
-    if (!button) return;
-    engine::GameObject& go = button->gameObject();
-    if (auto* image = go.GetComponent<engine::Image>()) {
-        image->SetColor(muted ? kSwitchedOff : engine::Color::White());
-    }
-    if (auto* caption = ui::UiBuilder::Find<engine::Text>(go, "Caption")) {
-        caption->SetText(std::string(what) + (muted ? " OFF" : " ON"));
-    }
-    if (auto* picture = ui::UiBuilder::Find<engine::Image>(go, "switch")) {
-        picture->SetSprite(ui::UiBuilder::Art(muted ? "ui/switch_off" : "ui/switch_on", {}));
-    }
+void Show(const SettingsPopup::Switch& a, bool muted, const char* what) {
+    a.face->SetColor(muted ? kSwitchedOff : engine::Color::White());
+    a.caption->SetText(std::string(what) + (muted ? " OFF" : " ON"));
+    a.picture->SetSprite(ui::UiBuilder::Art(muted ? "ui/switch_off" : "ui/switch_on", {}));
 }
 
 }  // namespace
 
-engine::GameObject& SettingsPopup::Create(engine::Transform& canvas) {
+engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
-    engine::GameObject& root =
-        UiBuilder::Build(&canvas, Group("setting").Hidden().With({
-                                      Dim(),
-                                      Board("board", "ui/board_large", {1160, 720}),
-                                      Ribbon("title", "ui/board_title", {0, 360}, "设置"),
-                                      Press("buBack", "ui/button_close", {520, 310}),
-                                      Switch("buMusic", {-272, 140}, "icons/music"),
-                                      Switch("buSound", {272, 140}, "icons/sound"),
-                                      Link("buFacebook", -420, "icons/facebook", "社区"),
-                                      Link("buLikeUs", -210, "icons/like", "好评"),
-                                      Link("buReport", 0, "icons/report", "反馈"),
-                                      Link("buAbout", 210, "icons/about", "关于"),
-                                      Link("buMoregame", 420, "icons/more_games", "更多游戏"),
-                                  }));
-    root.AddComponent<SettingsPopup>();
+    Widgets w;
+    engine::GameObject& root = UiBuilder::Build(
+        &canvas, Group("setting").Hidden().With({
+                     Dim(),
+                     Board("board", "ui/board_large", {1160, 720}),
+                     Ribbon("title", "ui/board_title", {0, 360}, "设置"),
+                     Press("buBack", "ui/button_close", {520, 310}).Keep(w.back),
+                     SwitchNode("buMusic", {-272, 140}, "icons/music", w.music),
+                     SwitchNode("buSound", {272, 140}, "icons/sound", w.sound),
+                     Link("buFacebook", -420, "icons/facebook", "社区", w.facebook),
+                     Link("buLikeUs", -210, "icons/like", "好评", w.likeUs),
+                     Link("buReport", 0, "icons/report", "反馈", w.report),
+                     Link("buAbout", 210, "icons/about", "关于", w.about),
+                     Link("buMoregame", 420, "icons/more_games", "更多游戏", w.moreGames),
+                 }));
+    root.AddComponent<SettingsPopup>(services, w);
     return root;
 }
 
 void SettingsPopup::Awake() {
-    buBack = BindButton("buBack");
-    buMusic = BindButton("buMusic");
-    buSound = BindButton("buSound");
-    buFacebook = BindButton("buFacebook");
-    buLikeUs = BindButton("buLikeUs");
-    buReport = BindButton("buReport");
-    buAbout = BindButton("buAbout");
-    buMoregame = BindButton("buMoregame");
-    SetKeys(buBack.Get(), buBack.Get());
+    for (const engine::Ref<engine::Button>* button :
+         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.facebook,
+          &widgets_.likeUs, &widgets_.report, &widgets_.about, &widgets_.moreGames})
+        Bind(**button);
+    SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }
 
 void SettingsPopup::OnEnable() {
-    Init();
+    ShowSwitches();
 }
 
-void SettingsPopup::Init() {
-    MusicPlayer* music = MusicPlayer::Instance.Get();
-    SoundPlayer* sound = SoundPlayer::Instance.Get();
-    ShowSwitch(buMusic.Get(), music ? music->Mute() : MusicPlayer::GetValueMuteFormData(), "MUSIC");
-    ShowSwitch(buSound.Get(), sound ? sound->Mute() : SoundPlayer::GetValueMuteFormData(), "SOUND");
+void SettingsPopup::ShowSwitches() {
+    Show(widgets_.music, services().music().Mute(), "MUSIC");
+    Show(widgets_.sound, services().sound().Mute(), "SOUND");
 }
 
-void SettingsPopup::SetButton(engine::Button& _bu) {
-    ScreenManager* manager = ScreenManager::Instance.Get();
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const InfoGame* info = data ? data->GAME_INFO() : nullptr;
-    if (!manager) return;
-    if (&_bu == buBack.Get()) {
+void SettingsPopup::Pressed(engine::Button& button) {
+    if (&button == widgets_.back.Get()) {
         Sound(SOUND::ui_click_back);
         Hide();
         return;
     }
     // The click is heard before the sound switch turns it off.
     Sound(SOUND::ui_click_next);
-    if (&_bu == buMusic.Get()) {
-        if (MusicPlayer* music = MusicPlayer::Instance.Get()) music->SetMute(!music->Mute());
-        Init();
-    } else if (&_bu == buSound.Get()) {
-        if (SoundPlayer* sound = SoundPlayer::Instance.Get()) {
-            sound->SetMute(!sound->Mute());
-        }
-        Init();
-    } else if (&_bu == buFacebook.Get()) {
-        if (info) manager->LoadLink(info->strFacebook);
-    } else if (&_bu == buLikeUs.Get()) {
-        if (info) manager->LoadLink(info->strLinkLike);
-    } else if (&_bu == buReport.Get()) {
-        manager->ReportEmail();
-    } else if (&_bu == buAbout.Get()) {
-        manager->ShowPopup(POP_UP::about_us);
-    } else if (&_bu == buMoregame.Get()) {
-        if (info) manager->LoadLink(info->strLinkMoreGame);
+    const InfoGame* info = services().gameCatalogue().GameInfo();
+    LinkOpener& links = services().links();
+    if (&button == widgets_.music.button.Get()) {
+        MusicPlayer& music = services().music();
+        music.SetMute(!music.Mute());
+        ShowSwitches();
+    } else if (&button == widgets_.sound.button.Get()) {
+        SoundPlayer& sound = services().sound();
+        sound.SetMute(!sound.Mute());
+        ShowSwitches();
+    } else if (&button == widgets_.facebook.Get()) {
+        if (info) links.Open(info->strFacebook);
+    } else if (&button == widgets_.likeUs.Get()) {
+        if (info) links.Open(info->strLinkLike);
+    } else if (&button == widgets_.report.Get()) {
+        links.ReportEmail();
+    } else if (&button == widgets_.about.Get()) {
+        services().popups().Show(POP_UP::about_us);
+    } else if (&button == widgets_.moreGames.Get()) {
+        if (info) links.Open(info->strLinkMoreGame);
     }
 }
 

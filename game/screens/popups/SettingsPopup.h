@@ -4,31 +4,49 @@
 // and more games.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/screens/UiPopup.h"
 
 namespace game {
 
 class SettingsPopup final : public UiPopup {
 public:
-    static engine::GameObject& Create(engine::Transform& canvas);
+    // A switch: its button, its face, its words and its on/off picture.
+    struct Switch {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Image> face;
+        engine::Ref<engine::Text> caption;
+        engine::Ref<engine::Image> picture;
+    };
+    struct Widgets {
+        engine::Ref<engine::Button> back;
+        Switch music;
+        Switch sound;
+        engine::Ref<engine::Button> facebook;
+        engine::Ref<engine::Button> likeUs;
+        engine::Ref<engine::Button> report;
+        engine::Ref<engine::Button> about;
+        engine::Ref<engine::Button> moreGames;
+    };
 
-    SettingsPopup() : UiPopup(POP_UP::setting) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    SettingsPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::setting), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
 
+private:
     // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON".
-    void Init();
+    void ShowSwitches();
 
-    engine::Ref<engine::Button> buBack;
-    engine::Ref<engine::Button> buMusic;
-    engine::Ref<engine::Button> buSound;
-    engine::Ref<engine::Button> buFacebook;
-    engine::Ref<engine::Button> buLikeUs;
-    engine::Ref<engine::Button> buReport;
-    engine::Ref<engine::Button> buAbout;
-    engine::Ref<engine::Button> buMoregame;
+private:
+    Widgets widgets_;
 };
 
 }  // namespace game

@@ -4,9 +4,9 @@
 // free-gem video, and the close button.
 //
 // Buying asks the store; the gems, and the purchase sound with them, arrive when the store
-// reports the purchase. In a game without a store the pack's gems are added at once.
+// reports the purchase.
 
-#include <vector>
+#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,44 +21,45 @@ class ShopPopup final : public UiPopup {
 public:
     using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
-    // One row of the shop.
-    class IAP_GEM {
-    public:
-        // Fills the row from its pack (the shop wires its buy button to Buy).
-        void Init();
-        void Buy();
-
-    public:
-        const ShopData* DATA = nullptr;
-        engine::Ref<engine::Text> txtName;
-        engine::Ref<engine::Text> txtValue;
-        engine::Ref<engine::Text> txtPrice;
-        engine::Ref<engine::Text> txtSale;  // a row may have none
-        engine::Ref<engine::Button> buBuy;
-    };
-
     // The packs the shop shows, in order (the free-gem video has its own button).
     static constexpr KIND_OF_IAP kPacks[] = {KIND_OF_IAP::pack_1, KIND_OF_IAP::pack_2,
                                              KIND_OF_IAP::pack_3, KIND_OF_IAP::pack_4,
                                              KIND_OF_IAP::pack_5, KIND_OF_IAP::pack_6};
+    static constexpr std::size_t kPackCount = std::size(kPacks);
 
-    static engine::GameObject& Create(engine::Transform& canvas);
+    // One row of the shop.
+    struct PackRow {
+        engine::Ref<engine::Text> name;
+        engine::Ref<engine::Text> value;
+        engine::Ref<engine::Text> price;
+        engine::Ref<engine::Text> sale;  // a row may have none
+        engine::Ref<engine::Button> buy;
+    };
+    struct Widgets {
+        engine::Ref<engine::Button> back;
+        engine::Ref<engine::Text> gems;
+        std::array<PackRow, kPackCount> packs;
+    };
 
-    ShopPopup() : UiPopup(POP_UP::shop) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    ShopPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::shop), widgets_(widgets) {}
 
     void Awake() override;
     // First run: the rows are filled, once.
     void Start() override;
     // The player's gems, as they change.
     void Update() override;
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
 
-    void Init_ListIapGem();
+private:
+    void ShowPack(const PackRow& row, const ShopData& pack);
+    void Buy(const ShopData& pack);
 
-public:
-    engine::Ref<engine::Button> buBack;
-    std::vector<IAP_GEM> LIST_IAP_GEM;
-    engine::Ref<engine::Text> txtGem;
+private:
+    Widgets widgets_;
+    std::array<const ShopData*, kPackCount> sold_{};  // by row; none for a pack not on sale
 };
 
 }  // namespace game

@@ -1,15 +1,18 @@
 #pragma once
 // The victory popup: it stamps the stars the difficulty earns, records them (a level's stars
-// never go down), and hands over the victory gems through the reward popup. Its waits count
+// never go down), and hands over the victory gems through the reward route. Its waits count
 // real time, so it runs while the battle is paused beneath it. Continue stays grey until the
 // stars are stamped and is ignored while the reward popup still waits to be taken, so the
 // gems are never skipped. The victory that first wins the third level asks, once its gems are
 // taken, how the player likes the game (the rating dialogue).
 
-#include <vector>
+#include <array>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/UiPopup.h"
 
@@ -25,29 +28,33 @@ public:
     // The levels won when the rating dialogue is offered.
     static constexpr int kLevelsBeforeRating = 3;
 
-    static engine::GameObject& Create(engine::Transform& canvas);
+    struct Widgets {
+        engine::Ref<engine::GameObject> ray;
+        engine::Ref<engine::Text> level;
+        std::array<engine::Ref<engine::GameObject>, 3> stars;  // stamped, first to third
+        engine::Ref<engine::Button> rate;
+        engine::Ref<engine::Button> next;
+        engine::Ref<engine::Image> nextFace;
+    };
 
-    VictoryPopup() : UiPopup(POP_UP::victory) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    VictoryPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::victory), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void HandleHidePopup(POP_UP _popup);
-    void SetButton(engine::Button& _button) override;
+    void Pressed(engine::Button& button) override;
 
+private:
+    void HandleHidePopup(POP_UP popup);
+    engine::Routine RevealStars();
     // Continue is white: the stars are stamped.
     [[nodiscard]] bool ContinueIsWhite() const;
 
-    engine::Ref<engine::Button> buContinue;
-    engine::Ref<engine::Button> buRate;
-    engine::Ref<engine::Text> txtLevel;
-    std::vector<engine::Ref<engine::GameObject>> LIST_STAR;
-    engine::Ref<engine::GameObject> m_tranOfRay;
-
 private:
-    engine::Routine IeStars();
-    void SetContinueColor(engine::Color color);
-
+    Widgets widgets_;
     bool askRating_ = false;
 };
 

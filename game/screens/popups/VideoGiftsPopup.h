@@ -4,14 +4,16 @@
 // manager pays a gift after its video, through the reward popup.
 //
 // A gift is used up when its video has really been on the screen, so a video that never
-// showed (none ready, or one that failed) leaves the gift to take again. The count lives in
-// memory only: every launch starts again at the first gift.
+// showed (none ready, or one that failed) leaves the gift to take again. The count is the
+// popup's, which lives for the run, and is kept in memory only: every launch starts again at
+// the first gift.
 
 #include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/screens/UiPopup.h"
 
@@ -24,30 +26,37 @@ public:
     static constexpr int kGifts = 4;
     static constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-    static engine::GameObject& Create(engine::Transform& canvas);
+    // A gift's button and the marker it wears while it may be taken.
+    struct Gift {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Image> face;
+        engine::Ref<engine::Image> marker;
+    };
+    struct Widgets {
+        engine::Ref<engine::Button> close;
+        std::array<Gift, kGifts> gifts;
+    };
 
-    VideoGiftsPopup() : UiPopup(POP_UP::video_reward) {}
+    static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
+
+    VideoGiftsPopup(GameServices& services, const Widgets& widgets)
+        : UiPopup(services, POP_UP::video_reward), widgets_(widgets) {}
 
     void Awake() override;
     void OnEnable() override;
-    void SetButton(engine::Button& _bu) override;
+    void Pressed(engine::Button& button) override;
 
-    // Lights the gift that may be taken, if a video can be watched.
-    void SetUp();
-    void ButtonWatchAds(int _index);
-
-public:
-    // The number of the next gift (1 to 4; 5 once all four are taken).
-    static int iIndex;
-
-    engine::Ref<engine::Button> buClose;
-    engine::Ref<engine::Button> buWacthAds1;
-    engine::Ref<engine::Button> buWacthAds2;
-    engine::Ref<engine::Button> buWacthAds3;
-    engine::Ref<engine::Button> buWacthAds4;
+    // The number of the gift that may be taken next (1 to 4; 5 once all four are taken).
+    [[nodiscard]] int nextGift() const { return nextGift_; }
 
 private:
-    [[nodiscard]] std::array<engine::Button*, kGifts> Gifts() const;
+    // Lights the gift that may be taken, if a video can be watched.
+    void LightNextGift();
+    void Watch(int gift);
+
+private:
+    Widgets widgets_;
+    int nextGift_ = 1;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/screens/ui/UiBuilder.h"
 
+#include <stdexcept>
+
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
@@ -49,6 +51,8 @@ void AddButton(engine::GameObject& go, const UiNode& node, engine::Image& image)
         engine::GameObject& caption = engine::CreateGameObject("Caption", &go.transform());
         engine::Vec2 size = image.size();
         AddText(caption, node, {size.x - 40.0f, size.y - 16.0f});
+        for (const auto& keep : node.captionKept)
+            keep(caption);
     }
 }
 
@@ -76,6 +80,10 @@ engine::GameObject& UiBuilder::Build(engine::Transform* parent, const UiNode& no
             AddButton(go, node, AddImage(go, node));
             break;
     }
+    if (!node.captionKept.empty() && !(node.kind == UiNode::Kind::Button && node.caption))
+        throw std::logic_error("UI: the layout's " + node.name + " has no caption");
+    for (const auto& keep : node.kept)
+        keep(go);
     for (const UiNode& child : node.children)
         Build(&go.transform(), child);
     return go;
@@ -87,18 +95,6 @@ std::shared_ptr<const engine::Sprite> UiBuilder::Art(std::string_view name, engi
     engine::Log::Warning("UI: no picture \"", name, "\"; a plain rectangle stands in");
     return engine::Sprite::Plain(fallback.x > 0.0f ? fallback.x : 64.0f,
                                  fallback.y > 0.0f ? fallback.y : 64.0f);
-}
-
-engine::GameObject* UiBuilder::FindObject(engine::GameObject& root, std::string_view name) {
-    if (std::size_t slash = name.find('/'); slash != std::string_view::npos) {
-        engine::GameObject* parent = FindObject(root, name.substr(0, slash));
-        return parent ? FindObject(*parent, name.substr(slash + 1)) : nullptr;
-    }
-    if (root.name() == name) return &root;
-    for (const engine::Transform* child : root.transform().children()) {
-        if (engine::GameObject* found = FindObject(child->gameObject(), name)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace game::ui

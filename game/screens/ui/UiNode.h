@@ -11,12 +11,21 @@
 //
 // Positions and sizes are pixels of the 1920 x 1080 canvas, from the parent's centre, y up.
 // A size of zero takes the picture's own size. UiBuilder turns the table into scene objects,
-// each named as its node, so that code and scripts find a button by its field name.
+// each named as its node, so that scripts press a button by its name. What the code works
+// with, it keeps as it is built: a node that says Keep(slot) fills the slot with its object or
+// one of the object's parts, so no name is looked up again.
+//
+//   Press("buBack", "ui/button_close", {400, 280}).Keep(widgets.back)
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Image.h"
 
@@ -60,6 +69,10 @@ struct UiNode {
     float rotation = 0.0f;
     bool active = true;
     std::vector<UiNode> children;
+    // Called with the node's object once its parts are made (Keep), and with a button's
+    // caption object once it is made (KeepCaption).
+    std::vector<std::function<void(engine::GameObject&)>> kept;
+    std::vector<std::function<void(engine::GameObject&)>> captionKept;
 
     // Modifiers, for chaining in a table.
     UiNode With(std::vector<UiNode> nodes) &&;
@@ -79,7 +92,40 @@ struct UiNode {
     UiNode Pressed(std::string picture) &&;
     // A button drawn without a pressed picture (a level node, a calendar day).
     UiNode NoPressedArt() &&;
+    // Fills `slot` with the node's object (T = GameObject) or its part T as it is built; a
+    // node without such a part is a mistake of the layout and stops the build, naming both.
+    template <class T>
+    UiNode Keep(engine::Ref<T>& slot) &&;
+    // Fills `slot` with the words of a button's caption (or the caption's object).
+    template <class T>
+    UiNode KeepCaption(engine::Ref<T>& slot) &&;
 };
+
+namespace detail {
+template <class T>
+std::function<void(engine::GameObject&)> Filler(engine::Ref<T>& slot, std::string name) {
+    return [&slot, name = std::move(name)](engine::GameObject& object) {
+        if constexpr (std::is_same_v<T, engine::GameObject>) {
+            slot = &object;
+        } else {
+            slot = object.GetComponent<T>();
+            if (!slot) throw std::logic_error("UI: the layout's " + name + " has no such part");
+        }
+    };
+}
+}  // namespace detail
+
+template <class T>
+UiNode UiNode::Keep(engine::Ref<T>& slot) && {
+    kept.push_back(detail::Filler(slot, name));
+    return std::move(*this);
+}
+
+template <class T>
+UiNode UiNode::KeepCaption(engine::Ref<T>& slot) && {
+    captionKept.push_back(detail::Filler(slot, name + "/Caption"));
+    return std::move(*this);
+}
 
 // Constructors of the table's rows.
 [[nodiscard]] UiNode Group(std::string name, engine::Vec2 at = {}, engine::Vec2 size = {});

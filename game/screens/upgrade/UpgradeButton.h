@@ -5,13 +5,15 @@
 // of a second after the screen opens, so the board never opens empty.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/catalogue/UpgradeData.h"
+#include "game/screens/upgrade/UpgradeLayout.h"
 
 namespace game {
+
+class GameServices;
+class UpgradeInfoBoard;
 
 class UpgradeButton final : public engine::Component {
 public:
@@ -20,20 +22,25 @@ public:
     static constexpr KIND_OF_UPGRADE kSelectedFirst = KIND_OF_UPGRADE::zombie_all_speed10;
     static constexpr float kSelectFirstAfter = 0.1f;
 
-    explicit UpgradeButton(KIND_OF_UPGRADE upgrade) : eUpgrade(upgrade) {}
+    // `ring` marks the upgrade selected.
+    UpgradeButton(GameServices& services, UpgradeInfoBoard& board, engine::GameObject& ring,
+                  KIND_OF_UPGRADE upgrade, const UpgradeLayout::SlotWidgets& widgets)
+        : services_(services), board_(board), ring_(ring), upgrade_(upgrade), widgets_(widgets) {}
 
     void Start() override;
 
+    [[nodiscard]] KIND_OF_UPGRADE upgrade() const { return upgrade_; }
     // Shows the upgrade as it stands now.
     void Init();
     // The button was touched (or selects itself).
     void Select();
 
-public:
-    KIND_OF_UPGRADE eUpgrade;
-    engine::Ref<engine::Button> buThis;
-    engine::Ref<engine::Image> imaStar;
-    engine::Ref<engine::Text> txtValue;
+private:
+    GameServices& services_;
+    UpgradeInfoBoard& board_;
+    engine::GameObject& ring_;
+    KIND_OF_UPGRADE upgrade_;
+    UpgradeLayout::SlotWidgets widgets_;
 };
 
 }  // namespace game

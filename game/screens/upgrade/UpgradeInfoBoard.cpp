@@ -3,105 +3,90 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/UpgradeCatalogue.h"
-#include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/ScreenManager.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
-#include "game/screens/upgrade/UpgradeButton.h"
-#include "game/screens/upgrade/UpgradeScreen.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 
-void UpgradeInfoBoard::Awake() {
-    using ui::UiBuilder;
-    imaIcon = UiBuilder::Find<engine::Image>(gameObject(), "imaIcon");
-    imaStar = UiBuilder::Find<engine::Image>(gameObject(), "imaStar");
-    txtValueStar = UiBuilder::Find<engine::Text>(gameObject(), "txtValueStar");
-    txtName = UiBuilder::Find<engine::Text>(gameObject(), "txtName");
-    txtContent = UiBuilder::Find<engine::Text>(gameObject(), "txtContent");
-    buReset = BindButton("buReset");
-    buUpgrade = BindButton("buUpgrade");
+std::shared_ptr<const engine::Sprite> UpgradeInfoBoard::StarArt() {
+    return engine::Resources::Load<engine::Sprite>("ui/star_small");
 }
 
-int UpgradeInfoBoard::FreeStars() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    UpgradeCatalogue* catalogue = UpgradeCatalogue::Instance.Get();
-    if (!data || !catalogue) return 0;
-    return data->THE_DATA_PLAYER().GetTotalStar() - catalogue->GetTotalStarEquied();
+void UpgradeInfoBoard::ShowStars(GameServices& services, engine::Text& counter) {
+    counter.SetText(std::to_string(services.upgrades().GetTotalStarEquipped()) + "/" +
+                    std::to_string(services.progress().Record().GetTotalStar()));
+}
+
+void UpgradeInfoBoard::Awake() {
+    Bind(*widgets_.reset);
+    Bind(*widgets_.upgrade);
+}
+
+int UpgradeInfoBoard::FreeStars() const {
+    return services().progress().Record().GetTotalStar() -
+           services().upgrades().GetTotalStarEquipped();
 }
 
 void UpgradeInfoBoard::Show(UpgradeButton& button) {
-    m_ButtonUpgrade = &button;
-    UpgradeCatalogue* catalogue = UpgradeCatalogue::Instance.Get();
-    DATA = catalogue ? catalogue->GetUpgrade(button.eUpgrade) : nullptr;
-    if (!DATA) return;
-    if (txtValueStar) txtValueStar->SetText(std::to_string(DATA->iStar));
-    if (txtName) txtName->SetText(DATA->strName);
-    if (txtContent) txtContent->SetText(DATA->strContent);
-    UpgradeScreen* screen = UpgradeScreen::Instance.Get();
-    if (imaStar && screen) imaStar->SetSprite(screen->sprStar);
-    const bool on = DATA->bEQUIPED();
-    if (imaIcon) {
-        imaIcon->SetSprite(
-            engine::Resources::Load<engine::Sprite>(on ? DATA->sprIcon : DATA->sprIcon_gray));
-    }
-    Tint(buUpgrade.Get(), on ? kGrey : engine::Color::White());
-    Tint(buReset.Get(), on ? engine::Color::White() : kGrey);
+    button_ = &button;
+    shown_ = services().upgrades().GetUpgrade(button.upgrade());
+    if (!shown_) return;
+    widgets_.price->SetText(std::to_string(shown_->iStar));
+    widgets_.name->SetText(shown_->strName);
+    widgets_.content->SetText(shown_->strContent);
+    widgets_.star->SetSprite(StarArt());
+    const bool on = shown_->IsOn();
+    widgets_.icon->SetSprite(
+        engine::Resources::Load<engine::Sprite>(on ? shown_->sprIcon : shown_->sprIcon_gray));
+    widgets_.upgradeFace->SetColor(on ? kGrey : engine::Color::White());
+    widgets_.resetFace->SetColor(on ? engine::Color::White() : kGrey);
 }
 
-void UpgradeInfoBoard::SetButton(engine::Button& button) {
-    if (!DATA) return;
-    if (&button == buUpgrade.Get()) {
+void UpgradeInfoBoard::Pressed(engine::Button& button) {
+    if (!shown_) return;
+    if (&button == widgets_.upgrade.Get()) {
         SwitchOn();
-    } else if (&button == buReset.Get()) {
+    } else if (&button == widgets_.reset.Get()) {
         SwitchOff();
     }
 }
 
 void UpgradeInfoBoard::SwitchOn() {
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    if (!data) return;
-    if (DATA->bEQUIPED()) {
+    if (shown_->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
-    if (data->eMode != PlayerProgress::MODE::Debug && FreeStars() < DATA->iStar) {
+    if (services().gameCatalogue().eMode != GameCatalogue::MODE::Debug &&
+        FreeStars() < shown_->iStar) {
         Sound(SOUND::ui_cannot);
-        if (ScreenManager* manager = ScreenManager::Instance.Get()) {
-            manager->ShowPopup(ScreenManager::POP_UP::note);
-            NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::no_enought_star_to_upgrade));
-        }
+        services().notices().Tell(NoticePopup::NOTE::no_enought_star_to_upgrade);
         return;
     }
     Sound(SOUND::ui_click_next);
-    DATA->Upgrade();
+    shown_->Upgrade();
     AfterSwitch();
 }
 
 void UpgradeInfoBoard::SwitchOff() {
-    if (!DATA->bEQUIPED()) {
+    if (!shown_->IsOn()) {
         Sound(SOUND::ui_cannot);
         return;
     }
     Sound(SOUND::ui_click_next);
-    DATA->Remove();
+    shown_->Remove();
     AfterSwitch();
 }
 
 void UpgradeInfoBoard::AfterSwitch() {
-    if (UpgradeButton* button = m_ButtonUpgrade.Get()) {
+    if (UpgradeButton* button = button_.Get()) {
         Show(*button);
         button->Init();
     }
-    if (UpgradeScreen* screen = UpgradeScreen::Instance.Get()) screen->UpdateTextStar();
-    if (PlayerProgress* data = PlayerProgress::Instance.Get()) data->SaveDataPlayer();
-}
-
-void UpgradeInfoBoard::Tint(engine::Button* button, engine::Color color) {
-    if (!button) return;
-    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->SetColor(color);
+    if (engine::Text* counter = counter_.Get()) ShowStars(services(), *counter);
+    services().progress().ProgressChanged();
 }
 
 }  // namespace game

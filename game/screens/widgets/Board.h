@@ -2,8 +2,11 @@
 // The gem counter of the meta screens: a button that shows the player's gems, the moment they
 // change, and opens the gem shop when pressed.
 //
-//   ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {700, 440}));
-//   ... ->AddComponent<Board>();
+//   Board::Widgets gems;
+//   ... Board::Layout("buGem", {700, 440}, gems) in the screen's table ...
+//   gems.button->gameObject().AddComponent<Board>(services, gems);
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,28 +17,39 @@
 
 namespace game {
 
+class GameServices;
+class PlayerProgress;
+
 class Board final : public engine::Component {
 public:
     using TYPE = vocab::Board::TYPE;
 
-    // The counter's button, its gem and its number (a child named txtValue).
-    [[nodiscard]] static ui::UiNode Layout(std::string name, engine::Vec2 at);
-    // Writes the player's gems into `text`, touching it only when the number changed.
-    static void ShowGems(engine::Text* text);
+    struct Widgets {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> value;
+    };
 
-    explicit Board(TYPE type = TYPE::gem) : eType(type) {}
+    // The counter's button, its gem and its number (a child named txtValue).
+    [[nodiscard]] static ui::UiNode Layout(std::string name, engine::Vec2 at, Widgets& out);
+    // Writes the player's gems into `text`, touching it only when the number changed.
+    static void ShowGems(PlayerProgress& progress, engine::Text& text);
+
+    Board(GameServices& services, const Widgets& widgets, TYPE type = TYPE::gem)
+        : services_(services), widgets_(widgets), type_(type) {}
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+private:
     void ShowValue();
-    void SetButton();
+    void Pressed();
 
-    TYPE eType;
-    engine::Ref<engine::Button> buButtonThis;
-    engine::Ref<engine::Text> txtValue;
+private:
+    GameServices& services_;
+    Widgets widgets_;
+    TYPE type_;
 };
 
 }  // namespace game

@@ -1,19 +1,19 @@
 #include "game/screens/widgets/FreeGem.h"
 
-#include <string>
-
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/AdManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
-ui::UiNode FreeGem::Layout(engine::Vec2 at) {
+ui::UiNode FreeGem::Layout(engine::Vec2 at, Widgets& out) {
     using namespace ui;
     return Press("buThis", "ui/button_green", at, {420, 110})
         .Sliced()
@@ -23,33 +23,29 @@ ui::UiNode FreeGem::Layout(engine::Vec2 at) {
             Picture("gem", "ui/gem", {70, 2}, {64, 64}),
             Label("txtValue", "", {145, 2}, {120, 70}, kButtonSize)
                 .Ink(kGold)
-                .Align(engine::HorizontalAlign::Left),
-        });
+                .Align(engine::HorizontalAlign::Left)
+                .Keep(out.value),
+        })
+        .Keep(out.button);
 }
 
 void FreeGem::Start() {
-    buThis = gameObject().GetComponent<engine::Button>();
-    txtValue = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtValue");
-    if (buThis) {
-        buThis->onClick.AddListener(
-            [self = engine::Ref<FreeGem>(this), button = engine::Ref<engine::Button>(buThis)] {
-                if (self && button) self->SetButton(*button);
-            });
-    }
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    const RewardData* reward = data ? data->GetReward(Kinds::REWARD::ads_free_gem) : nullptr;
-    if (txtValue && reward) txtValue->SetText(ui::PlusText(reward->iValue));
+    widgets_.button->onClick.AddListener([self = engine::Ref<FreeGem>(this)] {
+        if (self) self->Pressed();
+    });
+    const RewardData* reward = services_.gameCatalogue().GetReward(Kinds::REWARD::ads_free_gem);
+    if (reward) widgets_.value->SetText(ui::PlusText(reward->iValue));
 }
 
-void FreeGem::SetButton(engine::Button& _bu) {
-    if (&_bu != buThis.Get() || !TutorialGate::Allows()) return;
-    AdManager* ads = AdManager::Instance.Get();
-    if (!ads || !ads->isReadyRewardedVideoAd()) {
-        UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
+void FreeGem::Pressed() {
+    if (!services_.tutorialGate().Allows()) return;
+    AdManager& ads = services_.ads();
+    if (!ads.IsRewardedVideoReady()) {
+        services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }
-    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
-    ads->WatchRewardedVideo(AdManager::REWARED_VIDEO::free_gem);
+    services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_click_next);
+    ads.WatchRewardedVideo(AdManager::REWARED_VIDEO::free_gem);
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // plays a rewarded video that pays it through the reward popup. With no video to watch it
 // refuses with its sound.
 //
-//   ui::UiBuilder::Build(&parent, FreeGem::Layout({0, -330}));  // a FreeGem on "buThis"
+//   FreeGem::Widgets gift;
+//   ... FreeGem::Layout({0, -330}, gift) in the shop's table ...
+//   gift.button->gameObject().AddComponent<FreeGem>(services, gift);
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -13,18 +15,29 @@
 
 namespace game {
 
+class GameServices;
+
 class FreeGem final : public engine::Component {
 public:
-    // The button (named after its field, buThis) with its video mark and its value.
-    [[nodiscard]] static ui::UiNode Layout(engine::Vec2 at);
+    struct Widgets {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> value;
+    };
+
+    // The button (buThis) with its video mark and its value.
+    [[nodiscard]] static ui::UiNode Layout(engine::Vec2 at, Widgets& out);
+
+    FreeGem(GameServices& services, const Widgets& widgets)
+        : services_(services), widgets_(widgets) {}
 
     void Start() override;
 
-    void SetButton(engine::Button& _bu);
+private:
+    void Pressed();
 
-public:
-    engine::Ref<engine::Button> buThis;
-    engine::Ref<engine::Text> txtValue;
+private:
+    GameServices& services_;
+    Widgets widgets_;
 };
 
 }  // namespace game

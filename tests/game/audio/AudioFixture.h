@@ -10,20 +10,20 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/content/GameManagers.h"
 #include "game/foundation/EventHub.h"
+#include "game/services/GameServices.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
 
 struct AudioFixture {
-    explicit AudioFixture(testing_support::TestWorld::Options options = {}) : world(options) {
-        EventHub::UnsubscribeAll();
-        GameManagers::Create(*GameFixture::Data());
+    explicit AudioFixture(testing_support::TestWorld::Options options = {})
+        : world(options), services(&Managers()) {
         world.Step();
     }
 
-    [[nodiscard]] static SoundPlayer& sound() { return *SoundPlayer::Instance; }
-    [[nodiscard]] static MusicPlayer& music() { return *MusicPlayer::Instance; }
+    [[nodiscard]] SoundPlayer& sound() const { return services->sound(); }
+    [[nodiscard]] MusicPlayer& music() const { return services->music(); }
 
     // The clips heard since the last Clear, oldest first; effects or music tracks only.
     [[nodiscard]] static std::vector<std::string> Effects() { return Heard(false); }
@@ -32,8 +32,16 @@ struct AudioFixture {
     static void Clear() { engine::Audio::ClearPlays(); }
 
     testing_support::TestWorld world;
+    // The run's managers; a test that makes them anew (a next launch) puts the new ones here.
+    GameServices* services;
 
 private:
+    // A hub without the handlers of an earlier test, then the run's managers.
+    static GameServices& Managers() {
+        EventHub::UnsubscribeAll();
+        return GameManagers::Create(*GameFixture::Data());
+    }
+
     static std::vector<std::string> Heard(bool music) {
         std::vector<std::string> names;
         for (const engine::PlayRecord& p : engine::Audio::Plays()) {

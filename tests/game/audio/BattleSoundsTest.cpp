@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 using E = Kinds;
-using GAME_STATUS = BattleController::GAME_STATUS;
+using GAME_STATUS = BattleRules::GAME_STATUS;
 
 // What happened in the battle, as the hub announced it.
 struct Occasions : engine::Component {
@@ -37,8 +37,8 @@ struct Occasions : engine::Component {
         EventHub::OnZombieAttack.Unsubscribe(this, &Occasions::Struck);
     }
     void Born(Zombie& zombie) {
-        ++(zombie.DATA->bIsBoss ? bosses : released);
-        if (zombie.DATA->bIsBoss) boss = &zombie;
+        ++(zombie.record().bIsBoss ? bosses : released);
+        if (zombie.record().bIsBoss) boss = &zombie;
     }
     void Died(Zombie&) { ++deaths; }
     void Struck(float) { ++strikes; }
@@ -52,10 +52,6 @@ struct Occasions : engine::Component {
 
 TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     BattleFixture battle(5, E::DIFFICUFT::easy);
-    // The popups and the records below them play through the real player here.
-    battle.manager().LINKS.playSound = [](SoundPlayer::SOUND sound) {
-        SoundPlayer::Instance->PlaySound(sound);
-    };
     Occasions& seen = engine::CreateGameObject("occasions").AddComponent<Occasions>();
     engine::DontDestroyOnLoad(&seen.gameObject());
     engine::Audio::ClearPlays();
@@ -68,16 +64,15 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
     bool thrown = false;
     for (int frame = 0; frame < 60 * 600; ++frame) {
         battle.world.Step();
-        BattleController& controller = battle.controller();
-        if (controller.eGameStatus != GAME_STATUS::playing) break;
+        if (battle.rules().status() != GAME_STATUS::playing) break;
         if (seen.strikes < 30 || frame % 6 != 0) continue;
         std::vector<Zombie*> targets = battle.Alive();
-        if (seen.boss && seen.boss->ALIVE) targets.push_back(seen.boss.Get());
+        if (seen.boss && seen.boss->alive()) targets.push_back(seen.boss.Get());
         for (Zombie* zombie : targets) {
-            if (zombie->CheckZombieOnGameplay())
+            if (zombie->OnBattlefield())
                 BattleFixture::Shot(zombie->CenterPosition(), 100000, 0.1f);
         }
-        if (!thrown && battle.level().iCurrentWave >= 1) {
+        if (!thrown && battle.level().wave() >= 1) {
             thrown = true;
             for (E::SUPPORT support : {E::SUPPORT::grenade, E::SUPPORT::freeze, E::SUPPORT::poison,
                                        E::SUPPORT::big_bomb})
@@ -85,7 +80,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
             BattleFixture::Shot({-20.0f, -20.0f}, 1, 0.1f, E::WEAPON::bazoka);
         }
     }
-    ASSERT_EQ(battle.controller().eGameStatus, GAME_STATUS::victory);
+    ASSERT_EQ(battle.rules().status(), GAME_STATUS::victory);
     battle.world.StepSeconds(6.0);  // the victory popup opens and stamps its star
 
     std::map<std::string, int> heard;
@@ -131,7 +126,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
             EXPECT_TRUE(heard.contains(clip)) << clip;
     }
     EXPECT_EQ(tracks, (std::vector<std::string>{"battle_march", "battle_rush"}));
-    EXPECT_FALSE(MusicPlayer::Instance->m_audioSource->isPlaying());
+    EXPECT_FALSE(battle.services().music().audioSource->isPlaying());
     std::printf("a boss battle heard %zu effects, at most %zu sounds at once\n",
                 engine::Audio::Plays().size() - tracks.size(), engine::Audio::PeakVoices());
 }

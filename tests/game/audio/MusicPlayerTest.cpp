@@ -18,10 +18,12 @@ const std::set<std::string> kMenuTracks = {"menu_dusk", "menu_camp"};
 // The battle scene's controller stands in for the battle: it restarts the music when it is
 // created, as the battle does.
 struct Battle : engine::Component {
+    explicit Battle(MusicPlayer& music) : music_(music) {}
     void Awake() override {
-        MusicPlayer::Instance->Stop();
-        MusicPlayer::Instance->Play();
+        music_.Stop();
+        music_.Play();
     }
+    MusicPlayer& music_;
 };
 
 struct MusicFixture : AudioFixture {
@@ -30,8 +32,8 @@ struct MusicFixture : AudioFixture {
         engine::SceneManager::Register("Menu", [] { engine::CreateGameObject("MainCode_Menu"); });
         engine::SceneManager::Register("LevelSelection",
                                        [] { engine::CreateGameObject("MainCode_LevelSelection"); });
-        engine::SceneManager::Register("Gameplay", [] {
-            engine::CreateGameObject("MainCode_Gameplay").AddComponent<Battle>();
+        engine::SceneManager::Register("Gameplay", [this] {
+            engine::CreateGameObject("MainCode_Gameplay").AddComponent<Battle>(music());
         });
     }
 
@@ -43,9 +45,9 @@ struct MusicFixture : AudioFixture {
     [[nodiscard]] static Battle& battle() {
         return *engine::GameObject::Find("MainCode_Gameplay")->GetComponent<Battle>();
     }
-    [[nodiscard]] static std::string Playing() {
-        const auto& clip = MusicPlayer::Instance->m_audioSource->clip();
-        return MusicPlayer::Instance->m_audioSource->isPlaying() && clip ? clip->name() : "";
+    [[nodiscard]] std::string Playing() const {
+        const auto& clip = music().audioSource->clip();
+        return music().audioSource->isPlaying() && clip ? clip->name() : "";
     }
 };
 
@@ -73,7 +75,7 @@ TEST(MusicPlayer, PlayKeepsAFittingTrackAndPicksAtRandomOnlyWhenItStarts) {
             game.music().Stop();
             EXPECT_EQ(game.Playing(), "");
             game.music().Play();
-            game.music().PlayHard();
+            game.music().PlayNewTrack();
         }
         std::vector<std::string> tracks = game.Tracks();
         ASSERT_EQ(tracks.size(), 20u);
@@ -129,21 +131,6 @@ TEST(MusicPlayer, StoppedMusicStaysStoppedUntilAPlay) {
     EXPECT_TRUE(kMenuTracks.contains(game.Playing()));
 }
 
-// A later music player goes; the first keeps playing without a break.
-TEST(MusicPlayer, ALaterPlayerDestroysItselfWhileTheFirstPlaysOn) {
-    MusicFixture game;
-    std::string playing = game.Playing();
-    game.Clear();
-    engine::GameObject& copy = engine::CreateGameObject("Copy");
-    copy.AddComponent<engine::AudioSource>();
-    copy.AddComponent<MusicPlayer>(
-        std::vector<MusicPlayer::TrackDesign>{{"Music/battle_march", MusicPlayer::MOOD::menu}});
-    game.world.Step(2);
-    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
-    EXPECT_TRUE(game.Tracks().empty());
-    EXPECT_EQ(game.Playing(), playing);
-}
-
 // Tracks that cannot be played leave the list; a mood with no track of its own borrows from
 // the whole list, and an empty list plays nothing.
 TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
@@ -154,12 +141,12 @@ TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
         std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu},
                                               {"Music/battle_march", MusicPlayer::MOOD::battle}});
     world.Step();
-    ASSERT_EQ(music.LIST_SOUND_TRACK.size(), 1u);
+    ASSERT_EQ(music.tracks.size(), 1u);
     EXPECT_EQ(world.log().Count("Music/no_such_track"), 1u);
     EXPECT_EQ(AudioFixture::Tracks(), std::vector<std::string>{"battle_march"});
 
-    music.LIST_SOUND_TRACK.clear();
-    music.PlayHard();
+    music.tracks.clear();
+    music.PlayNewTrack();
     EXPECT_EQ(AudioFixture::Tracks().size(), 1u);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Settings.h"
 #include "engine/time/Time.h"
+#include "game/screens/UiPanel.h"
 #include "tests/game/audio/AudioFixture.h"
 
 namespace game {
@@ -21,6 +22,14 @@ namespace {
 using SOUND = SoundPlayer::SOUND;
 using WEAPON = Kinds::WEAPON;
 namespace fs = std::filesystem;
+
+// A panel of the screens with nothing on it, to call the screens' sound helper.
+class BarePanel final : public UiPanel {
+public:
+    using UiPanel::Sound;
+    using UiPanel::UiPanel;
+    void Pressed(engine::Button& /*button*/) override {}
+};
 
 TEST(SoundPlayer, EveryMemberPlaysItsOwnClipAtFullVolumeAndEveryCallIsHeard) {
     AudioFixture game;
@@ -32,9 +41,11 @@ TEST(SoundPlayer, EveryMemberPlaysItsOwnClipAtFullVolumeAndEveryCallIsHeard) {
         EXPECT_EQ(game.Effects(), std::vector<std::string>(2, std::string(EnumName(sound))));
         EXPECT_FLOAT_EQ(game.Last().volume, 1.0f);
     }
-    // The records below the player (a reward paid out) play through it too.
+    // The screens' helper plays through it: it is the one way a sound is played.
     game.Clear();
-    PlayerProgress::Instance->GetReward(Kinds::REWARD::ads_free_gem)->GetReward();
+    engine::CreateGameObject("panel")
+        .AddComponent<BarePanel>(*game.services)
+        .Sound(SOUND::ui_purchase);
     EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_purchase"});
 }
 
@@ -64,30 +75,25 @@ TEST(SoundPlayer, EachGunKindFiresItsOwnShotAndANonGunIsSilent) {
     EXPECT_TRUE(game.Effects().empty());
 }
 
-// Over many seeded draws each picker plays every clip of its own set and nothing else, and
-// remembers its last draw.
+// Over many seeded draws each picker plays every clip of its own set and nothing else.
 TEST(SoundPlayer, TheZombiePickersCoverTheirSetsAndNoOther) {
     struct Case {
         const char* name;
         void (SoundPlayer::*pick)();
         std::set<std::string> clips;
-        SOUND first;
     };
     const Case cases[] = {
-        {"ZombieExplosion",
-         &SoundPlayer::ZombieExplosion,
-         {"sfx_zombie_die1", "sfx_zombie_die2", "sfx_zombie_die3"},
-         SOUND::sfx_zombie_die1},
-        {"ZombieGruzz",
-         &SoundPlayer::ZombieGruzz,
+        {"a zombie's death",
+         &SoundPlayer::PlayZombieDeath,
+         {"sfx_zombie_die1", "sfx_zombie_die2", "sfx_zombie_die3"}},
+        {"a zombie's groan",
+         &SoundPlayer::PlayZombieGroan,
          {"sfx_zombie_gruzz_1", "sfx_zombie_gruzz_2", "sfx_zombie_gruzz_3", "sfx_zombie_gruzz_4",
-          "sfx_zombie_gruzz_5"},
-         SOUND::sfx_zombie_gruzz_1},
-        {"ZombieAttack",
-         &SoundPlayer::ZombieAttack,
+          "sfx_zombie_gruzz_5"}},
+        {"a zombie's strike",
+         &SoundPlayer::PlayZombieStrike,
          {"sfx_zom_attack_1", "sfx_zom_attack_2", "sfx_zom_attack_3", "sfx_zom_attack_4",
-          "sfx_zom_attack_5"},
-         SOUND::sfx_zom_attack_1},
+          "sfx_zom_attack_5"}},
     };
     for (std::uint32_t seed : {1u, 2u, 3u, 99u}) {
         AudioFixture game({.seed = seed});
@@ -97,25 +103,10 @@ TEST(SoundPlayer, TheZombiePickersCoverTheirSetsAndNoOther) {
             for (int i = 0; i < 200; ++i) {
                 (game.sound().*c.pick)();
                 heard.insert(game.Effects().back());
-                EXPECT_EQ(
-                    game.Effects().back(),
-                    EnumName(static_cast<SOUND>(EnumValue(c.first) + game.sound()._indexOfZombie)));
             }
             EXPECT_EQ(heard, c.clips) << c.name << " seed " << seed;
         }
     }
-}
-
-TEST(SoundPlayer, ADelayedEffectWaitsRealSecondsEvenWhileTheBattleIsPaused) {
-    AudioFixture game;
-    game.Clear();
-    engine::Time::SetTimeScale(0.0f);
-    game.sound().PlaySound(SOUND::ui_victory, 0.5f);
-    game.world.StepSeconds(0.45);
-    EXPECT_TRUE(game.Effects().empty());
-    game.world.StepSeconds(0.1);
-    EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_victory"});
-    engine::Time::SetTimeScale(1.0f);
 }
 
 // The switch applies to the very next sound and to what still sounds, is in the settings
@@ -139,10 +130,11 @@ TEST(SoundPlayer, TheSwitchAppliesAtOnceAndHoldsAcrossARestart) {
 
     // The next launch: the store read again from its file, the players made anew.
     engine::Settings::Open(game.world.dataFolder() / "settings");
-    engine::Destroy(engine::GameObject::Find(GameManagers::kObjectName));
+    const engine::Ref<SoundPlayer> before(&game.sound());
+    engine::Destroy(&game.services->gameObject());
     game.world.Step();
-    ASSERT_FALSE(SoundPlayer::Instance);
-    GameManagers::Create(*GameFixture::Data());
+    ASSERT_FALSE(before);
+    game.services = &GameManagers::Create(*GameFixture::Data());
     game.Clear();
     game.world.Step();
     EXPECT_TRUE(game.sound().Mute());
@@ -159,37 +151,21 @@ TEST(SoundPlayer, TheSwitchAppliesAtOnceAndHoldsAcrossARestart) {
 TEST(SoundPlayer, AnAdvertisementSilencesBothPlayersAndGivesFullVolumeBack) {
     AudioFixture game;
     game.music().SetMute(true);
-    game.sound().m_audioSource->SetVolume(0.5f);
+    game.sound().audioSource->SetVolume(0.5f);
     EventHub::PostAdsOpening();
-    EXPECT_FLOAT_EQ(game.sound().m_audioSource->volume(), 0.0f);
-    EXPECT_FLOAT_EQ(game.music().m_audioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(game.sound().audioSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(game.music().audioSource->volume(), 0.0f);
     game.Clear();
     game.sound().PlaySound(SOUND::ui_purchase);
     EXPECT_FLOAT_EQ(game.Last().volume, 0.0f);
 
     EventHub::PostAdsClosed();
-    EXPECT_FLOAT_EQ(game.sound().m_audioSource->volume(), 1.0f);
-    EXPECT_FLOAT_EQ(game.music().m_audioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(game.sound().audioSource->volume(), 1.0f);
+    EXPECT_FLOAT_EQ(game.music().audioSource->volume(), 1.0f);
     EXPECT_FALSE(game.sound().Mute());
     EXPECT_TRUE(game.music().Mute());
     game.sound().PlaySound(SOUND::ui_purchase);
     EXPECT_FLOAT_EQ(game.Last().volume, 1.0f);
-}
-
-// A later sound player (a scene that brings its own) goes; the first one stays and plays.
-TEST(SoundPlayer, ALaterPlayerDestroysItselfAndTheFirstStays) {
-    AudioFixture game;
-    SoundPlayer* first = SoundPlayer::Instance.Get();
-    engine::GameObject& copy = engine::CreateGameObject("Copy");
-    copy.AddComponent<engine::AudioSource>();
-    copy.AddComponent<SoundPlayer>();
-    game.world.Step();
-    EXPECT_EQ(engine::GameObject::Find("Copy"), nullptr);
-    EXPECT_EQ(SoundPlayer::Instance.Get(), first);
-    game.Clear();
-    EventHub::PostAdsOpening();  // the copy's handlers went with it
-    game.sound().PlaySound(SOUND::ui_cannot);
-    EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_cannot"});
 }
 
 // A clip with no file, and one whose file is not a sound, are skipped with one line each

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/backend/PngFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "game/battle/BattlePools.h"
 #include "game/battle/StartTarget.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/DesignerData.h"
-#include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/Vocabulary.h"
 
 namespace game {
 
@@ -20,21 +23,33 @@ BattleFixture::BattleFixture(int level, E::DIFFICUFT difficulty,
     choice_.level = level;
     choice_.difficulty = difficulty;
     DesignerData::Register(Data());
-    content::GameplayScene::Register(*Data());
-    engine::GameObject* managers = engine::GameObject::Find(GameManagers::kObjectName);
-    managers->AddComponent<ApplyBattleChoice>(choice_);
+    content::GameplayScene::Register(services(), *Data(),
+                                     [this](BattleContext& battle) { Watch(battle); });
+    services().gameObject().AddComponent<ApplyBattleChoice>(services().progress(), choice_);
+}
+
+void BattleFixture::UseTemplates(std::shared_ptr<const BattleTemplates> templates) {
+    content::GameplayScene::Register(services(), std::move(templates),
+                                     [this](BattleContext& battle) { Watch(battle); });
 }
 
 void BattleFixture::Begin() {
-    ASSERT_TRUE(world.engine().LoadSceneNow(content::GameplayScene::kName));
+    ASSERT_TRUE(world.engine().LoadSceneNow(SceneName(vocab::SceneChanger::SCENE::Gameplay)));
     world.Step(2);
-    ASSERT_TRUE(BattleController::Instance);
-    ASSERT_TRUE(LevelDriver::Instance);
+    ASSERT_FALSE(context_.expired());
+    ASSERT_NE(context().level(), nullptr);
 }
 
-engine::Vec2 BattleFixture::startTarget() const {
+BattleContext& BattleFixture::context() {
+    std::shared_ptr<BattleContext> battle = context_.lock();
+    if (!battle) throw std::logic_error("no battle has been built");
+    return *battle;
+}
+
+engine::Vec2 BattleFixture::startTarget() {
+    // Where it stands, or stood before it was hit.
     std::vector<StartTarget*> targets;
-    LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
+    level().gameObject().GetComponentsInChildren(targets, true);
     return targets.empty() ? engine::Vec2{} : targets.front()->transform().position().xy();
 }
 
@@ -53,25 +68,20 @@ void BattleFixture::Support(E::SUPPORT support, engine::Vec2 at) {
 Zombie& BattleFixture::Release(E::ZOMBIE kind, engine::Vec2 at, E::HAT_OF_ZOMBIE hat,
                                E::WEAPON_OF_ZOMBIE weapon, E::SHIELD_OF_ZOMBIE shield,
                                bool special) {
-    Zombie* zombie = spawner().GetZombieInPool(kind);
+    Zombie* zombie = spawner().TakeZombie(kind);
     if (!zombie) {
         // A kind the level does not list: give it a pool of its own, as the level would.
-        spawner().InitPool({spawner().GetZombie(kind)});
-        zombie = spawner().GetZombieInPool(kind);
+        spawner().FillPools({spawner().Record(kind)});
+        zombie = spawner().TakeZombie(kind);
     }
-    zombie->Init(at, special);
-    zombie->ITEM_SYSTEM.SetItem(hat);
-    zombie->ITEM_SYSTEM.SetItem(weapon);
-    zombie->ITEM_SYSTEM.SetItem(shield);
-    zombie->HEALTH = ZombieHealth(zombie);
-    zombie->gameObject().SetActive(true);
+    zombie->Release(at, special);
+    zombie->Equip({hat, weapon, shield});
     return *zombie;
 }
 
 void BattleFixture::HoldTheLine() {
-    ASSERT_TRUE(Soldier::Instance);
-    for (DefenseLine::Piece& unit : Soldier::Instance->DEFENSE_MANAGER.LIST_DEFENSE)
-        unit.fDefenseValue = 1.0e9f;
+    for (DefenseLine::Piece& piece : context().soldier().line().pieces())
+        piece.hp = 1.0e9f;
 }
 
 const engine::Bitmap& BattleFixture::Capture(const std::string& file) {
@@ -85,14 +95,24 @@ const engine::Bitmap& BattleFixture::Capture(const std::string& file) {
 
 std::vector<Zombie*> BattleFixture::Alive() {
     std::vector<Zombie*> alive;
-    for (ZombieSpawner::KindPool& unit : spawner().LIST_POOL_OF_ZOMBIE) {
-        for (const auto& zombie : unit.LIST) {
-            if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy()) {
+    for (const ZombieSpawner::KindPool& pool : spawner().pools()) {
+        for (const auto& zombie : pool.zombies()) {
+            if (zombie && zombie->alive() && zombie->gameObject().activeInHierarchy()) {
                 alive.push_back(zombie.Get());
             }
         }
     }
     return alive;
+}
+
+std::vector<engine::GameObject*> BattleFixture::Shown(E::POOLING_OBJECT kind) {
+    std::vector<engine::GameObject*> shown;
+    const BattlePools::Pool* pool = pools().PoolOf(kind);
+    if (!pool) return shown;
+    for (const auto& copy : pool->copies()) {
+        if (copy && copy->activeInHierarchy()) shown.push_back(copy.Get());
+    }
+    return shown;
 }
 
 }  // namespace game

@@ -2,14 +2,18 @@
 // A battle scene in a headless world: the game's managers from the real designer data, the
 // "Gameplay" scene with its templates, and the level and difficulty chosen as the command line
 // chooses them. Helpers do what the player's side of the battle would do (a bullet or a
-// support landing, a zombie released with chosen gear) so the battle can be tested alone.
+// support landing, a zombie released with chosen gear) so the battle can be tested alone; the
+// battle's context shows its parts.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
-#include "game/battle/BattleController.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/BattleHud.h"
+#include "game/battle/BattleRules.h"
 #include "game/battle/LevelDriver.h"
 #include "game/battle/ZombieSpawner.h"
 #include "game/battle/zombies/Zombie.h"
@@ -18,6 +22,8 @@
 
 namespace game {
 
+class BattleTemplates;
+
 class BattleFixture : public GameFixture {
 public:
     using E = Kinds;
@@ -25,14 +31,22 @@ public:
     explicit BattleFixture(int level = 1, E::DIFFICUFT difficulty = E::DIFFICUFT::easy,
                            testing_support::TestWorld::Options options = {});
 
+    // The battles built from now on make their objects from `templates` instead of the
+    // designer data's.
+    void UseTemplates(std::shared_ptr<const BattleTemplates> templates);
     // Builds the battle scene and runs its first two frames: the level is placed and its
     // waves and pools are made.
     void Begin();
 
-    [[nodiscard]] BattleController& controller() { return *BattleController::Instance; }
-    [[nodiscard]] LevelDriver& level() { return *LevelDriver::Instance; }
-    [[nodiscard]] ZombieSpawner& spawner() { return *ZombieSpawner::Instance; }
-    [[nodiscard]] engine::Vec2 startTarget() const;
+    // The battle built last (a test fails when there is none).
+    [[nodiscard]] BattleContext& context();
+    [[nodiscard]] BattleRules& rules() { return context().rules(); }
+    [[nodiscard]] BattleHud& hud() { return context().hud(); }
+    [[nodiscard]] const BattleHud::Widgets& widgets() { return hud().widgets(); }
+    [[nodiscard]] LevelDriver& level() { return *context().level(); }
+    [[nodiscard]] ZombieSpawner& spawner() { return context().spawner(); }
+    [[nodiscard]] BattlePools& pools() { return context().pools(); }
+    [[nodiscard]] engine::Vec2 startTarget();
     [[nodiscard]] float gameTime();
 
     // A shot of `damage` landing at `at` with a blast of `range`.
@@ -57,9 +71,14 @@ public:
     const engine::Bitmap& Capture(const std::string& file);
     // The pooled zombies now on the field (shown and alive).
     [[nodiscard]] std::vector<Zombie*> Alive();
+    // The copies of a pool now shown.
+    [[nodiscard]] std::vector<engine::GameObject*> Shown(E::POOLING_OBJECT pool);
 
 private:
+    void Watch(BattleContext& battle) { context_ = battle.shared_from_this(); }
+
     BattleChoice choice_;
+    std::weak_ptr<BattleContext> context_;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "engine/backend/SdlGraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
-#include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/BattlePictures.h"
 
@@ -80,7 +79,7 @@ TEST(BattleScreenshot, ABattleInProgress) {
     BattleFixture::Shot(field[0]->CenterPosition(), 25);
     BattleFixture::Shot(field[2]->CenterPosition(), 60, 0.5f, E::WEAPON::shotgun);
     BattleFixture::Shot(field[1]->CenterPosition(), 30, 0.5f, E::WEAPON::firegun);
-    BattleFixture::Support(E::SUPPORT::freeze, field[3]->vCURRENT_POS().xy());
+    BattleFixture::Support(E::SUPPORT::freeze, field[3]->position().xy());
     BattleFixture::Shot(field[5]->CenterPosition(), 40);
     BattleFixture::Shot(field[6]->CenterPosition(), 100000);
     BattleFixture::Shot(field[7]->CenterPosition(), 100000);
@@ -121,13 +120,13 @@ TEST(BattleScreenshot, TheLastWaveAndItsBoss) {
     BattleFixture battle(5, E::DIFFICUFT::easy, Drawn());
     battle.Begin();
     battle.ShootStartTarget();
-    while (battle.level().iCurrentWave < 2 && battle.gameTime() < 300.0f) {
+    while (battle.level().wave() < 2 && battle.gameTime() < 300.0f) {
         for (Zombie* zombie : battle.Alive())
             BattleFixture::Shot(zombie->CenterPosition(), 100000, 0.1f);
         battle.world.Step();
     }
     battle.world.StepSeconds(2.0);
-    EXPECT_TRUE(battle.controller().objLastWave->activeSelf());
+    EXPECT_TRUE(battle.widgets().lastWaveBanner->activeSelf());
     const Bitmap& banner = battle.Capture("battle-last-wave.png");
     EXPECT_GT(Count(banner, 600, 200, 1300, 330, [](Rgba8 p) { return p.r > 200 && p.g < 90; }),
               5000)
@@ -142,8 +141,8 @@ TEST(BattleScreenshot, TheLastWaveAndItsBoss) {
     battle.world.StepSeconds(4.0);
     BattleFixture::Shot(boss->GetComponent<Zombie>()->CenterPosition(), 120);
     battle.world.StepSeconds(0.2);
-    EXPECT_FALSE(battle.controller().objLastWave->activeSelf()) << "the banner made way";
-    EXPECT_TRUE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
+    EXPECT_FALSE(battle.widgets().lastWaveBanner->activeSelf()) << "the banner made way";
+    EXPECT_TRUE(battle.widgets().bossBar->activeSelf());
     const Bitmap& frame = battle.Capture("battle-boss.png");
     EXPECT_GT(Count(frame, 0, 150, 1920, 980, ZombieSkin), 1000) << "zombies on the field";
 }
@@ -157,7 +156,7 @@ TEST(BattleScreenshot, ABattleHoldsItsOwnBackgroundAndFrameAndNoOtherBackdrop) {
     battle.world.StepSeconds(2.0);
     auto& device =
         dynamic_cast<engine::SdlGraphicsDevice&>(engine::RenderSystem::Current()->device());
-    const LevelData& record = *battle.level().LEVEL_DATA;
+    const LevelData& record = battle.level().record();
     auto pageOf = [](const std::string& sprite) {
         return engine::Resources::Load<engine::Sprite>(sprite)->page()->file().filename().string();
     };

@@ -1,5 +1,4 @@
-// The lobbed arc: where it starts and ends, how high it bends, and what it keeps between
-// frames for the shell that rides it.
+// The lobbed arc: where it starts and ends, and how high it bends.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,9 @@ TEST(BezierTest, FollowsTheQuadraticArcRaisedAboveTheMiddle) {
         {{2, -1}, {-6, 3}, 5, 0.95f, {-5.6f, 3.275f}},  // where a shell bursts, short of its aim
     };
     for (const auto& c : cases) {
-        Bezier b;
-        engine::Vec2 p = b.GetBezier(c.from, c.to, c.high, c.time);
+        engine::Vec2 p = Bezier::Point(c.from, c.to, c.high, c.time);
         EXPECT_NEAR(p.x, c.point.x, 1e-4f) << "t=" << c.time;
         EXPECT_NEAR(p.y, c.point.y, 1e-4f) << "t=" << c.time;
-        EXPECT_EQ(b.vBezier, p);
-        EXPECT_FLOAT_EQ(b._detal, 1.0f - c.time);
-        EXPECT_EQ(b.vTemp, ((c.from + c.to) * 0.5f + engine::Vec2{0, c.high}));
     }
 }
 

@@ -37,8 +37,8 @@ struct BossBattle {
     }
     // Steps to the boss's next stop; the moment it stopped.
     float NextStop(BossZombie& boss) {
-        StepUntil([&] { return boss.ebossStatus == Status::walk; }, 30.0f);
-        EXPECT_TRUE(StepUntil([&] { return boss.ebossStatus != Status::walk; }, 120.0f));
+        StepUntil([&] { return boss.stage() == Status::walk; }, 30.0f);
+        EXPECT_TRUE(StepUntil([&] { return boss.stage() != Status::walk; }, 120.0f));
         return Now();
     }
 
@@ -57,25 +57,26 @@ TEST(BossZombieTest, WalksOnlyBetweenPointsOfItsRangesAndStandsStillAtEachStop) 
     float lowX = 100, highX = -100, lowY = 100, highY = -100;
     for (std::uint32_t seed = 1; seed <= 5; ++seed) {
         BossBattle b(seed);
-        std::vector<BossZombie*> bosses = {&MakeBoss(E::ZOMBIE::boss_mug, {10.0f, -1.0f}),
-                                           &MakeBoss(E::ZOMBIE::boss_soldier, {10.0f, -3.0f}),
-                                           &MakeBoss(E::ZOMBIE::boss_frog, {10.0f, 0.0f})};
+        std::vector<BossZombie*> bosses = {
+            &MakeBoss(b.battle.context(), E::ZOMBIE::boss_mug, {10.0f, -1.0f}),
+            &MakeBoss(b.battle.context(), E::ZOMBIE::boss_soldier, {10.0f, -3.0f}),
+            &MakeBoss(b.battle.context(), E::ZOMBIE::boss_frog, {10.0f, 0.0f})};
         std::vector<engine::Vec3> target, stoppedAt(bosses.size());
         for (BossZombie* boss : bosses)
-            target.push_back(boss->vTargetPos);
+            target.push_back(boss->target());
         for (int frame = 0; frame < 60 * 150; ++frame) {
             b.battle.world.Step();
             for (std::size_t i = 0; i < bosses.size(); ++i) {
                 BossZombie& boss = *bosses[i];
                 engine::Vec3 at = boss.transform().position();
                 ASSERT_FLOAT_EQ(at.z, at.y);
-                ASSERT_EQ(boss.eStatus, E::ZOMBIE_STATUS::moving) << "its own walk is apart";
-                if (boss.vTargetPos != target[i]) {
+                ASSERT_EQ(boss.status(), E::ZOMBIE_STATUS::moving) << "its own walk is apart";
+                if (boss.target() != target[i]) {
                     // It stopped where it was going, and picked its next point.
                     ASSERT_NEAR(at.x, target[i].x, 1e-4f);
                     ASSERT_NEAR(at.y, target[i].y, 1e-4f);
-                    ASSERT_EQ(boss.ebossStatus, Status::idie);
-                    target[i] = boss.vTargetPos;
+                    ASSERT_EQ(boss.stage(), Status::idie);
+                    target[i] = boss.target();
                     stoppedAt[i] = at;
                     ++stops;
                     ASSERT_GE(target[i].x, 3.0f);
@@ -87,7 +88,7 @@ TEST(BossZombieTest, WalksOnlyBetweenPointsOfItsRangesAndStandsStillAtEachStop) 
                     lowY = std::min(lowY, target[i].y);
                     highY = std::max(highY, target[i].y);
                 }
-                if (boss.ebossStatus != Status::walk) {
+                if (boss.stage() != Status::walk) {
                     ASSERT_EQ(at, stoppedAt[i]) << "a boss stands still while it stops";
                 }
             }
@@ -117,16 +118,16 @@ TEST(BossZombieTest, FiresItsOwnVolleyAtEveryStopAndHurtsTheLineOncePerShell) {
         SCOPED_TRACE(EnumName(c.kind));
         BossBattle b;
         LineBlows& line = LineBlows::Listen();
-        BossZombie& boss = MakeBoss(c.kind, {9.0f, -2.0f});
+        BossZombie& boss = MakeBoss(b.battle.context(), c.kind, {9.0f, -2.0f});
         for (int stop = 0; stop < 2; ++stop) {
             const float stopped = b.NextStop(boss);
             const std::size_t blowsBefore = line.blows.size();
             const int bangsBefore = Heard("sfx_explosion_grenade", 0.0);
-            ASSERT_TRUE(b.StepUntil([&] { return boss.ebossStatus == Status::attack; }, 3.0f));
+            ASSERT_TRUE(b.StepUntil([&] { return boss.stage() == Status::attack; }, 3.0f));
             EXPECT_NEAR(b.Now() - stopped, 2.0f, 2 * kFrame) << "it waits 2 s, then shoots";
             EXPECT_EQ(Heard(c.sound, b.Now() - 0.001), 1);
             const float attacked = b.Now();
-            ASSERT_TRUE(b.StepUntil([&] { return boss.ebossStatus == Status::walk; }, 6.0f));
+            ASSERT_TRUE(b.StepUntil([&] { return boss.stage() == Status::walk; }, 6.0f));
             // Its volley, half a second, then 2 s of rest.
             EXPECT_NEAR(b.Now() - attacked, 0.3f + 0.1f * (c.shells - 1) + 0.5f + 2.0f, 5 * kFrame);
             b.battle.world.StepSeconds(1.0);  // a straight shell may still be on its way
@@ -159,15 +160,15 @@ TEST(BossZombieTest, AFreezeAtAStopCancelsWhatIsLeftOfTheVolleyAndTheBossWalksOn
         SCOPED_TRACE(c.when);
         BossBattle b;
         LineBlows& line = LineBlows::Listen();
-        BossZombie& boss = MakeBoss(E::ZOMBIE::boss_frog, {9.0f, -2.0f});
+        BossZombie& boss = MakeBoss(b.battle.context(), E::ZOMBIE::boss_frog, {9.0f, -2.0f});
         const float stopped = b.NextStop(boss);
         b.battle.world.StepSeconds(c.freezeAfterStop - (b.Now() - stopped));
-        BattleFixture::Support(E::SUPPORT::freeze, boss.vCURRENT_POS().xy());
-        ASSERT_TRUE(boss.IsFreezing);
+        BattleFixture::Support(E::SUPPORT::freeze, boss.position().xy());
+        ASSERT_TRUE(boss.freezing());
         const engine::Vec3 standing = boss.transform().position();
-        ASSERT_TRUE(b.StepUntil([&] { return boss.ebossStatus == Status::walk; }, 2.5f))
+        ASSERT_TRUE(b.StepUntil([&] { return boss.stage() == Status::walk; }, 2.5f))
             << "the next check sends it walking";
-        ASSERT_TRUE(b.StepUntil([&] { return !boss.IsFreezing; }, 5.0f));
+        ASSERT_TRUE(b.StepUntil([&] { return !boss.freezing(); }, 5.0f));
         EXPECT_EQ(boss.transform().position(), standing) << "frozen, it does not walk";
         b.battle.world.StepSeconds(1.5);
         EXPECT_EQ(line.blows.size(), c.shells);
@@ -175,7 +176,7 @@ TEST(BossZombieTest, AFreezeAtAStopCancelsWhatIsLeftOfTheVolleyAndTheBossWalksOn
 
         // Its next stop brings a whole volley again.
         b.NextStop(boss);
-        ASSERT_TRUE(b.StepUntil([&] { return boss.ebossStatus == Status::walk; }, 6.0f));
+        ASSERT_TRUE(b.StepUntil([&] { return boss.stage() == Status::walk; }, 6.0f));
         b.battle.world.StepSeconds(1.0);
         EXPECT_EQ(line.blows.size(), c.shells + 3);
     }
@@ -184,25 +185,26 @@ TEST(BossZombieTest, AFreezeAtAStopCancelsWhatIsLeftOfTheVolleyAndTheBossWalksOn
 TEST(BossZombieTest, TheBossBarFollowsItsHitPointsAndADeadBossFiresNoMore) {
     BossBattle b;
     LineBlows& line = LineBlows::Listen();
-    BossZombie& boss = MakeBoss(E::ZOMBIE::boss_soldier, {9.0f, -2.0f});
-    BattleController::BossHpBar& bar = b.battle.controller().m_BossHpBar;
-    EXPECT_TRUE(bar.objBarObject->activeSelf());
-    EXPECT_FLOAT_EQ(bar.imaBar->fillAmount(), 1.0f);
+    BossZombie& boss = MakeBoss(b.battle.context(), E::ZOMBIE::boss_soldier, {9.0f, -2.0f});
+    const engine::GameObject& bar = *b.battle.widgets().bossBar;
+    const engine::Image& fill = *b.battle.widgets().bossFill;
+    EXPECT_TRUE(bar.activeSelf());
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
 
-    const float full = boss.HEALTH.iOriginalHp;
+    const float full = boss.health().fullHp();
     BattleFixture::Shot(boss.CenterPosition(), static_cast<int>(full / 4));
-    EXPECT_NEAR(bar.imaBar->fillAmount(), 0.75f, 0.01f);
+    EXPECT_NEAR(fill.fillAmount(), 0.75f, 0.01f);
 
     // Killed as it takes aim: its shell never leaves.
     b.NextStop(boss);
-    ASSERT_TRUE(b.StepUntil([&] { return boss.ebossStatus == Status::attack; }, 3.0f));
+    ASSERT_TRUE(b.StepUntil([&] { return boss.stage() == Status::attack; }, 3.0f));
     BattleFixture::Shot(boss.CenterPosition(), 100000);
-    EXPECT_FALSE(boss.ALIVE);
-    EXPECT_FLOAT_EQ(bar.imaBar->fillAmount(), 0.0f);
+    EXPECT_FALSE(boss.alive());
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 0.0f);
     b.battle.world.StepSeconds(2.5);
-    EXPECT_TRUE(bar.objBarObject->activeSelf()) << "the bar stays while the boss lies";
+    EXPECT_TRUE(bar.activeSelf()) << "the bar stays while the boss lies";
     b.battle.world.StepSeconds(1.0);
-    EXPECT_FALSE(bar.objBarObject->activeSelf());
+    EXPECT_FALSE(bar.activeSelf());
     EXPECT_TRUE(line.blows.empty());
 }
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "game/battle/BattlePools.h"
 #include "game/battle/StartTarget.h"
 #include "game/battle/effects/CameraShake.h"
@@ -26,15 +24,6 @@ using LEVEL = CameraShake::LEVEL;
 
 // Away from the start target and the zombies' way in.
 constexpr engine::Vec2 kLanding{-2.0f, 1.5f};
-
-// Where the pooled objects of that kind now shown stand.
-std::vector<engine::Vec2> ShownAt(POOL kind) {
-    std::vector<engine::Vec2> at;
-    for (const auto& object : BattlePools::Instance->GetObjectPooling(kind)->LIST_POOL) {
-        if (object && object->activeSelf()) at.push_back(object->transform().position().xy());
-    }
-    return at;
-}
 
 // The effect sounds heard since the last clearing, in order.
 std::vector<std::string> Heard() {
@@ -55,7 +44,14 @@ struct EffectsTest : ::testing::Test {
             target->gameObject().SetActive(false);
         engine::Audio::ClearPlays();
     }
-    CameraShake& camera() { return *CameraShake::Instance; }
+    CameraShake& camera() { return battle.context().camera(); }
+    // Where the pooled objects of that kind now shown stand.
+    std::vector<engine::Vec2> ShownAt(POOL kind) {
+        std::vector<engine::Vec2> at;
+        for (engine::GameObject* object : battle.Shown(kind))
+            at.push_back(object->transform().position().xy());
+        return at;
+    }
 
     BattleFixture battle;
 };
@@ -79,9 +75,8 @@ TEST_F(EffectsTest, EachGunsLandingShowsItsOwnSparksOrExplosion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.weapon));
-        battle.world.StepSeconds(1.0);  // the last case's effects are over
+        battle.world.StepSeconds(1.0);  // the last case's effects and shake are over
         engine::Audio::ClearPlays();
-        camera().shakeDuration = 0.0f;
         BattleFixture::Shot(kLanding, 20, 0.5f, c.weapon);
         std::vector<engine::Vec2> sparks = ShownAt(POOL::exploison_bullet);
         std::vector<engine::Vec2> explosions = ShownAt(POOL::main_exploison);
@@ -95,7 +90,7 @@ TEST_F(EffectsTest, EachGunsLandingShowsItsOwnSparksOrExplosion) {
         for (engine::Vec2 at : explosions)
             EXPECT_EQ(at, kLanding);
         EXPECT_EQ(Heard(), c.sounds);
-        EXPECT_FLOAT_EQ(camera().shakeDuration, c.shake);
+        EXPECT_FLOAT_EQ(camera().timeLeft(), c.shake);
     }
 }
 
@@ -124,8 +119,8 @@ TEST_F(EffectsTest, EachSupportGoesOffWithItsSoundsShakeAndExplosion) {
                   c.frost ? std::vector<engine::Vec2>{kLanding} : std::vector<engine::Vec2>{});
         EXPECT_EQ(engine::GameObject::Find("WhiteOfBigBom") != nullptr, c.flash);
         EXPECT_EQ(Heard(), c.sounds);
-        EXPECT_FLOAT_EQ(camera().shakeDuration, c.shake);
-        EXPECT_TRUE(camera().bAllowshaking);
+        EXPECT_FLOAT_EQ(camera().timeLeft(), c.shake);
+        EXPECT_TRUE(camera().shaking());
     }
 }
 
@@ -160,10 +155,10 @@ TEST_F(EffectsTest, AShakeLastsTwiceItsDurationAndABigBombSixTimesAsLongAsAFreez
     const engine::Vec3 rest = shaker.transform().localPosition();
     // Frames of game time until the camera is back at rest.
     auto framesOf = [&](LEVEL level) {
-        shaker.ShakingCamera(level);
+        shaker.Shake(level);
         int frames = 0;
         bool moved = false;
-        while (shaker.bAllowshaking && frames < 600) {
+        while (shaker.shaking() && frames < 600) {
             battle.world.Step();
             ++frames;
             moved = moved || shaker.transform().localPosition() != rest;
@@ -179,25 +174,23 @@ TEST_F(EffectsTest, AShakeLastsTwiceItsDurationAndABigBombSixTimesAsLongAsAFreez
     EXPECT_NEAR(bigBomb, 0.36 * 60 + 1, 1);
     EXPECT_NEAR(static_cast<double>(bigBomb - 1) / (freeze - 1), 6.0, 1.5);
 
-    // A new shake replaces what is left of the running one; the duration alone starts none.
-    shaker.ShakingCamera(LEVEL::level_6);
+    // A new shake replaces what is left of the running one.
+    shaker.Shake(LEVEL::level_6);
     battle.world.Step(5);
-    shaker.ShakingCamera(LEVEL::level_1);
-    EXPECT_FLOAT_EQ(shaker.shakeDuration, 0.03f);
+    shaker.Shake(LEVEL::level_1);
+    EXPECT_FLOAT_EQ(shaker.timeLeft(), 0.03f);
     battle.world.StepSeconds(1.0);
-    shaker.ShakingCamera(0.5f);
-    EXPECT_FALSE(shaker.bAllowshaking);
-    battle.world.Step(3);
+    EXPECT_FALSE(shaker.shaking());
     EXPECT_EQ(shaker.transform().localPosition(), rest);
 }
 
 TEST_F(EffectsTest, APooledEffectsLifeTimerHidesItAfterEachShowing) {
     // The falling gear's effect lives one second.
-    engine::GameObject* piece = BattlePools::Take(POOL::remove_item);
+    engine::GameObject* piece = battle.pools().Take(POOL::remove_item);
     ASSERT_TRUE(piece);
     for (int showing = 0; showing < 3; ++showing) {
         SCOPED_TRACE(showing);
-        ASSERT_EQ(BattlePools::Take(POOL::remove_item), piece) << "free again";
+        ASSERT_EQ(battle.pools().Take(POOL::remove_item), piece) << "free again";
         piece->SetActive(true);
         battle.world.StepSeconds(0.95);
         EXPECT_TRUE(piece->activeSelf());
@@ -209,8 +202,7 @@ TEST_F(EffectsTest, APooledEffectsLifeTimerHidesItAfterEachShowing) {
 
 TEST_F(EffectsTest, ABigDeathSplashesItsBloodOneAfterAnotherThenGoes) {
     const engine::Vec2 at{0.0f, -1.0f};
-    engine::Instantiate(*engine::Resources::LoadPrefab(BattlePools::Instance->prefabBigBlood),
-                        engine::Vec3(at, 0.0f), 0.0f);
+    battle.context().Instantiate(battle.pools().copied.bigBlood, engine::Vec3(at, 0.0f));
     std::vector<double> splashes;
     for (int frame = 0; frame < 120; ++frame) {
         engine::Audio::ClearPlays();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/zombies/FlyingZombie.h"
+#include "game/battle/zombies/shots/ZombieShot.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/LineBlows.h"
 
@@ -30,7 +31,13 @@ struct Watched {
     std::vector<float> shots;
     std::vector<engine::Vec2> landings;
     std::vector<float> muzzleY;  // the muzzle's height as it shot
-    engine::Vec2 lastLanding{};
+};
+
+// A shot of the insects' pool in the air, and where it is to land.
+struct InFlight {
+    engine::GameObject* shot;
+    engine::Vec2 landing;
+    bool operator==(const InFlight&) const = default;
 };
 
 // A level-8 battle (the fly's first) with insects released at the spawn line by hand.
@@ -42,19 +49,28 @@ struct Insects {
         auto& flyer = static_cast<FlyingZombie&>(battle.Release(
             kind, {10.0f, y}, E::HAT_OF_ZOMBIE::NO_HAT, E::WEAPON_OF_ZOMBIE::NO_WEAPON,
             E::SHIELD_OF_ZOMBIE::NO_SHIELD, special));
-        watched.push_back({&flyer, battle.gameTime(), {}, {}, {}, flyer._targetposofbullet});
+        watched.push_back({&flyer, battle.gameTime(), {}, {}, {}});
         return watched.back();
     }
-    // One frame; a new landing point is a new shot.
+    // One frame. A shot in the air that was not there the frame before is a new one: it still
+    // stands at the muzzle it left, which tells whose it is.
     void Step() {
         battle.world.Step();
-        for (Watched& w : watched) {
-            if (w.flyer->_targetposofbullet == w.lastLanding) continue;
-            w.lastLanding = w.flyer->_targetposofbullet;
-            w.shots.push_back(battle.gameTime());
-            w.landings.push_back(w.lastLanding);
-            w.muzzleY.push_back(w.flyer->m_TranOfOriginalBulletPos->transform().position().y);
+        std::vector<InFlight> now;
+        for (engine::GameObject* shot : battle.Shown(E::POOLING_OBJECT::bullet_of_zombie))
+            now.push_back({shot, shot->GetComponent<ZombieShot>()->target()});
+        for (const InFlight& shot : now) {
+            if (std::find(inFlight.begin(), inFlight.end(), shot) != inFlight.end()) continue;
+            engine::Vec2 from = shot.shot->transform().position().xy();
+            for (Watched& w : watched) {
+                engine::Vec2 muzzle = w.flyer->muzzle->transform().position().xy();
+                if (engine::Vec2::Distance(muzzle, from) > 1e-3f) continue;
+                w.shots.push_back(battle.gameTime());
+                w.landings.push_back(shot.landing);
+                w.muzzleY.push_back(muzzle.y);
+            }
         }
+        inFlight = std::move(now);
     }
     // Steps until `done` holds, for at most `seconds`.
     template <class Done>
@@ -70,6 +86,7 @@ struct Insects {
 
     BattleFixture battle;
     std::vector<Watched> watched;
+    std::vector<InFlight> inFlight;  // as the last frame left them
 };
 
 void ReleaseMixedFlock(Insects& insects) {
@@ -94,18 +111,19 @@ TEST(FlyingZombieTest, FliesOnlyBetweenPointsOfItsRangesOverManySeeds) {
                 FlyingZombie& f = *w.flyer;
                 engine::Vec3 at = f.transform().position();
                 ASSERT_FLOAT_EQ(at.z, at.y) << "lower insects are drawn in front";
-                if (target[&f] != f.vTargetPos) {
+                const engine::Vec3 goal = f.target();
+                if (target[&f] != goal) {
                     if (target.count(&f) && target[&f] != engine::Vec3{}) arrived[&f] = true;
-                    target[&f] = f.vTargetPos;
+                    target[&f] = goal;
                     ++targets;
-                    ASSERT_GE(f.vTargetPos.x, -0.9f);
-                    ASSERT_LE(f.vTargetPos.x, 8.0f);
-                    ASSERT_GE(f.vTargetPos.y, -5.0f);
-                    ASSERT_LE(f.vTargetPos.y, 2.7f);
-                    lowX = std::min(lowX, f.vTargetPos.x);
-                    highX = std::max(highX, f.vTargetPos.x);
-                    lowY = std::min(lowY, f.vTargetPos.y);
-                    highY = std::max(highY, f.vTargetPos.y);
+                    ASSERT_GE(goal.x, -0.9f);
+                    ASSERT_LE(goal.x, 8.0f);
+                    ASSERT_GE(goal.y, -5.0f);
+                    ASSERT_LE(goal.y, 2.7f);
+                    lowX = std::min(lowX, goal.x);
+                    highX = std::max(highX, goal.x);
+                    lowY = std::min(lowY, goal.y);
+                    highY = std::max(highY, goal.y);
                 }
                 if (arrived[&f]) {
                     // Between two points of the box it never leaves the box.
@@ -166,10 +184,10 @@ TEST(FlyingZombieTest, AFrozenInsectHangsSkipsItsShotsAndKeepsItsCadenceAfterThe
 
     // Frozen (for 3 s) over the moment the third shot is due.
     const float freezeAt = insects.battle.gameTime();
-    BattleFixture::Support(E::SUPPORT::freeze, w.flyer->vCURRENT_POS().xy());
-    ASSERT_TRUE(w.flyer->IsFreezing);
+    BattleFixture::Support(E::SUPPORT::freeze, w.flyer->position().xy());
+    ASSERT_TRUE(w.flyer->freezing());
     const engine::Vec3 hanging = w.flyer->transform().position();
-    ASSERT_TRUE(insects.StepUntil([&] { return !w.flyer->IsFreezing; }, 10.0f));
+    ASSERT_TRUE(insects.StepUntil([&] { return !w.flyer->freezing(); }, 10.0f));
     const float thawAt = insects.battle.gameTime();
     ASSERT_GT(first + 2 * every, freezeAt);
     ASSERT_LT(first + 2 * every, thawAt) << "a shot fell due during the freeze";
@@ -191,7 +209,7 @@ TEST(FlyingZombieTest, ADeadInsectShootsNoMore) {
     insects.StepSeconds(4.5f);
     ASSERT_EQ(w.shots.size(), 1u);
     BattleFixture::Shot(w.flyer->CenterPosition(), 100000);
-    ASSERT_FALSE(w.flyer->ALIVE);
+    ASSERT_FALSE(w.flyer->alive());
     insects.StepSeconds(12.0f);
     EXPECT_EQ(w.shots.size(), 1u);
 }
@@ -223,7 +241,7 @@ TEST(FlyingZombieTest, EachShotBurstsOnTheLineAndHurtsItOnceByTheInsectsOwnDamag
             EXPECT_EQ(burst.point, w.landings[i]);
             EXPECT_GE(burst.point.x, -8.0f);
             EXPECT_LE(burst.point.x, -5.0f);
-            // Level from the muzzle (read here a frame later, after a wing beat).
+            // Level from the muzzle it left.
             EXPECT_NEAR(burst.point.y, w.muzzleY[i], 0.05f);
             EXPECT_FLOAT_EQ(line.blows[i].damage, c.blow);
         }

@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
+#include "game/progress/SaveFile.h"
 #include "game/battle/player/Bazooka.h"
 #include "game/battle/player/GunHand.h"
 #include "game/battle/player/GunSlotButton.h"
@@ -48,7 +49,7 @@ int Heard(std::string_view clip) {
 struct GunBattle {
     explicit GunBattle(WEAPON gun, int stock = -1) {
         battle.Equip({WEAPON::colt_python, gun});
-        if (stock >= 0) battle.weapons().GetWeapon(gun)->DATA().iCurrentAmmo = stock;
+        if (stock >= 0) battle.weapons().GetWeapon(gun)->State().iCurrentAmmo = stock;
         battle.BeginWithGun();
         clock = &engine::CreateGameObject("clock").AddComponent<ShotClock>();
         if (gun != WEAPON::colt_python) battle.Choose(gun);
@@ -70,7 +71,7 @@ TEST(Guns, EachKindFiresAtItsPaceAndReloadsItsMagazineInTwoSeconds) {
     for (WEAPON gun : guns) {
         SCOPED_TRACE(EnumName(gun));
         GunBattle one(gun);
-        const float wait = one.record().fTimeloadOrBullet;
+        const float wait = one.record().fTimeloadOfBullet;
         const int magazine = one.record().iAmmoInMagazine;
         double pressed = engine::Time::time();
         one.battle.Down(kOpenField);
@@ -99,23 +100,23 @@ TEST(Guns, AShotDuringTheWaitOrTheReloadIsIgnoredWithoutASound) {
     one.battle.Tap(kOpenField);
     one.battle.world.StepSeconds(0.2);
     GunHand& hand = one.battle.hand();
-    ASSERT_TRUE(hand.bLOADING_MAGAZINE());
-    const int stock = one.record().DATA().iCurrentAmmo;
+    ASSERT_TRUE(hand.reloading());
+    const int stock = one.record().State().iCurrentAmmo;
     engine::Audio::ClearPlays();
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
-    static_cast<Bazooka&>(hand).Deshot();  // a shot asked for in the middle of the reload
+    static_cast<Bazooka&>(hand).Launch();  // a shot asked for in the middle of the reload
     one.battle.world.StepSeconds(0.5);
     one.battle.Up();
     EXPECT_EQ(one.clock->times.size(), 1u);
-    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
     EXPECT_EQ(Heard("sfx_gun_bazoka"), 0);
     EXPECT_EQ(Heard("ui_cannot"), 0);
     EXPECT_GE(Heard("sfx_reload"), 4) << "the reload sound repeats every 0.3 s";
     // During the reload the gun points straight ahead.
     EXPECT_EQ(hand.transform().rotation(), 0.0f);
     one.battle.world.StepSeconds(0.6);
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
+    EXPECT_FALSE(hand.reloading());
     EXPECT_EQ(Heard("ui_cannot"), 1) << "the end of a reload";
 }
 
@@ -130,12 +131,12 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.gun));
         GunBattle one(c.gun, c.stock);
-        EXPECT_EQ(one.battle.hand().iAmmoInMagazine, c.stock) << "a short stock fills part";
+        EXPECT_EQ(one.battle.hand().rounds(), c.stock) << "a short stock fills part";
         one.battle.Down(kOpenField);
         one.battle.world.StepSeconds(8.0);
         one.battle.Up();
-        EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
-        EXPECT_EQ(one.battle.weapons().GetWeapon(c.gun)->DATA().iCurrentAmmo, 0);
+        EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+        EXPECT_EQ(one.battle.weapons().GetWeapon(c.gun)->State().iCurrentAmmo, 0);
         std::size_t own = 0;
         for (const Landings::Shot& shot : one.battle.landings->shots)
             own += shot.weapon != WEAPON::colt_python ? 1 : 0;
@@ -145,13 +146,13 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
 
 TEST(Guns, TheStartingGunNeverSpendsItsStock) {
     GunBattle one(WEAPON::colt_python);
-    const int stock = one.record().DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(12.0);  // past a reload
     one.battle.Up();
     EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
-    EXPECT_EQ(one.record().DATA().iCurrentAmmo, stock);
-    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
+    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
 }
 
 TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
@@ -159,8 +160,8 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     // battle writes them, with the starting gun's stock untouched and a support that was only
     // being aimed given back.
     GunBattle one(WEAPON::ak47);
-    const int stock = one.record().DATA().iCurrentAmmo;
-    const int starting = one.battle.weapons().GetWeapon(WEAPON::colt_python)->DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
+    const int starting = one.battle.weapons().GetWeapon(WEAPON::colt_python)->State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.world.StepSeconds(1.0);
     one.battle.Up();
@@ -177,7 +178,8 @@ TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
     ASSERT_TRUE(one.battle.Press("freeze/buUse"));  // still aiming when the battle is left
     ASSERT_TRUE(one.battle.world.engine().LoadSceneNow("Gameplay"));
 
-    std::optional<PlayerData> saved = one.battle.manager().DeserialzerPlayerData();
+    one.battle.manager().SaveChanges();  // what the frame's end would write
+    std::optional<PlayerData> saved = SaveFile::Read(one.battle.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->GetWeapon(WEAPON::ak47)->iCurrentAmmo, stock - shots);
     EXPECT_EQ(saved->GetWeapon(WEAPON::colt_python)->iCurrentAmmo, starting);
@@ -205,7 +207,7 @@ TEST(Guns, EachShotLandsOnceWithItsKindRadiusAndDamage) {
         SCOPED_TRACE(EnumName(c.gun));
         PlayerFixture battle;
         battle.Equip({WEAPON::colt_python, c.gun});
-        battle.weapons().GetWeapon(c.gun)->DATA().eLevel = E::ITEM_LEVEL::level_3;
+        battle.weapons().GetWeapon(c.gun)->State().eLevel = E::ITEM_LEVEL::level_3;
         battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage5, true);
         battle.SetUpgrade(E::KIND_OF_UPGRADE::weapon_damage_10, true);
         battle.BeginWithGun();
@@ -244,28 +246,31 @@ TEST(Guns, TheBazookaFliesTheFarNearOrClosePathByTheTouch) {
     probe.BeginWithGun();
     probe.Choose(WEAPON::bazoka);
     probe.world.Step(2);
-    auto& bazoka = static_cast<Bazooka&>(probe.hand());
-    const Case cases[] = {{6.0f, static_cast<std::size_t>(bazoka.iTotalFar)},
-                          {5.7f, static_cast<std::size_t>(bazoka.iTotalNear)},
-                          {0.5f, static_cast<std::size_t>(bazoka.iTotalNear)},
-                          {0.4f, static_cast<std::size_t>(bazoka.iTotalCloser)}};
-    ASSERT_NE(bazoka.iTotalFar, bazoka.iTotalNear);
-    ASSERT_NE(bazoka.iTotalNear, bazoka.iTotalCloser);
+    auto& bazooka = static_cast<Bazooka&>(probe.hand());
+    auto points = [](const engine::Ref<engine::GameObject>& path) {
+        return path->transform().childCount();
+    };
+    const std::size_t far = points(bazooka.farPath);
+    const std::size_t near = points(bazooka.nearPath);
+    const std::size_t close = points(bazooka.closePath);
+    const Case cases[] = {{6.0f, far}, {5.7f, near}, {0.5f, near}, {0.4f, close}};
+    ASSERT_NE(far, near);
+    ASSERT_NE(near, close);
     for (const Case& c : cases) {
-        bazoka.UpdateRoad({c.x, 1.0f});
-        EXPECT_EQ(bazoka.LIST_PATH.size(), c.points) << c.x;
-        EXPECT_EQ(bazoka.LIST_PATH.back().x, c.x) << "the last point is the touch";
+        const std::vector<Vec2>& path = bazooka.PlanPath({c.x, 1.0f});
+        EXPECT_EQ(path.size(), c.points) << c.x;
+        EXPECT_EQ(path.back().x, c.x) << "the last point is the touch";
     }
 }
 
 TEST(Guns, PuttingTheBazookaAwayAtOnceCancelsItsRocket) {
     GunBattle one(WEAPON::bazoka);
-    const int stock = one.record().DATA().iCurrentAmmo;
+    const int stock = one.record().State().iCurrentAmmo;
     one.battle.Down(kOpenField);
     one.battle.Up();  // one frame later the rocket has not left yet
     one.battle.Choose(WEAPON::colt_python);
     one.battle.world.StepSeconds(1.0);
-    EXPECT_EQ(one.battle.weapons().GetWeapon(WEAPON::bazoka)->DATA().iCurrentAmmo, stock);
+    EXPECT_EQ(one.battle.weapons().GetWeapon(WEAPON::bazoka)->State().iCurrentAmmo, stock);
     EXPECT_TRUE(one.battle.landings->shots.empty());
 }
 
@@ -274,19 +279,19 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     GunHand& hand = one.battle.hand();
     engine::Audio::ClearPlays();
     ASSERT_TRUE(one.battle.Press("buResetGun"));
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE()) << "the magazine is full";
+    EXPECT_FALSE(hand.reloading()) << "the magazine is full";
     EXPECT_EQ(Heard("ui_cannot"), 1);
 
     one.battle.Tap(kOpenField);
-    ASSERT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine - 1);
+    ASSERT_EQ(hand.rounds(), one.record().iAmmoInMagazine - 1);
     // The saved magazine field is never kept up to date, so it does not count.
-    one.record().DATA().iCurrentAmmoInMagazin = one.record().iAmmoInMagazine;
+    one.record().State().iCurrentAmmoInMagazine = one.record().iAmmoInMagazine;
     ASSERT_TRUE(one.battle.Press("buResetGun"));
-    EXPECT_TRUE(hand.bLOADING_MAGAZINE());
+    EXPECT_TRUE(hand.reloading());
     one.battle.world.StepSeconds(2.1);
-    EXPECT_FALSE(hand.bLOADING_MAGAZINE());
-    EXPECT_EQ(hand.iAmmoInMagazine, one.record().iAmmoInMagazine);
-    EXPECT_EQ(one.battle.controller().m_WeaponShell.imaBar->fillAmount(), 1.0f);
+    EXPECT_FALSE(hand.reloading());
+    EXPECT_EQ(hand.rounds(), one.record().iAmmoInMagazine);
+    EXPECT_EQ(one.battle.widgets().magazineFill->fillAmount(), 1.0f);
 }
 
 TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
@@ -300,10 +305,10 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
     const Case cases[] = {{3.0f, 0.8f, false}, {3.0f, 1.5f, true}, {0.4f, 1.5f, false}};
     for (const Case& c : cases) {
         GunBattle one(WEAPON::colt_python);
-        float start = one.battle.soldier().GetCurrentPos().y;
+        float start = one.battle.soldier().position().y;
         one.battle.Down({2.0f, c.fingerY});
         one.battle.world.StepSeconds(c.heldFor);
-        float now = one.battle.soldier().GetCurrentPos().y;
+        float now = one.battle.soldier().position().y;
         one.battle.Up();
         EXPECT_EQ(now > start, c.walks) << c.fingerY << " held " << c.heldFor;
         EXPECT_LE(now, GunHand::kWalkHigh);
@@ -313,13 +318,15 @@ TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {
 TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     GunBattle one(WEAPON::ak47);
     std::vector<GunSlotButton*> slots;
-    one.battle.controller().PANEL_WEAPON->GetComponentsInChildren(slots, true);
+    one.battle.widgets().gunsPanel->GetComponentsInChildren(slots, true);
     ASSERT_GE(slots.size(), 3u);
-    auto text = [&](int slot) { return slots[static_cast<std::size_t>(slot)]->txtAmmo->text(); };
+    auto text = [&](int slot) {
+        return slots[static_cast<std::size_t>(slot)]->widgets().ammo->text();
+    };
     auto scale = [&](int slot) {
         return slots[static_cast<std::size_t>(slot)]->transform().localScale().x;
     };
-    const std::string stock = std::to_string(one.record().DATA().iCurrentAmmo);
+    const std::string stock = std::to_string(one.record().State().iCurrentAmmo);
     // Two guns equipped: the other slots are hidden; the starting gun shows no number.
     for (std::size_t i = 0; i < slots.size(); ++i)
         EXPECT_EQ(slots[i]->gameObject().activeSelf(), i < 2) << "slot " << i;
@@ -329,10 +336,10 @@ TEST(Guns, TheSlotButtonsShowTheEquippedGunsTheirAmmunitionAndTheOneInHand) {
     EXPECT_EQ(scale(0), GunSlotButton::kOtherScale);
 
     one.battle.Tap(kOpenField);
-    EXPECT_EQ(text(1), std::to_string(one.record().DATA().iCurrentAmmo));
+    EXPECT_EQ(text(1), std::to_string(one.record().State().iCurrentAmmo));
     EXPECT_NE(text(1), stock);
     one.battle.Choose(WEAPON::colt_python);
-    EXPECT_EQ(one.battle.gun().DATA().eWeapon, WEAPON::colt_python);
+    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
     EXPECT_EQ(scale(0), 1.0f);
     EXPECT_EQ(scale(1), GunSlotButton::kOtherScale);
 }

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
-#include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/zombies/BossZombie.h"
 #include "game/foundation/EventHub.h"
 
@@ -46,14 +46,13 @@ struct LineBlows : engine::Component {
     std::vector<Burst> bursts;
 };
 
-// A boss of `kind` at `at`, made, released and given its hit points as the level does it.
-inline BossZombie& MakeBoss(Kinds::ZOMBIE kind, engine::Vec2 at) {
-    const engine::Prefab* prefab =
-        engine::Resources::LoadPrefab("Zombies/" + std::string(EnumName(kind)));
-    engine::GameObject& copy = engine::Instantiate(*prefab, engine::Vec3(at, 0.0f), 0.0f);
-    auto* boss = copy.GetComponent<BossZombie>();
-    boss->Init(at, false);
-    boss->HEALTH = ZombieHealth(boss);
+// A boss of `kind` at `at`, made and released as the level does it.
+inline BossZombie& MakeBoss(BattleContext& battle, Kinds::ZOMBIE kind, engine::Vec2 at) {
+    engine::GameObject* copy =
+        battle.Instantiate("Zombies/" + std::string(EnumName(kind)), engine::Vec3(at, 0.0f));
+    auto* boss = copy->GetComponent<BossZombie>();
+    boss->Release(at, false);
+    boss->Equip({});
     return *boss;
 }
 

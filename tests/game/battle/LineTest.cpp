@@ -17,17 +17,28 @@ namespace game {
 namespace {
 
 using E = Kinds;
-using GAME_STATUS = BattleController::GAME_STATUS;
+using GAME_STATUS = BattleRules::GAME_STATUS;
 using DEFENSE = E::DEFENSE;
 
 std::string BarText(PlayerFixture& battle) {
-    return battle.controller().txtHp->text();
+    return battle.widgets().lineText->text();
 }
 
-std::string LookOf(PlayerFixture& battle, DEFENSE piece) {
-    DefenseLine::Piece* unit = battle.line().GetDefense(piece);
-    if (!unit || !unit->look || !unit->look->m_SpriteRenderer) return "";
-    return unit->look->m_SpriteRenderer->sprite()->name();
+DefenseLine::Piece* PieceOf(PlayerFixture& battle, DEFENSE kind) {
+    for (DefenseLine::Piece& piece : battle.line().pieces()) {
+        if (piece.kind == kind) return &piece;
+    }
+    return nullptr;
+}
+
+// The picture the piece shows now.
+std::string LookOf(PlayerFixture& battle, DEFENSE kind) {
+    DefenseLine::Piece* piece = PieceOf(battle, kind);
+    const engine::SpriteRenderer* picture =
+        piece && piece->look
+            ? piece->look->gameObject().GetComponentInChildren<engine::SpriteRenderer>()
+            : nullptr;
+    return picture && picture->sprite() ? picture->sprite()->name() : "";
 }
 
 int Fires() {
@@ -53,11 +64,11 @@ TEST(Line, ItsHitPointsAreThoseOfTheEquippedPiecesWithTheirUpgrades) {
     const int home = TruncateToInt(Single(base(DEFENSE::home) + 40) * 1.15f);
     const int metal = TruncateToInt(Single(base(DEFENSE::metal) + 70) * 1.15f * 1.25f);
     const int thorn = base(DEFENSE::thorn) + 60;
-    EXPECT_EQ(battle.line().iTotalDefenseUnit, 3);
-    EXPECT_EQ(battle.line().fTotalDefense, static_cast<float>(home + metal + thorn));
+    EXPECT_EQ(battle.line().pieces().size(), 3u);
+    EXPECT_EQ(battle.line().hpMax(), static_cast<float>(home + metal + thorn));
     const std::string total = std::to_string(home + metal + thorn);
     EXPECT_EQ(BarText(battle), total + "/" + total);
-    EXPECT_EQ(battle.controller().imaHpBar->fillAmount(), 1.0f);
+    EXPECT_EQ(battle.widgets().lineBar->fillAmount(), 1.0f);
     EXPECT_TRUE(engine::GameObject::Find("metal")) << "the barricade stands on the field";
     EXPECT_TRUE(engine::GameObject::Find("thorn"));
 }
@@ -66,28 +77,28 @@ TEST(Line, AttacksSpillFromPieceToPieceAndZeroIsDefeat) {
     PlayerFixture battle;
     battle.EquipLine({DEFENSE::home, DEFENSE::metal});
     battle.BeginWithGun();
-    const float home = battle.line().GetDefense(DEFENSE::home)->fDefenseValue;
-    const float metal = battle.line().GetDefense(DEFENSE::metal)->fDefenseValue;
+    const float home = PieceOf(battle, DEFENSE::home)->hp;
+    const float metal = PieceOf(battle, DEFENSE::metal)->hp;
     const float total = home + metal;
     auto text = [](float left, float all) {
         return std::to_string(static_cast<int>(left)) + "/" + std::to_string(static_cast<int>(all));
     };
 
     Strike(home + 50.0f);  // the home falls, the barricade takes the rest
-    EXPECT_EQ(battle.line().GetDefense(DEFENSE::home)->fDefenseValue, 0.0f);
-    EXPECT_EQ(battle.line().GetDefense(DEFENSE::metal)->fDefenseValue, metal - 50.0f);
+    EXPECT_EQ(PieceOf(battle, DEFENSE::home)->hp, 0.0f);
+    EXPECT_EQ(PieceOf(battle, DEFENSE::metal)->hp, metal - 50.0f);
     EXPECT_EQ(BarText(battle), text(metal - 50.0f, total));
     EXPECT_EQ(LookOf(battle, DEFENSE::home), "defense/home_damage2");
     EXPECT_EQ(LookOf(battle, DEFENSE::metal), "defense/metal");
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::playing);
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::playing);
 
     Strike(metal - 50.0f);  // exactly what is left
-    EXPECT_EQ(battle.line().fCurrentDefense, 0.0f);
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::gameover);
+    EXPECT_EQ(battle.line().hp(), 0.0f);
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::gameover);
     Strike(500.0f);
-    EXPECT_EQ(battle.line().fCurrentDefense, 0.0f) << "never below zero";
+    EXPECT_EQ(battle.line().hp(), 0.0f) << "never below zero";
     EXPECT_EQ(BarText(battle), text(0.0f, total));
-    EXPECT_EQ(battle.controller().imaHpBar->fillAmount(), 0.0f);
+    EXPECT_EQ(battle.widgets().lineBar->fillAmount(), 0.0f);
     EXPECT_EQ(battle.world.log().Count("GAME OVER"), 1u);
 }
 
@@ -106,7 +117,7 @@ TEST(Line, TheHomeTakesItsDamagedLooksAndCatchesFireInThreeStages) {
     for (const Case& c : cases) {
         PlayerFixture battle;
         battle.BeginWithGun();
-        const float total = battle.line().fTotalDefense;
+        const float total = battle.line().hpMax();
         float left = 1.0f;
         for (float share : c.share) {
             Strike((left - share) * total);
@@ -120,20 +131,20 @@ TEST(Line, TheHomeTakesItsDamagedLooksAndCatchesFireInThreeStages) {
 TEST(Line, TheVictoryReadsTheShareOfTheLineLeft) {
     PlayerFixture battle;
     battle.BeginWithGun();
-    Strike(battle.line().fTotalDefense * 0.25f);
-    ASSERT_TRUE(battle.manager().LINKS.defenseShare);
-    EXPECT_FLOAT_EQ(*battle.manager().LINKS.defenseShare(), 0.75f);
+    Strike(battle.line().hpMax() * 0.25f);
+    ASSERT_TRUE(battle.services().battle() && battle.services().battle()->line());
+    EXPECT_FLOAT_EQ(battle.services().battle()->line()->share, 0.75f);
 }
 
 TEST(Line, ALineWithoutPiecesHasNothingToShare) {
     PlayerFixture battle;
     battle.EquipLine({});
     battle.BeginWithGun();
-    EXPECT_EQ(battle.line().GetFactorDefense(), 0.0f);
-    EXPECT_EQ(*battle.manager().LINKS.defenseShare(), 0.0f);
+    EXPECT_EQ(battle.line().share(), 0.0f);
+    EXPECT_EQ(battle.services().battle()->line()->share, 0.0f);
     EXPECT_EQ(BarText(battle), "0/0");
     Strike(1.0f);
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::gameover);
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::gameover);
     EXPECT_EQ(Fires(), 0);
 }
 

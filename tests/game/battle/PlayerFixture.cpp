@@ -8,8 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "game/battle/player/GunSlotButton.h"
-#include "game/catalogue/SupportData.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
@@ -52,21 +50,21 @@ PlayerFixture::PlayerFixture(int level, E::DIFFICUFT difficulty,
 
 void PlayerFixture::Equip(const std::vector<E::WEAPON>& guns) {
     for (GunData& gun : weapons().LIST_WEAPON) {
-        bool wanted = std::find(guns.begin(), guns.end(), gun.DATA().eWeapon) != guns.end();
-        gun.DATA().bEquiped = wanted;
-        if (wanted) gun.DATA().bUnlocked = true;
+        bool wanted = std::find(guns.begin(), guns.end(), gun.State().eWeapon) != guns.end();
+        gun.State().bEquipped = wanted;
+        if (wanted) gun.State().bUnlocked = true;
     }
-    weapons().Init();
+    weapons().ListEquippedGuns();
 }
 
 void PlayerFixture::EquipLine(const std::vector<E::DEFENSE>& defenses, E::ITEM_LEVEL level) {
     for (DefenseData& defense : weapons().LIST_DEFENSE) {
         bool wanted =
-            std::find(defenses.begin(), defenses.end(), defense.DATA().eDefense) != defenses.end();
-        defense.DATA().bEquiped = wanted;
+            std::find(defenses.begin(), defenses.end(), defense.State().eDefense) != defenses.end();
+        defense.State().bEquipped = wanted;
         if (wanted) {
-            defense.DATA().bUnlocked = true;
-            defense.DATA().eLevel = level;
+            defense.State().bUnlocked = true;
+            defense.State().eLevel = level;
         }
     }
 }
@@ -75,12 +73,11 @@ void PlayerFixture::BeginWithGun() {
     Begin();
     landings = &engine::CreateGameObject("landings").AddComponent<Landings>();
     world.StepSeconds(0.3);
-    ASSERT_TRUE(Soldier::Instance);
-    ASSERT_TRUE(soldier().WEAPON_MANAGER.CURRENT_WEAPON) << "the first slot chose a gun";
+    ASSERT_TRUE(soldier().guns().currentHand()) << "the first slot chose a gun";
 }
 
 int PlayerFixture::Stock(E::SUPPORT support) {
-    return weapons().GetSupport(support)->DATA().iCurrentValue;
+    return weapons().GetSupport(support)->State().iCurrentValue;
 }
 
 void PlayerFixture::Down(engine::Vec2 at) {
@@ -100,19 +97,15 @@ void PlayerFixture::Tap(engine::Vec2 at) {
 }
 
 void PlayerFixture::Choose(E::WEAPON gun) {
-    std::vector<GunSlotButton*> slots;
-    if (engine::GameObject* canvas = engine::GameObject::Find("Canvas"))
-        canvas->GetComponentsInChildren(slots);
-    for (GunSlotButton* slot : slots) {
-        if (slot->GUN_DATA && slot->GUN_DATA->DATA().eWeapon == gun) {
-            fingerAt_ = CentreOf(*slot->buChoose);
-            engine::Input::InjectFingerDown(fingerAt_);
-            world.Step();
-            Up();
-            return;
-        }
+    const engine::Button* slot = hud().GunButton(*weapons().GetWeapon(gun));
+    if (!slot) {
+        ADD_FAILURE() << "no slot holds the gun";
+        return;
     }
-    ADD_FAILURE() << "no slot holds the gun";
+    fingerAt_ = CentreOf(*slot);
+    engine::Input::InjectFingerDown(fingerAt_);
+    world.Step();
+    Up();
 }
 
 }  // namespace game

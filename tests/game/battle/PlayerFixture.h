@@ -49,11 +49,11 @@ public:
     // Begins the battle and waits until the first gun is in hand.
     void BeginWithGun();
 
-    [[nodiscard]] Soldier& soldier() { return *Soldier::Instance; }
-    [[nodiscard]] GunHand& hand() { return *soldier().WEAPON_MANAGER.CURRENT_WEAPON; }
-    [[nodiscard]] GunData& gun() { return *soldier().WEAPON_MANAGER.CURRENT_GUN_DATA; }
-    [[nodiscard]] DefenseLine& line() { return soldier().DEFENSE_MANAGER; }
-    [[nodiscard]] SupportThrower& supports() { return *SupportThrower::Instance; }
+    [[nodiscard]] Soldier& soldier() { return context().soldier(); }
+    [[nodiscard]] GunHand& hand() { return *soldier().guns().currentHand(); }
+    [[nodiscard]] GunData& gun() { return *soldier().guns().currentRecord(); }
+    [[nodiscard]] DefenseLine& line() { return soldier().line(); }
+    [[nodiscard]] SupportThrower& supports() { return context().supports(); }
     [[nodiscard]] int Stock(E::SUPPORT support);
 
     // The finger, at world points.

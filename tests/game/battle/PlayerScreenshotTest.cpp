@@ -78,7 +78,7 @@ TEST(PlayerScreenshot, ABatteredLineWithItsFires) {
     battle.BeginWithGun();
     const Bitmap whole = battle.Capture("player-line-whole.png");
     // Three quarters of the line gone: the home and the barricade broken, the wire torn.
-    EventHub::PostZombieAttack(battle.line().fTotalDefense * 0.75f);
+    EventHub::PostZombieAttack(battle.line().hpMax() * 0.75f);
     battle.world.StepSeconds(0.5);
     const Bitmap& battered = battle.Capture("player-line-battered.png");
     EXPECT_GT(PixelsChanged(whole, battered, 150, 150, 750, 1080, 60), 20000);

@@ -19,12 +19,12 @@ using POOL = E::POOLING_OBJECT;
 TEST(Pools, AZombiePoolGrowsByOneWhenAllAreOutAndHandsTheDeadOutAgain) {
     BattleFixture battle;  // level 1: zombie_1 alone
     battle.Begin();
-    ASSERT_EQ(battle.spawner().LIST_POOL_OF_ZOMBIE.size(), 1u);
-    ZombieSpawner::KindPool& pool = battle.spawner().LIST_POOL_OF_ZOMBIE.front();
-    EXPECT_EQ(pool._zombie, E::ZOMBIE::zombie_1);
-    ASSERT_EQ(pool.CountZombie, 10);
-    ASSERT_EQ(pool.LIST.size(), 10u);
-    for (const auto& zombie : pool.LIST) {
+    ASSERT_EQ(battle.spawner().pools().size(), 1u);
+    const ZombieSpawner::KindPool& pool = battle.spawner().pools().front();
+    EXPECT_EQ(pool.kind(), E::ZOMBIE::zombie_1);
+    ASSERT_EQ(pool.size(), 10);
+    ASSERT_EQ(pool.zombies().size(), 10u);
+    for (const auto& zombie : pool.zombies()) {
         EXPECT_FALSE(zombie->gameObject().activeSelf()) << "made hidden";
         EXPECT_EQ(zombie->transform().position().xy(), (engine::Vec2{100.0f, 100.0f}));
     }
@@ -32,44 +32,45 @@ TEST(Pools, AZombiePoolGrowsByOneWhenAllAreOutAndHandsTheDeadOutAgain) {
     std::vector<Zombie*> out;
     for (int i = 0; i < 11; ++i)
         out.push_back(&battle.Release(E::ZOMBIE::zombie_1, {6.0f, -3.0f + 0.5f * i}));
-    EXPECT_EQ(pool.CountZombie, 11) << "the eleventh alive at once";
-    EXPECT_EQ(pool.LIST.size(), 11u);
+    EXPECT_EQ(pool.size(), 11) << "the eleventh alive at once";
+    EXPECT_EQ(pool.zombies().size(), 11u);
 
     Zombie* dead = out[4];
-    dead->HEALTH.ReduceHp(100000.0f);
+    dead->health().ReduceHp(100000.0f);
     EXPECT_FALSE(dead->gameObject().activeSelf());
     EXPECT_EQ(dead->transform().position().xy(), (engine::Vec2{100.0f, 100.0f}))
         << "parked as it dies";
     EXPECT_EQ(&battle.Release(E::ZOMBIE::zombie_1, {6.0f, 2.0f}), dead)
         << "the next release of its kind takes it, its blood still showing";
-    EXPECT_EQ(pool.CountZombie, 11);
+    EXPECT_EQ(pool.size(), 11);
 
     for (Zombie* zombie : battle.Alive())
-        zombie->HEALTH.ReduceHp(100000.0f);
+        zombie->health().ReduceHp(100000.0f);
     for (int i = 0; i < 11; ++i)
         battle.Release(E::ZOMBIE::zombie_1, {6.0f, -3.0f + 0.5f * i});
-    EXPECT_EQ(pool.CountZombie, 11) << "it stays at eleven";
-    EXPECT_EQ(battle.spawner().GetZombieInPool(E::ZOMBIE::boss_mug), nullptr)
+    EXPECT_EQ(pool.size(), 11) << "it stays at eleven";
+    EXPECT_EQ(battle.spawner().TakeZombie(E::ZOMBIE::boss_mug), nullptr)
         << "no pool of a kind the level does not have";
 }
 
 TEST(Pools, AnObjectPoolHandsOutAHiddenCopyUntilItIsShownAndGrowsByOneWhenEmpty) {
     BattleFixture battle;
     battle.Begin();
-    BattlePools::Pool* pool = BattlePools::Instance->GetObjectPooling(POOL::freeze_range);
+    BattlePools& pools = battle.pools();
+    const BattlePools::Pool* pool = pools.PoolOf(POOL::freeze_range);
     ASSERT_NE(pool, nullptr);
-    const int made = pool->iTotalObject;
+    const auto made = static_cast<int>(pool->copies().size());
     ASSERT_GT(made, 0);
-    ASSERT_EQ(static_cast<int>(pool->LIST_POOL.size()), made);
 
-    engine::GameObject* first = pool->GetObject();
+    engine::GameObject* first = pools.Take(POOL::freeze_range);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->activeSelf());
-    EXPECT_EQ(pool->GetObject(), first) << "asked twice without showing it: the same copy";
+    EXPECT_EQ(pools.Take(POOL::freeze_range), first)
+        << "asked twice without showing it: the same copy";
 
     std::vector<engine::GameObject*> shown;
     for (int i = 0; i < made + 2; ++i) {
-        engine::GameObject* copy = pool->GetObject();
+        engine::GameObject* copy = pools.Take(POOL::freeze_range);
         ASSERT_NE(copy, nullptr);
         EXPECT_FALSE(copy->activeSelf()) << "always handed out hidden";
         for (engine::GameObject* taken : shown)
@@ -77,12 +78,12 @@ TEST(Pools, AnObjectPoolHandsOutAHiddenCopyUntilItIsShownAndGrowsByOneWhenEmpty)
         copy->SetActive(true);
         shown.push_back(copy);
     }
-    EXPECT_EQ(pool->iTotalObject, made + 2) << "one more copy per request when all are out";
-    EXPECT_EQ(pool->LIST_POOL.size(), static_cast<std::size_t>(made + 2));
+    EXPECT_EQ(pool->copies().size(), static_cast<std::size_t>(made + 2))
+        << "one more copy per request when all are out";
 
     shown[1]->SetActive(false);  // hidden by whoever: it is the pool's again
-    EXPECT_EQ(pool->GetObject(), shown[1]);
-    EXPECT_EQ(pool->iTotalObject, made + 2);
+    EXPECT_EQ(pools.Take(POOL::freeze_range), shown[1]);
+    EXPECT_EQ(pool->copies().size(), static_cast<std::size_t>(made + 2));
 }
 
 TEST(Pools, TheBattleRunsAtMostSixtyFramesASecond) {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "game/battle/BattlePools.h"
 #include "game/battle/defense/ThrownSupport.h"
 #include "game/catalogue/SupportData.h"
 #include "game/foundation/EnumNames.h"
@@ -18,7 +17,7 @@ namespace {
 
 using E = Kinds;
 using SUPPORT = E::SUPPORT;
-using INPUT_TYPE = BattleController::INPUT_TYPE;
+using INPUT_TYPE = BattleRules::INPUT_TYPE;
 using engine::Vec2;
 
 std::string Name(SUPPORT support) {
@@ -33,20 +32,17 @@ void PressSupport(PlayerFixture& battle, SUPPORT support) {
 void OpenSupports(PlayerFixture& battle, int stock = 5) {
     ASSERT_TRUE(battle.Press("buCallSupport"));
     for (SupportData& record : battle.weapons().LIST_SUPPORT)
-        record.DATA().iCurrentValue = stock;
-    for (SupportButtons::Slot& unit : battle.supports().SUPPORT_UI.LIST_UI_SUPPORT)
-        unit.SetStatusUI();
+        record.State().iCurrentValue = stock;
+    for (SupportButtons::Slot& slot : battle.supports().buttons().slots())
+        slot.ShowStock();
 }
 
-engine::GameObject* InFlight(SUPPORT support) {
+engine::GameObject* InFlight(PlayerFixture& battle, SUPPORT support) {
     static constexpr E::POOLING_OBJECT kPools[] = {
         E::POOLING_OBJECT::support_grenade, E::POOLING_OBJECT::support_freeze,
         E::POOLING_OBJECT::support_poison, E::POOLING_OBJECT::support_bigbom};
-    auto* pool = BattlePools::Instance->GetObjectPooling(kPools[static_cast<int>(support)]);
-    for (const auto& item : pool->LIST_POOL) {
-        if (item && item->activeSelf()) return item.Get();
-    }
-    return nullptr;
+    std::vector<engine::GameObject*> shown = battle.Shown(kPools[static_cast<int>(support)]);
+    return shown.empty() ? nullptr : shown.front();
 }
 
 TEST(Supports, AButtonSpendsOneAtOnceAndGreysAnEmptyStock) {
@@ -54,11 +50,11 @@ TEST(Supports, AButtonSpendsOneAtOnceAndGreysAnEmptyStock) {
     battle.BeginWithGun();
     OpenSupports(battle, 1);
     PressSupport(battle, SUPPORT::grenade);
-    SupportButtons::Slot& unit = *battle.supports().SUPPORT_UI.GetSupportUI(SUPPORT::grenade);
+    SupportButtons::Slot& slot = *battle.supports().buttons().SlotOf(SUPPORT::grenade);
     EXPECT_EQ(battle.Stock(SUPPORT::grenade), 0);
-    EXPECT_EQ(unit.txtValue->text(), "0");
-    EXPECT_LT(unit.buUse->gameObject().GetComponent<engine::Image>()->color().r, 0.9f);
-    EXPECT_EQ(battle.controller().eInputType, INPUT_TYPE::using_support);
+    EXPECT_EQ(slot.stockText()->text(), "0");
+    EXPECT_LT(slot.button()->gameObject().GetComponent<engine::Image>()->color().r, 0.9f);
+    EXPECT_EQ(battle.rules().inputMode(), INPUT_TYPE::using_support);
     // An empty stock does nothing.
     PressSupport(battle, SUPPORT::grenade);
     EXPECT_EQ(battle.Stock(SUPPORT::grenade), 0);
@@ -87,10 +83,10 @@ TEST(Supports, ASupportTakenButNeverThrownGoesBackToTheStock) {
             case Way::CancelledByAThrow:
                 PressSupport(battle, SUPPORT::grenade);
                 battle.Tap(there);  // the grenade's throw begins
-                ASSERT_TRUE(battle.supports().bSupporting);
+                ASSERT_TRUE(battle.supports().throwing());
                 PressSupport(battle, SUPPORT::freeze);
                 if (c.way == Way::ReleasedDuringAThrow) battle.Tap(there);
-                ASSERT_TRUE(battle.supports().bSupporting) << "still the grenade's throw";
+                ASSERT_TRUE(battle.supports().throwing()) << "still the grenade's throw";
                 battle.world.StepSeconds(2.0);
                 EXPECT_EQ(battle.Stock(SUPPORT::grenade), 4) << "the grenade was thrown";
                 EXPECT_EQ(battle.landings->supports.size(), 1u);
@@ -112,8 +108,8 @@ TEST(Supports, ASupportTakenButNeverThrownGoesBackToTheStock) {
         }
         EXPECT_EQ(battle.Stock(SUPPORT::freeze), 5);
         if (c.way != Way::BattleCloses) {
-            EXPECT_EQ(battle.controller().eInputType, INPUT_TYPE::shooting);
-            EXPECT_EQ(battle.supports().SUPPORT_UI.GetSupportUI(SUPPORT::freeze)->txtValue->text(),
+            EXPECT_EQ(battle.rules().inputMode(), INPUT_TYPE::shooting);
+            EXPECT_EQ(battle.supports().buttons().SlotOf(SUPPORT::freeze)->stockText()->text(),
                       "5");
         }
     }
@@ -137,7 +133,7 @@ TEST(Supports, AThrowArcsToTheFingerAndTheBigBombFallsOnIt) {
         std::vector<Vec2> path;
         while (battle.landings->supports.empty() && path.size() < 300) {
             battle.world.Step();
-            if (engine::GameObject* item = InFlight(c.support))
+            if (engine::GameObject* item = InFlight(battle, c.support))
                 path.push_back(item->transform().position().xy());
         }
         ASSERT_EQ(battle.landings->supports.size(), 1u);
@@ -173,14 +169,14 @@ TEST(Supports, AThrowGoesOffAtTheFingerHoweverLongItsLastFrame) {
         PressSupport(battle, SUPPORT::grenade);
         battle.Down(target);
         battle.Up();
-        while (!InFlight(SUPPORT::grenade) && battle.landings->supports.empty())
+        while (!InFlight(battle, SUPPORT::grenade) && battle.landings->supports.empty())
             battle.world.Step();
-        engine::GameObject* item = InFlight(SUPPORT::grenade);
+        engine::GameObject* item = InFlight(battle, SUPPORT::grenade);
         ASSERT_TRUE(item);
         const ThrownSupport& flight = *item->GetComponent<ThrownSupport>();
         // Flown until what is left of the arc is half of what the long frame covers.
-        const float longStep = flight.fSpeed * static_cast<float>(lastFrame);
-        while (flight._time < 1.0f - 0.5f * longStep && battle.landings->supports.empty())
+        const float longStep = flight.speed() * static_cast<float>(lastFrame);
+        while (flight.progress() < 1.0f - 0.5f * longStep && battle.landings->supports.empty())
             battle.world.Step();
         ASSERT_TRUE(battle.landings->supports.empty());
         battle.world.engine().Step(lastFrame);
@@ -222,7 +218,7 @@ TEST(Supports, EachActsOnTheZombiesWithinItsReachAndNoOthers) {
         // The near one walks into the blast while the support flies; the far one stays out.
         Zombie& near = battle.Release(E::ZOMBIE::zombie_1, target + Vec2{0.6f, 0.0f});
         Zombie& far = battle.Release(E::ZOMBIE::zombie_1, target + Vec2{0.0f, 4.2f});
-        const float hp = near.HEALTH.iHP;
+        const float hp = near.health().bodyHp();
         PressSupport(battle, support);
         battle.Down(target);
         battle.Up();
@@ -234,16 +230,16 @@ TEST(Supports, EachActsOnTheZombiesWithinItsReachAndNoOthers) {
             case SUPPORT::grenade:
             case SUPPORT::big_bomb:
             case SUPPORT::poison:
-                EXPECT_TRUE(!near.ALIVE || near.HEALTH.iHP < hp);
+                EXPECT_TRUE(!near.alive() || near.health().bodyHp() < hp);
                 break;
             case SUPPORT::freeze:
-                EXPECT_TRUE(near.IsFreezing);
-                EXPECT_EQ(near.fCURRENT_SPEED(), 0.0f);
+                EXPECT_TRUE(near.freezing());
+                EXPECT_EQ(near.speed(), 0.0f);
                 break;
         }
-        EXPECT_TRUE(far.ALIVE);
-        EXPECT_EQ(far.HEALTH.iHP, hp);
-        EXPECT_FALSE(far.IsFreezing);
+        EXPECT_TRUE(far.alive());
+        EXPECT_EQ(far.health().bodyHp(), hp);
+        EXPECT_FALSE(far.freezing());
     }
 }
 

@@ -9,7 +9,10 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleTemplates.h"
 #include "game/battle/Wave.h"
+#include "game/content/DesignerData.h"
+#include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -17,7 +20,7 @@ namespace game {
 namespace {
 
 using E = Kinds;
-using GAME_STATUS = BattleController::GAME_STATUS;
+using GAME_STATUS = BattleRules::GAME_STATUS;
 
 // Notes the game time of every release.
 struct Births : engine::Component {
@@ -25,10 +28,25 @@ struct Births : engine::Component {
     void OnDisable() override { EventHub::OnZombieBorn.Unsubscribe(this, &Births::Born); }
     void Born(Zombie& zombie) {
         at.push_back(static_cast<float>(engine::Time::time()));
-        boss.push_back(zombie.DATA->bIsBoss);
+        boss.push_back(zombie.record().bIsBoss);
     }
     std::vector<float> at;
     std::vector<bool> boss;
+};
+
+// The special share of a level's record, set for as long as it lives (the record is the
+// designers', shared by every test).
+struct SpecialShare {
+    SpecialShare(const LevelData& level, float share)
+        : record(const_cast<LevelData&>(level)), designed(level.iConfigSpecialStatus) {
+        record.iConfigSpecialStatus = share;
+    }
+    ~SpecialShare() { record.iConfigSpecialStatus = designed; }
+    SpecialShare(const SpecialShare&) = delete;
+    SpecialShare& operator=(const SpecialShare&) = delete;
+
+    LevelData& record;
+    float designed;
 };
 
 Births& WatchBirths() {
@@ -39,7 +57,7 @@ Births& WatchBirths() {
 // spawn point could also reach a boss coming on there).
 void KillTheField(BattleFixture& battle) {
     for (Zombie* zombie : battle.Alive())
-        zombie->HEALTH.ReduceHp(100000.0f);
+        zombie->health().ReduceHp(100000.0f);
 }
 
 TEST(Waves, GroupsGrowByOneAWaveAndShrinkToFivesFromTheSixth) {
@@ -56,38 +74,26 @@ TEST(Waves, GroupsGrowByOneAWaveAndShrinkToFivesFromTheSixth) {
     };
     for (Case c : {Case{0, 1, 10}, Case{4, 5, 10}, Case{5, 6, 5}, Case{9, 10, 5}}) {
         Wave wave;
-        wave.Init(c.index, 10, kinds, level);
-        ASSERT_EQ(wave.GetTotalGroupZombie(), c.groups) << "wave index " << c.index;
-        for (const WaveGroup& group : wave.LIST_UNIT_WAVE) {
-            EXPECT_EQ(group.iNumber, c.size);
-            ASSERT_NE(group._ZombieDataConfig, nullptr) << "every kind has its level entry";
+        wave.Compose(c.index, kinds, level);
+        ASSERT_EQ(wave.groups().size(), static_cast<std::size_t>(c.groups))
+            << "wave index " << c.index;
+        for (const WaveGroup& group : wave.groups()) {
+            EXPECT_EQ(group.count, c.size);
+            ASSERT_NE(group.entry, nullptr) << "every kind has its level entry";
         }
-        EXPECT_EQ(wave.GetTotalZombie(), c.groups * c.size);
+        EXPECT_EQ(wave.zombieCount(), c.groups * c.size);
     }
 }
 
 TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
     BattleFixture battle(45);  // eight waves
     battle.Begin();
-    EXPECT_EQ(battle.level().LIST_WAVE.size(), 8u);
-    EXPECT_EQ(battle.level().iTotalZombie, 10 + 20 + 30 + 40 + 50 + 30 + 35 + 40);
-    for (const Wave& wave : battle.level().LIST_WAVE) {
-        for (const WaveGroup& group : wave.LIST_UNIT_WAVE)
-            EXPECT_FALSE(group._ZombieData->bIsBoss) << "bosses never come in groups";
+    EXPECT_EQ(battle.level().waves().size(), 8u);
+    EXPECT_EQ(battle.level().zombiesInLevel(), 10 + 20 + 30 + 40 + 50 + 30 + 35 + 40);
+    for (const Wave& wave : battle.level().waves()) {
+        for (const WaveGroup& group : wave.groups())
+            EXPECT_FALSE(group.record->bIsBoss) << "bosses never come in groups";
     }
-
-    // The designers' two sums, in the log: zombies, and their hit points wave by wave (waves
-    // counted from 1 here).
-    int hp = 0;
-    for (std::size_t w = 0; w < battle.level().LIST_WAVE.size(); ++w) {
-        for (const WaveGroup& group : battle.level().LIST_WAVE[w].LIST_UNIT_WAVE)
-            hp += group.iNumber * group._ZombieData->GetHp(45, static_cast<int>(w) + 1);
-    }
-    battle.level().GetTotalZombieInThisLevel();
-    battle.level().GetTotalZombieHPInThisLevel();
-    EXPECT_EQ(battle.world.log().Count("TOTAL ZOMBIE IN THIS LEVEL: 255"), 1u);
-    EXPECT_EQ(battle.world.log().Count("TOTAL ZOMBIE' HP IN THIS LEVEL: " + std::to_string(hp)),
-              1u);
 }
 
 TEST(Waves, NothingComesBeforeTheStartTargetIsHit) {
@@ -96,8 +102,8 @@ TEST(Waves, NothingComesBeforeTheStartTargetIsHit) {
     Births& births = WatchBirths();
     battle.world.StepSeconds(20.0);
     EXPECT_TRUE(births.at.empty());
-    EXPECT_EQ(battle.level().iCurrentWave, -1);
-    EXPECT_EQ(battle.controller().txtWave->text(), "WAVE: 0/2");
+    EXPECT_EQ(battle.level().wave(), -1);
+    EXPECT_EQ(battle.widgets().wave->text(), "WAVE: 0/2");
 }
 
 TEST(Waves, TheStartTargetAnswersCloseShotsAGrenadeNearItAndABigBombAnywhere) {
@@ -127,9 +133,8 @@ TEST(Waves, TheStartTargetAnswersCloseShotsAGrenadeNearItAndABigBombAnywhere) {
             BattleFixture::Shot(at);
         }
         battle.world.StepSeconds(0.6);
-        EXPECT_EQ(battle.level().iCurrentWave, c.starts ? 0 : -1) << c.what;
-        EXPECT_EQ(battle.controller().txtWave->text(), c.starts ? "WAVE: 1/2" : "WAVE: 0/2")
-            << c.what;
+        EXPECT_EQ(battle.level().wave(), c.starts ? 0 : -1) << c.what;
+        EXPECT_EQ(battle.widgets().wave->text(), c.starts ? "WAVE: 1/2" : "WAVE: 0/2") << c.what;
     }
 }
 
@@ -142,24 +147,22 @@ TEST(Waves, TheLevelsSpecialShareMakesReleasesLargeAndFastWithoutTheRandomPace) 
         SCOPED_TRACE(c.share);
         BattleFixture battle;
         battle.Begin();
-        LevelDriver& level = battle.level();
-        // The level's own copy: the loaded record stays as the designers wrote it.
-        level.LEVEL_DATA = std::make_shared<LevelData>(*level.LEVEL_DATA);
-        level.LEVEL_DATA->iConfigSpecialStatus = c.share;
+        // The level record as the designers might write it, for this battle only.
+        SpecialShare share(battle.level().record(), c.share);
         battle.ShootStartTarget();
         battle.world.StepSeconds(11.0);  // the first wave's ten are out
         std::vector<Zombie*> released = battle.Alive();
         ASSERT_EQ(released.size(), 10u);
         for (Zombie* zombie : released) {
-            float speed = zombie->DATA->GetSpeed();
-            EXPECT_EQ(zombie->SPECIAL_STATUS, c.special);
+            float speed = zombie->record().GetSpeed();
+            EXPECT_EQ(zombie->special(), c.special);
             EXPECT_FLOAT_EQ(zombie->transform().localScale().x, c.special ? 1.5f : 1.0f);
-            EXPECT_FLOAT_EQ(zombie->m_animator->speed(), c.special ? 2.5f : 1.0f);
+            EXPECT_FLOAT_EQ(zombie->animator->speed(), c.special ? 2.5f : 1.0f);
             if (c.special) {
-                EXPECT_FLOAT_EQ(zombie->fCURRENT_SPEED(), speed * 4.0f);
+                EXPECT_FLOAT_EQ(zombie->speed(), speed * 4.0f);
             } else {
-                EXPECT_GE(zombie->fCURRENT_SPEED(), speed * 0.5f);
-                EXPECT_LE(zombie->fCURRENT_SPEED(), speed * 1.5f);
+                EXPECT_GE(zombie->speed(), speed * 0.5f);
+                EXPECT_LE(zombie->speed(), speed * 1.5f);
             }
         }
     }
@@ -172,11 +175,11 @@ TEST(Waves, ZombiesComeOneASecondWithTwoSecondsBetweenGroupsAndTheLastDeathEndsT
     float hit = battle.gameTime();
     battle.ShootStartTarget();
     battle.world.StepSeconds(0.45);
-    EXPECT_EQ(battle.level().iCurrentWave, -1);
+    EXPECT_EQ(battle.level().wave(), -1);
     battle.world.StepSeconds(0.1);
-    EXPECT_EQ(battle.level().iCurrentWave, 0) << "the wave begins half a second after the hit";
+    EXPECT_EQ(battle.level().wave(), 0) << "the wave begins half a second after the hit";
 
-    while (battle.controller().eGameStatus == GAME_STATUS::playing && battle.gameTime() < 120.0f) {
+    while (battle.rules().status() == GAME_STATUS::playing && battle.gameTime() < 120.0f) {
         KillTheField(battle);
         battle.world.Step();
     }
@@ -188,9 +191,28 @@ TEST(Waves, ZombiesComeOneASecondWithTwoSecondsBetweenGroupsAndTheLastDeathEndsT
     EXPECT_NEAR(births.at[11] - births.at[10], 1.0f, step);
     EXPECT_NEAR(births.at[20] - births.at[19], 2.0f, step) << "a group's pause and the next's";
 
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::victory);
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::victory);
     EXPECT_EQ(battle.world.log().Count("VICTORY"), 1u);
-    EXPECT_EQ(battle.controller().m_ZombieWaveBar.slider->value(), 1.0f);
+    EXPECT_EQ(battle.widgets().waveProgress->value(), 1.0f);
+}
+
+TEST(Waves, AKindWithoutATemplateCountsAsComeAndGoneSoItsWavesEndAndTheLevelIsWon) {
+    BattleFixture battle;  // level 1: two waves of zombies of its kinds
+    // The templates of the zombies kept under other paths than their records name: the
+    // spawner finds none for any kind of the level.
+    DesignerData moved = *BattleFixture::Data();
+    for (ZombieData& record : moved.zombies)
+        record.objPrefab += "-moved";
+    battle.UseTemplates(content::GameplayScene::Templates(moved));
+    battle.Begin();
+    Births& births = WatchBirths();
+    battle.ShootStartTarget();
+    while (battle.rules().status() == GAME_STATUS::playing && battle.gameTime() < 120.0f)
+        battle.world.Step();
+
+    EXPECT_TRUE(births.at.empty());
+    EXPECT_EQ(battle.level().wave(), battle.level().totalWaves());
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::victory);
 }
 
 TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {
@@ -205,13 +227,13 @@ TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {
             boss = found->GetComponent<Zombie>();
         }
     };
-    while (battle.level().iCurrentWave < 2 && battle.gameTime() < 200.0f) {
+    while (battle.level().wave() < 2 && battle.gameTime() < 200.0f) {
         KillTheField(battle);
         battle.world.Step();
         lookForTheBoss();
     }
     EXPECT_EQ(boss, nullptr) << "no boss before the last wave";
-    const Wave& last = battle.level().LIST_WAVE[2];
+    const Wave& last = battle.level().waves()[2];
     std::size_t before = births.at.size();
     while (!boss && battle.gameTime() < 300.0f) {
         battle.world.Step();
@@ -221,26 +243,26 @@ TEST(Waves, TheBossJoinsTheFirstGroupOfTheLastWaveAndMustDieForTheLevelToEnd) {
     ASSERT_GT(births.boss.size(), before + 3);
     for (std::size_t i = before; i < births.boss.size(); ++i)
         EXPECT_EQ(births.boss[i], i == before + 2) << "the boss comes with the third zombie";
-    EXPECT_EQ(battle.spawner().iTotalZombieInWave, last.GetTotalZombie() + 1);
-    EXPECT_TRUE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
+    EXPECT_EQ(battle.spawner().zombiesLeftInWave(), last.zombieCount() + 1);
+    EXPECT_TRUE(battle.widgets().bossBar->activeSelf());
 
     // Every zombie of the wave dies; the boss still stands, so the level goes on.
     for (float end = battle.gameTime() + 60.0f; battle.gameTime() < end;) {
         KillTheField(battle);
         battle.world.Step();
     }
-    EXPECT_EQ(battle.spawner().iTotalZombieInWave, 1);
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::playing);
+    EXPECT_EQ(battle.spawner().zombiesLeftInWave(), 1);
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::playing);
 
     BattleFixture::Shot(boss->CenterPosition(), 100000);
-    EXPECT_FALSE(boss->ALIVE);
+    EXPECT_FALSE(boss->alive());
     battle.world.StepSeconds(2.9);
     EXPECT_TRUE(boss->gameObject().activeSelf()) << "a boss lies three seconds before it goes";
-    EXPECT_EQ(battle.spawner().iTotalZombieInWave, 1);
+    EXPECT_EQ(battle.spawner().zombiesLeftInWave(), 1);
     battle.world.StepSeconds(0.7);
     EXPECT_FALSE(boss->gameObject().activeSelf());
-    EXPECT_FALSE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
-    EXPECT_EQ(battle.controller().eGameStatus, GAME_STATUS::victory);
+    EXPECT_FALSE(battle.widgets().bossBar->activeSelf());
+    EXPECT_EQ(battle.rules().status(), GAME_STATUS::victory);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "game/battle/zombies/FlyingZombie.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/HeardClips.h"
 #include "tests/game/battle/LineBlows.h"
@@ -35,19 +34,20 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
         insects.push_back(&battle.Release(kind, {10.0f, y}));
         y += 1.5f;
     }
-    std::vector<BossZombie*> bosses = {&MakeBoss(E::ZOMBIE::boss_mug, {10.0f, -3.5f}),
-                                       &MakeBoss(E::ZOMBIE::boss_soldier, {10.0f, -1.5f}),
-                                       &MakeBoss(E::ZOMBIE::boss_frog, {10.0f, 0.0f})};
+    BattleContext& context = battle.context();
+    std::vector<BossZombie*> bosses = {&MakeBoss(context, E::ZOMBIE::boss_mug, {10.0f, -3.5f}),
+                                       &MakeBoss(context, E::ZOMBIE::boss_soldier, {10.0f, -1.5f}),
+                                       &MakeBoss(context, E::ZOMBIE::boss_frog, {10.0f, 0.0f})};
     // Their deaths are not to start the level's waves.
-    battle.spawner().iTotalZombieInWave = 100;
+    battle.spawner().BeginWave(100);
     std::map<E::ZOMBIE, int> volleys;
     std::vector<Status> was(bosses.size(), Status::walk);
     auto step = [&] {
         battle.world.Step();
         for (std::size_t i = 0; i < bosses.size(); ++i) {
-            if (bosses[i]->ebossStatus == Status::attack && was[i] != Status::attack)
-                ++volleys[bosses[i]->DATA->eZombie];
-            was[i] = bosses[i]->ebossStatus;
+            if (bosses[i]->stage() == Status::attack && was[i] != Status::attack)
+                ++volleys[bosses[i]->record().eZombie];
+            was[i] = bosses[i]->stage();
         }
     };
     for (int frame = 0; frame < 60 * 30; ++frame)
@@ -56,15 +56,15 @@ TEST(ZombieShotSounds, EveryShotVolleyAndBurstIsHeardWithItsOwnClip) {
     for (int frame = 0; frame < 60 * 30; ++frame) {
         bool walking = true;
         for (BossZombie* boss : bosses)
-            walking = walking && boss->ebossStatus == Status::walk;
+            walking = walking && boss->stage() == Status::walk;
         if (walking) break;
         step();
     }
     for (Zombie* zombie : insects)
-        zombie->HEALTH.ReduceHp(100000.0f);
+        zombie->health().ReduceHp(100000.0f);
     for (BossZombie* boss : bosses) {
-        ASSERT_EQ(boss->ebossStatus, Status::walk);
-        boss->HEALTH.ReduceHp(100000.0f);
+        ASSERT_EQ(boss->stage(), Status::walk);
+        boss->health().ReduceHp(100000.0f);
     }
     battle.world.StepSeconds(6.0);  // the shots in flight land, the bosses' deaths complete
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/Bezier.h"
 #include "game/battle/zombies/shots/FrogBossShot.h"
 #include "game/battle/zombies/shots/LobbedZombieShot.h"
 #include "game/battle/zombies/shots/SoldierBossShot.h"
@@ -21,23 +22,6 @@ namespace {
 
 using E = Kinds;
 using POOL = E::POOLING_OBJECT;
-
-// Pooled objects of that kind now shown.
-int Shown(POOL kind) {
-    int shown = 0;
-    for (const auto& object : BattlePools::Instance->GetObjectPooling(kind)->LIST_POOL)
-        shown += object && object->activeSelf() ? 1 : 0;
-    return shown;
-}
-
-// Where the one explosion now shown stands.
-engine::Vec2 ExplosionAt() {
-    for (const auto& object :
-         BattlePools::Instance->GetObjectPooling(POOL::main_exploison)->LIST_POOL) {
-        if (object && object->activeSelf()) return object->transform().position().xy();
-    }
-    return {100.0f, 100.0f};
-}
 
 int Bangs() {
     int count = 0;
@@ -53,8 +37,15 @@ struct ZombieShotTest : ::testing::Test {
         engine::Audio::ClearPlays();
     }
     engine::GameObject& Copy(const std::string& path, engine::Vec2 at) {
-        return engine::Instantiate(*engine::Resources::LoadPrefab(path), engine::Vec3(at, 0.0f),
-                                   0.0f);
+        return *battle.context().Instantiate(path, engine::Vec3(at, 0.0f));
+    }
+    // Pooled objects of that kind now shown.
+    int Shown(POOL kind) { return static_cast<int>(battle.Shown(kind).size()); }
+    // Where the one explosion now shown stands.
+    engine::Vec2 ExplosionAt() {
+        std::vector<engine::GameObject*> shown = battle.Shown(POOL::main_exploison);
+        return shown.empty() ? engine::Vec2{100.0f, 100.0f}
+                             : shown.front()->transform().position().xy();
     }
 
     BattleFixture battle;
@@ -65,7 +56,7 @@ TEST_F(ZombieShotTest, TheGeneralsShellFliesLevelToTheLineTrailingSmokeAndBursts
     const engine::Vec2 muzzle{4.0f, -1.5f};
     engine::Ref<engine::GameObject> shell = &Copy("Shots/boss_soldier_shell", muzzle);
     battle.world.Step();
-    const engine::Vec2 aim = shell->GetComponent<SoldierBossShot>()->vTargetPos;
+    const engine::Vec2 aim = shell->GetComponent<SoldierBossShot>()->target();
     EXPECT_GE(aim.x, -8.5f);
     EXPECT_LE(aim.x, -6.5f);
     EXPECT_FLOAT_EQ(aim.y, muzzle.y);
@@ -101,7 +92,7 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         const int bangs = Bangs();
         const engine::Vec2 muzzle{5.0f, -2.0f};
         engine::GameObject* made =
-            c.pooled ? BattlePools::Take(POOL::bullet_bezier_of_zombie) : &Copy(c.path, muzzle);
+            c.pooled ? battle.pools().Take(POOL::bullet_bezier_of_zombie) : &Copy(c.path, muzzle);
         ASSERT_NE(made, nullptr);
         engine::Ref<engine::GameObject> shell = made;
         if (c.pooled) {
@@ -110,8 +101,8 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         }
         battle.world.Step();
         auto aim = [&] {
-            if (auto* frog = shell->GetComponent<FrogBossShot>()) return frog->vTagetPos;
-            return shell->GetComponent<LobbedZombieShot>()->vTagetPos;
+            if (auto* frog = shell->GetComponent<FrogBossShot>()) return frog->target();
+            return shell->GetComponent<LobbedZombieShot>()->target();
         }();
         EXPECT_GE(aim.x, -8.5f);
         EXPECT_LE(aim.x, -6.6f);
@@ -134,8 +125,7 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
         EXPECT_GT(top, (muzzle.y + aim.y) / 2.0f + 2.4f) << "lobbed high";
         ASSERT_EQ(Shown(POOL::main_exploison), 1);
         engine::Vec2 burst = ExplosionAt();
-        Bezier arc;
-        engine::Vec2 onArc = arc.GetBezier(muzzle, aim, 5.0f, static_cast<float>(frames) / 60.0f);
+        engine::Vec2 onArc = Bezier::Point(muzzle, aim, 5.0f, static_cast<float>(frames) / 60.0f);
         EXPECT_NEAR(burst.x, onArc.x, 0.02f);
         EXPECT_NEAR(burst.y, onArc.y, 0.02f);
         EXPECT_GT(burst.x, aim.x + 0.05f) << "short of the aim";
@@ -153,29 +143,23 @@ TEST_F(ZombieShotTest, ArcingShellsBurstAtNinetyFivePercentOfTheirArcShortOfThei
 }
 
 TEST_F(ZombieShotTest, AShellSteppedAgainInTheFrameItBurstsDealsNoSecondBlow) {
-    // Each brought to the brink of its burst; the shell's own step.
+    // Each shell's own step.
     struct Case {
         const char* path;
-        std::function<engine::Component*(engine::GameObject&)> toTheBrink;
+        std::function<engine::Component*(engine::GameObject&)> stepOf;
     };
     const Case cases[] = {
         {"Shots/boss_soldier_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<SoldierBossShot>();
-             go.transform().SetPosition(engine::Vec3(shell->vTargetPos, 0.0f));
-             return shell;
+             return go.GetComponent<SoldierBossShot>();
          }},
         {"Shots/boss_frog_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<FrogBossShot>();
-             shell->fTimeBezier = 0.94f;
-             return shell;
+             return go.GetComponent<FrogBossShot>();
          }},
         {"Shots/boss_mug_shell",
          [](engine::GameObject& go) -> engine::Component* {
-             auto* shell = go.GetComponent<LobbedZombieShot>();
-             shell->fTimeBezier = 0.94f;
-             return shell;
+             return go.GetComponent<LobbedZombieShot>();
          }},
     };
     for (const Case& c : cases) {
@@ -183,10 +167,13 @@ TEST_F(ZombieShotTest, AShellSteppedAgainInTheFrameItBurstsDealsNoSecondBlow) {
         line->blows.clear();
         engine::GameObject& shell = Copy(c.path, {3.0f, 0.0f});
         battle.world.Step();
-        engine::Component* step = c.toTheBrink(shell);
+        engine::Component* step = c.stepOf(shell);
         const int explosions = Shown(POOL::main_exploison);
-        // Twice within one frame, as anything that reached it again before it goes would.
-        step->Update();
+        // Stepped by hand, all within one frame, until it bursts, and once more, as anything
+        // that reached it again before it goes would.
+        for (int n = 0; n < 2000 && line->blows.empty(); ++n)
+            step->Update();
+        ASSERT_EQ(line->blows.size(), 1u);
         const engine::Vec3 burstAt = shell.transform().position();
         step->Update();
         EXPECT_EQ(shell.transform().position(), burstAt) << "not moved again";
@@ -199,16 +186,16 @@ TEST_F(ZombieShotTest, AShellSteppedAgainInTheFrameItBurstsDealsNoSecondBlow) {
 }
 
 TEST_F(ZombieShotTest, TheInsectsShotBurstsOnceWhereItAimedThenWaitsParkedForTheNext) {
-    engine::GameObject* taken = BattlePools::Take(POOL::bullet_of_zombie);
+    engine::GameObject* taken = battle.pools().Take(POOL::bullet_of_zombie);
     ASSERT_NE(taken, nullptr);
     engine::Ref<engine::GameObject> shot = taken;
     auto& bullet = *shot->GetComponent<ZombieShot>();
     shot->transform().SetPosition({2.0f, 1.0f, 0.0f});
-    bullet.SetBullet(E::ZOMBIE::muoi, 5.0f, {-6.0f, 1.0f}, {1.2f, 1.2f, 1.0f}, nullptr);
+    bullet.Aim(E::ZOMBIE::muoi, 5.0f, {-6.0f, 1.0f}, {1.2f, 1.2f}, nullptr);
     shot->SetActive(true);
     EXPECT_EQ(shot->transform().localScale(), (engine::Vec2{1.2f, 1.2f}));
 
-    const float speed = bullet.fSpeed;
+    const float speed = bullet.speed();
     int frames = 0;
     while (shot->activeSelf() && frames < 600) {
         battle.world.Step();
@@ -224,7 +211,7 @@ TEST_F(ZombieShotTest, TheInsectsShotBurstsOnceWhereItAimedThenWaitsParkedForThe
     EXPECT_EQ(shot->transform().position(), BattlePools::kParking);
     battle.world.StepSeconds(1.0);
     EXPECT_EQ(line->blows.size(), 1u);
-    EXPECT_EQ(BattlePools::Take(POOL::bullet_of_zombie), shot.Get()) << "free again";
+    EXPECT_EQ(battle.pools().Take(POOL::bullet_of_zombie), shot.Get()) << "free again";
 }
 
 }  // namespace

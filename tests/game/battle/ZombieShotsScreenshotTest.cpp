@@ -8,7 +8,7 @@
 
 #include "engine/backend/PngFile.h"
 #include "engine/render/RenderSystem.h"
-#include "game/battle/BattlePools.h"
+#include "game/foundation/EnumNames.h"
 #include "tests/game/battle/BattleFixture.h"
 #include "tests/game/battle/LineBlows.h"
 
@@ -21,10 +21,9 @@ int InFlight(const char* shell) {
     return engine::GameObject::Find(shell) ? 1 : 0;
 }
 
-bool InsectShotInFlight() {
-    auto* pool = BattlePools::Instance->GetObjectPooling(E::POOLING_OBJECT::bullet_of_zombie);
-    for (const auto& shot : pool->LIST_POOL) {
-        if (shot && shot->activeSelf() && shot->transform().position().x > -4.0f) return true;
+bool InsectShotInFlight(BattleFixture& battle) {
+    for (engine::GameObject* shot : battle.Shown(E::POOLING_OBJECT::bullet_of_zombie)) {
+        if (shot->transform().position().x > -4.0f) return true;
     }
     return false;
 }
@@ -53,13 +52,20 @@ TEST(ZombieShotsScreenshot, EveryKindOfZombieShotInTheAir) {
     for (const Stop& s :
          {Stop{E::ZOMBIE::boss_frog, {6.6f, -1.2f}}, Stop{E::ZOMBIE::boss_soldier, {3.6f, -3.6f}},
           Stop{E::ZOMBIE::boss_mug, {7.4f, -3.9f}}}) {
-        BossZombie& boss = MakeBoss(s.kind, s.at);
-        boss.vTargetPos = {s.at.x - 0.05f, s.at.y, 0.0f};
+        engine::GameObject* copy = battle.context().Instantiate(
+            "Zombies/" + std::string(EnumName(s.kind)), engine::Vec3(s.at, 0.0f));
+        auto& boss = *copy->GetComponent<BossZombie>();
+        // Its first stop just ahead; the ones after it anywhere it walks.
+        const BossZombie::Area walks = boss.area;
+        boss.area = {s.at.x - 0.05f, s.at.x - 0.05f, s.at.y, s.at.y};
+        boss.Release(s.at, false);
+        boss.Equip({});
+        boss.area = walks;
     }
 
     // A moment after the last shell left, when they are all well on their way.
-    auto all = [] {
-        return InsectShotInFlight() && InFlight("boss_soldier_shell") &&
+    auto all = [&battle] {
+        return InsectShotInFlight(battle) && InFlight("boss_soldier_shell") &&
                InFlight("boss_frog_shell") && InFlight("boss_mug_shell");
     };
     int together = 0;
@@ -74,7 +80,7 @@ TEST(ZombieShotsScreenshot, EveryKindOfZombieShotInTheAir) {
     std::string error;
     EXPECT_TRUE(engine::PngFile::Save(frame, "battle-shots.png", &error)) << error;
     // The boss bar shows over the field.
-    EXPECT_TRUE(battle.controller().m_BossHpBar.objBarObject->activeSelf());
+    EXPECT_TRUE(battle.widgets().bossBar->activeSelf());
 }
 
 }  // namespace

@@ -66,26 +66,31 @@ TEST_F(FormulaTest, TheTopLevelCostsNothingWhateverThePriceList) {
 TEST_F(FormulaTest, DefenceHitPointsAndPriceFollowTheUpgrades) {
     struct Case {
         E::DEFENSE kind;
+        int base;
         E::ITEM_LEVEL level;
         std::vector<UP> on;
         int expected;
     };
+    const std::vector<UP> bothHome = {UP::home_defense15, UP::home_defense25};
     const Case cases[] = {
         // (100 + 40) x 1.15 x 1.25 = 201.25
-        {E::DEFENSE::home, E::ITEM_LEVEL::level_3, {UP::home_defense15, UP::home_defense25}, 201},
-        {E::DEFENSE::home, E::ITEM_LEVEL::level_1, {}, 100},
-        {E::DEFENSE::metal, E::ITEM_LEVEL::level_2, {}, 135},
-        {E::DEFENSE::metal, E::ITEM_LEVEL::level_2, {UP::metal_defense25}, 168},
-        {E::DEFENSE::thorn, E::ITEM_LEVEL::level_7, {UP::thorn_defense15}, 322},
+        {E::DEFENSE::home, 100, E::ITEM_LEVEL::level_3, bothHome, 201},
+        // 106 x 1.15 x 1.25 = 152.375, truncated once at the end: a value truncated after each
+        // factor would be 121 x 1.25 = 151.
+        {E::DEFENSE::home, 106, E::ITEM_LEVEL::level_1, bothHome, 152},
+        {E::DEFENSE::home, 100, E::ITEM_LEVEL::level_1, {}, 100},
+        {E::DEFENSE::metal, 100, E::ITEM_LEVEL::level_2, {}, 135},
+        {E::DEFENSE::metal, 100, E::ITEM_LEVEL::level_2, {UP::metal_defense25}, 168},
+        {E::DEFENSE::thorn, 100, E::ITEM_LEVEL::level_7, {UP::thorn_defense15}, 322},
         // Another kind's upgrade changes nothing.
-        {E::DEFENSE::thorn, E::ITEM_LEVEL::level_1, {UP::home_defense25}, 100},
+        {E::DEFENSE::thorn, 100, E::ITEM_LEVEL::level_1, {UP::home_defense25}, 100},
     };
-    game.manager().PRICE_CONFIG.fUnitPriceGem_Defense = 0.5f;
+    game.gameCatalogue().PRICE_CONFIG.fUnitPriceGem_Defense = 0.5f;
     for (const Case& c : cases) {
         Only(c.on);
         DefenseData& defense = *game.weapons().GetDefense(c.kind);
-        defense.iBaseDefense = 100;
-        EXPECT_EQ(defense.GetDefense(c.level), c.expected) << EnumName(c.kind);
+        defense.iBaseDefense = c.base;
+        EXPECT_EQ(defense.GetDefense(c.level), c.expected) << EnumName(c.kind) << " " << c.base;
         if (c.level != E::ITEM_LEVEL::level_7) {
             EXPECT_EQ(defense.GetPriceToUpgrade(c.level), c.expected / 2) << EnumName(c.kind);
         }
@@ -141,17 +146,16 @@ TEST_F(FormulaTest, ZombieHitPointsGrowWithDifficultyLevelAndWave) {
         ZombieData zombie;
         zombie.bIsBoss = c.boss;
         zombie.iHpBase = c.base;
-        game.player().CURRENT_DIFFICUFT = c.difficulty;
-        EXPECT_EQ(zombie.GetHp(c.level, c.wave), c.expected) << EnumName(c.difficulty);
+        EXPECT_EQ(zombie.GetHp(c.difficulty, c.level, c.wave), c.expected)
+            << EnumName(c.difficulty);
     }
 
     // An unknown difficulty works with the constants the record already holds.
     ZombieData zombie;
     zombie.iHpBase = 10;
-    game.player().CURRENT_DIFFICUFT = E::DIFFICUFT::normal;
-    (void)zombie.GetHp(1, 0);
-    game.player().CURRENT_DIFFICUFT = static_cast<E::DIFFICUFT>(7);
-    EXPECT_EQ(zombie.GetHp(3, 4), 51);
+    (void)zombie.GetHp(E::DIFFICUFT::normal, 1, 0);
+    EXPECT_EQ(zombie.GetHp(static_cast<E::DIFFICUFT>(7), 3, 4), 51);
+    EXPECT_EQ(zombie.GetHp(std::nullopt, 3, 4), 51) << "no player's record: the same";
 }
 
 TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {
@@ -159,6 +163,7 @@ TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {
     flying.bIsFlying = true;
     flying.fSpeed = 1.0f;
     flying.fDamage = 10.0f;
+    flying.BindUpgrades(game.upgrades());
     ZombieData ground = flying;
     ground.bIsFlying = false;
 
@@ -170,6 +175,11 @@ TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {
     EXPECT_FLOAT_EQ(flying.GetSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(ground.GetSpeed(), 0.8f);
     EXPECT_FLOAT_EQ(ground.GetDamage(), 10.0f);
+
+    // A kind as the designer wrote it, tied to no run, counts no upgrade.
+    ZombieData designed;
+    designed.fSpeed = 1.0f;
+    EXPECT_FLOAT_EQ(designed.GetSpeed(), 1.0f);
 }
 
 TEST_F(FormulaTest, GearRollsAndLevelLookups) {

@@ -31,12 +31,12 @@ bool IsCount(const StateLine& value) {
     return value.is_number_integer() && value >= 0;
 }
 
-// The battle ended once, as `ending` (the log's word for it), never as `other`, and stands
-// paused on the ending's popup.
-void ExpectEnding(const ProgramEnd& run, const States& states, std::string_view ending,
-                  std::string_view other, std::string_view popup) {
-    EXPECT_EQ(run.CountInErr(ending), 1) << run.err;
-    EXPECT_EQ(run.CountInErr(other), 0) << run.err;
+// The battle in the data folder `folder` ended once, as `ending` (the log's word for it),
+// never as `other`, and stands paused on the ending's popup.
+void ExpectEnding(const GameProgram& game, std::string_view folder, const States& states,
+                  std::string_view ending, std::string_view other, std::string_view popup) {
+    EXPECT_EQ(game.LinesLogged(folder, ending), 1) << game.Logged(folder);
+    EXPECT_EQ(game.LinesLogged(folder, other), 0) << game.Logged(folder);
     ASSERT_FALSE(states.empty());
     EXPECT_EQ(states.back()["status"], "pause") << states.back();
     EXPECT_EQ(states.back()["popups"], StateLine::array({popup})) << states.back();
@@ -165,7 +165,7 @@ TEST(cli, battle_ends) {
         return AnyZombie(l, "attack") && l["lineHp"] > 0 && l["lineHpMax"] == 400;
     })) << "the first wave did not strike the line while it stood";
     EXPECT_EQ(lose.back()["lineHp"], 0) << "the line still stands at the end";
-    ExpectEnding(lost, lose, "GAME OVER", "VICTORY", "gameover");
+    ExpectEnding(game, "lose", lose, "GAME OVER", "VICTORY", "gameover");
 
     const ProgramEnd won = bot.Finish();
     ASSERT_TRUE(Exited(won, 0)) << "the bot's battle to take the inputs from";
@@ -191,7 +191,7 @@ TEST(cli, battle_ends) {
     EXPECT_TRUE(StateLines::Any(win, [](const StateLine& l) {
         return l["wave"] == 1 && l["totalWaves"] == 2 && l["alive"] >= 1;
     })) << "the second wave never came";
-    ExpectEnding(scripted, win, "VICTORY", "GAME OVER", "victory");
+    ExpectEnding(game, "win", win, "VICTORY", "GAME OVER", "victory");
 }
 
 // A new player's first battle played by the bot, headless, from an empty data folder: it

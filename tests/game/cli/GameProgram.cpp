@@ -63,6 +63,18 @@ std::vector<GameProgram::StateLine> GameProgram::States(std::string_view name) c
     return testing_support::StateLines::Read(work_ / name);
 }
 
+std::string GameProgram::Logged(std::string_view folder) const {
+    return Read((fs::path(folder) / "lastline.log").string());
+}
+
+int GameProgram::LinesLogged(std::string_view folder, std::string_view text) const {
+    std::istringstream lines(Logged(folder));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 GameProgram::ProgramRun GameProgram::Start(const std::vector<std::string>& arguments,
                                            ProgramRun::Options options) const {
     if (!Names(options, "XDG_DATA_HOME"))

@@ -54,6 +54,11 @@ public:
     void Write(std::string_view name, std::string_view text) const;
     [[nodiscard]] std::string Read(std::string_view name) const;
     [[nodiscard]] std::vector<StateLine> States(std::string_view name) const;
+    // The game's log in the data folder `folder`: every line the runs there wrote, diagnostics
+    // included (the terminal shows only the warnings and errors).
+    [[nodiscard]] std::string Logged(std::string_view folder) const;
+    // How many of those lines say `text`.
+    [[nodiscard]] int LinesLogged(std::string_view folder, std::string_view text) const;
 
     [[nodiscard]] ProgramRun Start(const std::vector<std::string>& arguments,
                                    ProgramRun::Options options = {}) const;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/game/cli/GameProgram.h"
+#include "tests/support/SkipNote.h"
 
 namespace game {
 namespace {
@@ -56,7 +57,8 @@ TEST(cli, first_save) {
 
     const std::string openssl = LASTLINE_OPENSSL;
     if (openssl.empty())
-        GTEST_SKIP() << "the openssl command is not installed: no independent read";
+        GTEST_SKIP() << testing_support::NoteSkip(
+            "openssl", "the openssl command is not installed: no independent read");
     ProgramEnd deciphered =
         testing_support::ProgramRun::Start(openssl,
                                            {"enc", "-d", "-aes-128-ecb", "-K", kSaveKey, "-base64",

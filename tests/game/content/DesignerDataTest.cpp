@@ -51,7 +51,7 @@ TEST(DesignerData, TheGamesOwnDataLoadsWhole) {
     EXPECT_EQ(data->guns.size(), 10u);
     EXPECT_EQ(data->zombies.size(), 14u);
     EXPECT_EQ(data->upgrades.size(), 20u);
-    EXPECT_EQ(data->manager.LIST_REWARD.size(), 56u);
+    EXPECT_EQ(data->game.LIST_REWARD.size(), 56u);
     EXPECT_EQ(data->checkInCalendar.size(), 36u);
     EXPECT_EQ(data->sounds.size(), 45u);
     EXPECT_EQ(data->levels.size(), 45u);
@@ -259,9 +259,9 @@ TEST(DesignerData, EveryPictureAndSoundItNamesIsInTheAssetIndex) {
         names.push_back(x.sprIcon);
     for (const UpgradeData& x : d.upgrades)
         names.insert(names.end(), {x.sprIcon, x.sprIcon_gray});
-    for (const RewardData& x : d.manager.LIST_REWARD)
+    for (const RewardData& x : d.game.LIST_REWARD)
         names.push_back(x.sprIcon);
-    for (const InfoGame& x : d.manager.LIST_INFO_GAME)
+    for (const InfoGame& x : d.game.LIST_INFO_GAME)
         names.push_back(x.sprLogoPNG);
     for (const auto& x : d.gearSprites.LIST_HAT_FOR_ZOMBIE)
         names.push_back(x.sprSprite);
@@ -270,7 +270,7 @@ TEST(DesignerData, EveryPictureAndSoundItNamesIsInTheAssetIndex) {
     for (const auto& x : d.gearSprites.LIST_SHIELD_FOR_ZOMBIE)
         names.push_back(x.sprSprite);
     for (const auto& x : d.supportSprites)
-        names.push_back(x.spriSprite);
+        names.push_back(x.sprSprite);
     for (const auto& [number, level] : d.levels) {
         names.insert(names.end(), {level.sprBackground, level.sprBackgroundFrame});
     }

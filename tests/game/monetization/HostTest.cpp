@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using AdsOutcome = StandInChoice::AdsOutcome;
 
 // A host that writes down its calls, and fails the ones it is told to.
@@ -47,10 +47,10 @@ struct DrivenHost : ::testing::Test {
 TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     int paid = 0;
     int replaced = 0;
-    HostBridge& bridge = HostBridge::single();
+    HostBridge& bridge = game.services().host();
     EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
-    bridge.CallAdEvent(HostRequest::DeLock1, {&replaced, [&replaced] { ++replaced; }});
-    bridge.CallAdEvent(HostRequest::DeLock1, {&paid, [&paid] { ++paid; }});
+    bridge.WatchVideo(HostRequest::DeLock1, [&replaced] { ++replaced; });
+    bridge.WatchVideo(HostRequest::DeLock1, [&paid] { ++paid; });
     EXPECT_EQ(host->calls.back(), (FakeHost::Made{"GameVideo1", {"1"}}));
     EXPECT_TRUE(game.Logged("视频广告DeLock1"));
 
@@ -64,7 +64,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
                    Case{"one", 1, "此委托没有数据one"}}) {
         SCOPED_TRACE(c.report);
         game.world.log().Clear();
-        HostPlayer::SendMessage(HostBridge::objName, "AdSuccessCallBack", c.report);
+        HostPlayer::SendMessage(HostBridge::kObjectName, "AdSuccessCallBack", c.report);
         game.world.Step();
         EXPECT_EQ(paid, c.paid);
         if (c.log) {
@@ -73,7 +73,7 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     }
     EXPECT_EQ(replaced, 0) << "the second request took the first one's place";
     HostPlayer::SendMessage("NoSuchObject", "AdSuccessCallBack", "1");
-    HostPlayer::SendMessage(HostBridge::objName, "NoSuchHandler", "1");
+    HostPlayer::SendMessage(HostBridge::kObjectName, "NoSuchHandler", "1");
     game.world.Step();
     EXPECT_TRUE(game.Logged("HOST: no object NoSuchObject hears AdSuccessCallBack(1)"));
     EXPECT_TRUE(game.Logged("HOST: AndroidObj has no handler NoSuchHandler(1)"));
@@ -82,56 +82,50 @@ TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
 TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     host->failing = "chaping";
     game.player().iGem = 777;
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
+    game.world.Step();
     EXPECT_EQ(host->calls.back().method, "chaping");
     EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
     EXPECT_EQ(game.SavedGems(), 777);
 
     HostPlayer::SetCurrentActivity(nullptr);
-    EXPECT_FALSE(HostCalls::GetInstance().CallAndroid("moreGame"));
+    EXPECT_FALSE(HostCalls::Call("moreGame"));
     EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
     HostPlayer::SetCurrentActivity(host);
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>();
+    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(
+        game.manager(), game.services().host());
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
     actions.Quit();
-    HostBridge& bridge = HostBridge::single();
-    bridge.Ad2Func();
-    bridge.KeFu();
-    bridge.MoreGame();
-    bridge.Hide();
-    bridge.QuitGame();
     std::vector<std::string> methods;
     for (const FakeHost::Made& call : host->calls) {
         if (call.method != "chaping") methods.push_back(call.method);
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame", "ChaPing", "KeFu",
-                                                 "MoreGame", "Hide", "QuitGame"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame"}));
 }
 
 TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     OffersFixture game;
     game.Start();
-    const InfoGame& info = *game.manager().GAME_INFO();
-    HostCalls& host = HostCalls::GetInstance();
-    EXPECT_TRUE(host.CallAndroid("moreGame"));
-    EXPECT_TRUE(host.CallAndroid("yinsi"));
-    EXPECT_TRUE(host.CallAndroid("KeFu"));
-    EXPECT_TRUE(host.CallAndroid("chaping")) << "no full-screen ads here, and no error";
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
+    EXPECT_TRUE(HostCalls::Call("moreGame"));
+    EXPECT_TRUE(HostCalls::Call("yinsi"));
+    EXPECT_TRUE(HostCalls::Call("KeFu"));
+    EXPECT_TRUE(HostCalls::Call("chaping")) << "no full-screen ads here, and no error";
     EXPECT_EQ(
         game.world.openedUrls(),
         (std::vector<std::string>{info.strLinkMoreGame, "https://lastline.example.org/privacy",
                                   "mailto:" + info.strEmailReport}));
-    EXPECT_FALSE(host.CallAndroid("fly"));
+    EXPECT_FALSE(HostCalls::Call("fly"));
     EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
-    EXPECT_FALSE(host.CallAndroid("GameVideo1", {}));
+    EXPECT_FALSE(HostCalls::Call("GameVideo1", {}));
     EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
     // A page in a browser cannot close itself, and says so.
     const bool quits = engine::App::CanQuit();
-    EXPECT_EQ(host.CallAndroid("quitGame"), quits);
+    EXPECT_EQ(HostCalls::Call("quitGame"), quits);
     game.world.Step();
     EXPECT_EQ(game.world.engine().quitRequested(), quits);
     if (!quits) {
@@ -149,13 +143,13 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
         engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<HostActions>();
+        auto& actions = panel.AddComponent<HostActions>(game.manager(), game.services().host());
         actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
                                 .AddComponent<engine::Text>("", 20.0f);
         const int gems = game.player().iGem;
         actions.WatchHostVideo();
         game.world.Step();
-        EXPECT_TRUE(game.services().video->playing());
+        EXPECT_TRUE(game.standIns().video->playing());
         EXPECT_EQ(game.adsOpened, 1);
         game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + 0.1);
         EXPECT_EQ(game.adsClosed, 1);
@@ -170,13 +164,13 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
 
 TEST(MenuHost, TheMenusButtonsOpenTheHostsPages) {
     OffersFixture game;
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     game.Start();
     game.GoTo(SCENE::Menu);
     ASSERT_TRUE(game.Press("buGnegDuo"));
     ASSERT_TRUE(game.Press("buYINSI"));
     EXPECT_EQ(game.world.openedUrls(),
-              (std::vector<std::string>{game.manager().GAME_INFO()->strLinkMoreGame,
+              (std::vector<std::string>{game.gameCatalogue().GameInfo()->strLinkMoreGame,
                                         "https://lastline.example.org/privacy"}));
 }
 

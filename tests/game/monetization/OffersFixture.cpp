@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "game/content/GameManagers.h"
 #include "game/foundation/EventHub.h"
-#include "game/monetization/HostCalls.h"
 #include "game/progress/SaveFile.h"
 
 namespace game {
@@ -13,10 +12,6 @@ namespace game {
 OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
-    VideoGiftsPopup::iIndex = 1;
-    manager().LINKS.callHost = [](std::string_view operation) {
-        HostCalls::GetInstance().CallAndroid(operation);
-    };
     EventHub::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
 }
@@ -24,12 +19,33 @@ OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
 OffersFixture::~OffersFixture() {
     EventHub::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
-    VideoGiftsPopup::iIndex = 1;
 }
 
-TestServices& OffersFixture::services() {
-    engine::GameObject* object = engine::GameObject::Find(TestServices::kObjectName);
-    return *object->GetComponent<TestServices>();
+TestServices& OffersFixture::standIns() {
+    return *services().gameObject().GetComponentInChildren<TestServices>();
+}
+
+VideoGiftsPopup& OffersFixture::gifts() {
+    return *ui().PopupObject(PopupStack::POP_UP::video_reward)->GetComponent<VideoGiftsPopup>();
+}
+
+void OffersFixture::TakeGifts(int count) {
+    for (int gift = 1; gift <= count; ++gift) {
+        ASSERT_TRUE(WaitForVideo()) << "gift " << gift;
+        ui().Show(PopupStack::POP_UP::video_reward);
+        world.Step();
+        ASSERT_TRUE(Press("buWacthAds" + std::to_string(gift)));
+        world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds + 0.1);
+        ui().HideAll();
+    }
+}
+
+bool OffersFixture::WaitForVideo() {
+    for (int frame = 0;
+         frame < static_cast<int>(2 * kVideosReadySeconds * 60) && !ads().IsRewardedVideoReady();
+         ++frame)
+        world.Step();
+    return ads().IsRewardedVideoReady();
 }
 
 void OffersFixture::StartAndWaitForVideos() {

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 
 // The share of the picture that differs from what the screen showed before the window came.
@@ -42,12 +42,13 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
 
-    VideoGiftsPopup::iIndex = 2;
-    game.ui().ShowPopup(POP_UP::video_reward);
+    game.TakeGifts(1);
+    ASSERT_TRUE(game.WaitForVideo());
+    game.ui().Show(POP_UP::video_reward);
     game.world.StepSeconds(0.2);
     Save(*render->capture(), "popup-video_reward-open.png");
     game.ui().HideAll();
-    game.ui().ShowPopup(POP_UP::shop);
+    game.ui().Show(POP_UP::shop);
     game.world.StepSeconds(0.2);
     const engine::Bitmap shop = *render->capture();
     Save(shop, "popup-shop-priced.png");
@@ -59,9 +60,9 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     };
     const Case cases[] = {
         {"video", [&] { game.ads().WatchRewardedVideo(AdManager::REWARED_VIDEO::gift_1); },
-         &game.services().video->gameObject()},
+         &game.standIns().video->gameObject()},
         {"store", [&] { game.store().BuyProduct(KIND_OF_IAP::pack_3); },
-         &game.services().store->gameObject()},
+         &game.standIns().store->gameObject()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,25 +9,25 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 #include "game/screens/ScreenScenes.h"
-#include "game/screens/levelselection/LevelMapScreen.h"
+#include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND_OF_IAP = Kinds::KIND_OF_IAP;
 using StoreAnswer = StandInChoice::StoreAnswer;
 using ProcessingResult = PurchasingSdk::ProcessingResult;
 
 std::string TextIn(engine::GameObject& root, std::string_view path) {
-    engine::Text* text = ui::UiBuilder::Find<engine::Text>(root, path);
+    engine::Text* text = testing_support::WidgetFinder::Find<engine::Text>(root, path);
     return text ? text->text() : "<none>";
 }
 
@@ -37,11 +37,11 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
         OffersFixture game;
         game.Start();
         if (storeReady) game.world.StepSeconds(TestStore::kInitSeconds + 0.1);
-        game.ui().ShowPopup(POP_UP::shop);
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
         engine::GameObject& shop = *game.ui().PopupObject(POP_UP::shop);
         for (int i = 0; i < 6; ++i) {
-            const ShopData& pack = *game.manager().GetIAPConfigFile(ShopPopup::kPacks[i]);
+            const ShopData& pack = *game.gameCatalogue().GetGemPack(ShopPopup::kPacks[i]);
             std::string row = "pack_" + std::to_string(i + 1) + "/";
             EXPECT_EQ(TextIn(shop, row + "txtName"), pack.strProductName);
             EXPECT_EQ(TextIn(shop, row + "txtValue"), "+" + std::to_string(pack.iValueToAdd));
@@ -49,34 +49,38 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
                       storeReady ? TestStore::PriceText(pack.fPriceDollar)
                                  : NumberText::Shortest(pack.fPriceDollar) + " $");
             EXPECT_EQ(TextIn(shop, row + "txtSale"),
-                      i == 0 ? "<none>" : "+" + std::to_string(pack.iPrecentSale) + "%");
+                      i == 0 ? "<none>" : "+" + std::to_string(pack.iPercentSale) + "%");
         }
         EXPECT_EQ(TextIn(shop, "pack_1/txtPrice"), storeReady ? "US$0.99" : "0.99 $");
     }
 }
 
-TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
-    OffersFixture game;
-    ScreenScenes::Register();
+TEST(ShopPopup, APackTheStoreCreditsShowsOnTheCounterInTheFrameItArrives) {
+    OffersFixture game({.ads = {}, .store = StoreAnswer::approve});
+    ScreenScenes::Register(game.services());
     game.Start();
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
-    game.world.StepSeconds(LevelMapScreen::kCheckInDelay + 0.5);
-    game.ui().HidePopup(POP_UP::check_in);
-    engine::Destroy(&game.store());
-    game.world.Step();
-    ASSERT_FALSE(InAppPurchaseManager::Instance);
+    game.world.StepSeconds(CheckInOffer::kDelay + 0.5);
+    game.ui().Hide(POP_UP::check_in);
     engine::GameObject* counter = engine::GameObject::Find("buGem");
     ASSERT_TRUE(counter);
     ASSERT_TRUE(game.Press("buGem"));
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::shop));
-    const ShopData& pack = *game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_3);
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::shop));
+    const ShopData& pack = *game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_3);
     const int gems = game.player().iGem;
-    game.sounds.clear();
+    game.ClearSounds();
 
     ASSERT_TRUE(game.Press("pack_3/buBuy"));
+    EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
+    const double answered = TestStoreOverlay::kAutoAnswerSeconds + TestStore::kProcessingSeconds;
+    for (int frame = 0; frame < static_cast<int>((answered + 0.5) * 60.0); ++frame) {
+        game.world.Step();
+        if (game.player().iGem != gems) break;
+    }
+    ASSERT_EQ(game.player().iGem, gems + pack.iValueToAdd);
     EXPECT_EQ(TextIn(*counter, "txtValue"), std::to_string(gems + pack.iValueToAdd));
-    EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_purchase});
+    EXPECT_EQ(game.Sounds().back(), SOUND::ui_purchase);
     EXPECT_EQ(game.SavedGems(), gems + pack.iValueToAdd);
 }
 
@@ -104,14 +108,14 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         OffersFixture game({.ads = {}, .store = c.chosen});
         game.StartAndWaitForVideos();
         const int gems = game.player().iGem;
-        const int pack = game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_2)->iValueToAdd;
-        game.ui().ShowPopup(POP_UP::shop);
+        const int pack = game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_2)->iValueToAdd;
+        game.ui().Show(POP_UP::shop);
         game.world.Step();
-        game.sounds.clear();
+        game.ClearSounds();
         ASSERT_TRUE(game.Press("pack_2/buBuy"));
-        TestStoreOverlay& question = *game.services().store;
+        TestStoreOverlay& question = *game.standIns().store;
         ASSERT_TRUE(question.open());
-        EXPECT_EQ(game.sounds, std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
+        EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
         if (c.press) {
             ASSERT_TRUE(game.Press(c.press));
         } else {
@@ -122,9 +126,9 @@ TEST(ShopPopup, APurchaseThroughTheTestStoreIsSavedOnlyWhenApproved) {
         EXPECT_FALSE(question.open());
         EXPECT_EQ(game.player().iGem, gems + (c.credited ? pack : 0));
         EXPECT_EQ(game.SavedGems(), gems + (c.credited ? pack : 0));
-        EXPECT_EQ(game.sounds.back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
+        EXPECT_EQ(game.Sounds().back(), c.credited ? SOUND::ui_purchase : SOUND::ui_click_next);
         EXPECT_TRUE(game.Logged(c.log));
-        EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+        EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
     }
 }
 
@@ -155,7 +159,7 @@ TEST(ShopPopup, ASecondPurchaseWhileTheStoreAsksIsRefused) {
     EXPECT_TRUE(
         game.Logged("Product: 'org.lastline.gems.pack_2', PurchaseFailureReason: "
                     "ExistingPurchasePending"));
-    EXPECT_TRUE(game.services().store->open()) << "the first question still stands";
+    EXPECT_TRUE(game.standIns().store->open()) << "the first question still stands";
 }
 
 // The store's own rules, on a kit the test drives.
@@ -168,7 +172,7 @@ struct DrivenStore : ::testing::Test {
         game.world.Step();
     }
     [[nodiscard]] const std::string& IdOf(KIND_OF_IAP kind) {
-        return game.manager().GetIAPConfigFile(kind)->strIdOfStore;
+        return game.gameCatalogue().GetGemPack(kind)->strIdOfStore;
     }
 };
 
@@ -179,7 +183,7 @@ TEST_F(DrivenStore, EveryPackIsRegisteredAndNothingIsBoughtBeforeTheStoreIsReady
         ids.push_back(product.id);
     }
     std::vector<std::string> packs;
-    for (const ShopData& pack : game.manager().LIST_IAP_CONFIG_FILE)
+    for (const ShopData& pack : game.gameCatalogue().LIST_IAP_CONFIG_FILE)
         packs.push_back(pack.strIdOfStore);
     EXPECT_EQ(ids, packs);
 
@@ -197,11 +201,12 @@ TEST_F(DrivenStore, EveryPackIsRegisteredAndNothingIsBoughtBeforeTheStoreIsReady
 TEST_F(DrivenStore, ATransactionIsCreditedOnceAndAnUnknownProductStaysPending) {
     kit->ReportInitialized();
     const int gems = game.player().iGem;
-    const int pack = game.manager().GetIAPConfigFile(KIND_OF_IAP::pack_4)->iValueToAdd;
+    const int pack = game.gameCatalogue().GetGemPack(KIND_OF_IAP::pack_4)->iValueToAdd;
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-1"), ProcessingResult::Complete);
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-1"), ProcessingResult::Complete);
     EXPECT_EQ(game.player().iGem, gems + pack);
     EXPECT_EQ(kit->ReportPurchase(IdOf(KIND_OF_IAP::pack_4), "t-2"), ProcessingResult::Complete);
+    game.world.Step();  // the frame's end saves
     EXPECT_EQ(game.SavedGems(), gems + 2 * pack);
 
     EXPECT_EQ(kit->ReportPurchase("org.example.not_a_pack", "t-3"), ProcessingResult::Pending);
@@ -211,7 +216,7 @@ TEST_F(DrivenStore, ATransactionIsCreditedOnceAndAnUnknownProductStaysPending) {
 
 TEST_F(DrivenStore, TheFirstPackOfAStoreIdIsCreditedAndAKindWithoutAPackIsNotBought) {
     kit->ReportInitialized();
-    std::vector<ShopData>& packs = game.manager().LIST_IAP_CONFIG_FILE;
+    std::vector<ShopData>& packs = game.gameCatalogue().LIST_IAP_CONFIG_FILE;
     packs[1].strIdOfStore = packs[0].strIdOfStore;
     const int gems = game.player().iGem;
     kit->ReportPurchase(packs[0].strIdOfStore, "t-1");
@@ -223,13 +228,7 @@ TEST_F(DrivenStore, TheFirstPackOfAStoreIdIsCreditedAndAKindWithoutAPackIsNotBou
     EXPECT_TRUE(kit->started.empty());
 }
 
-TEST_F(DrivenStore, RestoringSaysThisPlatformHasNoSuchThing) {
-    game.store().RestorePurchases();
-    EXPECT_TRUE(game.Logged("RestorePurchases FAIL. Not initialized."));
-    kit->ReportInitialized();
-    game.store().RestorePurchases();
-    EXPECT_TRUE(
-        game.Logged("RestorePurchases FAIL. Not supported on this platform. Current = Linux"));
+TEST_F(DrivenStore, AStoreThatFailsToStartSaysWhy) {
     kit->listener.onInitializeFailed(PurchasingSdk::InitializationFailureReason::AppNotKnown);
     EXPECT_TRUE(game.Logged("OnInitializeFailed InitializationFailureReason:AppNotKnown"));
 }

@@ -8,14 +8,15 @@
 #include "engine/ui/Text.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
+using POP_UP = PopupStack::POP_UP;
 using REWARD = Kinds::REWARD;
 using SOUND = vocab::SoundPlayer::SOUND;
 using AdsOutcome = StandInChoice::AdsOutcome;
@@ -27,19 +28,19 @@ struct Offers {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), path)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), path)->color();
     }
-    [[nodiscard]] bool Playing() { return game.services().video->playing(); }
+    [[nodiscard]] bool Playing() { return game.standIns().video->playing(); }
     [[nodiscard]] float Volumes() {
-        return SoundPlayer::Instance->m_audioSource->volume() +
-               MusicPlayer::Instance->m_audioSource->volume();
+        return game.services().sound().audioSource->volume() +
+               game.services().music().audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
-        if (!game.ui().isShowing(POP_UP::reward)) return nullptr;
-        return RewardPopup::Instance->REWARD;
+        if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
+        return game.rewardPopup().shown();
     }
     void TakeGift(int gift) {
-        game.ui().ShowPopup(POP_UP::video_reward);
+        game.ui().Show(POP_UP::video_reward);
         game.world.Step();
         ASSERT_TRUE(game.Press("buWacthAds" + std::to_string(gift)));
     }
@@ -57,8 +58,10 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoGiftsPopup::iIndex = c.next;
-        offers.game.ui().ShowPopup(POP_UP::video_reward);
+        offers.game.TakeGifts(c.next - 1);
+        offers.game.WaitForVideo();
+        ASSERT_EQ(offers.game.gifts().nextGift(), c.next);
+        offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
             const bool lit = n == c.lit;
@@ -75,12 +78,12 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
 TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     Offers offers(AdsOutcome::none);
     offers.TakeGift(3);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::video_reward)) << "not the gift to take";
-    EXPECT_EQ(offers.game.sounds.back(), SOUND::ui_click_next);
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::video_reward)) << "not the gift to take";
+    EXPECT_EQ(offers.game.Sounds().back(), SOUND::ui_click_next);
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
-    EXPECT_FALSE(offers.game.ui().isShowing(POP_UP::video_reward));
+    EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoGiftsPopup::iIndex, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(offers.game.gifts().nextGift(), 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -103,7 +106,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Offers offers(c.ads);
-        MusicPlayer::Instance->SetMute(true);
+        offers.game.services().music().SetMute(true);
         offers.TakeGift(1);
         offers.game.world.StepSeconds(0.3);
         EXPECT_EQ(offers.Playing(), c.shown);
@@ -114,18 +117,19 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds +
                                       AdManager::kPayDelaySeconds);
         EXPECT_FALSE(offers.Playing());
-        EXPECT_EQ(offers.RewardShown(),
-                  c.paid ? offers.game.manager().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::iIndex, c.next);
+        EXPECT_EQ(
+            offers.RewardShown(),
+            c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
+        EXPECT_EQ(offers.game.gifts().nextGift(), c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
-        EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
+        EXPECT_TRUE(offers.game.services().music().Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
     }
 }
 
 TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     Offers offers(AdsOutcome::player);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
     ASSERT_TRUE(offers.game.Press("buThis"));
     ASSERT_TRUE(offers.Playing());
@@ -133,17 +137,18 @@ TEST(VideoGifts, EscSkipsTheVideoAndLeavesThePopupBelowIt) {
     EXPECT_FALSE(offers.Playing());
     offers.game.world.StepSeconds(1.0);
     EXPECT_EQ(offers.RewardShown(), nullptr);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "the key was the video's";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "the key was the video's";
 }
 
 TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     Offers offers(AdsOutcome::finish);
-    const RewardData& free = *offers.game.manager().GetReward(REWARD::ads_free_gem);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    const RewardData& free = *offers.game.gameCatalogue().GetReward(REWARD::ads_free_gem);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
-    EXPECT_EQ(
-        ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
-        "+" + std::to_string(free.iValue));
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(offers.Popup(POP_UP::shop),
+                                                                "buThis/txtValue")
+                  ->text(),
+              "+" + std::to_string(free.iValue));
     const int gems = offers.game.player().iGem;
     ASSERT_TRUE(offers.game.Press("buThis"));
     offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds +
@@ -152,16 +157,16 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     ASSERT_TRUE(offers.game.Press("buReceive"));
     EXPECT_EQ(offers.game.player().iGem, gems + free.iValue);
     EXPECT_EQ(offers.game.SavedGems(), gems + free.iValue);
-    EXPECT_TRUE(offers.game.ui().isShowing(POP_UP::shop)) << "back to the shop";
+    EXPECT_TRUE(offers.game.ui().IsShowing(POP_UP::shop)) << "back to the shop";
 }
 
 TEST(FreeGems, WithoutAVideoTheButtonRefuses) {
     Offers offers(AdsOutcome::none);
-    offers.game.ui().ShowPopup(POP_UP::shop);
+    offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
-    offers.game.sounds.clear();
+    offers.game.ClearSounds();
     ASSERT_TRUE(offers.game.Press("buThis"));
-    EXPECT_EQ(offers.game.sounds, std::vector<SOUND>{SOUND::ui_cannot});
+    EXPECT_EQ(offers.game.Sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_FALSE(offers.Playing());
 }
 
@@ -169,10 +174,11 @@ TEST(DoubleGems, TheVictoryOfferIsMadeWhileAVideoCanBeWatchedAndDoublesAfterIt) 
     for (AdsOutcome ads : {AdsOutcome::finish, AdsOutcome::none}) {
         SCOPED_TRACE(std::string(EnumName(ads)));
         Offers offers(ads);
-        const RewardData& victory = *offers.game.manager().GetReward(REWARD::victory_gem_normal);
+        const RewardData& victory =
+            *offers.game.gameCatalogue().GetReward(REWARD::victory_gem_normal);
+        offers.game.StandLine(1.0f);  // a whole line left
         const int worth = victory.GetVictoryGem(1.0f);
-        offers.game.ui().ShowPopup(POP_UP::reward);
-        RewardPopup::SetReward(&victory);
+        offers.game.services().rewards().Show(&victory);
         offers.game.world.Step();
         const bool offered = ads == AdsOutcome::finish;
         ASSERT_EQ(static_cast<bool>(offers.game.Press("buX2Gem")), offered);

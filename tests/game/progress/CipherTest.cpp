@@ -10,6 +10,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "game/progress/SaveCipher.h"
+#include "tests/support/SkipNote.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -21,7 +22,7 @@ using Cipher = SaveCipher;
 std::string KeyHex() {
     std::string hex;
     char byte[3];
-    for (char c : Cipher::KEY_FOR_ENCRYPTION().substr(0, Cipher::kKeyBytes)) {
+    for (char c : Cipher::kDefaultKey.substr(0, Cipher::kKeyBytes)) {
         std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(c));
         hex += byte;
     }
@@ -98,19 +99,22 @@ TEST(Cipher, DamagedOrForeignTextIsReportedNotGuessed) {
     EXPECT_EQ(Cipher::DecryptData(" " + good + "\n"), "<ThePlayerData/>");
 }
 
+// A save written under another pass phrase does not read; one that shares the first sixteen
+// bytes of the game's does, whatever follows them.
 TEST(Cipher, OnlyTheFirstSixteenBytesOfThePassPhraseAreTheKey) {
-    std::string stored = Cipher::EncryptData("hold the line");
-    EXPECT_FALSE(Cipher::SetKey("too short"));
-    EXPECT_EQ(Cipher::KEY_FOR_ENCRYPTION(), Cipher::kDefaultKey);
-    ASSERT_TRUE(Cipher::SetKey("pebmostrikalu582 and anything after"));
-    EXPECT_EQ(Cipher::DecryptData(stored), "hold the line");
-    ASSERT_TRUE(Cipher::SetKey("another sixteen bytes"));
-    EXPECT_EQ(Cipher::DecryptData(stored), std::nullopt);
-    ASSERT_TRUE(Cipher::SetKey(Cipher::kDefaultKey));
+    auto storedUnder = [](std::string_view phrase) {
+        return Cipher::ToBase64(Cipher::Rijndael(phrase).Encrypt("hold the line"));
+    };
+    EXPECT_EQ(storedUnder(Cipher::kDefaultKey), Cipher::EncryptData("hold the line"));
+    EXPECT_EQ(Cipher::DecryptData(storedUnder("pebmostrikalu582 and anything after")),
+              "hold the line");
+    EXPECT_EQ(Cipher::DecryptData(storedUnder("another sixteen bytes")), std::nullopt);
 }
 
 TEST(Cipher, TheOpensslCommandLineReadsAndWritesTheSameText) {
-    if (!HaveOpenssl()) GTEST_SKIP() << "the openssl command is not installed";
+    if (!HaveOpenssl())
+        GTEST_SKIP() << testing_support::NoteSkip("openssl",
+                                                  "the openssl command is not installed");
     testing_support::TestWorld world;
     const std::filesystem::path dir = world.dataFolder();
     const std::string document =

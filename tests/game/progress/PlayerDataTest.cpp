@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <string>
+#include <vector>
 
 #include "game/progress/PlayerDataXml.h"
 
@@ -11,35 +13,81 @@ namespace {
 
 using E = Kinds;
 
-TEST(PlayerData, StarsNeverGoDownAndLevelsAreAppendedInOrder) {
+// Every way the game records a level's stars (the victory popup, a won battle) comes here:
+// a level's stars only go up, and a level past the list is appended as the next one.
+TEST(PlayerData, StarsOnlyGoUpAndALevelPastTheListIsTheNextOne) {
+    struct Case {
+        std::vector<int> before;
+        int level;
+        int stars;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {{}, 0, 1, {1}},
+        {{}, 0, 3, {3}},
+        {{1}, 0, 2, {2}},
+        {{2}, 0, 3, {3}},
+        {{1, 2}, 1, 3, {1, 3}},
+        {{3, 1, 1, 1, 1}, 4, 2, {3, 1, 1, 1, 2}},
+        // Never down: three stay three, and a lower win leaves the stars as they are.
+        {{3}, 0, 1, {3}},
+        {{3}, 0, 2, {3}},
+        {{2}, 0, 1, {2}},
+        {{3, 1, 1, 1, 3}, 4, 2, {3, 1, 1, 1, 3}},
+        // Past the list: appended as the next level, whatever its number.
+        {{1, 2}, 2, 3, {1, 2, 3}},
+        {{3}, 2, 1, {3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.stars) +
+                     " stars over " + std::to_string(c.before.size()) + " entries");
+        PlayerData p;
+        p.LIST_STAR = c.before;
+        p.SetStar(c.level, c.stars);
+        EXPECT_EQ(p.LIST_STAR, c.after);
+    }
     PlayerData p;
     EXPECT_EQ(p.GetStar(0), -1);
-    p.SetStar(0, 3);
-    p.SetStar(0, 1);
+    p.LIST_STAR = {3, 1};
     EXPECT_EQ(p.GetStar(0), 3);
-    p.SetStar(2, 1);  // beyond the list: appended as the next level
-    EXPECT_EQ(p.LIST_STAR, (std::vector<int>{3, 1}));
     EXPECT_EQ(p.GetStar(2), -1);
-    p.LIST_STAR = {3, 0, 2};
-    EXPECT_EQ(p.GetTotalStar(), 5);
-    EXPECT_EQ(p.GetTotalPlayerLevel(), 3);
 }
 
+TEST(PlayerData, TheTotalCountsTheLevelsWonAndTheLevelCountEveryEntry) {
+    PlayerData p;
+    p.LIST_STAR = {3, 0, 2};
+    // A battle of no known difficulty is worth -1 stars, which a level not yet played takes:
+    // the total counts the levels that won a star or more, the level count every entry.
+    p.SetStar(3, -1);
+    EXPECT_EQ(p.LIST_STAR, (std::vector<int>{3, 0, 2, -1}));
+    EXPECT_EQ(p.GetTotalStar(), 5);
+    EXPECT_EQ(p.GetTotalPlayerLevel(), 4);
+}
+
+// The one rule of the daily check-in, which the level map, the calendar and its tiles ask.
 TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
     struct Case {
+        const char* what;
         engine::Date last;
         engine::Date today;
         bool ready;
     };
     const Case cases[] = {
-        {{2025, 12, 31}, {2026, 1, 1}, true},
-        {{2026, 3, 10}, {2026, 3, 10}, false},
-        {{2026, 3, 10}, {2026, 3, 11}, true},
-        {{2026, 1, 31}, {2026, 2, 1}, true},
-        // The clock set back: a later month of an earlier year is not a new day.
-        {{2026, 3, 10}, {2025, 4, 11}, false},
-        {{2026, 3, 10}, {2026, 2, 28}, false},
-        {{0, 0, 0}, {2026, 12, 23}, true},  // never claimed
+        {"never claimed", {0, 0, 0}, {2026, 12, 23}, true},
+        {"the next day", {2026, 3, 10}, {2026, 3, 11}, true},
+        {"across a month", {2026, 1, 31}, {2026, 2, 1}, true},
+        {"across a year", {2025, 12, 31}, {2026, 1, 1}, true},
+        {"a week away", {2027, 3, 1}, {2027, 3, 8}, true},
+        {"a month away", {2027, 1, 1}, {2027, 2, 1}, true},
+        {"the same day", {2026, 3, 10}, {2026, 3, 10}, false},
+        // The clock set back: whole dates, so a later month or day of an earlier year is not
+        // a new day.
+        {"the clock set back a month", {2026, 3, 10}, {2026, 2, 28}, false},
+        {"the clock set back to a later month of an earlier year",
+         {2026, 3, 10},
+         {2025, 4, 11},
+         false},
+        {"the clock set back across a year", {2027, 1, 5}, {2026, 12, 31}, false},
     };
     for (const Case& c : cases) {
         PlayerData p;
@@ -47,13 +95,14 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
         p.iCheckInYear = c.last.year;
         p.iCheckInMonth = c.last.month;
         p.iCheckInDay = c.last.day;
-        SCOPED_TRACE(c.today.ToString());
+        SCOPED_TRACE(c.what);
         // Asking records nothing, however often it is asked.
         EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready);
         EXPECT_EQ(p.IsReadyToGetCheckIn(c.today, 56), c.ready);
         EXPECT_EQ(p.iCurrentDay, 4);
         EXPECT_EQ((engine::Date{p.iCheckInYear, p.iCheckInMonth, p.iCheckInDay}), c.last);
-        // The claim moves the calendar on one day and keeps today's date, once a day.
+        // The claim moves the calendar on one day, however long the player was away, and keeps
+        // today's date, once a day.
         EXPECT_EQ(p.ClaimCheckIn(c.today, 56), c.ready);
         EXPECT_FALSE(p.ClaimCheckIn(c.today, 56));
         EXPECT_FALSE(p.IsReadyToGetCheckIn(c.today, 56));
@@ -71,7 +120,7 @@ TEST(PlayerData, ACheckInIsDueOnlyOnALaterDate) {
 // A record that uses every list and a member of every saved enumeration.
 PlayerData FullRecord() {
     PlayerData p;
-    p.CURRENT_DIFFICUFT = E::DIFFICUFT::nightmare;
+    p.CURRENT_DIFFICULTY = E::DIFFICUFT::nightmare;
     p.bFirstGame = true;
     p.iCurrentLevel = 44;
     p.iGem = -3;
@@ -82,9 +131,9 @@ PlayerData FullRecord() {
         s->eWeapon = static_cast<E::WEAPON>(w);
         s->eLevel = static_cast<E::ITEM_LEVEL>(w % 7);
         s->bUnlocked = w % 2 == 0;
-        s->bEquiped = w % 3 == 0;
+        s->bEquipped = w % 3 == 0;
         s->iCurrentAmmo = 1000 + w;
-        s->iCurrentAmmoInMagazin = w;
+        s->iCurrentAmmoInMagazine = w;
         s->bIsDefaultGun = w == 0;
         p.LIST_WEAPON.push_back(s);
     }
@@ -94,18 +143,18 @@ PlayerData FullRecord() {
         s->eLevel = E::ITEM_LEVEL::level_7;
         s->bDefault = d == 0;
         s->bUnlocked = true;
-        s->bEquiped = d != 1;
+        s->bEquipped = d != 1;
         p.LIST_DEFENSE.push_back(s);
     }
     for (int u = 0; u < EnumCount<E::KIND_OF_UPGRADE>(); ++u) {
         auto s = std::make_shared<UpgradeData::Saved>();
         s->eUpgrade = static_cast<E::KIND_OF_UPGRADE>(u);
-        s->bEquiped = u % 2 == 1;
+        s->bEquipped = u % 2 == 1;
         p.LIST_UPGRADE.push_back(s);
     }
     for (int k = 0; k < EnumCount<E::SUPPORT>(); ++k) {
         auto s = std::make_shared<SupportData::Saved>();
-        s->_support = static_cast<E::SUPPORT>(k);
+        s->eSupport = static_cast<E::SUPPORT>(k);
         s->iCurrentValue = 7 * k;
         p.LIST_SUPPORT.push_back(s);
     }
@@ -125,7 +174,7 @@ std::vector<State> Values(const std::vector<std::shared_ptr<State>>& list) {
 }
 
 void ExpectSame(const PlayerData& a, const PlayerData& b) {
-    EXPECT_EQ(a.CURRENT_DIFFICUFT, b.CURRENT_DIFFICUFT);
+    EXPECT_EQ(a.CURRENT_DIFFICULTY, b.CURRENT_DIFFICULTY);
     EXPECT_EQ(a.bFirstGame, b.bFirstGame);
     EXPECT_EQ(a.iCurrentLevel, b.iCurrentLevel);
     EXPECT_EQ(a.iGem, b.iGem);
@@ -188,11 +237,11 @@ TEST(SaveDocument, MissingElementsKeepDefaultsAndStrangersAreSkipped) {
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->iGem, 200);
     EXPECT_EQ(p->iCurrentDay, -1);
-    EXPECT_EQ(p->CURRENT_DIFFICUFT, E::DIFFICUFT::easy);
+    EXPECT_EQ(p->CURRENT_DIFFICULTY, E::DIFFICUFT::easy);
     EXPECT_EQ(p->iCurrentLevel, 4);
     EXPECT_EQ(p->LIST_STAR, (std::vector<int>{2, 1}));
     ASSERT_EQ(p->LIST_SUPPORT.size(), 1u);
-    EXPECT_EQ(p->LIST_SUPPORT[0]->_support, E::SUPPORT::poison);
+    EXPECT_EQ(p->LIST_SUPPORT[0]->eSupport, E::SUPPORT::poison);
     EXPECT_EQ(p->LIST_SUPPORT[0]->iCurrentValue, 0);
 }
 

@@ -1,5 +1,5 @@
-// The data manager's life: first start, loading, the files it keeps aside, reset, and a save
-// killed half-way.
+// The player's progress through a run: first start, loading, the files it keeps aside, when
+// it saves (once a frame, after a change), reset, and a save killed half-way.
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/GameObject.h"
@@ -16,8 +17,10 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
+#include "game/progress/TutorialStarter.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Platform.h"
 
@@ -46,6 +49,17 @@ void RegisterTutorial(const GameFixture& game) {
         {"TutorialSystem", [](engine::GameObject& go) { go.AddComponent<TutorialCounter>(); }});
 }
 
+// Runs `check` in the first frame, right after the progress's first run (it rides on an
+// object made after the managers) and before the frame's end saves.
+void AtFirstRun(std::function<void()> check) {
+    struct FirstRun : engine::Component {
+        explicit FirstRun(std::function<void()> run) : run_(std::move(run)) {}
+        void Start() override { run_(); }
+        std::function<void()> run_;
+    };
+    engine::CreateGameObject("first run").AddComponent<FirstRun>(std::move(check));
+}
+
 void WriteOldSave(const fs::path& path, int gems, std::vector<int> stars = {}) {
     PlayerData old;
     old.iGem = gems;
@@ -63,13 +77,14 @@ TEST(PlayerProgress, AFirstStartWritesANewPlayersSave) {
     auto saved = SaveFile::Read(game.savePath(), &error);
     ASSERT_TRUE(saved) << error;
     EXPECT_EQ(saved->iGem, 200);
-    EXPECT_EQ(saved->CURRENT_DIFFICUFT, E::DIFFICUFT::easy);
+    EXPECT_EQ(saved->CURRENT_DIFFICULTY, E::DIFFICUFT::easy);
     EXPECT_EQ(saved->iCurrentLevel, 0);
     EXPECT_TRUE(saved->LIST_STAR.empty());
     EXPECT_EQ(saved->iCurrentDay, -1);
     EXPECT_EQ(saved->LIST_WEAPON.size(), 10u);
     EXPECT_EQ(saved->LIST_DEFENSE.size(), 3u);
-    // The upgrade catalogue binds after that save and does not save itself.
+    // The upgrade catalogue binds after that save: its entries reach the file at the next one.
+    EXPECT_TRUE(saved->LIST_UPGRADE.empty());
     EXPECT_EQ(game.player().LIST_UPGRADE.size(), 20u);
     EXPECT_EQ(saved->LIST_SUPPORT.size(), 4u);
     EXPECT_TRUE(saved->GetWeapon(E::WEAPON::colt_python)->bIsDefaultGun);
@@ -77,9 +92,9 @@ TEST(PlayerProgress, AFirstStartWritesANewPlayersSave) {
     auto lines = game.world.log().lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, game.savePath().string());
-    EXPECT_EQ(lines[1].text, "SERIALZER: SAVE DONE!!!!");
+    EXPECT_EQ(game.saves(), 1u) << "the first frame's changes make one save";
 
-    engine::GameObject* tutorial = game.manager().TutorialSystem();
+    engine::GameObject* tutorial = game.services().tutorialStarter().TutorialSystem();
     ASSERT_NE(tutorial, nullptr);
     EXPECT_NE(tutorial->GetComponent<TutorialCounter>(), nullptr);
     EXPECT_FLOAT_EQ(tutorial->transform().position().z, -2.0f);
@@ -108,7 +123,8 @@ TEST(PlayerProgress, AnExistingSaveIsLoadedAndKeepsItsProgress) {
     EXPECT_EQ(game.player().iGem, 999);
     EXPECT_EQ(game.player().GetTotalStar(), 3);
     EXPECT_TRUE(game.world.log().Contains("SERIALZER: GET PLAYER DATA DONE!"));
-    EXPECT_EQ(game.manager().TutorialSystem(), nullptr) << "a player with stars gets no tutorial";
+    EXPECT_EQ(game.services().tutorialStarter().TutorialSystem(), nullptr)
+        << "a player with stars gets no tutorial";
     EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 999);
 }
 
@@ -118,15 +134,16 @@ TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         GameFixture game;
         engine::Settings::SetInt("firsttime", 1);
         ASSERT_TRUE(engine::WriteFileAtomically(game.savePath(), bytes));
-        PlayerProgress& manager = game.manager();
-        manager.PATH_OF_PLAYER_DATA_XML = game.savePath();
+        bool untouched = false;
+        AtFirstRun([&] {
+            untouched =
+                engine::ReadWholeFile(game.savePath()) == bytes &&
+                FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").empty();
+        });
+        game.Start();
+        EXPECT_TRUE(untouched) << "read, and not replaced before the first frame's save";
+        EXPECT_EQ(game.player().iGem, 200);
 
-        manager.LoadDataPlayer();
-        EXPECT_EQ(manager.THE_DATA_PLAYER().iGem, 200);
-        EXPECT_EQ(engine::ReadWholeFile(game.savePath()), bytes) << "read, not yet replaced";
-        EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").empty());
-
-        manager.SaveDataPlayer();
         auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(engine::ReadWholeFile(kept[0]), bytes);
@@ -137,7 +154,8 @@ TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
         EXPECT_EQ(warnings, 1u) << "one line says the save cannot be read";
         EXPECT_TRUE(SaveFile::Read(game.savePath(), nullptr));
 
-        manager.SaveDataPlayer();  // moved once only
+        game.manager().ProgressChanged();  // moved once only
+        game.world.Step();
         EXPECT_EQ(FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-").size(), 1u);
     }
 
@@ -145,9 +163,8 @@ TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
     GameFixture game;
     engine::Settings::SetInt("firsttime", 1);
     ASSERT_TRUE(engine::WriteFileAtomically(game.savePath(), "not a save either"));
-    game.manager().PATH_OF_PLAYER_DATA_XML = game.savePath();
-    game.manager().LoadDataPlayer();
-    game.manager().ResetGame();
+    AtFirstRun([&] { game.services().reset().Reset(); });
+    game.Start();
     auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(engine::ReadWholeFile(kept[0]), "not a save either");
@@ -194,46 +211,81 @@ TEST(PlayerProgress, ResetForgetsEverythingAndStartsANewPlayer) {
     game.Start();
     game.player().iGem = 5;
     game.player().LIST_STAR = {3};
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
+    game.world.Step();
     engine::Settings::SetString("Sound", "off");
-    engine::GameObject* firstTutorial = game.manager().TutorialSystem();
+    TutorialStarter& tutorial = game.services().tutorialStarter();
+    engine::GameObject* firstTutorial = tutorial.TutorialSystem();
 
-    game.manager().ResetGame();
+    game.services().reset().Reset();
     game.world.Step();
     EXPECT_FALSE(engine::Settings::HasKey("Sound"));
     EXPECT_EQ(engine::Settings::GetInt("firsttime"), 1);
     EXPECT_EQ(game.player().iGem, 200);
     EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 200);
-    EXPECT_NE(game.manager().TutorialSystem(), nullptr);
-    EXPECT_NE(game.manager().TutorialSystem(), firstTutorial);
+    EXPECT_NE(tutorial.TutorialSystem(), nullptr);
+    EXPECT_NE(tutorial.TutorialSystem(), firstTutorial);
     EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.").empty());
+}
+
+// When to save: a change is saved at the end of its frame, as the record stood when the
+// change was said; two changes in a frame make one write, a frame without one makes none.
+TEST(PlayerProgress, ChangesAreSavedOnceAtTheEndOfTheirFrameAsTheyWereSaid) {
+    GameFixture game;
+    game.Start();
+    game.world.log().Clear();
+
+    game.player().iGem = 300;
+    game.manager().ProgressChanged();
+    game.player().iGem = 400;
+    game.manager().ProgressChanged();
+    game.player().iGem = 450;  // not said yet
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 200) << "not before the frame ends";
+    game.world.Step();
+    EXPECT_EQ(game.saves(), 1u);
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 400);
+
+    game.world.Step(3);
+    EXPECT_EQ(game.saves(), 1u) << "frames without a change write nothing";
+    game.manager().ProgressChanged();
+    game.world.Step();
+    EXPECT_EQ(game.saves(), 2u);
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 450);
+}
+
+// Before the record has been read nothing is written: no save could hold the player's own.
+TEST(PlayerProgress, NothingIsSavedBeforeTheRecordIsRead) {
+    GameFixture game;
+    game.manager().ProgressChanged();
+    game.manager().SaveChanges();
+    EXPECT_FALSE(fs::exists(game.savePath()));
+    EXPECT_EQ(game.saves(), 0u);
 }
 
 TEST(PlayerProgress, SavesAreReportedAsDoneOnlyWhenWritten) {
     GameFixture game;
     game.Start();
     game.world.log().Clear();
-    const fs::path saved = game.manager().PATH_OF_PLAYER_DATA_XML;
-    game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
-    game.manager().SaveDataPlayer();
-    game.manager().SaveDataPlayer();
+    // The data folder goes (a disk unplugged): every save fails until it is back.
+    auto saveInFrame = [&] {
+        game.manager().ProgressChanged();
+        game.world.Step();
+    };
+    fs::remove_all(game.world.dataFolder());
+    saveInFrame();
+    saveInFrame();
     EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 1u)
         << "said once while it goes on failing";
-    EXPECT_FALSE(game.world.log().Contains("SAVE DONE"));
-    game.manager().PATH_OF_PLAYER_DATA_XML = saved;
-    game.manager().SaveDataPlayer();
-    EXPECT_TRUE(game.world.log().Contains("SAVE DONE"));
-    game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
-    game.manager().SaveDataPlayer();
+    EXPECT_EQ(game.saves(), 0u);
+    fs::create_directories(game.world.dataFolder());
+    saveInFrame();
+    EXPECT_EQ(game.saves(), 1u);
+    EXPECT_TRUE(SaveFile::Read(game.savePath(), nullptr));
+    fs::remove_all(game.world.dataFolder());
+    saveInFrame();
     EXPECT_EQ(game.world.log().Count("SERIALZER: SAVE FAILED"), 2u)
         << "and again once it failed anew";
-
-    game.manager().PATH_OF_PLAYER_DATA_XML.clear();  // an empty path does nothing at all
-    int calls = game.hostCalls;
-    game.manager().SaveDataPlayer();
-    EXPECT_EQ(game.hostCalls, calls);
-    EXPECT_EQ(game.manager().DeserialzerPlayerData(), std::nullopt);
-    EXPECT_TRUE(game.world.log().Contains("SERIALZER: NO FILE EXITS"));
+    fs::create_directories(game.world.dataFolder());
 }
 
 TEST(PlayerProgress, TheLastSaveHappensWhenTheManagerGoes) {
@@ -249,9 +301,10 @@ TEST(PlayerProgress, TheLastSaveHappensWhenTheManagerGoes) {
 TEST(PlayerProgress, ARunWhoseLastSaveFailsDoesNotEndAsASuccess) {
     GameFixture game;
     game.Start();
-    game.manager().PATH_OF_PLAYER_DATA_XML = game.world.dataFolder() / "gone" / "PlayerData.xml";
+    fs::remove_all(game.world.dataFolder());
     engine::Destroy(&game.manager().gameObject());
     game.world.Step();
+    fs::create_directories(game.world.dataFolder());
     EXPECT_EQ(game.world.engine().exitCode(), PlayerProgress::kExitProgressNotKept);
 }
 
@@ -260,8 +313,8 @@ TEST(PlayerProgress, StarsOfAVictoryFollowTheDifficulty) {
     game.Start();
     const std::pair<int, int> cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, -1}, {-1, -1}};
     for (auto [difficulty, stars] : cases) {
-        game.player().CURRENT_DIFFICUFT = static_cast<E::DIFFICUFT>(difficulty);
-        EXPECT_EQ(game.manager().CalculateStar(), stars) << difficulty;
+        game.player().CURRENT_DIFFICULTY = static_cast<E::DIFFICUFT>(difficulty);
+        EXPECT_EQ(game.player().StarsForVictory(), stars) << difficulty;
     }
 }
 

@@ -141,7 +141,7 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
         for (int i = 0; i < 2; ++i) {
             auto w = std::make_shared<GunData::Saved>();
             w->iCurrentAmmo = i ? ammo : 10;
-            w->iCurrentAmmoInMagazin = i ? magazine : 10;
+            w->iCurrentAmmoInMagazine = i ? magazine : 10;
             p.LIST_WEAPON.push_back(w);
         }
     };

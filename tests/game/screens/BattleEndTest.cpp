@@ -1,6 +1,8 @@
 // The end of a real battle as the screens take it: every zombie of level 1 shot down, the
-// victory popup after the last one, its stars recorded only upward and its gems paid by the
-// share of the line left; a late double-gem report after the battle pays nothing twice.
+// victory popup after the last one, the stars and gems of its difficulty recorded, paid and
+// saved (which stars stay and what a share of the line is worth are the player record's and
+// the reward record's own tables); a late double-gem report after the battle pays nothing
+// twice.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "game/battle/player/Soldier.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -16,18 +19,15 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
-using GAME_STATUS = BattleController::GAME_STATUS;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
+using GAME_STATUS = BattleRules::GAME_STATUS;
 using E = Kinds;
 
 // A battle of level 1 with the screens' own links and the real scenes around it.
 struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
-        manager().LINKS.showReward = nullptr;
-        manager().LINKS.victoryGemDoubled = nullptr;
-        ScreenManager::Instance->FillLinks();
-        ScreenScenes::Register();
+        ScreenScenes::Register(services());
     }
 
     // Shoots every zombie as it comes until the battle is won; false when it is not.
@@ -35,8 +35,8 @@ struct Battle : BattleFixture {
         ShootStartTarget();
         for (int tick = 0; tick < 2000; ++tick) {
             world.StepSeconds(0.1);
-            if (controller().eGameStatus == GAME_STATUS::victory ||
-                ScreenManager::Instance->isShowing(POP_UP::victory)) {
+            if (rules().status() == GAME_STATUS::victory ||
+                services().popups().IsShowing(POP_UP::victory)) {
                 return true;
             }
             for (Zombie* zombie : Alive())
@@ -46,23 +46,23 @@ struct Battle : BattleFixture {
     }
     // The zombies take all but `share` of the soldier's line.
     void LeaveOfTheLine(float share) {
-        const float total = Soldier::Instance->DEFENSE_MANAGER.fTotalDefense;
+        const float total = context().soldier().line().hpMax();
         EventHub::PostZombieAttack(total * (1.0f - share));
     }
 };
 
-TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLeft) {
+TEST(BattleEnd, AVictoryOnEachDifficultyRecordsItsStarsAndPaysItsGemsByTheLineLeft) {
     struct Case {
         E::DIFFICUFT difficulty;
         std::vector<int> before;
         std::vector<int> after;
         float share;
-        int gems;  // easy 180, normal 170, nightmare 200 at a whole line; never below 10
+        int gems;  // easy 180, normal 170, nightmare 200 at a whole line
     };
     const Case cases[] = {
-        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},       {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
-        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100}, {E::DIFFICUFT::normal, {3}, {3}, 1.0f, 170},
-        {E::DIFFICUFT::easy, {2}, {2}, 0.05f, 10},
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},
+        {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
+        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " after " +
@@ -73,7 +73,7 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
         battle.LeaveOfTheLine(c.share);
         ASSERT_TRUE(battle.WinByShooting());
         battle.world.StepSeconds(1.5 + 4.0);
-        ASSERT_TRUE(ScreenManager::Instance->isShowing(POP_UP::reward));
+        ASSERT_TRUE(battle.services().popups().IsShowing(POP_UP::reward));
         EXPECT_EQ(battle.player().LIST_STAR, c.after);
         const int gems = battle.player().iGem;
         ASSERT_TRUE(battle.Press("buReceive"));
@@ -91,11 +91,10 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsStarsOnlyUpwardAndPaysByTheLineLe
 TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     Battle battle(E::DIFFICUFT::normal);
     battle.Begin();
-    ScreenManager& ui = *ScreenManager::Instance;
+    PopupStack& ui = battle.services().popups();
     auto& reward = *ui.PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
     int videos = 0;
-    reward.watchDoubleVideo = [&videos] { ++videos; };
-    reward.doubleVideoReady = [] { return true; };
+    battle.services().rewards().OfferDoubleVideo([&videos] { ++videos; }, [] { return true; });
     battle.LeaveOfTheLine(0.5f);
     ASSERT_TRUE(battle.WinByShooting());
     battle.world.StepSeconds(1.5 + 4.0);
@@ -110,11 +109,10 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
 
     // Now it reports, and the reward popup comes back as the video service brings it back.
-    battle.defenseShare.reset();
-    ui.ShowPopup(POP_UP::reward, 0.5f);
-    RewardPopup::GetX2Gem();
+    ui.ShowLater(POP_UP::reward, 0.5f);
+    reward.DoubleVictoryGems();
     battle.world.StepSeconds(0.6);
-    ASSERT_TRUE(ui.isShowing(POP_UP::reward));
+    ASSERT_TRUE(ui.IsShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Press("buReceive"));
     EXPECT_EQ(battle.player().iGem, gems + 85);
 }

@@ -8,16 +8,19 @@
 #include "engine/resources/Resources.h"
 #include "game/catalogue/LevelData.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/screens/levelselection/DifficultyPopup.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/screens/levelselection/LevelNode.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using DIFFICUFT = Kinds::DIFFICUFT;
 using Face = std::shared_ptr<const engine::Sprite>;
@@ -30,42 +33,55 @@ struct LevelMap : ::testing::Test {
         game.Seed(std::move(stars));
         game.Open(SCENE::LevelSelection);
     }
-    [[nodiscard]] LevelMapScreen& map() { return *LevelMapScreen::Instance; }
     // Node `k` of the page shown, from 1 in level order.
     [[nodiscard]] LevelNode& Node(int k) {
-        engine::Transform* child =
-            map().GROUP_LEVEL_BUTTONS->transform().GetChild(static_cast<std::size_t>(k - 1));
+        engine::Transform* child = game.ObjectOnScreen("GROUP_LEVEL_BUTTONS")
+                                       ->transform()
+                                       .GetChild(static_cast<std::size_t>(k - 1));
         return *child->gameObject().GetComponent<LevelNode>();
     }
     [[nodiscard]] Face FaceOf(int k) {
         return Node(k).gameObject().GetComponent<engine::Image>()->sprite();
     }
+    [[nodiscard]] engine::Text& Number(int k) {
+        return *testing_support::WidgetFinder::Find<engine::Text>(Node(k).gameObject(), "txtLevel");
+    }
+    // The node faces as the map's art has them.
+    [[nodiscard]] static Face Art(const char* name) {
+        return engine::Resources::Load<engine::Sprite>(name);
+    }
     [[nodiscard]] std::string Page() { return game.TextOnScreen("txtCountMap"); }
     // The node the ray marks, from 1; 0 when it marks none on this page.
     [[nodiscard]] int Marked() {
-        engine::Vec3 ray = map().tranRay->transform().localPosition();
+        engine::Vec3 ray = game.ObjectOnScreen("tranRay")->transform().localPosition();
         for (int k = 1; k <= LevelMapScreen::kLevelsPerPage; ++k) {
             engine::Vec3 at = Node(k).transform().localPosition();
             if (at.x == ray.x && at.y == ray.y) return k;
         }
         return 0;
     }
-    [[nodiscard]] bool DifficultiesShow() { return game.Shows(map().POPUP_DIFFICUFT.Get()); }
-    [[nodiscard]] DifficultyPopup& difficulties() { return *map().m_DifficuftPopup; }
+    [[nodiscard]] engine::GameObject& Difficulties() {
+        return *game.ObjectOnScreen(DifficultyPopup::kName);
+    }
+    [[nodiscard]] bool DifficultiesShow() { return game.Shows(&Difficulties()); }
+    template <class T>
+    [[nodiscard]] T& OnDifficulties(std::string_view name) {
+        return *testing_support::WidgetFinder::Find<T>(Difficulties(), name);
+    }
     void Settle() { game.world.StepSeconds(0.1); }
 };
 
 TEST_F(LevelMap, ANewPlayerSeesPageOneWithOnlyLevelOneOpenAndMarked) {
     OpenFor({});
     EXPECT_EQ(Page(), "1/3");
-    EXPECT_EQ(FaceOf(1), map().sprCurrentLevelSprite);
-    EXPECT_TRUE(Node(1).Unlock);
+    EXPECT_EQ(FaceOf(1), Art("ui/level_node"));
+    EXPECT_TRUE(Node(1).IsOpen());
     for (int k = 2; k <= 15; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(FaceOf(k), map().sprLockedLevelSprite);
-        EXPECT_FALSE(Node(k).Unlock);
-        EXPECT_EQ(Node(k).txtLevel->text(), std::to_string(k));
-        EXPECT_EQ(Node(k).txtLevel->color(), (engine::Color{0.75f, 0.75f, 0.75f, 0.75f}));
+        EXPECT_EQ(FaceOf(k), Art("ui/level_node_locked"));
+        EXPECT_FALSE(Node(k).IsOpen());
+        EXPECT_EQ(Number(k).text(), std::to_string(k));
+        EXPECT_EQ(Number(k).color(), (engine::Color{0.75f, 0.75f, 0.75f, 0.75f}));
     }
     EXPECT_EQ(Marked(), 1);
     EXPECT_EQ(game.TextOnScreen("txtTotalStar"), "0");
@@ -73,11 +89,11 @@ TEST_F(LevelMap, ANewPlayerSeesPageOneWithOnlyLevelOneOpenAndMarked) {
 
 TEST_F(LevelMap, WonLevelsShowTheirStarsAndOpenTheNextOne) {
     OpenFor({1, 3, 2});
-    EXPECT_EQ(FaceOf(1), map().SPRITE_OF_LEVEL[0]);
-    EXPECT_EQ(FaceOf(2), map().SPRITE_OF_LEVEL[2]);
-    EXPECT_EQ(FaceOf(3), map().SPRITE_OF_LEVEL[1]);
-    EXPECT_EQ(FaceOf(4), map().sprCurrentLevelSprite);
-    EXPECT_EQ(FaceOf(5), map().sprLockedLevelSprite);
+    EXPECT_EQ(FaceOf(1), Art("ui/level_node_star1"));
+    EXPECT_EQ(FaceOf(2), Art("ui/level_node_star3"));
+    EXPECT_EQ(FaceOf(3), Art("ui/level_node_star2"));
+    EXPECT_EQ(FaceOf(4), Art("ui/level_node"));
+    EXPECT_EQ(FaceOf(5), Art("ui/level_node_locked"));
     EXPECT_EQ(Marked(), 4);
     EXPECT_EQ(game.TextOnScreen("txtTotalStar"), "6");
 }
@@ -94,7 +110,7 @@ TEST_F(LevelMap, ItOpensOnThePageOfTheNextLevelAndOnTheLastOnceAllAreWon) {
         OpenFor(std::vector<int>(static_cast<std::size_t>(c.won), 1));
         EXPECT_EQ(Page(), c.page);
         EXPECT_EQ(Marked(), c.marked);
-        EXPECT_TRUE(Node(1).Unlock);
+        EXPECT_TRUE(Node(1).IsOpen());
     }
 }
 
@@ -138,12 +154,12 @@ TEST_F(LevelMap, PagesTurnRoundByArrowsByADragAndByTheWheel) {
 }
 
 TEST_F(LevelMap, ALastPageThatIsNotFullShowsBlanksThatDoNothing) {
-    game.manager().TOTAL_LEVEL_IN_GAME = 40;
+    game.gameCatalogue().TOTAL_LEVEL_IN_GAME = 40;
     OpenFor(std::vector<int>(30, 1));
     EXPECT_EQ(Page(), "3/3");
     for (int k = 1; k <= 15; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(Node(k).txtLevel->text(), k <= 10 ? std::to_string(30 + k) : "");
+        EXPECT_EQ(Number(k).text(), k <= 10 ? std::to_string(30 + k) : "");
         EXPECT_EQ(Node(k).IsBlank(), k > 10);
         // The road leads to the last level and no further.
         if (k > 1) {
@@ -162,7 +178,7 @@ TEST_F(LevelMap, ALockedLevelAnswersCannotAndChangesNothing) {
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_TRUE(game.world.log().Contains("LOCKED!"));
     EXPECT_FALSE(DifficultiesShow());
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(game.player().iCurrentLevel, 0);
 }
 
@@ -181,19 +197,15 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
         ASSERT_TRUE(game.Press("buButtonLevel#1"));
         ASSERT_TRUE(DifficultiesShow());
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
-        DifficultyPopup& popup = difficulties();
-        EXPECT_EQ(popup.txtLevel->text(), "LEVEL 1");
-        EXPECT_EQ(popup.iCurrentStar, c.stars);
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, c.preselected);
-        EXPECT_EQ(popup.imaStarOfLevel->sprite(),
-                  c.stars <= 0 ? popup.SPRITE_OF_ZERO_STAR : popup.LIST_STAR_SPRITE[c.stars - 1]);
-        auto face = [](engine::Button* b) {
-            return b->gameObject().GetComponent<engine::Image>()->sprite();
-        };
-        EXPECT_EQ(face(popup.buNormal.Get()),
-                  c.normalOpen ? popup.sprButton_Normal : popup.sprButton_Normal_lock);
-        EXPECT_EQ(face(popup.buNightmare.Get()),
-                  c.nightmareOpen ? popup.sprButton_Nightmare : popup.sprButton_Nightmare_lock);
+        EXPECT_EQ(OnDifficulties<engine::Text>("txtLevel").text(), "LEVEL 1");
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, c.preselected);
+        const std::string stars = "ui/stars_" + std::to_string(std::max(c.stars, 0));
+        EXPECT_EQ(OnDifficulties<engine::Image>("imaStarOfLevel").sprite(), Art(stars.c_str()));
+        EXPECT_EQ(OnDifficulties<engine::Image>("buNormal").sprite(),
+                  Art(c.normalOpen ? "ui/difficulty_normal" : "ui/difficulty_normal_lock"));
+        EXPECT_EQ(
+            OnDifficulties<engine::Image>("buNightmare").sprite(),
+            Art(c.nightmareOpen ? "ui/difficulty_nightmare" : "ui/difficulty_nightmare_lock"));
 
         struct Choice {
             const char* button;
@@ -204,23 +216,27 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
                               Choice{"buNormal", DIFFICUFT::normal, c.normalOpen},
                               Choice{"buEasy", DIFFICUFT::easy, true}}) {
             SCOPED_TRACE(choice.button);
-            const DIFFICUFT before = game.player().CURRENT_DIFFICUFT;
+            const DIFFICUFT before = game.player().CURRENT_DIFFICULTY;
             ASSERT_TRUE(game.Press(choice.button));
             if (choice.open) {
                 EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
-                EXPECT_EQ(game.player().CURRENT_DIFFICUFT, choice.difficulty);
+                EXPECT_EQ(game.player().CURRENT_DIFFICULTY, choice.difficulty);
                 EXPECT_EQ(
-                    popup.m_tranOfButtonChoose->transform().localPosition().y,
+                    OnDifficulties<engine::Image>("m_tranOfButtonChoose")
+                        .transform()
+                        .localPosition()
+                        .y,
                     game.OnScreen<engine::Button>(choice.button)->transform().localPosition().y);
                 continue;
             }
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
-            EXPECT_EQ(game.player().CURRENT_DIFFICUFT, before);
-            ASSERT_TRUE(game.ui().isShowing(POP_UP::note));
-            EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star");
+            EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
+            ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
+            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"),
+                      NoticePopup::TextOf(NoticePopup::NOTE::no_enought_star));
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
-            EXPECT_FALSE(game.ui().isShowing());
+            EXPECT_FALSE(game.ui().AnyShowing());
             game.Heard();
         }
         ASSERT_TRUE(game.Press("buClose"));
@@ -235,7 +251,7 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
     ASSERT_TRUE(game.Press("buEasy"));
     ASSERT_TRUE(game.Press("buStart"));
     EXPECT_EQ(game.player().iCurrentLevel, 1);
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::easy);
     EXPECT_TRUE(game.world.log().Contains("START"));
     std::vector<SOUND> heard = game.Heard();
     ASSERT_FALSE(heard.empty());
@@ -246,11 +262,11 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
 
 TEST_F(LevelMap, ThePreviewShowsTheLevelsBattlefieldOrTheDefaultOneWithoutARecord) {
     // More levels on the map than the designers have made records for.
-    game.manager().TOTAL_LEVEL_IN_GAME = 50;
+    game.gameCatalogue().TOTAL_LEVEL_IN_GAME = 50;
     OpenFor(std::vector<int>(45, 1));
     auto preview = [this] {
-        return std::pair{difficulties().sprBackgroundLevel->sprite(),
-                         difficulties().sprFrameBackground->sprite()};
+        return std::pair{OnDifficulties<engine::Image>("sprBackgroundLevel").sprite(),
+                         OnDifficulties<engine::Image>("sprFrameBackground").sprite()};
     };
     auto expected = [](const char* record) {
         auto level = engine::Resources::Load<LevelData>(record);
@@ -259,7 +275,7 @@ TEST_F(LevelMap, ThePreviewShowsTheLevelsBattlefieldOrTheDefaultOneWithoutARecor
             engine::Resources::Load<engine::Sprite>(level->sprBackgroundFrame)};
     };
     ASSERT_TRUE(game.Press("buButtonLevel#1"));  // level 46
-    EXPECT_EQ(difficulties().txtLevel->text(), "LEVEL 46");
+    EXPECT_EQ(OnDifficulties<engine::Text>("txtLevel").text(), "LEVEL 46");
     EXPECT_EQ(preview(), expected("Levels/Configs/Level_default"));
     EXPECT_NE(preview().first, nullptr);
     ASSERT_TRUE(game.Press("buClose"));
@@ -282,7 +298,7 @@ TEST_F(LevelMap, TheSideButtonsOpenTheirPopupsTheUpgradeScreenAndTheMail) {
         EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{c.popup});
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_next});
         game.PressKey(engine::Key::Escape);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
         game.Heard();
     }
     ASSERT_TRUE(game.Press("buBugReport"));
@@ -329,12 +345,12 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenFor({1});
-        game.manager().LINKS.tutorialAllowsPress = nullptr;
+        auto& tutor = testing_support::StandInTutor::Answer(game.services().tutorialGate());
         for (const char* button : c.before)
             ASSERT_TRUE(game.Press(button));
         const bool popup = DifficultiesShow();
-        game.player().CURRENT_DIFFICUFT = DIFFICUFT::nightmare;
-        game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
+        tutor.allows = false;
         game.Heard();
         ASSERT_TRUE(game.Press(c.refused));
         game.Drag({-420, 250}, {-700, 250});
@@ -343,9 +359,9 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
         EXPECT_TRUE(game.Heard().empty());
         EXPECT_EQ(Page(), "1/3");
         EXPECT_EQ(DifficultiesShow(), popup);
-        EXPECT_FALSE(game.ui().isShowing());
-        EXPECT_EQ(game.player().CURRENT_DIFFICUFT, DIFFICUFT::nightmare);
-        EXPECT_FALSE(game.ui().bLoadingScene);
+        EXPECT_FALSE(game.ui().AnyShowing());
+        EXPECT_EQ(game.player().CURRENT_DIFFICULTY, DIFFICUFT::nightmare);
+        EXPECT_FALSE(game.scenes().IsChanging());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/menu/MenuScreen.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -46,41 +47,44 @@ testing_support::TestWorld::Options DrawingWith(std::shared_ptr<SlowReadingDevic
 struct MenuLoadingTest : ::testing::Test {
     std::shared_ptr<SlowReadingDevice> device = std::make_shared<SlowReadingDevice>();
     ScreensFixture game{DrawingWith(device)};
+    engine::Image* bar = nullptr;
+    engine::GameObject* title = nullptr;
+    engine::GameObject* loading = nullptr;
 
     void SetUp() override {
         DesignerData::Register(GameFixture::Data());
-        content::GameplayScene::Register(*GameFixture::Data());
-        ScreenScenes::Register();
+        content::GameplayScene::Register(game.services(), *GameFixture::Data());
+        ScreenScenes::Register(game.services());
         game.Start();
-        game.GoTo(ScreenManager::SCENE::Menu);
-    }
-    [[nodiscard]] MenuScreen& Menu() {
-        return *game.ui().CurrentScreen()->gameObject().GetComponent<MenuScreen>();
+        game.GoTo(SceneChanger::SCENE::Menu);
+        engine::GameObject& menu = game.keys().CurrentScreen()->gameObject();
+        bar = testing_support::WidgetFinder::Find<engine::Image>(menu, "imaLoadingRender");
+        title = testing_support::WidgetFinder::FindObject(menu, "objLogoGame");
+        loading = testing_support::WidgetFinder::FindObject(menu, "objLoadingPopup");
+        ASSERT_TRUE(bar && title && loading);
     }
 };
 
 TEST_F(MenuLoadingTest, TheBarWaitsForTheMenusPicturesWhereTheyComeLate) {
-    MenuScreen& menu = Menu();
     device->ready = 0.4f;
-    game.world.StepSeconds(menu.fTimeToloading + 1.0);
-    EXPECT_FALSE(menu.objLogoGame->activeSelf()) << "its pictures are not all there";
-    EXPECT_TRUE(menu.objLoadingPopup->activeSelf());
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 0.4f) << "the bar shows what is read";
+    game.world.StepSeconds(MenuScreen::kLoadingSeconds + 1.0);
+    EXPECT_FALSE(title->activeSelf()) << "its pictures are not all there";
+    EXPECT_TRUE(loading->activeSelf());
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.4f) << "the bar shows what is read";
 
     device->ready = 1.0f;
     game.world.Step();
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 1.0f);
-    EXPECT_TRUE(menu.objLogoGame->activeSelf());
-    EXPECT_FALSE(menu.objLoadingPopup->activeSelf());
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
+    EXPECT_TRUE(title->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
 }
 
 TEST_F(MenuLoadingTest, PicturesReadSoonerLeaveTheBarToItsTime) {
-    MenuScreen& menu = Menu();
     device->ready = 1.0f;
+    const float before = bar->fillAmount();
     game.world.StepSeconds(1.0);
-    ASSERT_LT(menu.fCountTime, menu.fTimeToloading);
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), menu.fCountTime / menu.fTimeToloading);
-    EXPECT_FALSE(menu.objLogoGame->activeSelf());
+    EXPECT_NEAR(bar->fillAmount() - before, 1.0f / MenuScreen::kLoadingSeconds, 0.01f);
+    EXPECT_FALSE(title->activeSelf());
 }
 
 }  // namespace

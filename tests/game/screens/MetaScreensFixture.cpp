@@ -9,6 +9,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/screens/ScreenScenes.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,8 @@ engine::Vec2 ScreenPoint(engine::Vec2 canvas) {
 
 MetaScreens::MetaScreens() {
     DesignerData::Register(GameFixture::Data());
-    content::GameplayScene::Register(*GameFixture::Data());
-    ScreenScenes::Register();
+    content::GameplayScene::Register(services(), *GameFixture::Data());
+    ScreenScenes::Register(services());
     Start();
 }
 
@@ -41,7 +42,7 @@ void MetaScreens::Seed(std::vector<int> stars) {
 void MetaScreens::Open(SCENE scene) {
     GoTo(scene);
     world.StepSeconds(0.5);
-    sounds.clear();
+    ClearSounds();
 }
 
 void MetaScreens::Drag(engine::Vec2 from, engine::Vec2 to) {
@@ -63,7 +64,7 @@ void MetaScreens::Wheel(float notches) {
 }
 
 engine::GameObject& MetaScreens::Screen() {
-    return ui().CurrentScreen()->gameObject();
+    return keys().CurrentScreen()->gameObject();
 }
 
 std::string MetaScreens::TextOnScreen(std::string_view path) {
@@ -72,13 +73,13 @@ std::string MetaScreens::TextOnScreen(std::string_view path) {
 }
 
 std::string MetaScreens::TextOnPopup(POP_UP popup, std::string_view path) {
-    engine::Text* text = ui::UiBuilder::Find<engine::Text>(Popup(popup), path);
+    engine::Text* text = testing_support::WidgetFinder::Find<engine::Text>(Popup(popup), path);
     return text ? text->text() : "(no text " + std::string(path) + ")";
 }
 
 std::vector<MetaScreens::SOUND> MetaScreens::Heard() {
-    std::vector<SOUND> heard;
-    heard.swap(sounds);
+    std::vector<SOUND> heard = Sounds();
+    ClearSounds();
     return heard;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/screens/RewardRoute.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/menu/MenuScreen.h"
 #include "game/screens/popups/NoticePopup.h"
@@ -27,8 +28,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 
 constexpr engine::Color kBackdrop = engine::Color::FromRgb(0x3fa9f5);
 
@@ -68,7 +69,7 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
     ScreensFixture game(Pictured());
     engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)), BuildBackdrop);
     game.Start();
-    game.ui().LoadScene(SCENE::Gameplay);
+    game.scenes().ChangeTo(SCENE::Gameplay);
     game.world.StepSeconds(1.5);
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
@@ -77,11 +78,13 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
         if (popup == POP_UP::loading) continue;
         SCOPED_TRACE(std::string(EnumName(popup)));
         game.ui().HideAll();
-        game.ui().ShowPopup(popup);
-        if (popup == POP_UP::note)
-            NoticePopup::SetNote(NoteId(vocab::NoticePopup::NOTE::reset_game));
-        if (popup == POP_UP::reward) {
-            RewardPopup::SetReward(game.manager().GetReward(Kinds::REWARD::victory_gem_normal));
+        if (popup == POP_UP::note) {
+            game.services().notices().Tell(NoticePopup::NOTE::reset_game);
+        } else if (popup == POP_UP::reward) {
+            game.services().rewards().Show(
+                game.gameCatalogue().GetReward(Kinds::REWARD::victory_gem_normal));
+        } else {
+            game.ui().Show(popup);
         }
         game.world.StepSeconds(popup == POP_UP::victory ? 3.8 : 0.3);
         const engine::Bitmap& picture = *render->capture();
@@ -94,19 +97,18 @@ TEST(PopupPictures, EveryPopupIsDrawnOnADimmedScreenWithItsButtonsClearOfTheCorn
 
 TEST(PopupPictures, EveryScreenKeepsItsButtonsClearOfTheCorners) {
     ScreensFixture game(Pictured());
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     game.Start();
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade}) {
         SCOPED_TRACE(std::string(SceneName(scene)));
         game.GoTo(scene);
-        if (auto* menu = game.ui().CurrentScreen()->gameObject().GetComponent<MenuScreen>()) {
-            menu->fCountTime = menu->fTimeToloading - 0.1f;  // past the loading bar
-        }
+        // Past the menu's loading bar.
+        if (scene == SCENE::Menu) game.world.StepSeconds(MenuScreen::kLoadingSeconds);
         game.world.StepSeconds(0.2);
         Save(*render->capture(), "screen-" + std::string(SceneName(scene)) + ".png");
-        ScreensFixture::ExpectButtonsClearOfTheCorners(game.ui().CurrentScreen()->gameObject());
+        ScreensFixture::ExpectButtonsClearOfTheCorners(game.keys().CurrentScreen()->gameObject());
     }
 }
 

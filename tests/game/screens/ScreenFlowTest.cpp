@@ -10,11 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
-#include "game/battle/BattleController.h"
-#include "game/battle/LevelDriver.h"
-#include "game/battle/StartTarget.h"
-#include "game/battle/ZombieSpawner.h"
-#include "game/battle/zombies/Zombie.h"
+#include "game/battle/BattleState.h"
 #include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/content/battle/GameplayScene.h"
@@ -24,14 +20,14 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/screens/menu/MenuScreen.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 
 // The real screens and the real battle; the test shoots in the player's place.
 struct ScreenFlow : ::testing::Test {
@@ -39,36 +35,37 @@ struct ScreenFlow : ::testing::Test {
 
     void SetUp() override {
         DesignerData::Register(GameFixture::Data());
-        content::GameplayScene::Register(*GameFixture::Data());
-        ScreenScenes::Register();
+        content::GameplayScene::Register(game.services(), *GameFixture::Data());
+        ScreenScenes::Register(game.services());
         game.Start();
         game.GoTo(SCENE::Menu);
     }
 
-    [[nodiscard]] engine::GameObject& Screen() { return game.ui().CurrentScreen()->gameObject(); }
+    [[nodiscard]] engine::GameObject& Screen() { return game.keys().CurrentScreen()->gameObject(); }
     [[nodiscard]] std::string TextOnScreen(std::string_view name) {
-        return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(Screen(), name)->text();
     }
     void Settle() { game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds); }
     [[nodiscard]] std::string_view Scene() const { return engine::SceneManager::ActiveSceneName(); }
     // Blows up the start target, then every zombie as it comes, until the victory's gems show.
     void WinTheBattle() {
         ASSERT_EQ(Scene(), "Gameplay");
-        std::vector<StartTarget*> targets;
-        LevelDriver::Instance->gameObject().GetComponentsInChildren(targets, true);
-        ASSERT_FALSE(targets.empty());
-        Shoot(targets.front()->transform().position().xy());
-        for (int tick = 0; tick < 3000 && !game.ui().isShowing(POP_UP::reward); ++tick) {
+        const BattleState* battle = game.services().battle();
+        ASSERT_NE(battle, nullptr);
+        ASSERT_TRUE(battle->startTarget());
+        Shoot(*battle->startTarget());
+        std::vector<ZombieSight> zombies;
+        for (int tick = 0; tick < 3000 && !game.ui().IsShowing(POP_UP::reward); ++tick) {
             game.world.StepSeconds(0.1);
-            for (ZombieSpawner::KindPool& unit : ZombieSpawner::Instance->LIST_POOL_OF_ZOMBIE) {
-                for (const auto& zombie : unit.LIST) {
-                    if (zombie && zombie->ALIVE && zombie->gameObject().activeInHierarchy())
-                        Shoot(zombie->CenterPosition());
-                }
-            }
+            zombies.clear();
+            if ((battle = game.services().battle())) battle->ListZombies(zombies);
+            for (const ZombieSight& zombie : zombies)
+                Shoot(zombie.centre);
         }
-        ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+        ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     }
+    // The zombies take the whole line: the battle is lost.
+    static void LoseTheBattle() { EventHub::PostZombieAttack(1.0e9f); }
     static void Shoot(engine::Vec2 at) {
         EventHub::PostBulletCompleted(Kinds::WEAPON::colt_python, at, 0.1f, 100000);
     }
@@ -85,15 +82,16 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     const int gems = game.player().iGem;
 
     // The day's check-in, paid through the reward popup.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     ASSERT_TRUE(game.Press("buGetReward"));
     ASSERT_TRUE(game.Press("buReceive"));
-    const int dayOne = gems + game.manager().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
+    const int dayOne =
+        gems + game.gameCatalogue().GetReward(Kinds::REWARD::check_in_d1_gem)->iValue;
     EXPECT_EQ(game.player().iGem, dayOne);
 
     // Level 1 on easy, the only way open.
     ASSERT_TRUE(game.Press("buButtonLevel"));
-    EXPECT_EQ(game.player().CURRENT_DIFFICUFT, Kinds::DIFFICUFT::easy);
+    EXPECT_EQ(game.player().CURRENT_DIFFICULTY, Kinds::DIFFICUFT::easy);
     ASSERT_TRUE(game.Press("buStart"));
     Settle();
     ASSERT_EQ(Scene(), "Weapon");
@@ -104,7 +102,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_TRUE(game.Press("buContinue"));
     Settle();
     EXPECT_EQ(Scene(), "LevelSelection");
-    EXPECT_FALSE(game.ui().isShowing());  // no second check-in on the same day
+    EXPECT_FALSE(game.ui().AnyShowing());  // no second check-in on the same day
 
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
@@ -114,17 +112,17 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     EXPECT_EQ(saved->iCurrentDay, 0);
 
     // Its star on the map, the next level open, and the star spent on the upgrade screen.
-    auto* map = LevelMapScreen::Instance.Get();
-    ASSERT_NE(map, nullptr);
-    auto faceOf = [&](int k) {
-        return map->GROUP_LEVEL_BUTTONS->transform()
+    ASSERT_EQ(Screen().name(), LevelMapScreen::kName);
+    auto faceOf = [&](std::size_t k) {
+        return testing_support::WidgetFinder::FindObject(Screen(), "GROUP_LEVEL_BUTTONS")
+            ->transform()
             .GetChild(k)
             ->gameObject()
             .GetComponent<engine::Image>()
             ->sprite();
     };
-    EXPECT_EQ(faceOf(0), map->SPRITE_OF_LEVEL[0]);
-    EXPECT_EQ(faceOf(1), map->sprCurrentLevelSprite);
+    EXPECT_EQ(faceOf(0), engine::Resources::Load<engine::Sprite>("ui/level_node_star1"));
+    EXPECT_EQ(faceOf(1), engine::Resources::Load<engine::Sprite>("ui/level_node"));
     EXPECT_EQ(TextOnScreen("txtTotalStar"), "1");
     ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();
@@ -137,7 +135,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     ASSERT_EQ(Scene(), "LevelSelection");
     saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
-    EXPECT_TRUE(saved->GetUpgrade(Kinds::KIND_OF_UPGRADE::weapon_damage5)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(Kinds::KIND_OF_UPGRADE::weapon_damage5)->bEquipped);
 }
 
 TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
@@ -145,11 +143,11 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     game.PressKey(engine::Key::Return);  // play
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Return);  // the day's reward
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::reward));
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // taken
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     game.PressKey(engine::Key::Return);  // the next level's difficulties
     game.PressKey(engine::Key::Return);  // start
     Settle();
@@ -164,7 +162,7 @@ TEST_F(ScreenFlow, TheKeyboardAloneGoesThereAndBack) {
     Settle();
     WinTheBattle();
     game.PressKey(engine::Key::Return);  // the gems
-    EXPECT_FALSE(game.ui().isShowing(POP_UP::reward));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     game.PressKey(engine::Key::Return);  // continue
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
@@ -179,7 +177,7 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buPlay"));
     Settle();
     game.PressKey(engine::Key::Escape);  // the day's check-in, put away
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     struct Case {
         const char* button;
         POP_UP popup;
@@ -188,9 +186,9 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
                    Case{"buGem", POP_UP::shop}}) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(game.Press(c.button));
-        EXPECT_TRUE(game.ui().isShowing(c.popup));
+        EXPECT_TRUE(game.ui().IsShowing(c.popup));
         game.PressKey(engine::Key::Escape);
-        EXPECT_FALSE(game.ui().isShowing());
+        EXPECT_FALSE(game.ui().AnyShowing());
     }
     ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
@@ -202,9 +200,8 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    // The day put away and not taken is offered again; put away once more.
-    ASSERT_TRUE(game.ui().isShowing(POP_UP::check_in));
-    game.PressKey(engine::Key::Escape);
+    // The day put away was spent: the map does not offer it again.
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
     EXPECT_EQ(Scene(), "Menu");
@@ -214,13 +211,13 @@ TEST_F(ScreenFlow, ALostBattleOffersTheSameLevelAgainOrTheMap) {
     game.world.StepSeconds(5.0);
     game.player().iCurrentLevel = 0;
     game.GoTo(SCENE::Gameplay);
-    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
+    LoseTheBattle();
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buReplay"));
     Settle();
     ASSERT_EQ(Scene(), "Gameplay");
-    EXPECT_FALSE(game.ui().isShowing());
-    BattleController::Instance->SetGameStatus(BattleController::GAME_STATUS::gameover);
+    EXPECT_FALSE(game.ui().AnyShowing());
+    LoseTheBattle();
     game.world.StepSeconds(1.1);
     ASSERT_TRUE(game.Press("buLevelSelection"));
     Settle();
@@ -241,7 +238,9 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
     EXPECT_TRUE(menu.AsksToQuit());
     // Both answers stand on the board, apart from each other.
     auto bounds = [&](const char* name) {
-        return ui::UiBuilder::Find<engine::UiElement>(*menu.objQuit, name)->screenBounds();
+        return testing_support::WidgetFinder::Find<engine::UiElement>(
+                   *testing_support::WidgetFinder::FindObject(Screen(), "objQuit"), name)
+            ->screenBounds();
     };
     const engine::Rect board = bounds("board");
     const engine::Rect no = bounds("buQuitNo");
@@ -262,36 +261,36 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
 }
 
 TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
-    auto& menu = *Screen().GetComponent<MenuScreen>();
-    menu.fTimeToloading = 2.0f;
-    engine::GameObject* logo = menu.objLogoGame.Get();
-    const float before = menu.fCountTime;
-    const int frames = static_cast<int>((2.0 - before) * 60.0 + 0.5);
+    // A fresh menu, its bar empty at its first frame.
+    game.scenes().ChangeTo(SCENE::Menu);
+    while (game.scenes().IsChanging() || Scene() != "Menu")
+        game.world.Step();
+    auto* bar = testing_support::WidgetFinder::Find<engine::Image>(Screen(), "imaLoadingRender");
+    engine::GameObject* logo = testing_support::WidgetFinder::FindObject(Screen(), "objLogoGame");
+    engine::GameObject* loading =
+        testing_support::WidgetFinder::FindObject(Screen(), "objLoadingPopup");
+    const float before = bar->fillAmount() * MenuScreen::kLoadingSeconds;
+    const int frames = static_cast<int>((MenuScreen::kLoadingSeconds - before) * 60.0 + 0.5);
     game.world.Step(frames - 1);
     EXPECT_FALSE(logo->activeSelf());
-    EXPECT_LT(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_LT(bar->fillAmount(), 1.0f);
     game.world.Step();
-    EXPECT_FLOAT_EQ(menu.imaLoadingRender->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1.0f);
     EXPECT_TRUE(logo->activeSelf());
-    EXPECT_FALSE(menu.objLoadingPopup->activeSelf());
+    EXPECT_FALSE(loading->activeSelf());
 }
 
-// The program's own start-up, without the links a test would give by hand.
-TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
+// The program's own start-up, without the parts a test would give by hand.
+TEST(StartUp, TheProgramMakesEveryManagerAndOpensOnTheMenu) {
     testing_support::TestWorld world;
     ASSERT_EQ(LoadGameData(), std::nullopt);
-    RegisterGame();
+    GameServices* services = RegisterGame();
+    ASSERT_TRUE(services);
+    EXPECT_NO_THROW(services->Seal());
     ASSERT_TRUE(world.engine().LoadSceneNow(BootScene()));
     world.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    const GameLinks& links = PlayerProgress::Instance->LINKS;
-    EXPECT_TRUE(links.showReward);
-    EXPECT_TRUE(links.playSound);
-    EXPECT_TRUE(links.victoryGemDoubled);
-    EXPECT_TRUE(links.loadScene);
-    EXPECT_TRUE(links.callHost);
-    // No battle runs on the menu, so no defence line answers.
-    EXPECT_FALSE(links.defenseShare);
+    // Every screen of the game is there to go to.
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
         EXPECT_TRUE(engine::SceneManager::Has(SceneName(scene))) << SceneName(scene);
 }

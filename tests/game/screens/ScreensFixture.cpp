@@ -15,11 +15,8 @@
 namespace game {
 
 ScreensFixture::ScreensFixture(testing_support::TestWorld::Options options,
-                               const StandInChoice& services, PlatformKits kits)
-    : GameFixture(options, services, std::move(kits)) {
-    manager().LINKS.showReward = nullptr;
-    manager().LINKS.victoryGemDoubled = nullptr;
-    ui().FillLinks();
+                               const StandInChoice& standIns, PlatformKits kits)
+    : GameFixture(options, standIns, std::move(kits)) {
     EventHub::OnShowPopup.Subscribe(this, &ScreensFixture::HandleShowPopup);
     EventHub::OnHidePopup.Subscribe(this, &ScreensFixture::HandleHidePopup);
     EventHub::OnStartNewScene.Subscribe(this, &ScreensFixture::HandleStartNewScene);
@@ -37,10 +34,10 @@ void ScreensFixture::RegisterBareScenes(std::initializer_list<SCENE> scenes) {
 }
 
 void ScreensFixture::GoTo(SCENE scene) {
-    ui().LoadScene(scene);
+    scenes().ChangeTo(scene);
     world.StepSeconds(kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneName(scene));
-    EXPECT_FALSE(ui().isShowing(POP_UP::loading));
+    EXPECT_FALSE(ui().IsShowing(POP_UP::loading));
 }
 
 void ScreensFixture::PressKey(engine::Key key) {

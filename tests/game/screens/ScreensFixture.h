@@ -1,21 +1,25 @@
 #pragma once
-// The game's managers with the real screen manager and its popups, in a headless world, with
-// the popup events of the hub written down in order. The sound, the defence line and the host
-// stay recorded by GameFixture; the screens' own links are the real ones.
+// The game's managers with the real popups, scene changes and keys of the screens, in a
+// headless world, with the popup events of the hub written down in order. The sound, the
+// defence line and the host stay recorded by GameFixture; the reward route's links are the
+// real ones.
 
 #include <string_view>
 #include <vector>
 
 #include "engine/input/Key.h"
-#include "game/screens/ScreenManager.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
+#include "game/screens/ScreenKeys.h"
+#include "game/screens/popups/RewardPopup.h"
 #include "tests/game/GameFixture.h"
 
 namespace game {
 
 class ScreensFixture : public GameFixture {
 public:
-    using POP_UP = ScreenManager::POP_UP;
-    using SCENE = ScreenManager::SCENE;
+    using POP_UP = PopupStack::POP_UP;
+    using SCENE = SceneChanger::SCENE;
 
     // A popup event as the hub posted it.
     struct PopupEvent {
@@ -33,8 +37,14 @@ public:
     // Long enough for a scene change and its fade to be over.
     static constexpr double kSceneChangeSeconds = 1.2;
 
-    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
-    // Changes scene through the screen manager and waits until the fade has cleared.
+    [[nodiscard]] PopupStack& ui() { return services().popups(); }
+    [[nodiscard]] SceneChanger& scenes() { return services().scenes(); }
+    [[nodiscard]] ScreenKeys& keys() { return services().keys(); }
+    // The reward popup, and the reward it shows.
+    [[nodiscard]] RewardPopup& rewardPopup() {
+        return *ui().PopupObject(POP_UP::reward)->GetComponent<RewardPopup>();
+    }
+    // Changes scene through the scene changer and waits until the fade has cleared.
     void GoTo(SCENE scene);
     // Scenes of these names with nothing in them, for flows whose real screens are not the
     // point of the test.

@@ -17,18 +17,19 @@
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/LinkOpener.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/popups/RatePopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using NOTE = vocab::NoticePopup::NOTE;
 
@@ -39,20 +40,17 @@ struct SmallPopups : ::testing::Test {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] std::string TextOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Text>(Popup(popup), path)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(Popup(popup), path)->text();
     }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view button) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), button)->color();
     }
-    void ShowNote(NOTE note) {
-        game.ui().ShowPopup(POP_UP::note);
-        NoticePopup::SetNote(NoteId(note));
-    }
+    void ShowNote(NOTE note) { game.services().notices().Tell(note); }
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
-    MusicPlayer::Instance->SetMute(true);
-    game.ui().ShowPopup(POP_UP::setting);
+    game.services().music().SetMute(true);
+    game.ui().Show(POP_UP::setting);
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
     EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND ON");
@@ -63,17 +61,18 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     EXPECT_EQ(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
     EXPECT_EQ(engine::Settings::GetString("Music"), "on");
 
-    game.sounds.clear();
+    game.ClearSounds();
     ASSERT_TRUE(game.Press("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
+    EXPECT_TRUE(game.services().sound().Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
-    EXPECT_EQ(game.sounds, (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
+    EXPECT_EQ(game.Sounds(),
+              (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
 }
 
 TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
-    const InfoGame& info = *game.manager().GAME_INFO();
-    game.ui().ShowPopup(POP_UP::setting);
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
+    game.ui().Show(POP_UP::setting);
     struct Case {
         const char* button;
         std::string link;
@@ -81,7 +80,7 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     for (const Case& c :
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
-          Case{"buReport", ScreenManager::ReportEmailLink(info, engine::App::Version())}}) {
+          Case{"buReport", LinkOpener::ReportEmailLink(info, engine::App::Version())}}) {
         ASSERT_TRUE(game.Press(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
@@ -110,25 +109,20 @@ TEST_F(SmallPopups, EachNoticeSaysItsWordsAndOnlyTheGemShortageLeadsOn) {
         game.ui().HideAll();
         ShowNote(c.note);
         EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), c.words);
-        EXPECT_EQ(NoticePopup::NOTE_CONTENT, NoteId(c.note));
         ASSERT_TRUE(game.Press("buDone"));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::note));
-        EXPECT_EQ(game.ui().isShowing(POP_UP::shop), c.opensShop);
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::note));
+        EXPECT_EQ(game.ui().IsShowing(POP_UP::shop), c.opensShop);
     }
-    // An unknown name leaves the words as they were.
-    ShowNote(NOTE::no_gem);
-    NoticePopup::SetNote("no_gems");
-    EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "你没有足够的宝石. \n ");
 }
 
 TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) {
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     game.GoTo(SCENE::LevelSelection);
     game.player().iGem = 999;
     game.player().LIST_STAR = {3, 3};
-    game.manager().SaveDataPlayer();
+    game.manager().ProgressChanged();
 
-    game.ui().ShowPopup(POP_UP::about_us);
+    game.ui().Show(POP_UP::about_us);
     ASSERT_TRUE(game.Press("buResetGame"));
     EXPECT_EQ(TextOf(POP_UP::note, "txtContent"), "您将丢失所有数据! \n ");
     ASSERT_TRUE(game.Press("buBack"));  // changed their mind
@@ -138,7 +132,7 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
     ASSERT_TRUE(game.Press("buDone"));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 200);
@@ -146,14 +140,13 @@ TEST_F(SmallPopups, TheResetAsksFirstAndThenStartsAgainFromTheMenuWithANewSave) 
 }
 
 TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
-    using TYLE = RatePopup::TYLE;
-    const InfoGame& info = *game.manager().GAME_INFO();
+    const InfoGame& info = *game.gameCatalogue().GameInfo();
     struct Case {
         std::vector<const char*> answers;  // buttons pressed in turn
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {{"buNot", "buYes"}, {ScreenManager::ReportEmailLink(info, engine::App::Version())}},
+        {{"buNot", "buYes"}, {LinkOpener::ReportEmailLink(info, engine::App::Version())}},
         {{"buYes", "buNot"}, {}},
         {{"buYes", "buYes"}, {info.strLinkLike}},
         {{"buNot", "buNot"}, {}},
@@ -161,15 +154,13 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answers[0]) + " " + c.answers[1]);
         const std::size_t before = game.world.openedUrls().size();
-        game.ui().ShowPopup(POP_UP::rate);
-        auto& rate = *Popup(POP_UP::rate).GetComponent<RatePopup>();
-        EXPECT_EQ(rate.eTyle, TYLE::EnjoyingThisGame);
+        game.ui().Show(POP_UP::rate);
         EXPECT_EQ(TextOf(POP_UP::rate, "txtContent"), "Enjoying this game?");
         EXPECT_EQ(TextOf(POP_UP::rate, "buNot/Caption"), "NO REALLY");
         ASSERT_TRUE(game.Press(c.answers[0]));
         EXPECT_EQ(TextOf(POP_UP::rate, "buYes/Caption"), "OK, SURE");
         ASSERT_TRUE(game.Press(c.answers[1]));
-        EXPECT_FALSE(game.ui().isShowing(POP_UP::rate));
+        EXPECT_FALSE(game.ui().IsShowing(POP_UP::rate));
         std::vector<std::string> opened(game.world.openedUrls().begin() + static_cast<long>(before),
                                         game.world.openedUrls().end());
         EXPECT_EQ(opened, c.links);
@@ -179,10 +170,11 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
 TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop) {
     engine::GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
+    Board::Widgets gems;
     engine::GameObject& counter =
-        ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}));
-    counter.AddComponent<Board>();
-    auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
+        ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}, gems));
+    counter.AddComponent<Board>(game.services(), gems);
+    auto* value = testing_support::WidgetFinder::Find<engine::Text>(counter, "txtValue");
     EXPECT_EQ(value->text(), "200");
     game.player().iGem = 1234;
     EventHub::PostUpdatedBoard();
@@ -191,7 +183,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     game.world.Step();
     EXPECT_EQ(value->text(), "7");
     ASSERT_TRUE(game.Press("buGem"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::shop));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::shop));
 }
 
 // The switches kept in the settings file are there again when the game starts anew.
@@ -202,7 +194,7 @@ TEST(Switches, PersistThroughARestart) {
     {
         ScreensFixture first(onDisk);
         first.Start();
-        first.ui().ShowPopup(POP_UP::setting);
+        first.ui().Show(POP_UP::setting);
         ASSERT_TRUE(first.Press("buMusic"));
         ASSERT_TRUE(first.Press("buSound"));
         first.world.Step();
@@ -213,11 +205,11 @@ TEST(Switches, PersistThroughARestart) {
     ScreensFixture second(onDisk);
     std::filesystem::remove(kept);
     second.Start();
-    EXPECT_TRUE(MusicPlayer::Instance->Mute());
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
-    second.ui().ShowPopup(POP_UP::setting);
-    EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
-                                                "buMusic/Caption")
+    EXPECT_TRUE(second.services().music().Mute());
+    EXPECT_TRUE(second.services().sound().Mute());
+    second.ui().Show(POP_UP::setting);
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(
+                  *second.ui().PopupObject(POP_UP::setting), "buMusic/Caption")
                   ->text(),
               "MUSIC OFF");
 }

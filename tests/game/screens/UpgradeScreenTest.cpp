@@ -16,8 +16,8 @@
 namespace game {
 namespace {
 
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 using SOUND = vocab::SoundPlayer::SOUND;
 using KIND = Kinds::KIND_OF_UPGRADE;
 
@@ -38,10 +38,10 @@ struct UpgradeScreenTest : ::testing::Test {
         ASSERT_TRUE(game.Press(board));
     }
     [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
-    [[nodiscard]] bool On(KIND upgrade) {
-        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->bEQUIPED();
+    [[nodiscard]] bool On(KIND upgrade) { return game.upgrades().GetUpgrade(upgrade)->IsOn(); }
+    [[nodiscard]] engine::Color TintOf(const char* button) {
+        return game.OnScreen<engine::Image>(std::string("m_BoardInfo/") + button)->color();
     }
-    [[nodiscard]] game::UpgradeScreen& screen() { return *game::UpgradeScreen::Instance; }
     [[nodiscard]] std::shared_ptr<const engine::Sprite> FaceOf(KIND upgrade) {
         return game.OnScreen<engine::Image>(std::string(EnumName(upgrade)) + "/buThis")->sprite();
     }
@@ -56,7 +56,7 @@ struct UpgradeScreenTest : ::testing::Test {
 TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
     OpenWith(10);
     EXPECT_EQ(Counter(), "0/10");
-    const UpgradeData& grenade = *UpgradeCatalogue::Instance->GetUpgrade(KIND::grenade_damage25);
+    const UpgradeData& grenade = *game.upgrades().GetUpgrade(KIND::grenade_damage25);
     ASSERT_EQ(grenade.iStar, 5);
     struct Step {
         KIND upgrade;
@@ -79,45 +79,41 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
         Switch(step.upgrade, step.board);
         EXPECT_EQ(Counter(), step.counter);
         EXPECT_EQ(game.Heard(), step.heard);
-        EXPECT_EQ(game.ui().isShowing(POP_UP::note), step.refusedWithNotice);
+        EXPECT_EQ(game.ui().IsShowing(POP_UP::note), step.refusedWithNotice);
         if (step.refusedWithNotice) {
-            EXPECT_EQ(NoticePopup::NOTE_CONTENT, "no_enought_star_to_upgrade");
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来升级!");
             ASSERT_TRUE(game.Press("buBack"));
         }
         // Each switch is saved at once.
         auto saved = Saved();
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquiped, On(step.upgrade));
+        EXPECT_EQ(saved->GetUpgrade(step.upgrade)->bEquipped, On(step.upgrade));
     }
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquied(), 6);
+    EXPECT_EQ(game.upgrades().GetTotalStarEquipped(), 6);
 }
 
 TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
     OpenWith(3);
-    const UpgradeData& record = *UpgradeCatalogue::Instance->GetUpgrade(KIND::weapon_damage5);
-    UpgradeInfoBoard& board = *screen().m_BoardInfo;
-    auto tint = [](engine::Button* b) {
-        return b->gameObject().GetComponent<engine::Image>()->color();
-    };
+    const UpgradeData& record = *game.upgrades().GetUpgrade(KIND::weapon_damage5);
+    auto icon = [this] { return game.OnScreen<engine::Image>("m_BoardInfo/imaIcon")->sprite(); };
     ASSERT_TRUE(game.Press("weapon_damage5/buThis"));
-    EXPECT_EQ(board.txtName->text(), record.strName);
-    EXPECT_EQ(board.txtContent->text(), record.strContent);
-    EXPECT_EQ(board.txtValueStar->text(), std::to_string(record.iStar));
+    EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"), record.strName);
+    EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtContent"), record.strContent);
+    EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtValueStar"), std::to_string(record.iStar));
     EXPECT_EQ(game.TextOnScreen("weapon_damage5/txtValue"), std::to_string(record.iStar));
-    EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon_gray));
+    EXPECT_EQ(icon(), Art(record.sprIcon_gray));
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
-    EXPECT_EQ(tint(board.buUpgrade.Get()), engine::Color::White());
-    EXPECT_EQ(tint(board.buReset.Get()), UpgradeInfoBoard::kGrey);
+    EXPECT_EQ(TintOf("buUpgrade"), engine::Color::White());
+    EXPECT_EQ(TintOf("buReset"), UpgradeInfoBoard::kGrey);
 
     ASSERT_TRUE(game.Press("buUpgrade"));
-    EXPECT_EQ(board.imaIcon->sprite(), Art(record.sprIcon));
+    EXPECT_EQ(icon(), Art(record.sprIcon));
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon));
-    EXPECT_EQ(tint(board.buUpgrade.Get()), UpgradeInfoBoard::kGrey);
-    EXPECT_EQ(tint(board.buReset.Get()), engine::Color::White());
+    EXPECT_EQ(TintOf("buUpgrade"), UpgradeInfoBoard::kGrey);
+    EXPECT_EQ(TintOf("buReset"), engine::Color::White());
 
     // What is already so is refused with a sound alone.
     game.Heard();
@@ -126,22 +122,22 @@ TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
     ASSERT_TRUE(game.Press("buReset"));
     ASSERT_TRUE(game.Press("buReset"));
     EXPECT_EQ(game.Heard(), (std::vector<SOUND>{SOUND::ui_click_next, SOUND::ui_cannot}));
-    EXPECT_FALSE(game.ui().isShowing());
+    EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_EQ(FaceOf(KIND::weapon_damage5), Art(record.sprIcon_gray));
 }
 
 TEST_F(UpgradeScreenTest, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
-    game.ui().LoadScene(SCENE::Upgrade);
+    game.scenes().ChangeTo(SCENE::Upgrade);
     while (engine::SceneManager::ActiveSceneName() != "Upgrade")
         game.world.Step();
     game.world.Step();  // the screen's first run
-    EXPECT_EQ(screen().m_BoardInfo->DATA, nullptr);
+    EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"), "");
     game.world.StepSeconds(0.1);
-    ASSERT_NE(screen().m_BoardInfo->DATA, nullptr);
-    EXPECT_EQ(screen().m_BoardInfo->DATA->DATA().eUpgrade, KIND::zombie_all_speed10);
+    EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"),
+              game.upgrades().GetUpgrade(KIND::zombie_all_speed10)->strName);
     auto* slot = game.OnScreen<UpgradeButton>("zombie_all_speed10");
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(screen().tranOfYellowCirle->transform().localPosition(),
+    EXPECT_EQ(game.ObjectOnScreen("tranOfYellowCirle")->transform().localPosition(),
               slot->transform().localPosition());
 }
 
@@ -157,11 +153,11 @@ TEST_F(UpgradeScreenTest, LeavingSavesTheProgressAndGoesBackToTheMap) {
     auto saved = Saved();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->iGem, 321);
-    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquiped);
+    EXPECT_TRUE(saved->GetUpgrade(KIND::freeze_range25)->bEquipped);
 }
 
 TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {
-    game.manager().eMode = PlayerProgress::MODE::Debug;
+    game.gameCatalogue().eMode = GameCatalogue::MODE::Debug;
     OpenWith(0);
     Switch(KIND::weapon_damage_10, "buUpgrade");
     EXPECT_TRUE(On(KIND::weapon_damage_10));

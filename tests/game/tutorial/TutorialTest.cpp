@@ -21,24 +21,30 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleState.h"
+#include "game/catalogue/GameCatalogue.h"
+#include "game/content/GameManagers.h"
 #include "game/content/GameSetup.h"
+#include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/scenario/TheScenarioManager.h"
-#include "game/scenario/WorldPoint.h"
-#include "game/screens/ScreenManager.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/progress/TutorialStarter.h"
+#include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
+#include "game/screens/ui/WorldPoint.h"
+#include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
 
 using TUTORIAL = TutorialManager::TUTORIAL;
-using POP_UP = ScreenManager::POP_UP;
-using SCENE = ScreenManager::SCENE;
+using POP_UP = PopupStack::POP_UP;
+using SCENE = SceneChanger::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
 struct Move {
@@ -89,21 +95,39 @@ public:
 
     explicit NewPlayer(testing_support::TestWorld::Options options = {}) : world(options) {
         EXPECT_EQ(LoadGameData(), std::nullopt);
-        RegisterGame();
+        services_ = RegisterGame();
         EXPECT_TRUE(world.engine().LoadSceneNow(BootScene()));
         world.Step();
         if (options.keepPicture) engine::RenderSystem::Current()->CaptureWhen([] { return true; });
         shape_ = std::to_string(options.screen.width) + "x" + std::to_string(options.screen.height);
     }
 
-    [[nodiscard]] TutorialManager* tutorial() { return TutorialManager::Instance.Get(); }
-    [[nodiscard]] ScreenManager& ui() { return *ScreenManager::Instance; }
-    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->THE_DATA_PLAYER(); }
+    // The tutorial the player's progress keeps, if any.
+    [[nodiscard]] TutorialManager* tutorial() {
+        engine::GameObject* system = services().tutorialStarter().TutorialSystem();
+        return system ? system->GetComponent<TutorialManager>() : nullptr;
+    }
+    [[nodiscard]] GameServices& services() { return *services_; }
+    [[nodiscard]] PopupStack& ui() { return services().popups(); }
+    // The scene change to `scene` is over.
+    [[nodiscard]] bool On(SCENE scene) {
+        return services().scenes().Current() == scene && !services().scenes().IsChanging();
+    }
+    [[nodiscard]] PlayerData& player() { return services().progress().Record(); }
+    // Whether a tutorial answers the gate: asked, it says in the log what it answers.
+    [[nodiscard]] bool TutorAnswers() {
+        world.log().Clear();
+        (void)services().tutorialGate().Allows();
+        for (const char* answer : {"NULL - TRUE", "RIGHT POS", "WRONG POS"}) {
+            if (world.log().Contains(answer)) return true;
+        }
+        return false;
+    }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
         TutorialManager* manager = tutorial();
-        TutorialStep* step = manager ? manager->CURRENT_STEP_TUTORIAL.Get() : nullptr;
+        TutorialStep* step = manager ? manager->CurrentStep() : nullptr;
         if (!step || !step->gameObject().activeInHierarchy()) return nullptr;
         auto* hint = step->gameObject().GetComponent<HintStep>();
         return hint && hint->TargetArea() ? hint : nullptr;
@@ -112,8 +136,8 @@ public:
         HintStep* hint = Pointing();
         if (!hint) return false;
         Tutorial* sequence = tutorial()->GetTutorial(kind);
-        return sequence && sequence->iCurrentStepIndex == index &&
-               tutorial()->CURRENT_STEP_TUTORIAL->eTutorial == kind;
+        return sequence && sequence->stepIndex == index &&
+               tutorial()->CurrentStep()->kind() == kind;
     }
 
     bool WaitFor(const std::function<bool()>& done, double seconds) {
@@ -126,7 +150,7 @@ public:
 
     // Plays script lines through the scenario runner, one every kPace seconds from now.
     void Play(const std::vector<std::string>& lines) {
-        PlayScriptLines(world.engine(), lines, kPace, kPace);
+        PlayScriptLines(world.engine(), services(), lines, kPace, kPace);
     }
 
     // The tap a player gives where the hand points: the middle of the step's target.
@@ -185,19 +209,19 @@ public:
     // A finger on the zombie nearest the line until the battle ends, held down as a player
     // holds it to keep firing; the panel's supports are thrown at the thickest crowd.
     bool FightToTheEnd(double seconds) {
-        TheScenarioManager* scenario = TheScenarioManager::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
-            if (ui().isShowing(POP_UP::victory) || ui().isShowing(POP_UP::gameover)) {
+            if (ui().IsShowing(POP_UP::victory) || ui().IsShowing(POP_UP::gameover)) {
                 if (held) engine::Input::InjectFingerUp(engine::Input::fingerPosition());
-                return ui().isShowing(POP_UP::victory);
+                return ui().IsShowing(POP_UP::victory);
             }
-            BattleState battle;
             std::optional<engine::Vec2> aim;
-            if (scenario && scenario->LINKS.battle && scenario->LINKS.battle(battle)) {
-                for (const ZombieState& z : battle.zombies) {
-                    if (z.hp <= 0 || z.x > 8.5f) continue;
-                    if (!aim || z.x < aim->x) aim = engine::Vec2{z.x, z.y};
+            if (const BattleState* battle = services().battle()) {
+                std::vector<ZombieSight> zombies;
+                battle->ListZombies(zombies);
+                for (const ZombieSight& z : zombies) {
+                    if (z.hp <= 0 || z.at.x > 8.5f) continue;
+                    if (!aim || z.at.x < aim->x) aim = z.at;
                 }
             }
             if (aim) {
@@ -220,6 +244,7 @@ public:
     testing_support::TestWorld world;
 
 private:
+    GameServices* services_ = nullptr;
     std::string shape_;
 };
 
@@ -236,29 +261,22 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     ASSERT_TRUE(game.FightToTheEnd(240.0)) << "the first level is won";
     EXPECT_GE(game.player().GetTotalStar(), 1);
     // The victory stamps its stars and offers its gems; then on to the map.
-    ASSERT_TRUE(game.WaitFor([&] { return game.ui().isShowing(POP_UP::reward); }, 10.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::reward); }, 10.0));
     game.Play({"press buReceive", "press buContinue"});
-    ASSERT_TRUE(game.WaitFor(
-        [&] {
-            return game.ui().CURRENT_SCENE == SCENE::LevelSelection && !game.ui().bLoadingScene;
-        },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::LevelSelection); }, 8.0));
     // The tutorial stays, pointing at nothing, until the armory gives the gun the victory won.
     ASSERT_TRUE(game.tutorial());
     EXPECT_FALSE(game.tutorial()->IsConducting());
     game.world.StepSeconds(1.0);
     game.Play({"press buButtonLevel#2", "press buStart"});
     game.Follow(kFirstGunWon);
-    ASSERT_TRUE(game.WaitFor(
-        [&] { return game.ui().CURRENT_SCENE == SCENE::Gameplay && !game.ui().bLoadingScene; },
-        8.0));
+    ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::Gameplay); }, 8.0));
     game.world.Step(2);
-    EXPECT_FALSE(TutorialManager::Instance) << "the tutorial is gone once it is done";
-    EXPECT_EQ(PlayerProgress::Instance->TutorialSystem(), nullptr);
-    // No gate is asked any more: every button acts freely.
-    EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
-    EXPECT_TRUE(
-        PlayerProgress::Instance->THE_DATA_PLAYER().GetWeapon(Kinds::WEAPON::fn_p90)->bEquiped);
+    EXPECT_EQ(game.services().tutorialStarter().TutorialSystem(), nullptr)
+        << "the tutorial is gone once it is done";
+    // No tutorial answers the gate any more: every button acts freely.
+    EXPECT_FALSE(game.TutorAnswers());
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
 }
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
@@ -276,7 +294,7 @@ TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints)
     game.Follow({{TUTORIAL::weapon, 0, "buReceive"},
                  {TUTORIAL::weapon, 1, "buEquip#2"},
                  {TUTORIAL::weapon, 2, "buStart"}});
-    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquiped);
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::shotgun)->bEquipped);
     // The battle's own sequence follows.
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 0); }, 10.0));
 }
@@ -304,7 +322,7 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     game.world.log().Clear();
     // The calendar's close button is guarded: refused, silently, and the calendar stays.
     game.Play({"press check_in/buClose", "press buNextPage"});
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::check_in));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::check_in));
     EXPECT_EQ(game.world.log().Count("WRONG POS"), 2u);
     EXPECT_FALSE(game.world.log().Contains("RIGHT POS"));
     EXPECT_TRUE(game.Shows(TUTORIAL::check_in, 0));
@@ -312,46 +330,48 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     // The day's tile, under the target, takes its press and the step moves on.
     game.Play({"press buGetReward"});
     EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
-    EXPECT_TRUE(game.ui().isShowing(POP_UP::reward));
-    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->iCurrentStepIndex, 1);
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
+    EXPECT_EQ(game.tutorial()->GetTutorial(TUTORIAL::check_in)->stepIndex, 1);
 
     // On the map, the gem counter and the side buttons wait for the level the hand shows.
     game.Follow({{TUTORIAL::check_in, 1, "buReceive"}});
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.Play({"press buGem", "press buShop", "press buUpgrade"});
-    EXPECT_FALSE(game.ui().isShowing());
-    EXPECT_EQ(game.ui().CURRENT_SCENE, SCENE::LevelSelection);
-    EXPECT_FALSE(game.ui().bLoadingScene);
+    EXPECT_FALSE(game.ui().AnyShowing());
+    EXPECT_TRUE(game.On(SCENE::LevelSelection));
 }
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
     NewPlayer game;
-    PlayerProgress& data = *PlayerProgress::Instance;
-    engine::GameObject* first = data.TutorialSystem();
+    GameServices& services = game.services();
+    engine::GameObject* first = services.tutorialStarter().TutorialSystem();
     ASSERT_TRUE(first);
     // A reset while the tutorial runs: the old system goes, a fresh one takes its place and
     // answers the gate in the same frame.
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
-    data.ResetGame();
+    services.reset().Reset();
+    services.scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
     game.world.Step();
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(game.TutorAnswers());
     EXPECT_FALSE(fresh->IsConducting());
-    for (const Tutorial& sequence : fresh->LIST_TUTORIAL)
-        EXPECT_EQ(sequence.iCurrentStepIndex, -1);
+    for (TUTORIAL kind : {TUTORIAL::check_in, TUTORIAL::level_selection, TUTORIAL::weapon,
+                          TUTORIAL::gameplay, TUTORIAL::equip_fn90})
+        EXPECT_EQ(fresh->GetTutorial(kind)->stepIndex, -1) << EnumName(kind);
     // And from the menu again, the check-in's step comes back.
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
 
     // A second system made while one lives goes away and leaves the live one answering.
-    engine::Instantiate(*engine::Resources::LoadPrefab(data.prefabTUTORIAL_SYSTEM));
+    engine::Instantiate(
+        *engine::Resources::LoadPrefab(services.gameCatalogue().prefabTUTORIAL_SYSTEM));
     game.world.Step(2);
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(data.LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(game.TutorAnswers());
 }
 
 // ---- skipping ----------------------------------------------------------------------------
@@ -367,14 +387,16 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         ASSERT_TRUE(game.WaitFor([&] { return game.Shows(at.kind, at.step); }, 12.0));
         game.world.Step(30);
         HintStep* hint = game.Pointing();
-        if (!hint->bSkippable) continue;
-        auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
-        ASSERT_TRUE(skip && skip->isActiveAndEnabled());
+        // A step the player may not pass over has no skip button.
+        auto* skip = testing_support::WidgetFinder::Find<engine::Button>(hint->gameObject(),
+                                                                         "buSkipTutorial");
+        if (!skip) continue;
+        ASSERT_TRUE(skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});
-        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->bCompleted);
+        EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->completed);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
-        EXPECT_TRUE(PlayerProgress::Instance->LINKS.tutorialAllowsPress());
+        EXPECT_TRUE(game.services().tutorialGate().Allows());
     }
 }
 

@@ -2,23 +2,27 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
+#include "game/battle/Bezier.h"
 
 namespace game {
 
+FrogBossShot::FrogBossShot(BattleContext& battle, int damage)
+    : battle_(battle.shared_from_this()), damage_(damage) {}
+
 void FrogBossShot::Start() {
-    m_gameobject = &gameObject();
-    vTagetPos = ArcLandingPoint();
-    vOriginalPos = transform().position().xy();
+    target_ = ArcLandingPoint();
+    from_ = transform().position().xy();
 }
 
 void FrogBossShot::Update() {
     if (IsBeingDestroyed()) return;  // it has burst this frame
-    fTimeBezier += engine::Time::deltaTime() * fSpeed;
-    vCurrentPos = m_Bezier.GetBezier(vOriginalPos, vTagetPos, kShellArcHeight, fTimeBezier);
-    transform().SetPosition(engine::Vec3(vCurrentPos, 0.0f));
-    LeaveSmoke(_time, vCurrentPos);
-    if (fTimeBezier >= kShellBurstAt) {
-        BurstShell(static_cast<float>(iDamage), vCurrentPos);
+    progress_ += engine::Time::deltaTime() * speed;
+    engine::Vec2 at = Bezier::Point(from_, target_, kShellArcHeight, progress_);
+    transform().SetPosition(engine::Vec3(at, 0.0f));
+    LeaveSmoke(*battle_, smokeTimer_, at);
+    if (progress_ >= kShellBurstAt) {
+        BurstShell(*battle_, static_cast<float>(damage_), at);
         engine::Destroy(&gameObject());
     }
 }

@@ -2,15 +2,19 @@
 
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
+#include "game/battle/Bezier.h"
 #include "game/battle/zombies/shots/ShellEffects.h"
 
 namespace game {
 
+LobbedZombieShot::LobbedZombieShot(BattleContext& battle, float damage)
+    : battle_(battle.shared_from_this()), damage_(damage) {}
+
 void LobbedZombieShot::OnEnable() {
-    m_gameobject = &gameObject();
-    vTagetPos = ArcLandingPoint();
-    vOriginalPos = transform().position().xy();
+    target_ = ArcLandingPoint();
+    from_ = transform().position().xy();
 }
 
 void LobbedZombieShot::OnDisable() {
@@ -19,22 +23,17 @@ void LobbedZombieShot::OnDisable() {
 
 void LobbedZombieShot::Update() {
     if (!isActiveAndEnabled() || IsBeingDestroyed()) return;  // it has burst this frame
-    fTimeBezier += engine::Time::deltaTime() * fSpeed;
-    vCurrentPos = m_Bezier.GetBezier(vOriginalPos, vTagetPos, kShellArcHeight, fTimeBezier);
-    transform().SetPosition(engine::Vec3(vCurrentPos, 0.0f));
-    if (fTimeBezier < kShellBurstAt) return;
-    BurstShell(fDamage, vCurrentPos);
-    fTimeBezier = 0.0f;
+    progress_ += engine::Time::deltaTime() * speed;
+    engine::Vec2 at = Bezier::Point(from_, target_, kShellArcHeight, progress_);
+    transform().SetPosition(engine::Vec3(at, 0.0f));
+    if (progress_ < kShellBurstAt) return;
+    BurstShell(*battle_, damage_, at);
+    progress_ = 0.0f;
     if (gameObject().IsPooled()) {
         gameObject().SetActive(false);
     } else {
         engine::Destroy(&gameObject());
     }
-}
-
-void LobbedZombieShot::SetUp(Kinds::ZOMBIE _zombie, float _Damage) {
-    eZombie = _zombie;
-    fDamage = _Damage;
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/BattlePools.h"
-#include "game/battle/BattleSounds.h"
 #include "game/foundation/EventHub.h"
 
 namespace game {
@@ -11,8 +11,8 @@ namespace {
 
 using POOL = Kinds::POOLING_OBJECT;
 
-void ShowPooled(POOL kind, engine::Vec2 at) {
-    if (engine::GameObject* effect = BattlePools::Take(kind)) {
+void ShowPooled(BattleContext& battle, POOL kind, engine::Vec2 at) {
+    if (engine::GameObject* effect = battle.pools().Take(kind)) {
         effect->transform().SetPosition(engine::Vec3(at, 0.0f));
         effect->SetActive(true);
     }
@@ -20,18 +20,18 @@ void ShowPooled(POOL kind, engine::Vec2 at) {
 
 }  // namespace
 
-void BurstShell(float damage, engine::Vec2 at) {
+void BurstShell(BattleContext& battle, float damage, engine::Vec2 at) {
     EventHub::PostZombieAttack(damage);
-    ShowPooled(POOL::main_exploison, at);
-    BattleSounds::PlaySound(BattleSounds::SOUND::sfx_explosion_grenade);
+    ShowPooled(battle, POOL::main_exploison, at);
+    battle.sounds().Play(BattleSounds::SOUND::sfx_explosion_grenade);
 }
 
-void LeaveSmoke(float& smokeTimer, engine::Vec2 at) {
+void LeaveSmoke(BattleContext& battle, float& smokeTimer, engine::Vec2 at) {
     if (smokeTimer > 0.0f) {
         smokeTimer -= engine::Time::deltaTime();
         return;
     }
-    ShowPooled(POOL::smock_of_bazoka, at);
+    ShowPooled(battle, POOL::smock_of_bazoka, at);
     smokeTimer = kSmokeEvery;
 }
 

@@ -6,6 +6,8 @@
 
 namespace game {
 
+class BattleContext;
+
 // The arcing shells climb this high above the middle of their flight.
 inline constexpr float kShellArcHeight = 5.0f;
 // An arcing shell bursts at this share of its curve, just short of its aim.
@@ -14,10 +16,10 @@ inline constexpr float kShellBurstAt = 0.95f;
 inline constexpr float kSmokeEvery = 0.03f;
 
 // The shell hits the line for `damage` and explodes at `at`.
-void BurstShell(float damage, engine::Vec2 at);
+void BurstShell(BattleContext& battle, float damage, engine::Vec2 at);
 // Counts `smokeTimer` down by the frame's time, and leaves a puff at `at` each time it has run
 // out.
-void LeaveSmoke(float& smokeTimer, engine::Vec2 at);
+void LeaveSmoke(BattleContext& battle, float& smokeTimer, engine::Vec2 at);
 // A landing point for an arcing shell, somewhere on the line.
 [[nodiscard]] engine::Vec2 ArcLandingPoint();
 

@@ -3,26 +3,25 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/time/Time.h"
+#include "game/battle/BattleContext.h"
 
 namespace game {
 
-void SoldierBossShot::Awake() {
-    _gameobject = &gameObject();
-    vCurrentPos = transform().position().xy();
-}
+SoldierBossShot::SoldierBossShot(BattleContext& battle, float speed, int damage)
+    : battle_(battle.shared_from_this()), speed_(speed), damage_(damage) {}
 
 void SoldierBossShot::Start() {
-    vTargetPos = {engine::Random::Range(kLandingXMin, kLandingXMax), transform().position().y};
+    target_ = {engine::Random::Range(kLandingXMin, kLandingXMax), transform().position().y};
 }
 
 void SoldierBossShot::Update() {
     if (IsBeingDestroyed()) return;  // it has burst this frame
-    vCurrentPos = engine::Vec2::MoveTowards(transform().position().xy(), vTargetPos,
-                                            fSpeed * engine::Time::deltaTime());
-    LeaveSmoke(_time, transform().position().xy());
-    transform().SetPosition(engine::Vec3(vCurrentPos, 0.0f));
-    if (vCurrentPos == vTargetPos) {
-        BurstShell(static_cast<float>(iDamage), vTargetPos);
+    engine::Vec2 at = engine::Vec2::MoveTowards(transform().position().xy(), target_,
+                                                speed_ * engine::Time::deltaTime());
+    LeaveSmoke(*battle_, smokeTimer_, transform().position().xy());
+    transform().SetPosition(engine::Vec3(at, 0.0f));
+    if (at == target_) {
+        BurstShell(*battle_, static_cast<float>(damage_), target_);
         engine::Destroy(&gameObject());
     }
 }

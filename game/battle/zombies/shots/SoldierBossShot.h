@@ -4,12 +4,11 @@
 // a big explosion); then it is gone. A shell that has burst does nothing more, even in the frame
 // in which it goes.
 
+#include <memory>
+
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "game/battle/zombies/shots/ShellEffects.h"
-#include "game/foundation/Kinds.h"
 
 namespace game {
 
@@ -19,19 +18,21 @@ public:
     static constexpr float kLandingXMin = -8.5f;
     static constexpr float kLandingXMax = -6.5f;
 
-    void Awake() override;
+    // A shell flying `speed` units a second that takes `damage` from the line.
+    SoldierBossShot(BattleContext& battle, float speed, int damage);
+
     void Start() override;
     void Update() override;
 
-    Kinds::ZOMBIE eZombie = Kinds::ZOMBIE::boss_soldier;
-    engine::Ref<engine::GameObject> _gameobject;
-    engine::Vec2 vTargetPos{};
-    engine::Vec2 vCurrentPos{};
-    float fSpeed = 7.0f;  // designer-set
-    int iDamage = 0;      // designer-set
-    engine::Ref<engine::GameObject> _effect;
-    engine::Ref<engine::GameObject> _smock;
-    float _time = kSmokeEvery;
+    // Where it comes down, once it has set off.
+    [[nodiscard]] engine::Vec2 target() const { return target_; }
+
+private:
+    std::shared_ptr<BattleContext> battle_;
+    float speed_;
+    int damage_;
+    engine::Vec2 target_{};
+    float smokeTimer_ = kSmokeEvery;
 };
 
 }  // namespace game

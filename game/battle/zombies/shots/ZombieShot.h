@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
@@ -20,23 +19,30 @@ class ZombieShot : public engine::Component {
 public:
     using ZOMBIE = Kinds::ZOMBIE;
 
-    void Awake() override;
+    // Flying `speed` world units a second, drawn by `picture`.
+    ZombieShot(engine::Ref<engine::SpriteRenderer> picture, float speed)
+        : picture_(std::move(picture)), speed_(speed) {}
+
     void OnDisable() override;
     void Update() override;
 
-    // Readies the shot of `_zombie` before it is shown: what it deals, where it lands, how
+    // Readies the shot of `shooter` before it is shown: what it deals, where it lands, how
     // large it is and what it looks like.
-    void SetBullet(ZOMBIE _zombie, float _damage, engine::Vec2 _to, engine::Vec3 _scale,
-                   std::shared_ptr<const engine::Sprite> _sprite);
-    virtual void BulletComplete();
+    void Aim(ZOMBIE shooter, float damage, engine::Vec2 to, engine::Vec2 scale,
+             std::shared_ptr<const engine::Sprite> look);
 
-    ZOMBIE eZombie = ZOMBIE::ruoi;
-    engine::Ref<engine::SpriteRenderer> m_SpriteRenderer;
-    engine::Ref<engine::GameObject> _gameobject;
-    engine::Vec2 vTargetPos{};
-    engine::Vec2 vCurrentPos{};
-    float fSpeed = 6.0f;  // world units per second; designer-set
-    float fDamage = 0.0f;
+    [[nodiscard]] engine::Vec2 target() const { return target_; }
+    [[nodiscard]] float speed() const { return speed_; }
+
+private:
+    void Land();
+
+private:
+    engine::Ref<engine::SpriteRenderer> picture_;
+    float speed_;
+    ZOMBIE shooter_ = ZOMBIE::ruoi;
+    float damage_ = 0.0f;
+    engine::Vec2 target_{};
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "tests/game/ScriptLines.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,7 @@ DefenseData::Saved ArmoryFixture::OwnedDefense(E::DEFENSE defense, E::ITEM_LEVEL
     state.eLevel = level;
     state.bDefault = defense == E::DEFENSE::home;
     state.bUnlocked = true;
-    state.bEquiped = defense == E::DEFENSE::home;
+    state.bEquipped = defense == E::DEFENSE::home;
     return state;
 }
 
@@ -56,7 +58,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     seeded.iGem = save.gems;
     seeded.LIST_STAR.assign(static_cast<std::size_t>(save.levelsWon), 1);
     seeded.iCurrentLevel = save.level;
-    seeded.CURRENT_DIFFICUFT = save.difficulty;
+    seeded.CURRENT_DIFFICULTY = save.difficulty;
     seeded.LIST_WEAPON = Shared(save.guns);
     seeded.LIST_DEFENSE = Shared(save.defenses);
     seeded.LIST_SUPPORT = Shared(save.supports);
@@ -64,23 +66,23 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
     EXPECT_TRUE(
         SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
     DesignerData::Register(GameFixture::Data());
-    content::GameplayScene::Register(*GameFixture::Data());
-    ScreenScenes::Register();
+    content::GameplayScene::Register(
+        game.services(), *GameFixture::Data(),
+        [this](BattleContext& built) { battle = built.shared_from_this(); });
+    ScreenScenes::Register(game.services());
     if (save.weaponTutorial) {
-        game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
-            return false;
-        };
+        testing_support::StandInTutor::Answer(game.services().tutorialGate()).completed = false;
     }
     game.Start();
-    heardBefore_ = game.sounds.size();
+    heardBefore_ = game.Sounds().size();
     game.GoTo(ScreensFixture::SCENE::Weapon);
-    EXPECT_TRUE(ArmoryScreen::Instance);
+    EXPECT_TRUE(dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen()));
     savesBefore_ = game.world.log().Count(kSaved);
-    heard_ = game.sounds.size();
+    heard_ = game.Sounds().size();
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
-    PlayScriptLines(game.world.engine(), lines, kPace, settle);
+    PlayScriptLines(game.world.engine(), game.services(), lines, kPace, settle);
 }
 
 GunData& ArmoryFixture::Gun(E::WEAPON gun) {
@@ -100,12 +102,14 @@ std::size_t ArmoryFixture::saves() {
 }
 
 std::vector<ArmoryFixture::SOUND> ArmoryFixture::openingSounds() const {
-    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heardBefore_),
-            game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_)};
+    const std::vector<SOUND> heard = game.Sounds();
+    return {heard.begin() + static_cast<std::ptrdiff_t>(heardBefore_),
+            heard.begin() + static_cast<std::ptrdiff_t>(heard_)};
 }
 
 std::vector<ArmoryFixture::SOUND> ArmoryFixture::sounds() const {
-    return {game.sounds.begin() + static_cast<std::ptrdiff_t>(heard_), game.sounds.end()};
+    const std::vector<SOUND> heard = game.Sounds();
+    return {heard.begin() + static_cast<std::ptrdiff_t>(heard_), heard.end()};
 }
 
 PlayerData ArmoryFixture::saved() {
@@ -115,8 +119,15 @@ PlayerData ArmoryFixture::saved() {
     return data ? std::move(*data) : PlayerData();
 }
 
+ArmoryScreen& ArmoryFixture::armory() {
+    return dynamic_cast<ArmoryScreen&>(*game.keys().CurrentScreen());
+}
+
 bool ArmoryFixture::noGemNotice() {
-    return game.ui().isShowing(POP_UP::note) && NoticePopup::NOTE_CONTENT == "no_gem";
+    auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+        *game.ui().PopupObject(POP_UP::note), "txtContent");
+    return game.ui().IsShowing(POP_UP::note) &&
+           words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/BattleContext.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/SupportData.h"
@@ -18,7 +19,7 @@ class ArmoryFixture {
 public:
     using E = Kinds;
     using SOUND = vocab::SoundPlayer::SOUND;
-    using POP_UP = ScreenManager::POP_UP;
+    using POP_UP = PopupStack::POP_UP;
 
     // What the save holds when the player walks in; records not listed keep their defaults.
     struct Save {
@@ -52,20 +53,22 @@ public:
     [[nodiscard]] GunData& Gun(E::WEAPON gun);
     [[nodiscard]] DefenseData& Defense(E::DEFENSE defense);
     [[nodiscard]] SupportData& Support(E::SUPPORT support);
-    [[nodiscard]] ArmoryScreen& armory() { return *ArmoryScreen::Instance; }
+    [[nodiscard]] ArmoryScreen& armory();
     [[nodiscard]] int gems() { return game.player().iGem; }
     // The saves written since the armory opened.
     [[nodiscard]] std::size_t saves();
     // The sounds played as the armory opened, and since then (or since ForgetSounds).
     [[nodiscard]] std::vector<SOUND> openingSounds() const;
     [[nodiscard]] std::vector<SOUND> sounds() const;
-    void ForgetSounds() { heard_ = game.sounds.size(); }
+    void ForgetSounds() { heard_ = game.Sounds().size(); }
     // The saved file as it stands.
     [[nodiscard]] PlayerData saved();
     // The notice is showing, and says gems are short.
     [[nodiscard]] bool noGemNotice();
 
     ScreensFixture game;
+    // The battle the armory led to, once one is built.
+    std::weak_ptr<BattleContext> battle;
 
 private:
     std::size_t savesBefore_ = 0;

@@ -18,8 +18,9 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -42,28 +43,65 @@ bool Heard(const std::vector<SOUND>& sounds, SOUND sound) {
 }
 
 engine::Button* Button(ArmoryFixture& armory, std::string_view path) {
-    return ui::UiBuilder::Find<engine::Button>(armory.armory().gameObject(), path);
+    return testing_support::WidgetFinder::Find<engine::Button>(armory.armory().gameObject(), path);
 }
 
-std::string Caption(ArmoryFixture& armory, std::string_view path) {
-    return ArmoryLook::Caption(Button(armory, path));
+engine::GameObject* ObjectOn(ArmoryFixture& armory, std::string_view path) {
+    return testing_support::WidgetFinder::FindObject(armory.armory().gameObject(), path);
 }
 
 // The picture a button or image shows.
-std::string Face(const engine::Component* part) {
-    auto* image = part ? part->gameObject().GetComponent<engine::Image>() : nullptr;
+std::string Face(const engine::GameObject* part) {
+    auto* image = part ? part->GetComponent<engine::Image>() : nullptr;
     return image && image->sprite() ? image->sprite()->name() : std::string();
+}
+std::string Face(const engine::Component* part) {
+    return Face(part ? &part->gameObject() : nullptr);
 }
 
 std::string Text(ArmoryFixture& armory, std::string_view path) {
-    auto* text = ui::UiBuilder::Find<engine::Text>(armory.armory().gameObject(), path);
+    auto* text =
+        testing_support::WidgetFinder::Find<engine::Text>(armory.armory().gameObject(), path);
     return text ? text->text() : std::string("<missing>");
+}
+
+std::string Caption(ArmoryFixture& armory, std::string_view path) {
+    return Text(armory, std::string(path) + "/Caption");
+}
+
+// A part of a row, by its name.
+engine::GameObject* PartOf(const engine::Component& row, std::string_view name) {
+    return testing_support::WidgetFinder::FindObject(row.gameObject(), name);
+}
+
+// Slot `k` of an equip bar, from 1.
+engine::Button& Slot(ArmoryFixture& armory, const char* bar, std::size_t k) {
+    return *ObjectOn(armory, bar)
+                ->transform()
+                .GetChild(k)
+                ->gameObject()
+                .GetComponent<engine::Button>();
+}
+
+// Tab `k` of the armory, from 1.
+engine::Button& Tab(ArmoryFixture& armory, std::size_t k) {
+    return *ObjectOn(armory, "tabs")
+                ->transform()
+                .GetChild(k - 1)
+                ->gameObject()
+                .GetComponent<engine::Button>();
+}
+
+// The gun the detail panel shows is the one of this row.
+bool Shows(ArmoryFixture& armory, std::size_t row) {
+    return Text(armory, "m_MainPanelWeapon/txtWeaponName") ==
+           armory.armory().guns().rows()[row]->gun()->strNAME;
 }
 
 std::vector<E::WEAPON> Equipped(ArmoryFixture& armory) {
     std::vector<E::WEAPON> guns;
-    for (GunData* gun : armory.game.weapons().LIST_EQUIPED_WEAPON)
-        guns.push_back(gun->DATA().eWeapon);
+    for (GunData* gun : armory.game.weapons().equippedGuns)
+        guns.push_back(gun->State().eWeapon);
     return guns;
 }
 
@@ -72,12 +110,12 @@ using Price = std::function<int(ArmoryFixture&)>;
 
 int UpgradePrice(ArmoryFixture& a, E::DEFENSE defense) {
     DefenseData& record = a.Defense(defense);
-    return record.GetPriceToUpgrade(record.DATA().eLevel);
+    return record.GetPriceToUpgrade(record.State().eLevel);
 }
 
 int UpgradePrice(ArmoryFixture& a, E::WEAPON gun) {
     GunData& record = a.Gun(gun);
-    return record.GetPriceToUpgrade(record.DATA().eLevel);
+    return record.GetPriceToUpgrade(record.State().eLevel);
 }
 
 TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChangesNothing) {
@@ -90,13 +128,13 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
         int change;
         SOUND sound;
     };
-    const auto level = [](GunData& gun) { return EnumValue(gun.DATA().eLevel); };
+    const auto level = [](GunData& gun) { return EnumValue(gun.State().eLevel); };
     const Case cases[] = {
         {"gun unlocked",
          {},
          {"press buThis#4", "press buUnlockNow"},
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToUnlock; },
-         [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).bUNLOCKED()}; },
+         [](ArmoryFixture& a) { return int{a.Gun(E::WEAPON::fn_p90).IsUnlocked()}; },
          1,
          SOUND::ui_purchase},
         {"gun upgraded",
@@ -110,28 +148,28 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
          {.guns = {Owned(E::WEAPON::fn_p90, 150)}},
          {"press buThis#4", "press buBuyAmmo"},
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToBuyAmmo; },
-         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).DATA().iCurrentAmmo; },
+         [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).State().iCurrentAmmo; },
          100,
          SOUND::ui_purchase},
         {"defence unlocked",
          {},
          {"press buPanel#2", "press buThis#2", "press buUnlockNow"},
          [](ArmoryFixture& a) { return a.Defense(E::DEFENSE::metal).iPriceToUnlock; },
-         [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).bUNLOCKED()}; },
+         [](ArmoryFixture& a) { return int{a.Defense(E::DEFENSE::metal).IsUnlocked()}; },
          1,
          SOUND::ui_purchase},
         {"defence upgraded",
          {},
          {"press buPanel#2", "press buUpgrade"},
          [](ArmoryFixture& a) { return UpgradePrice(a, E::DEFENSE::home); },
-         [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).DATA().eLevel); },
+         [](ArmoryFixture& a) { return EnumValue(a.Defense(E::DEFENSE::home).State().eLevel); },
          1,
          SOUND::ui_upgrade},
         {"support",
          {},
          {"press buPanel#3", "press buBuy"},
          [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).iPrice; },
-         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue; },
+         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).State().iCurrentValue; },
          1,
          SOUND::ui_purchase},
     };
@@ -162,22 +200,23 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
 
 TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButton) {
     ArmoryFixture armory({.gems = 500});
-    GunRow& row = *armory.armory().m_MainPanelWeapon.LIST_TRACK[3];
+    GunRow& row = *armory.armory().guns().rows()[3];
+    auto lock = [&row] { return PartOf(row, "imaLock")->GetComponent<engine::Image>()->color().a; };
     armory.Play({"press buThis#4"});
-    EXPECT_EQ(Face(row.imaIcon.Get()), "icons/gun_fn_p90_gray");
-    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.imaWeaponIcon.Get()), "icons/gun_fn_p90_gray");
-    EXPECT_FLOAT_EQ(row.imaLock->color().a, 1.0f);
-    EXPECT_FALSE(row.buEquip->gameObject().activeSelf());
+    EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90_gray");
+    EXPECT_EQ(Face(ObjectOn(armory, "m_MainPanelWeapon/imaWeaponIcon")), "icons/gun_fn_p90_gray");
+    EXPECT_FLOAT_EQ(lock(), 1.0f);
+    EXPECT_FALSE(PartOf(row, "buEquip")->activeSelf());
     EXPECT_EQ(Text(armory, "txtUnlocked"), "待解锁 1");
 
     armory.Play({"press buUnlockNow"});
-    EXPECT_EQ(Face(row.imaIcon.Get()), "icons/gun_fn_p90");
-    EXPECT_FLOAT_EQ(row.imaLock->color().a, 0.0f);
-    EXPECT_TRUE(row.buEquip->gameObject().activeSelf());
+    EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90");
+    EXPECT_FLOAT_EQ(lock(), 0.0f);
+    EXPECT_TRUE(PartOf(row, "buEquip")->activeSelf());
     EXPECT_EQ(Text(armory, "txtUnlocked"), "状态:解锁");
     // The gun's unlock is announced on the reward popup.
-    ASSERT_TRUE(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward));
-    EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, E::REWARD::unlock_gun_ar15);
+    ASSERT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::reward));
+    EXPECT_EQ(armory.game.rewardPopup().shown()->eReward, E::REWARD::unlock_gun_ar15);
 }
 
 TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardAndAreSaved) {
@@ -222,10 +261,10 @@ TEST(Armory, GunsAndDefencesUnlockByTheLevelsWonAsTheArmoryOpensWithTheirRewardA
             if (defense->bUnlocked) defenses.push_back(defense->eDefense);
         }
         EXPECT_EQ(defenses, c.defenses);
-        EXPECT_EQ(armory.game.ui().isShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
+        EXPECT_EQ(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::reward), c.shown.has_value());
         if (c.shown) {
-            ASSERT_TRUE(RewardPopup::Instance->REWARD);
-            EXPECT_EQ(RewardPopup::Instance->REWARD->eReward, *c.shown);
+            ASSERT_TRUE(armory.game.rewardPopup().shown());
+            EXPECT_EQ(armory.game.rewardPopup().shown()->eReward, *c.shown);
         }
     }
 }
@@ -258,18 +297,17 @@ TEST(Armory, TheLastLevelIsBoughtOnceAndThenTheUpgradeButtonRefuses) {
         const int price = c.price(armory);
         ASSERT_GT(price, 0);
         armory.Play(c.open);
-        EXPECT_EQ(ArmoryLook::Caption(Button(armory, "buUpgrade")), "强化");
+        EXPECT_EQ(Caption(armory, "buUpgrade"), "强化");
         armory.Play({"press buUpgrade"});
         EXPECT_EQ(armory.gems(), 5000 - price);
         armory.ForgetSounds();
         armory.Play({"press buUpgrade"});
         EXPECT_EQ(armory.gems(), 5000 - price);
         EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
-        engine::Button* upgrade = c.what == std::string("gun")
-                                      ? armory.armory().m_MainPanelWeapon.buUpgrade.Get()
-                                      : armory.armory().m_MainPanelDefense.buUpgrade.Get();
-        EXPECT_EQ(ArmoryLook::Caption(upgrade), c.top);
-        EXPECT_EQ(Face(upgrade), "ui/button_gray");
+        const std::string upgrade = c.what == std::string("gun") ? "m_MainPanelWeapon/buUpgrade"
+                                                                 : "m_MainPanelDefense/buUpgrade";
+        EXPECT_EQ(Caption(armory, upgrade), c.top);
+        EXPECT_EQ(Face(ObjectOn(armory, upgrade)), "ui/button_gray");
     }
 }
 
@@ -286,10 +324,10 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
         bool full;
     };
     const auto ammo = [](W gun) {
-        return [gun](ArmoryFixture& a) { return a.Gun(gun).DATA().iCurrentAmmo; };
+        return [gun](ArmoryFixture& a) { return a.Gun(gun).State().iCurrentAmmo; };
     };
     const auto held = [](E::SUPPORT support) {
-        return [support](ArmoryFixture& a) { return a.Support(support).DATA().iCurrentValue; };
+        return [support](ArmoryFixture& a) { return a.Support(support).State().iCurrentValue; };
     };
     const Case cases[] = {
         // 40 gems buy 100 rounds: 7 missing cost 2.8 gems, paid as 3.
@@ -367,7 +405,7 @@ TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
     ArmoryFixture armory({.gems = 1000});
     EXPECT_EQ(Text(armory, "txtAmmo"), "");
     EXPECT_EQ(Caption(armory, "buBuyAmmo"), "最大");
-    EXPECT_EQ(armory.armory().gunBar.LIST_BUTTON_WEAPON_EQUITPED[0].txtAmmo->text(), "");
+    EXPECT_EQ(Text(armory, "m_mainEquitpedWeapon/_button/txtAmmo"), "");
     armory.Play({"press buBuyAmmo"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
     EXPECT_EQ(armory.gems(), 1000);
@@ -375,26 +413,30 @@ TEST(Armory, TheStartingGunShowsNoAmmunitionAndSellsNone) {
 
 TEST(Armory, SupportsShowTheirStockWithWhatOneMorePurchaseMakes) {
     ArmoryFixture armory({.supports = {{E::SUPPORT::freeze, 2}}});
-    SupportTab& panel = armory.armory().m_MainPanelSupport;
+    const auto& rows = armory.armory().supports().rows();
+    auto textOf = [](const SupportRow& row, std::string_view name) {
+        return PartOf(row, name)->GetComponent<engine::Text>()->text();
+    };
     armory.Play({"press buPanel#3", "press buThis#2"});
     // Each row is named as the panel names its support, in the player's words.
     const std::vector<std::string> names = {"手雷", "冰冻弹", "毒气弹", "巨型炸弹"};
-    ASSERT_EQ(panel.LIST_TRACK.size(), names.size());
+    ASSERT_EQ(rows.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(panel.LIST_TRACK[i]->txtName->text(), names[i]) << i;
-        EXPECT_EQ(panel.LIST_TRACK[i]->txtName->text(), panel.LIST_TRACK[i]->SUPPORT_DATA->strName);
+        EXPECT_EQ(textOf(*rows[i], "txtName"), names[i]) << i;
+        EXPECT_EQ(textOf(*rows[i], "txtName"), rows[i]->support()->strName);
     }
-    EXPECT_EQ(panel.LIST_TRACK[1]->txtCurrentValue->text(), "2/10");
-    EXPECT_EQ(panel.txtName->text(), "冰冻弹");
-    EXPECT_EQ(panel.txtValue->text(), "2+1");
+    EXPECT_EQ(textOf(*rows[1], "txtCurrentValue"), "2/10");
+    EXPECT_EQ(Text(armory, "m_MainPanelSupport/detail/txtName"), "冰冻弹");
+    EXPECT_EQ(Text(armory, "m_MainPanelSupport/txtValue"), "2+1");
     armory.Play({"press buBuy"});
-    EXPECT_EQ(panel.txtValue->text(), "3+1");
-    EXPECT_EQ(panel.LIST_TRACK[1]->txtCurrentValue->text(), "3/10");
-    // The support's own upgrade button has nothing to do but click.
+    EXPECT_EQ(Text(armory, "m_MainPanelSupport/txtValue"), "3+1");
+    EXPECT_EQ(textOf(*rows[1], "txtCurrentValue"), "3/10");
+    // The support's own upgrade button (hidden: supports grow on the upgrade screen) has
+    // nothing to do but click.
     armory.ForgetSounds();
-    panel.Upgrade();
+    Button(armory, "m_MainPanelSupport/buUpgrade")->onClick.Invoke();
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_click_next});
-    EXPECT_EQ(armory.Support(E::SUPPORT::freeze).DATA().iCurrentValue, 3);
+    EXPECT_EQ(armory.Support(E::SUPPORT::freeze).State().iCurrentValue, 3);
 }
 
 TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
@@ -407,16 +449,26 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
     ASSERT_TRUE(
         SaveFile::WriteDocument(game.savePath(), PlayerDataXml::Serialize(seeded), nullptr));
     DesignerData::Register(GameFixture::Data());
-    ScreenScenes::Register();
+    ScreenScenes::Register(game.services());
     // A run started in the armory builds it before the first frame, when the save is read.
     game.world.engine().LoadSceneNow("Weapon");
     game.Start();
-    ASSERT_TRUE(ArmoryScreen::Instance);
-    ArmoryScreen& armory = *ArmoryScreen::Instance;
-    armory.LIST_PANEL_MANAGER[2].ButtonThis();
+    auto* armory = dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen());
+    ASSERT_TRUE(armory);
+    // The supports' tab opened under the reward its levels unlocked.
+    testing_support::WidgetFinder::FindObject(armory->gameObject(), "tabs")
+        ->transform()
+        .GetChild(2)
+        ->gameObject()
+        .GetComponent<engine::Button>()
+        ->Click();
     game.world.Step();
-    EXPECT_EQ(armory.m_MainPanelSupport.LIST_TRACK[0]->txtCurrentValue->text(), "7/10");
-    EXPECT_EQ(armory.m_MainPanelSupport.txtValue->text(), "7+1");
+    auto text = [armory](std::string_view path) {
+        return testing_support::WidgetFinder::Find<engine::Text>(armory->gameObject(), path)
+            ->text();
+    };
+    EXPECT_EQ(text("m_MainPanelSupport/buThis/txtCurrentValue"), "7/10");
+    EXPECT_EQ(text("m_MainPanelSupport/txtValue"), "7+1");
 }
 
 TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTheNext) {
@@ -440,25 +492,25 @@ TEST(Armory, TheGunBarTakesFiveGunsTheStartingGunNeverLeavesAndAFreedSlotTakesTh
     armory.ForgetSounds();
     armory.Play({"press buEquip#6"});
     EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_equiped}));
-    EXPECT_FALSE(armory.Gun(W::m16).DATA().bEquiped);
+    EXPECT_FALSE(armory.Gun(W::m16).State().bEquipped);
     EXPECT_EQ(Equipped(armory).size(), 5u);
 
     // The third slot gives its gun back; the starting gun's slot gives nothing.
     armory.ForgetSounds();
     armory.Play({"press m_mainEquitpedWeapon/_button#3", "press m_mainEquitpedWeapon/_button#1"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_cannot});
-    EXPECT_FALSE(armory.Gun(W::shotgun2barrel).DATA().bEquiped);
-    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.LIST_TRACK[2]->buEquip.Get()),
-              "ui/button_equip");
+    EXPECT_FALSE(armory.Gun(W::shotgun2barrel).State().bEquipped);
+    EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[2], "buEquip")), "ui/button_equip");
     EXPECT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47}));
 
     // The next gun takes the freed slot, and the battle takes the guns in the order equipped.
     armory.Play({"press buEquip#6"});
-    EXPECT_TRUE(armory.Gun(W::m16).DATA().bEquiped);
-    EXPECT_EQ(armory.armory().gunBar.LIST_BUTTON_WEAPON_EQUITPED[2]._gundata, &armory.Gun(W::m16));
+    EXPECT_TRUE(armory.Gun(W::m16).State().bEquipped);
+    EXPECT_EQ(Face(PartOf(Slot(armory, ArmoryLayout::kGunBar, 3), "Icon")),
+              armory.Gun(W::m16).sprIcon);
     EXPECT_EQ(Equipped(armory),
               (std::vector<W>{W::colt_python, W::shotgun, W::fn_p90, W::ak47, W::m16}));
-    EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquiped, false) << "saved when left";
+    EXPECT_EQ(armory.saved().GetWeapon(W::m16)->bEquipped, false) << "saved when left";
 }
 
 TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
@@ -468,38 +520,41 @@ TEST(Armory, TheDefenceBarTakesADefenceOutAgainButNeverTheSandbags) {
     armory.ForgetSounds();
     armory.Play({"press buEquip#2"});
     EXPECT_EQ(armory.sounds(), std::vector<SOUND>{SOUND::ui_equiped});
-    EXPECT_TRUE(armory.Defense(D::metal).DATA().bEquiped);
-    auto& slots = armory.armory().m_mainEquitpedDefense.LIST_BUTTON_DEFENSE_EQUITPED;
-    EXPECT_EQ(Face(slots[1]._button.Get()), "icons/defense_metal");
-    EXPECT_FLOAT_EQ(slots[1].close->color().a, 1.0f);
-    EXPECT_FLOAT_EQ(slots[0].close->color().a, 0.0f) << "the sandbags cannot be taken out";
+    EXPECT_TRUE(armory.Defense(D::metal).State().bEquipped);
+    auto slot = [&armory](std::size_t k) -> engine::Button& {
+        return Slot(armory, ArmoryLayout::kDefenseBar, k);
+    };
+    auto close = [&slot](std::size_t k) {
+        return PartOf(slot(k), "Close")->GetComponent<engine::Image>()->color().a;
+    };
+    EXPECT_EQ(Face(&slot(2)), "icons/defense_metal");
+    EXPECT_FLOAT_EQ(close(2), 1.0f);
+    EXPECT_FLOAT_EQ(close(1), 0.0f) << "the sandbags cannot be taken out";
 
     armory.ForgetSounds();
     armory.Play({"press m_mainEquitpedDefense/_button#1", "press m_mainEquitpedDefense/_button#2"});
     EXPECT_EQ(armory.sounds(), (std::vector<SOUND>{SOUND::ui_cannot, SOUND::ui_cannot}));
-    EXPECT_TRUE(armory.Defense(D::home).DATA().bEquiped);
-    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
-    EXPECT_EQ(Face(slots[1]._button.Get()), "ui/equip_slot");
-    EXPECT_EQ(Face(armory.armory().m_MainPanelDefense.LIST_TRACK[1]->buEquip.Get()),
-              "ui/button_equip");
+    EXPECT_TRUE(armory.Defense(D::home).State().bEquipped);
+    EXPECT_FALSE(armory.Defense(D::metal).State().bEquipped);
+    EXPECT_EQ(Face(&slot(2)), "ui/equip_slot");
+    EXPECT_EQ(Face(PartOf(*armory.armory().defenses().rows()[1], "buEquip")), "ui/button_equip");
 }
 
 TEST(Armory, ASlotEmptiedWhileAnotherTabIsOpenTakesItsGunOrDefenceOutOfTheBattle) {
     using W = E::WEAPON;
     using D = E::DEFENSE;
     GunData::Saved p90 = Owned(W::fn_p90, 150);
-    p90.bEquiped = true;
+    p90.bEquipped = true;
     DefenseData::Saved metal = OwnedDefense(D::metal);
-    metal.bEquiped = true;
+    metal.bEquipped = true;
     ArmoryFixture armory({.guns = {p90}, .defenses = {metal}});
     ASSERT_EQ(Equipped(armory), (std::vector<W>{W::colt_python, W::fn_p90}));
     armory.Play({"press buPanel#3", "press m_mainEquitpedWeapon/_button#2",
                  "press m_mainEquitpedDefense/_button#2", "press buPanel#1"});
     EXPECT_EQ(Equipped(armory), std::vector<W>{W::colt_python});
-    EXPECT_FALSE(armory.Gun(W::fn_p90).DATA().bEquiped);
-    EXPECT_FALSE(armory.Defense(D::metal).DATA().bEquiped);
-    EXPECT_EQ(Face(armory.armory().m_MainPanelWeapon.LIST_TRACK[3]->buEquip.Get()),
-              "ui/button_equip");
+    EXPECT_FALSE(armory.Gun(W::fn_p90).State().bEquipped);
+    EXPECT_FALSE(armory.Defense(D::metal).State().bEquipped);
+    EXPECT_EQ(Face(PartOf(*armory.armory().guns().rows()[3], "buEquip")), "ui/button_equip");
 }
 
 TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
@@ -522,15 +577,17 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     EXPECT_EQ(atUnlock.iGem, armory.gems());
     EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
 
-    // The unlock's reward pays nothing and saves once; leaving saves once.
+    // The unlock's reward pays nothing and saves once; leaving saves once; and the level map,
+    // once there, claims the day's check-in as it offers it, a save of its own.
     armory.Play({"press buReceive", "press buBack"}, ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
-    EXPECT_EQ(armory.saves(), 3u);
+    ASSERT_TRUE(armory.game.ui().IsShowing(PopupStack::POP_UP::check_in));
+    EXPECT_EQ(armory.saves(), 4u);
     PlayerData saved = armory.saved();
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
     EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
-    EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquiped);
+    EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquipped);
     EXPECT_EQ(saved.GetSupport(E::SUPPORT::grenade)->iCurrentValue, 4);
     EXPECT_TRUE(saved.GetDefense(E::DEFENSE::metal)->bUnlocked);
 }
@@ -556,11 +613,12 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         ASSERT_GE(heard.size(), c.sounds.size());
         EXPECT_EQ(std::vector<SOUND>(heard.begin(), heard.begin() + c.sounds.size()), c.sounds);
         EXPECT_EQ(armory.game.player().iCurrentLevel, 5);
-        EXPECT_EQ(armory.game.player().CURRENT_DIFFICUFT, E::DIFFICUFT::normal);
+        EXPECT_EQ(armory.game.player().CURRENT_DIFFICULTY, E::DIFFICUFT::normal);
         if (std::string_view(c.scene) != "Gameplay") continue;
-        ASSERT_TRUE(LevelDriver::Instance);
-        EXPECT_EQ(LevelDriver::Instance->LEVEL_DATA,
-                  engine::Resources::Load<LevelData>("Levels/Configs/Level_6"));
+        std::shared_ptr<BattleContext> battle = armory.battle.lock();
+        ASSERT_TRUE(battle && battle->level());
+        EXPECT_EQ(&battle->level()->record(),
+                  engine::Resources::Load<LevelData>("Levels/Configs/Level_6").get());
     }
 }
 
@@ -572,53 +630,49 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
         std::function<bool(ArmoryFixture&)> acted;
     };
     const Case cases[] = {
-        {{"press buThis#4"},
-         false,
-         [](ArmoryFixture& a) {
-             return a.armory().m_MainPanelWeapon.CURRENT_TRACK.Get() ==
-                    a.armory().m_MainPanelWeapon.LIST_TRACK[3].Get();
-         }},
+        {{"press buThis#4"}, false, [](ArmoryFixture& a) { return Shows(a, 3); }},
         {{"press buUpgrade"},
          false,
          [](ArmoryFixture& a) {
-             return a.Gun(W::colt_python).DATA().eLevel != E::ITEM_LEVEL::level_1;
+             return a.Gun(W::colt_python).State().eLevel != E::ITEM_LEVEL::level_1;
          }},
         {{"press buEquip#2"},
          false,
-         [](ArmoryFixture& a) { return a.Gun(W::shotgun).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return a.Gun(W::shotgun).State().bEquipped; }},
         {{"press m_mainEquitpedWeapon/_button#2"},
          false,
-         [](ArmoryFixture& a) { return !a.Gun(W::fn_p90).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return !a.Gun(W::fn_p90).State().bEquipped; }},
         {{"press buPanel#3", "press buBuy"},
          false,
-         [](ArmoryFixture& a) { return a.Support(E::SUPPORT::grenade).DATA().iCurrentValue != 3; }},
+         [](ArmoryFixture& a) {
+             return a.Support(E::SUPPORT::grenade).State().iCurrentValue != 3;
+         }},
         {{"press buPanel#2", "press buUpgrade"},
          false,
          [](ArmoryFixture& a) {
-             return a.Defense(E::DEFENSE::home).DATA().eLevel != E::ITEM_LEVEL::level_1;
+             return a.Defense(E::DEFENSE::home).State().eLevel != E::ITEM_LEVEL::level_1;
          }},
-        {{"press buStart"}, false, [](ArmoryFixture& a) { return a.game.ui().bLoadingScene; }},
+        {{"press buStart"}, false, [](ArmoryFixture& a) { return a.game.scenes().IsChanging(); }},
         // Not guarded: the tabs, buying a gun outright, the defence bar.
         {{"press buPanel#3"},
          true,
-         [](ArmoryFixture& a) { return a.armory().LIST_PANEL_MANAGER[2].objPanel->activeSelf(); }},
-        {{"press buUnlockNow"}, true, [](ArmoryFixture& a) { return a.Gun(W::m16).bUNLOCKED(); }},
+         [](ArmoryFixture& a) { return ObjectOn(a, "m_MainPanelSupport")->activeSelf(); }},
+        {{"press buUnlockNow"}, true, [](ArmoryFixture& a) { return a.Gun(W::m16).IsUnlocked(); }},
         {{"press m_mainEquitpedDefense/_button#2"},
          true,
-         [](ArmoryFixture& a) { return !a.Defense(E::DEFENSE::metal).DATA().bEquiped; }},
+         [](ArmoryFixture& a) { return !a.Defense(E::DEFENSE::metal).State().bEquipped; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
         GunData::Saved p90 = Owned(W::fn_p90, 150);
-        p90.bEquiped = true;
+        p90.bEquipped = true;
         DefenseData::Saved metal = OwnedDefense(E::DEFENSE::metal);
-        metal.bEquiped = true;
+        metal.bEquipped = true;
         ArmoryFixture armory(
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
         // The M16's row is shown, so that the unlock button stands ready.
-        armory.armory().m_MainPanelWeapon.ShowTrack(
-            armory.armory().m_MainPanelWeapon.LIST_TRACK[5].Get());
-        armory.game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        armory.armory().guns().ShowRow(armory.armory().guns().rows()[5].Get());
+        testing_support::StandInTutor::Answer(armory.game.services().tutorialGate()).allows = false;
         armory.ForgetSounds();
         armory.Play(c.lines);
         EXPECT_EQ(c.acted(armory), c.acts);
@@ -639,10 +693,11 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
             ArmoryFixture armory({.weaponTutorial = tutorial});
-            GunTab& guns = armory.armory().m_MainPanelWeapon;
             armory.Play(c.lines);
-            EXPECT_EQ(guns.m_ScrollRect->normalizedPosition().y < 1.0f, !tutorial);
-            EXPECT_EQ(guns.CURRENT_TRACK.Get(), guns.LIST_TRACK[0].Get());
+            auto* list = testing_support::WidgetFinder::Find<engine::ScrollView>(
+                armory.armory().gameObject(), "m_MainPanelWeapon/m_ScrollRect");
+            EXPECT_EQ(list->normalizedPosition().y < 1.0f, !tutorial);
+            EXPECT_TRUE(Shows(armory, 0));
         }
     }
 }
@@ -650,11 +705,10 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
 TEST(Armory, TheArmorysTutorialKeepsThePlayerOnTheGuns) {
     for (bool tutorial : {false, true}) {
         ArmoryFixture armory({.weaponTutorial = tutorial});
-        ArmoryScreen& screen = armory.armory();
-        EXPECT_EQ(screen.LIST_PANEL_MANAGER[1].buPanel->interactable(), !tutorial);
-        EXPECT_TRUE(screen.LIST_PANEL_MANAGER[2].buPanel->interactable());
+        EXPECT_EQ(Tab(armory, 2).interactable(), !tutorial);
+        EXPECT_TRUE(Tab(armory, 3).interactable());
         armory.Play({"press buPanel#2"});
-        EXPECT_EQ(screen.LIST_PANEL_MANAGER[1].objPanel->activeSelf(), !tutorial);
+        EXPECT_EQ(ObjectOn(armory, "m_MainPanelDefense")->activeSelf(), !tutorial);
     }
 }
 
@@ -673,13 +727,15 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     armory.Play({"press buThis#1"});
     EXPECT_EQ(Text(armory, "txtDamage"),
               "伤害  " + std::to_string(damage) + " → " + std::to_string(next));
-    EXPECT_FLOAT_EQ(armory.armory().m_MainPanelWeapon.imaBarOfDamage->fillAmount(),
+    EXPECT_FLOAT_EQ(testing_support::WidgetFinder::Find<engine::Image>(armory.armory().gameObject(),
+                                                                       "imaBarOfDamage")
+                        ->fillAmount(),
                     static_cast<float>(damage) / 420.0f);
     // Shots a second, to a tenth.
     const std::string rate = Text(armory, "txtFireRate");
     ASSERT_TRUE(rate.starts_with("射速  ") && rate.ends_with(" 发/秒")) << rate;
     EXPECT_NEAR(std::stof(rate.substr(std::string("射速  ").size())),
-                1.0f / revolver.fTimeloadOrBullet, 0.05f);
+                1.0f / revolver.fTimeloadOfBullet, 0.05f);
     EXPECT_EQ(Text(armory, "txtMagazine"), "弹匣  " + std::to_string(revolver.iAmmoInMagazine));
     EXPECT_NEAR(std::stof(Text(armory, "txtRange").substr(std::string("范围  ").size())),
                 revolver.fRangeOfBullet, 0.005f);
@@ -700,7 +756,7 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     EXPECT_EQ(Text(armory, "txtFigures"),
               "伤害  " + std::to_string(grenade.GetDamage()) + "\n范围  " +
                   ArmoryLook::Number(grenade.fRange * 1.25f, 2) + "\n库存  " +
-                  std::to_string(grenade.DATA().iCurrentValue) + " / " +
+                  std::to_string(grenade.State().iCurrentValue) + " / " +
                   std::to_string(grenade.iMaxValue));
     EXPECT_GT(grenade.GetDamage(), grenade.iDamage);
     armory.Play({"press buThis#2"});

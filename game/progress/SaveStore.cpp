@@ -1,0 +1,79 @@
+#include "game/progress/SaveStore.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Log.h"
+#include "game/progress/FirstStart.h"
+#include "game/progress/SaveFile.h"
+
+namespace game {
+
+std::optional<PlayerData> SaveStore::Open(std::filesystem::path file) {
+    file_ = std::move(file);
+    unreadableReason_.clear();
+    engine::AtomicFileWriter::RemoveLeftovers(file_);
+    std::optional<std::string> notToRead = FirstStart::Settle(file_);
+    if (notToRead) unreadableReason_ = *notToRead;
+    engine::Log::Info(file_.string());
+    std::error_code ec;
+    if (notToRead || !std::filesystem::exists(file_, ec)) return std::nullopt;
+    std::string error;
+    std::optional<PlayerData> data = SaveFile::Read(file_, &error);
+    if (!data) {
+        unreadableReason_ = error;
+        engine::Log::Warning("SERIALZER: ", error,
+                             "; starting from a new record, it is kept aside at the next save");
+        return std::nullopt;
+    }
+    engine::Log::Info("SERIALZER: GET PLAYER DATA DONE!");
+    return data;
+}
+
+bool SaveStore::Write(std::string_view document) {
+    if (file_.empty() || !SetAsideUnreadableSave()) return false;
+    std::string error;
+    if (!SaveFile::WriteDocument(file_, document, &error)) {
+        // Said once while it goes on failing (a full disk fails every save until it is not).
+        if (!failing_) {
+            engine::Log::Error("SERIALZER: SAVE FAILED: ", error,
+                               "; the last save that worked stays, and the game tries again at "
+                               "every save");
+        }
+        failing_ = true;
+        return false;
+    }
+    failing_ = false;
+    engine::Log::Info("SERIALZER: SAVE DONE!!!!");
+    return true;
+}
+
+void SaveStore::Forget() {
+    if (!unreadableReason_.empty()) {
+        SetAsideUnreadableSave();
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::remove(file_, ec);
+}
+
+bool SaveStore::SetAsideUnreadableSave() {
+    if (unreadableReason_.empty()) return true;
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) {
+        unreadableReason_.clear();
+        return true;
+    }
+    std::string error;
+    std::optional<std::filesystem::path> moved = engine::MoveAside(file_, ".unreadable", &error);
+    if (!moved) {
+        engine::Log::Error("SERIALZER: the unreadable save stays where it is (", error,
+                           "); progress is not saved");
+        return false;
+    }
+    // What was promised when it was read: one warning says it, this says where it went.
+    engine::Log::Info("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",
+                      moved->string());
+    unreadableReason_.clear();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+// The save file as a run keeps it: read once at the start, replaced at every save. It is never
+// lost behind the player's back: a file that exists but cannot be read is moved aside
+// (PlayerData.xml.unreadable-<stamp>) before the first save that would replace it. Every
+// write is said in the log: done, or failed (once while it goes on failing).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/progress/PlayerData.h"
+
+namespace game {
+
+class SaveStore {
+public:
+    // Takes the save at `file` for this run and reads it, a first start settled first (see
+    // FirstStart): the record it holds, or nothing (no save, or one that cannot be read, whose
+    // reason the log says).
+    [[nodiscard]] std::optional<PlayerData> Open(std::filesystem::path file);
+    // Replaces the save with `document`, an unreadable save moved aside first. Nothing is
+    // written before Open. False when nothing was written.
+    bool Write(std::string_view document);
+    // The player starts over: the save is deleted, or set aside when it could not be read.
+    void Forget();
+
+    // The save's place; empty before Open.
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+    // The last write failed.
+    [[nodiscard]] bool failing() const { return failing_; }
+
+private:
+    // Moves an unreadable save out of the way; false when it must not be overwritten.
+    bool SetAsideUnreadableSave();
+
+    std::filesystem::path file_;
+    // Why the save file that exists could not be read; empty while it reads (or is gone).
+    std::string unreadableReason_;
+    bool failing_ = false;
+};
+
+}  // namespace game
