@@ -23,19 +23,20 @@ endif()
 # A folder of its own below lib/lastline: a Debian package's scripts would otherwise run
 # ldconfig for it, as for a library others link.
 set(LASTLINE_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lastline/sdl)
-if(IS_ABSOLUTE "${CMAKE_INSTALL_BINDIR}" OR IS_ABSOLUTE "${LASTLINE_MODULE_INSTALL_DIR}")
-  file(RELATIVE_PATH LASTLINE_INSTALLED_SDL_MODULE ${CMAKE_INSTALL_FULL_BINDIR}
-       ${CMAKE_INSTALL_FULL_LIBDIR}/lastline/sdl/liblastline_sdl.so)
-else()
-  file(RELATIVE_PATH LASTLINE_INSTALLED_SDL_MODULE /prefix/${CMAKE_INSTALL_BINDIR}
-       /prefix/${LASTLINE_MODULE_INSTALL_DIR}/liblastline_sdl.so)
-endif()
+# The path from an installed folder (relative to the prefix, or absolute: its full path then
+# too) to the module.
+function(lastline_module_path from full_from out)
+  set(module ${LASTLINE_MODULE_INSTALL_DIR}/liblastline_sdl.so)
+  if(IS_ABSOLUTE "${from}" OR IS_ABSOLUTE "${LASTLINE_MODULE_INSTALL_DIR}")
+    file(RELATIVE_PATH path "${full_from}" "${CMAKE_INSTALL_FULL_LIBDIR}/lastline/sdl/liblastline_sdl.so")
+  else()
+    file(RELATIVE_PATH path "/prefix/${from}" "/prefix/${module}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+lastline_module_path("${CMAKE_INSTALL_BINDIR}" "${CMAKE_INSTALL_FULL_BINDIR}"
+                     LASTLINE_INSTALLED_SDL_MODULE)
 # And from the asset folder, for a program that was found through a link to its bin folder:
 # its assets were found from where it was started, and so is its module.
-if(IS_ABSOLUTE "${LASTLINE_INSTALL_ASSETDIR}" OR IS_ABSOLUTE "${LASTLINE_MODULE_INSTALL_DIR}")
-  file(RELATIVE_PATH LASTLINE_SDL_MODULE_FROM_ASSETS ${LASTLINE_INSTALL_FULL_ASSETDIR}
-       ${CMAKE_INSTALL_FULL_LIBDIR}/lastline/sdl/liblastline_sdl.so)
-else()
-  file(RELATIVE_PATH LASTLINE_SDL_MODULE_FROM_ASSETS /prefix/${LASTLINE_INSTALL_ASSETDIR}
-       /prefix/${LASTLINE_MODULE_INSTALL_DIR}/liblastline_sdl.so)
-endif()
+lastline_module_path("${LASTLINE_INSTALL_ASSETDIR}" "${LASTLINE_INSTALL_FULL_ASSETDIR}"
+                     LASTLINE_SDL_MODULE_FROM_ASSETS)
