@@ -28,10 +28,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${LASTLINE_NODE};--no-experimental-fetch" CAC
 # it (a position handed on to Instantiate arrived as zero).
 add_compile_options(-fexceptions -mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
-# Every phone fetches the program before its first frame: it is made small rather than as
-# fast as can be (a battle's frame still takes a small share of its time).
-string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
-string(REPLACE "-O3" "-Os" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 # emscripten's C++ library keeps the coroutine types under std::experimental; the shim
 # header names them in std, which the compiler then warns about.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/tools/web/compat)

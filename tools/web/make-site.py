@@ -56,9 +56,11 @@ PAGE_FILES = ["index.html", "manifest.webmanifest", "icon.svg"]
 PACKS = ["assets", "assets-pictures", "assets-music"]
 FIRST_SCENE = "Menu"
 LATER_LIST = "later.txt"
-# The quantiser's least and aimed-at quality for a page, and the music's Vorbis quality.
+# The quantiser's least and aimed-at quality for a page, and the Vorbis qualities of the
+# music and of the sound effects (short and loud: a phone's speaker plays them).
 PAGE_QUALITY = "85-100"
 MUSIC_QUALITY = "-0.1"
+EFFECT_QUALITY = "1"
 # Where index.html shows the version.
 VERSION_MARK = "__LASTLINE_GAME_VERSION__"
 
@@ -121,7 +123,7 @@ def subset_font(font: Path, target: Path, chars: str, work: Path):
 
 def encode_sound(wav: Path, target: Path):
     ogg = target.with_suffix(".ogg")
-    result = subprocess.run(["oggenc", "-Q", "-q", "4", "-o", str(ogg), str(wav)],
+    result = subprocess.run(["oggenc", "-Q", "-q", EFFECT_QUALITY, "-o", str(ogg), str(wav)],
                             capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"make-site: encoding the sound {wav} failed: {result.stderr.strip()}")
@@ -352,7 +354,7 @@ def main():
 
     files = list(asset_files(args.assets))
     chars = game_characters(args.source, args.assets)
-    current = fingerprint(files, args.assets, chars + PAGE_QUALITY + MUSIC_QUALITY)
+    current = fingerprint(files, args.assets, chars + PAGE_QUALITY + MUSIC_QUALITY + EFFECT_QUALITY)
     stamp = args.work / "assets.fingerprint"
     packed = all((args.site / (name + suffix)).is_file() for name in PACKS for suffix in (".data", ".js"))
     if not packed or not stamp.is_file() or stamp.read_text() != current:
