@@ -5,6 +5,7 @@
 // the silent sound device that records what was played. A machine without a sound device
 // plays silently; the game never stops for want of sound.
 
+#include <memory>
 #include <string>
 
 #include "engine/render/GraphicsDevice.h"
@@ -21,6 +22,9 @@ struct PresentationOptions {
     std::string windowTitle;   // the game's name, which the engine does not know
     PixelSize windowSize{1280, 720};
     PixelSize headlessSize = Screen::kHeadlessSize;
+    // Headless: draw with this device instead (a test's stand-in that says how far its
+    // pictures are read); null: the usual one.
+    std::shared_ptr<GraphicsDevice> headlessDevice{};
     bool vsync = true;
 };
 
