@@ -41,7 +41,7 @@ void Settings::Open(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, ec) && !ec) return;
 
     std::string readError, problem;
-    std::optional<std::string> text = ReadWholeFile(file, &readError);
+    std::optional<std::string> text = ReadWholeFile(file, &readError, kMostBytes);
     std::optional<SettingsText::Values> parsed;
     if (text) parsed = SettingsText::Parse(*text, problem);
     if (parsed) {

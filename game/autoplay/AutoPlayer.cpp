@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
@@ -132,10 +133,16 @@ void AutoPlayer::Play() {
         return;
     }
     const BattleState* battle = services_.battle();
-    if (!battle || !battle->gunInHand()) return;
+    if (!battle) return;
     if (startedAt_ < 0.0) startedAt_ = GameNow();
-    if (GameNow() - startedAt_ > kGiveUpAfter) {
-        Finish();
+    const double playing = GameNow() - startedAt_;
+    if (!battle->gunInHand()) {
+        if (playing > kGiveUpWithoutAGun)
+            GiveUp("no gun is in the soldier's hand (does the save equip one?)");
+        return;
+    }
+    if (playing > kGiveUpAfter) {
+        GiveUp("the battle has not ended");
         return;
     }
     if (battle->status() != GAME_STATUS::playing) {
@@ -282,6 +289,12 @@ void AutoPlayer::Ended(bool victory) {
     victory_ = victory;
     endedAt_ = GameNow();
     endedRealAt_ = RealNow();
+}
+
+void AutoPlayer::GiveUp(std::string_view why) {
+    engine::Log::Warning("AUTOPLAY: after ", static_cast<int>(GameNow() - startedAt_),
+                         " s of battle ", why, "; the bot gives up");
+    Finish();
 }
 
 void AutoPlayer::Finish() {

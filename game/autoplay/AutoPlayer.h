@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,8 +38,10 @@ public:
         [[nodiscard]] std::string Line() const;
     };
 
-    // A battle that has not ended after this much game time is given up.
+    // A battle that has not ended after this much game time is given up; one that has put
+    // no gun in the soldier's hand by this much (a save with every gun unequipped) sooner.
     static constexpr double kGiveUpAfter = 3600.0;
+    static constexpr double kGiveUpWithoutAGun = 10.0;
 
     // A bot kept across scene loads, which plays the battles `services` shows it and tells its
     // result line (and whether the battle ended) to `tell`.
@@ -71,6 +74,7 @@ private:
     bool ThrowSomething(const BattleState& battle);
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
+    void GiveUp(std::string_view why);
     void Finish();
     void Ended(bool victory);
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.

@@ -619,11 +619,13 @@ std::variant<std::shared_ptr<DesignerData>, std::string> DesignerData::Load(
     auto data = std::make_shared<DesignerData>();
     auto parse = [&](const std::string& relative) -> std::optional<std::string> {
         std::string reason;
-        std::optional<std::string> text = engine::ReadWholeFile(dataFolder / relative, &reason);
+        std::optional<std::string> text =
+            engine::ReadWholeFile(dataFolder / relative, &reason, kMostBytes);
         if (!text) {
             std::error_code ec;
             bool exists = std::filesystem::exists(dataFolder / relative, ec);
-            return Cat(Shown(relative), ": ", exists ? "cannot be read" : "missing");
+            return exists ? Cat(Shown(relative), ": cannot be read (", reason, ")")
+                          : Cat(Shown(relative), ": missing");
         }
         return data->ParseFile(relative, *text);
     };

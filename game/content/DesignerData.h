@@ -37,6 +37,8 @@ public:
     using SoundEntry = SoundPlayer::SoundDesign;
 
     static constexpr std::string_view kResourcePath = "Designer";
+    // The most one data file may hold: the largest is a few thousand bytes.
+    static constexpr std::uintmax_t kMostBytes = 4 << 20;
     // The files, relative to the data folder, in the order they are read.
     static constexpr std::string_view kDataManagerFile = "Game/DataManager.json";
     static constexpr std::string_view kInfoGameFile = "Game/InfoGame.json";

@@ -39,7 +39,7 @@ bool SaveIsThere(const fs::path& save, std::ostream& err, int& exitCode) {
 
 // A copy of the current save beside it, under a name not yet taken.
 std::optional<fs::path> KeepCopy(const fs::path& save, std::string* error) {
-    std::optional<std::string> bytes = engine::ReadWholeFile(save, error);
+    std::optional<std::string> bytes = engine::ReadWholeFile(save, error, SaveFile::kMostBytes);
     if (!bytes) return std::nullopt;
     engine::AtomicFileWriter copy(save);
     std::optional<fs::path> kept;
@@ -67,7 +67,8 @@ int Export(const fs::path& save, const std::vector<std::string>& words, std::ost
 
 int Import(const fs::path& folder, const std::string& file, std::ostream& out, std::ostream& err) {
     std::string reason;
-    std::optional<std::string> document = engine::ReadWholeFile(file, &reason);
+    std::optional<std::string> document =
+        engine::ReadWholeFile(file, &reason, SaveFile::kMostBytes);
     if (!document) return Refuse(err, reason);
     std::optional<PlayerData> data = PlayerDataXml::Parse(*document, &reason);
     if (!data) return Refuse(err, file + " is not a save document: " + reason);

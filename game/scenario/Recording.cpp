@@ -135,9 +135,16 @@ private:
             auto delta = engine::ParseNumber<double>(length);
             if (!delta || !std::isfinite(*delta) || *delta < 0.0)
                 return "the frame length " + engine::Quoted(word) + " is not seconds of 0 or more";
+            if (count > Recording::kMostFrames - frames_ ||
+                *delta * static_cast<double>(count) > Recording::kLongestRun - seconds_) {
+                return "the frames " + engine::Quoted(word) + " make the run longer than a " +
+                       "recording may be (" + std::to_string(Recording::kMostFrames) + " frames, " +
+                       std::to_string(static_cast<int>(Recording::kLongestRun)) + " s)";
+            }
+            frames_ += count;
+            seconds_ += *delta * static_cast<double>(count);
             std::vector<Recording::Run>& runs = recording_.frames;
-            if (!runs.empty() && runs.back().delta == *delta &&
-                runs.back().count <= INT64_MAX - count) {
+            if (!runs.empty() && runs.back().delta == *delta) {
                 runs.back().count += count;
             } else {
                 runs.push_back({*delta, count});
@@ -148,6 +155,8 @@ private:
 
     Recording& recording_;
     std::vector<std::string> seen_;
+    std::int64_t frames_ = 0;  // all the frames lines' frames so far, and their seconds
+    double seconds_ = 0.0;
 };
 
 }  // namespace

@@ -42,6 +42,12 @@ struct Recording {
     };
 
     static constexpr std::string_view kMark = "#:";
+    // The most a recording file may hold: a window's hour is a few MiB of frame lengths.
+    static constexpr std::uintmax_t kMostBytes = 64 << 20;
+    // The most frames, and seconds of them, a recording may step: three days of a window's
+    // frames. A replay of more would run for ever ("0*9223372036854775807").
+    static constexpr std::int64_t kMostFrames = 16'000'000;
+    static constexpr double kLongestRun = 3 * 24 * 3600.0;
 
     // The extra lines before the script: everything but the frames.
     [[nodiscard]] static std::string FormatHeader(const Recording& recording);

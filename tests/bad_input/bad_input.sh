@@ -6,13 +6,15 @@
 #     or the program's own "lastline: " line), holding the row's words, which name what and
 #     where,
 #   - the player's save unchanged, or kept aside whole (PlayerData.xml.unreadable-<stamp>)
-#     when it was the save that could not be read.
+#     when it was the save that could not be read, or (a row whose run may change it) still
+#     reading with the gems the row says ("gems N").
 #
 #   tests/bad_input/bad_input.sh PROGRAM ASSETS WORK
 #
 # Rows that need a read-only or a full folder run in a mount namespace of their own (unshare);
 # where the machine allows none, they are skipped with a line that says so, and noted in the
-# skip ledger ($LASTLINE_SKIPPED_ROWS, when set).
+# skip ledger ($LASTLINE_SKIPPED_ROWS, when set). So are the rows whose save openssl enciphers
+# (one the game's own tools would refuse to make), on a machine without openssl.
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 assets_built=$(cd "$2" && pwd -P)
@@ -80,6 +82,15 @@ script: a bad line        | script "at 1 press buPlay\nat 2 tap 1" | plain   | $
 script: missing           | :                                     | plain    | $game --script nothing.txt    | 2 | --script: cannot open nothing.txt | unchanged
 script: a folder          | mkdir folder.txt                      | plain    | $game --script folder.txt     | 2 | folder.txt | unchanged
 recording: a bad line     | script "#: version 1\n#: seed x"      | plain    | --headless --replay script.txt --data-dir fresh | 2 | script.txt:2: the seed "x" is not a whole number | none
+script: a pipe            | mkfifo pipe.txt                       | plain    | $game --script pipe.txt       | 2 | --script: pipe.txt is a pipe, not a regular file | unchanged
+script: a device          | :                                     | plain    | $game --script /dev/zero      | 2 | --script: /dev/zero is a device, not a regular file | unchanged
+script: too large         | truncate -s 17M big.txt               | plain    | $game --script big.txt        | 2 | --script: big.txt is too large: more than 16 MiB | unchanged
+recording: a device       | :                                     | plain    | --headless --replay /dev/urandom --data-dir fresh | 2 | --replay: /dev/urandom is a device, not a regular file | none
+recording: endless frames | recording '#: frames 0*9223372036854775807' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt:5: the frames "0*9223372036854775807" make the run longer than a recording may be | none
+import of a device        | :                                     | plain    | save import /dev/zero         | 2 | /dev/zero is a device, not a regular file | unchanged
+data: a pipe              | data_pipe Catalogue/Guns              | plain    | $game                         | 3 | Catalogue/Guns.json: cannot be read (assets/data/Catalogue/Guns.json is a pipe, not a regular file) | unchanged
+data: a device            | data_link Zombies/Zombies /dev/urandom | plain | $game                           | 3 | Zombies/Zombies.json: cannot be read (assets/data/Zombies/Zombies.json is a device, not a regular file) | unchanged
+the bot, no gun equipped  | enciphered "$(no_gun "$doc")"         | plain    | --autoplay --headless --level 1 | 1 | AUTOPLAY: after 10 s of battle no gun is in the soldier's hand | gems 4321
 EOF
 )
 
@@ -88,7 +99,20 @@ wrong_key='I7GRvkbVhxQxdUt//Ml1BPxydB4fDtLXSL2rvh19qUT7+EiFP8KTcDR2LKIa5gEgh9qoJ
 garbage=$(printf 'forty-eight bytes that hold no save at all!!!!!!' | base64 -w0)
 doc="$work/veteran.xml"
 
+save_key=$(printf 'pebmostrikalu582' | od -An -tx1 | tr -d ' \n')  # the cipher's key, in hex
+check_in='at 5.5 press buPlay\nat 7.5 press buGetReward\nat 8.5 press buReceive\nat 9.5 quit'
+
 save_text() { rm -rf data/PlayerData.xml; printf '%s' "$1" >data/PlayerData.xml; }
+# A save holding DOCUMENT, enciphered by openssl (a save the game's own tools would refuse).
+enciphered() {
+  command -v openssl >/dev/null || exit 78
+  printf '%s' "$1" | openssl enc -aes-128-ecb -K "$save_key" -base64 -A >data/PlayerData.xml.new &&
+    mv data/PlayerData.xml.new data/PlayerData.xml
+}
+gems() { sed "s|<iGem>4321</iGem>|<iGem>$1</iGem>|" "$2"; }
+no_gun() { sed 's|<bEquiped>true</bEquiped>|<bEquiped>false</bEquiped>|g' "$1"; }
+# A recording of this build with LINES after its start.
+recording() { printf '#: version %s\n#: seed 1\n#: today 2026-12-23\n#: scene Menu\n%s\n' "$version" "$1" >rec.txt; }
 cut_save() { local kept; kept=$(head -c "$1" data/PlayerData.xml); save_text "$kept"; }
 settings_text() { rm -rf data/settings; printf '%s\n' "$1" >data/settings; }
 save_folder() { rm -f data/PlayerData.xml; mkdir -p data/PlayerData.xml/inside; }
@@ -101,6 +125,8 @@ asset_text() { own_assets; rm -f "assets/$1"; printf '%s' "$2" >"assets/$1"; }
 asset_remove() { own_assets; rm -f "assets/$1"; }
 asset_cut() { own_assets; local text; text=$(head -c "$(($(stat -c %s "$assets_built/$1") / 2))" "$assets_built/$1"); asset_text "$1" "$text"; }
 data_text() { asset_text "data/$1.json" "$2"; }
+data_pipe() { own_assets; rm -f "assets/data/$1.json"; mkfifo "assets/data/$1.json"; }
+data_link() { own_assets; rm -f "assets/data/$1.json"; ln -s "$2" "assets/data/$1.json"; }
 data_cut() { asset_cut "data/$1.json"; }
 data_edit() {  # FILE OLD NEW: the first OLD becomes NEW
   local text; text=$(cat "$assets_built/data/$1.json")
@@ -164,6 +190,12 @@ check_row() {  # CASE EXIT SAYS SAVE
          ! cmp -s before after/PlayerData.xml; then
         echo "the save changed"; return 1
       fi ;;
+    gems\ *)
+      local reads
+      reads=$("$program" save check --data-dir after 2>&1)
+      if [[ "$reads" != *" reads: ${4#gems } gems,"* ]]; then
+        echo "the save does not hold ${4#gems } gems: $reads"; return 1
+      fi ;;
     aside)
       local aside
       aside=$(ls -d after/PlayerData.xml.unreadable-* 2>/dev/null | head -n 1)
@@ -183,6 +215,7 @@ sed -i 's|<iGem>200</iGem>|<iGem>4321</iGem>|; s|<LIST_STAR />|<LIST_STAR><int>3
   { echo "bad input: cannot make the veteran's save"; exit 1; }
 rm -f "$work"/template/PlayerData.xml.before-import-*
 
+version=$("$program" --version | sed 's/^lastline //')
 number=0
 while IFS='|' read -r name prepare how arguments expected says save; do
   number=$((number + 1))
@@ -194,7 +227,7 @@ while IFS='|' read -r name prepare how arguments expected says save; do
   cp -a "$work/template" "$row/data"
   (
     cd "$row" || exit 1
-    eval "$prepare" || { echo "cannot prepare"; exit 1; }
+    eval "$prepare" || { echo "cannot prepare"; exit 1; }  # (78: no openssl, from enciphered)
     [ -e data/PlayerData.xml ] && cp -a data/PlayerData.xml before
     words="$arguments --data-dir data"
     [[ "$arguments" == *--data-dir* ]] && words=$arguments
@@ -206,14 +239,16 @@ while IFS='|' read -r name prepare how arguments expected says save; do
     [ "$status" -eq 90 ] && { echo "cannot mount the row's folder"; exit 77; }
     check_row "$name" "$expected" "$says" "$save"
   ) >"$row/verdict.txt" 2>&1
-  case $? in
+  status=$?
+  case $status in
     0) passed=$((passed + 1)); printf 'ok    %s: %s\n' "$name" "$(grep -E '^(warning|error|lastline): ' "$row/err.txt")" ;;
-    77)
+    77 | 78)
       skipped=$((skipped + 1))
-      why=$(tail -n 1 "$row/verdict.txt")
+      lacking=namespace why=$(tail -n 1 "$row/verdict.txt")
+      [ "$status" = 78 ] && lacking=openssl why="openssl is not installed: no save of the row's own"
       printf 'SKIP  %s: %s\n' "$name" "$why"
       [ -n "${LASTLINE_SKIPPED_ROWS:-}" ] &&
-        printf 'namespace\tcli.bad_input: %s\t%s\n' "$name" "$why" >>"$LASTLINE_SKIPPED_ROWS"
+        printf '%s\tcli.bad_input: %s\t%s\n' "$lacking" "$name" "$why" >>"$LASTLINE_SKIPPED_ROWS"
       ;;
     *) failed=$((failed + 1)); printf 'FAIL  %s: %s\n' "$name" "$(cat "$row/verdict.txt")" ;;
   esac
