@@ -100,6 +100,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
     if (auto* problem = std::get_if<game::ScriptProblem>(&read))
         return Refuse(Where(file, *problem));
     game::Recording recording = std::move(std::get<game::Recording>(read));
+    if (std::optional<std::string> refused = game::RunStart::RefuseSave(recording))
+        return Refuse(file + ": " + *refused);
     if (recording.version != engine::App::Version()) {
         std::fprintf(stderr,
                      "lastline: %s was recorded by version %s and this is %s; it may play out "

@@ -3,6 +3,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "game/progress/FirstStart.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/SaveFile.h"
 
 namespace game {
@@ -23,6 +24,10 @@ std::optional<PlayerData> SaveStore::Open(std::filesystem::path file) {
         engine::Log::Warning("SERIALZER: ", error,
                              "; starting from a new record, it is kept aside at the next save");
         return std::nullopt;
+    }
+    if (std::optional<std::string> held = PlayerDataLimits::HoldAtCeilings(*data)) {
+        engine::Log::Warning("SERIALZER: ", file_.string(), ": ", *held,
+                             ", more than play can give");
     }
     engine::Log::Info("SERIALZER: GET PLAYER DATA DONE!");
     return data;

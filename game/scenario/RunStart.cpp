@@ -3,6 +3,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Settings.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 
@@ -27,6 +28,16 @@ Recording RunStart::Capture(Recording asked, std::uint32_t seed) {
         start.save = PlayerDataXml::Serialize(*data);
     }
     return start;
+}
+
+std::optional<std::string> RunStart::RefuseSave(const Recording& recording) {
+    if (!recording.save) return std::nullopt;
+    std::string reason;
+    std::optional<PlayerData> data = PlayerDataXml::Parse(*recording.save, &reason);
+    if (!data) return "the recording's save is not a whole save document: " + reason;
+    if (std::optional<std::string> past = PlayerDataLimits::FirstValueAboveCeiling(*data))
+        return "the recording's save: " + *past;
+    return std::nullopt;
 }
 
 std::optional<std::string> RunStart::RefuseFolder(const std::filesystem::path& folder) {

@@ -87,9 +87,13 @@ script: a device          | :                                     | plain    | $
 script: too large         | truncate -s 17M big.txt               | plain    | $game --script big.txt        | 2 | --script: big.txt is too large: more than 16 MiB | unchanged
 recording: a device       | :                                     | plain    | --headless --replay /dev/urandom --data-dir fresh | 2 | --replay: /dev/urandom is a device, not a regular file | none
 recording: endless frames | recording '#: frames 0*9223372036854775807' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt:5: the frames "0*9223372036854775807" make the run longer than a recording may be | none
+recording: a save past its ceilings | recording '#: save <ThePlayerData><LIST_STAR><int>2147483647</int></LIST_STAR></ThePlayerData>' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt: the recording's save: LIST_STAR/int[0] is 2147483647, not from 1 to 3 | none
 import of a device        | :                                     | plain    | save import /dev/zero         | 2 | /dev/zero is a device, not a regular file | unchanged
+import past a ceiling     | document '<ThePlayerData><iGem>2147483647</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is 2147483647, more than 999999999 | unchanged
+import, no gun equipped   | document "$(no_gun "$doc")"           | plain    | save import import.xml        | 2 | import.xml: LIST_WEAPON equips no gun | unchanged
 data: a pipe              | data_pipe Catalogue/Guns              | plain    | $game                         | 3 | Catalogue/Guns.json: cannot be read (assets/data/Catalogue/Guns.json is a pipe, not a regular file) | unchanged
 data: a device            | data_link Zombies/Zombies /dev/urandom | plain | $game                           | 3 | Zombies/Zombies.json: cannot be read (assets/data/Zombies/Zombies.json is a device, not a regular file) | unchanged
+save past its ceilings, then a check-in | enciphered "$(gems 2147483647 "$doc")" && script "$check_in" | plain | --headless --today 2026-12-23 --script script.txt | 0 | iGem is 2147483647, held at 999999999 | gems 999999999
 the bot, no gun equipped  | enciphered "$(no_gun "$doc")"         | plain    | --autoplay --headless --level 1 | 1 | AUTOPLAY: after 10 s of battle no gun is in the soldier's hand | gems 4321
 EOF
 )

@@ -7,6 +7,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/monetization/InAppPurchaseManager.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ui/PlusText.h"
@@ -136,7 +137,8 @@ void ShopPopup::Buy(const ShopData& pack) {
     }
     Sound(SOUND::ui_purchase);
     PlayerProgress& progress = services().progress();
-    progress.Record().iGem += pack.iValueToAdd;
+    int& gems = progress.Record().iGem;
+    gems = PlayerDataLimits::Add(gems, pack.iValueToAdd, PlayerDataLimits::kGems);
     progress.ProgressChanged();
     EventHub::PostUpdatedBoard();
 }

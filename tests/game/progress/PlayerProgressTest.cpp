@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/GameReset.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/TutorialStarter.h"
@@ -126,6 +128,48 @@ TEST(PlayerProgress, AnExistingSaveIsLoadedAndKeepsItsProgress) {
     EXPECT_EQ(game.services().tutorialStarter().TutorialSystem(), nullptr)
         << "a player with stars gets no tutorial";
     EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 999);
+}
+
+// A save holding values past what play gives (edited by hand, or by another program) is read
+// with them held at their ceilings, said in one line; what the game adds afterwards stops
+// there too, so no reward can run a counter past the integers' end.
+TEST(PlayerProgress, ValuesPastTheirCeilingsAreHeldThereAndSumsStopAtThem) {
+    using L = PlayerDataLimits;
+    GameFixture game;
+    engine::Settings::SetInt("firsttime", 1);
+    WriteOldSave(game.savePath(), INT_MAX, {INT_MAX, INT_MAX, 2});
+    game.Start();
+    EXPECT_EQ(game.player().iGem, L::kGems.most);
+    EXPECT_EQ(game.player().LIST_STAR, (std::vector<int>{3, 3, 2}));
+    EXPECT_EQ(game.player().GetTotalStar(), 8);
+    EXPECT_EQ(game.world.log().Count("iGem is 2147483647, held at 999999999"), 1u);
+
+    SupportData::Saved& grenades = *game.player().GetSupport(E::SUPPORT::grenade);
+    grenades.iCurrentValue = L::kSupports.most - 1;
+    const E::REWARD rewards[] = {E::REWARD::check_in_d1_gem, E::REWARD::ads_free_gem,
+                                 E::REWARD::victory_gem_easy, E::REWARD::check_in_d3_grenade};
+    for (E::REWARD kind : rewards) {
+        const RewardData& reward = *game.gameCatalogue().GetReward(kind);
+        game.manager().TakeReward(reward, reward.GetVictoryGem(1.0f), true);
+        EXPECT_EQ(game.player().iGem, L::kGems.most) << EnumName(kind);
+    }
+    EXPECT_EQ(grenades.iCurrentValue, L::kSupports.most);
+    game.world.Step();
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, L::kGems.most);
+}
+
+// The one way counters are summed: never past an end, and a value already beyond one (a save
+// read before its ceilings were known) is not moved further.
+TEST(PlayerProgress, ASumStopsAtTheEndsOfItsRange) {
+    using L = PlayerDataLimits;
+    const L::Range range{0, 100};
+    const struct {
+        int value, more, sum;
+    } cases[] = {{40, 50, 90},          {90, 50, 100}, {10, -50, 0}, {150, 5, 150},
+                 {150, -60, 90},        {-5, 3, -2},   {-5, -3, -5}, {INT_MAX, INT_MAX, INT_MAX},
+                 {INT_MIN, -1, INT_MIN}};
+    for (const auto& c : cases)
+        EXPECT_EQ(L::Add(c.value, c.more, range), c.sum) << c.value << " + " << c.more;
 }
 
 TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -151,6 +152,14 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
     };
     const Case cases[] = {
         {"iGem is -1, below 0", [](PlayerData& p) { p.iGem = -1; }},
+        {"iGem is 2147483647, more than 999999999", [](PlayerData& p) { p.iGem = INT_MAX; }},
+        {"LIST_WEAPON/WeData[1]/iCurrentAmmo is 100000000, more than 99999999",
+         [&](PlayerData& p) { weapons(p, 100'000'000, 0); }},
+        {"LIST_WEAPON equips no gun",
+         [&](PlayerData& p) {
+             weapons(p, 10, 10);
+             p.LIST_WEAPON[0]->bIsDefaultGun = true;
+         }},
         {"LIST_WEAPON/WeData[1]/iCurrentAmmo is -5", [&](PlayerData& p) { weapons(p, -5, 0); }},
         {"LIST_WEAPON/WeData[1]/iCurrentAmmoInMagazin is -1",
          [&](PlayerData& p) { weapons(p, 0, -1); }},
@@ -169,6 +178,11 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
         {"iCurrentLevel is 45, not from 0 to 44", [](PlayerData& p) { p.iCurrentLevel = 45; }},
         {"iCurrentLevel is -1", [](PlayerData& p) { p.iCurrentLevel = -1; }},
         {"iCurrentDay is -2, below -1", [](PlayerData& p) { p.iCurrentDay = -2; }},
+        {"LIST_SUPPORT/SuData[0]/iCurrentValue is 1000000, more than 999999",
+         [](PlayerData& p) {
+             p.LIST_SUPPORT.push_back(std::make_shared<SupportData::Saved>());
+             p.LIST_SUPPORT[0]->iCurrentValue = 1'000'000;
+         }},
         {"iCheckInMonth is 13",
          [](PlayerData& p) {
              p.iCheckInYear = 2026;
