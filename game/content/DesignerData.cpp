@@ -543,8 +543,19 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
                                                    std::string_view text) {
     DataProblem problem(Shown(relative));
     nlohmann::json root;
+    struct TooDeep {};
+    auto limitNesting = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMostNesting)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
+        root = nlohmann::json::parse(text.begin(), text.end(), limitNesting);
+    } catch (const TooDeep&) {
+        problem.Report("", Cat("values nested more than ", std::to_string(kMostNesting),
+                               " deep (a record needs four)"));
+        return problem.message();
     } catch (const nlohmann::json::parse_error& error) {
         problem.Report("", Cat("not valid JSON (byte ", std::to_string(error.byte), ")"));
         return problem.message();

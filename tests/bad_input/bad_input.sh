@@ -57,6 +57,8 @@ data: the gear sprites    | data_cut Catalogue/Sprites            | plain    | $
 data: the zombies         | data_edit Zombies/Zombies '"iHpBase": 30' '"iHpBase": -30' | plain | $game | 3 | Zombies/Zombies.json: LIST_ZOMBIE_IN_GAME[0].iHpBase | unchanged
 data: the sounds          | data_cut Audio/Sounds                 | plain    | $game                         | 3 | Audio/Sounds.json: not valid JSON | unchanged
 data: a level             | data_edit Levels/Configs/Level_7 '"ZOMBIE": "zombie_2"' '"ZOMBIE": "zombie_99"' | plain | $game | 3 | Levels/Configs/Level_7.json: LIST_ZOMBIE_IN_LEVEL[0].ZOMBIE | unchanged
+data: a whole file nested deep | data_text Rewards/Rewards "$(deep 100000 '')" | plain | $game      | 3 | Rewards/Rewards.json: values nested more than 32 deep | unchanged
+data: a field nested deep | data_edit Catalogue/Supports '"iPrice": 30' "\"iPrice\": $(deep 100000 30)" | plain | $game | 3 | Catalogue/Supports.json: values nested more than 32 deep | unchanged
 data: a level missing     | asset_remove data/Levels/Configs/Level_default.json | plain | $game        | 3 | Levels/Configs/Level_default.json: missing | unchanged
 art: a sprite sheet       | asset_cut atlases/ui.json             | plain    | $game                         | 3 | atlases/ui.json: not a readable sheet | unchanged
 art: a sheet's picture    | asset_remove atlases/zombies_0.png    | plain    | $game                         | 3 | atlases/zombies_0.png is missing | unchanged
@@ -129,6 +131,7 @@ asset_text() { own_assets; rm -f "assets/$1"; printf '%s' "$2" >"assets/$1"; }
 asset_remove() { own_assets; rm -f "assets/$1"; }
 asset_cut() { own_assets; local text; text=$(head -c "$(($(stat -c %s "$assets_built/$1") / 2))" "$assets_built/$1"); asset_text "$1" "$text"; }
 data_text() { asset_text "data/$1.json" "$2"; }
+deep() { head -c "$1" /dev/zero | tr '\0' '['; printf '%s' "$2"; head -c "$1" /dev/zero | tr '\0' ']'; }
 data_pipe() { own_assets; rm -f "assets/data/$1.json"; mkfifo "assets/data/$1.json"; }
 data_link() { own_assets; rm -f "assets/data/$1.json"; ln -s "$2" "assets/data/$1.json"; }
 data_cut() { asset_cut "data/$1.json"; }
