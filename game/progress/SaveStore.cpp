@@ -12,11 +12,10 @@ std::optional<PlayerData> SaveStore::Open(std::filesystem::path file) {
     file_ = std::move(file);
     unreadableReason_.clear();
     engine::AtomicFileWriter::RemoveLeftovers(file_);
-    std::optional<std::string> notToRead = FirstStart::Settle(file_);
-    if (notToRead) unreadableReason_ = *notToRead;
+    FirstStart::Settle(file_);
     engine::Log::Info(file_.string());
     std::error_code ec;
-    if (notToRead || !std::filesystem::exists(file_, ec)) return std::nullopt;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return std::nullopt;
     std::string error;
     std::optional<PlayerData> data = SaveFile::Read(file_, &error);
     if (!data) {
@@ -56,8 +55,9 @@ void SaveStore::Forget() {
         SetAsideUnreadableSave();
         return;
     }
+    // A save left behind would be read again at the new start, as proof of an old player.
     std::error_code ec;
-    std::filesystem::remove(file_, ec);
+    if (!std::filesystem::remove(file_, ec) && ec) engine::MoveAside(file_, ".reset");
 }
 
 bool SaveStore::SetAsideUnreadableSave() {

@@ -17,7 +17,7 @@ class SaveStore {
 public:
     // Takes the save at `file` for this run and reads it, a first start settled first (see
     // FirstStart): the record it holds, or nothing (no save, or one that cannot be read, whose
-    // reason the log says).
+    // reason the log says; a link to nowhere is one that cannot be read).
     [[nodiscard]] std::optional<PlayerData> Open(std::filesystem::path file);
     // Replaces the save with `document`, an unreadable save moved aside first. Nothing is
     // written before Open. False when nothing was written.

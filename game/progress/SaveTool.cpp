@@ -81,9 +81,8 @@ int Import(const fs::path& folder, const std::string& file, std::ostream& out, s
     if (lock.busy()) return Refuse(err, lock.problem() + "; close it before importing");
     if (!lock.held()) return Refuse(err, lock.problem());
 
-    // An installation that never ran must not set the imported save aside at its first start:
-    // so this is said first, and an import cut short at any later moment is never taken for
-    // an earlier installation's save.
+    // The settings say that the game has started here before the save comes, so that the next
+    // start finds them agreeing with the save, whenever an import is cut short.
     engine::Settings::Open(folder / "settings");
     engine::Settings::SetInt("firsttime", 1);
     if (!engine::Settings::Save(&reason)) return Refuse(err, reason + "; nothing was imported");

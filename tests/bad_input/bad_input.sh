@@ -4,7 +4,7 @@
 #   - the exit code of the row,
 #   - exactly one line on the error stream that says something is wrong (a warning, an error
 #     or the program's own "lastline: " line), holding the row's words, which name what and
-#     where,
+#     where (a row that breaks two things gets a line for each: "WORDS && WORDS", in order),
 #   - the player's save unchanged, or kept aside whole (PlayerData.xml.unreadable-<stamp>)
 #     when it was the save that could not be read, or (a row whose run may change it) still
 #     reading with the gems the row says ("gems N").
@@ -39,6 +39,13 @@ import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | s
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
 broken settings           | settings_text 'music = loud'         | plain    | $game                         | 0 | data/settings is unreadable (line 1 is not a settings header) | unchanged
 settings that is a folder | rm -f data/settings; mkdir -p data/settings/inside | plain | $game          | 0 | data/settings is a folder, not a file | unchanged
+settings gone             | rm -f data/settings                   | plain    | $game                         | 0 | settings file data/settings does not say firsttime | unchanged
+settings without firsttime | settings_text "$settings_header"$'\n''s Sound off' | plain | $game        | 0 | settings file data/settings does not say firsttime | unchanged
+settings, firsttime 0     | settings_text "$settings_header"$'\n''i firsttime 0' | plain | $game      | 0 | settings file data/settings does not say firsttime | unchanged
+settings, only the header | settings_text "$settings_header"      | plain    | $game                         | 0 | settings file data/settings does not say firsttime | unchanged
+settings a link to a device | rm -f data/settings; ln -s /dev/zero data/settings | plain | $game        | 0 | data/settings is unreadable (data/settings is a device, not a regular file); kept as data/settings.bad- | unchanged
+settings gone, full disk  | rm -f data/settings                   | fulldisk | $game                         | 1 | settings not saved: && does not say firsttime && SAVE FAILED: cannot write | unchanged
+broken settings, full disk | settings_text 'music = loud'         | fulldisk | $game                         | 1 | data/settings is unreadable (line 1 is not a settings header); left in place && SAVE FAILED: cannot write | unchanged
 unwritable data folder    | :                                     | readonly | $game                         | 1 | cannot write in the data folder | unchanged
 unwritable folder, import | document "$(cat "$doc")"              | readonly | save import import.xml        | 2 | cannot write in the data folder | unchanged
 full disk                 | :                                     | fulldisk | $game                         | 1 | SAVE FAILED: cannot write | unchanged
@@ -105,6 +112,7 @@ wrong_key='I7GRvkbVhxQxdUt//Ml1BPxydB4fDtLXSL2rvh19qUT7+EiFP8KTcDR2LKIa5gEgh9qoJ
 garbage=$(printf 'forty-eight bytes that hold no save at all!!!!!!' | base64 -w0)
 doc="$work/veteran.xml"
 
+settings_header='# lastline settings 1'
 save_key=$(printf 'pebmostrikalu582' | od -An -tx1 | tr -d ' \n')  # the cipher's key, in hex
 check_in='at 5.5 press buPlay\nat 7.5 press buGetReward\nat 8.5 press buReceive\nat 9.5 quit'
 
@@ -188,9 +196,18 @@ check_row() {  # CASE EXIT SAYS SAVE
   rc=$(cat rc.txt)
   problems=$(grep -E '^(warning|error|lastline): ' err.txt)
   count=$(printf '%s' "$problems" | grep -c '')
+  local says=() line=0 words
+  IFS=$'\n' read -r -d '' -a says < <(printf '%s' "$3" | sed 's/ && /\n/g'; printf '\0')
   if [ "$rc" != "$2" ]; then echo "exit code $rc, not $2"; return 1; fi
-  if [ "$count" -ne 1 ]; then echo "$count lines say something is wrong, not one:"; cat err.txt; return 1; fi
-  if [[ "$problems" != *"$3"* ]]; then echo "the line does not say '$3': $problems"; return 1; fi
+  if [ "$count" -ne ${#says[@]} ]; then
+    echo "$count lines say something is wrong, not ${#says[@]}:"; cat err.txt; return 1
+  fi
+  while IFS= read -r words; do
+    if [[ "$words" != *"${says[$line]}"* ]]; then
+      echo "line $((line + 1)) does not say '${says[$line]}': $words"; return 1
+    fi
+    line=$((line + 1))
+  done <<<"$problems"
   case $4 in
     unchanged)
       if ! diff -r before after/PlayerData.xml >/dev/null 2>&1 &&

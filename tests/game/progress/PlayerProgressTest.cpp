@@ -102,17 +102,40 @@ TEST(PlayerProgress, AFirstStartWritesANewPlayersSave) {
     EXPECT_FLOAT_EQ(tutorial->transform().position().z, -2.0f);
 }
 
-TEST(PlayerProgress, AnEarlierInstallationsSaveIsKeptAsideNotRead) {
-    GameFixture game;
-    WriteOldSave(game.savePath(), 999);
-    std::string oldBytes = *engine::ReadWholeFile(game.savePath());
-    game.Start();
+// Settings that lost their word for an earlier start (gone, a key missing or 0, a header only)
+// cost no progress: the save in the folder is the proof, and it is read; the settings are told
+// again, and one line says what happened.
+TEST(PlayerProgress, ASaveIsReadWhateverTheSettingsForgot) {
+    const char* const cases[] = {
+        nullptr,  // no settings file
+        "# lastline settings 1\ns Sound off\n",
+        "# lastline settings 1\ni firsttime 0\n",
+        "# lastline settings 1\n",
+    };
+    for (const char* settingsText : cases) {
+        SCOPED_TRACE(settingsText ? settingsText : "no settings");
+        GameFixture game({.settingsOnDisk = true});
+        const fs::path settings = game.world.dataFolder() / "settings";
+        if (settingsText) {
+            ASSERT_TRUE(engine::WriteFileAtomically(settings, settingsText));
+        }
+        engine::Settings::Open(settings);
+        WriteOldSave(game.savePath(), 4321, {3, 2, 1});
+        game.Start();
 
-    EXPECT_EQ(game.player().iGem, 200);
-    auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.old-");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(engine::ReadWholeFile(kept[0]), oldBytes);
-    EXPECT_TRUE(game.world.log().Contains(kept[0].string()));
+        EXPECT_EQ(game.player().iGem, 4321);
+        EXPECT_EQ(game.player().GetTotalStar(), 6);
+        EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.").empty())
+            << "nothing set aside";
+        EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 4321);
+        engine::Settings::Open(settings);
+        EXPECT_EQ(engine::Settings::GetInt("firsttime"), 1) << "told again";
+        EXPECT_EQ(game.world.log().Count("does not say firsttime"), 1u);
+        std::size_t warnings = 0;
+        for (const engine::LogLine& line : game.world.log().lines())
+            warnings += line.level != engine::LogLevel::Info;
+        EXPECT_EQ(warnings, 1u);
+    }
 }
 
 TEST(PlayerProgress, AnExistingSaveIsLoadedAndKeepsItsProgress) {
