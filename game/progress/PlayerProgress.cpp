@@ -21,7 +21,16 @@ void PlayerProgress::Awake() {
 }
 
 void PlayerProgress::Start() {
-    Begin();
+    // A load cut short (the memory ran out half-way) must not let the record it left behind,
+    // which is no one's, be written over the player's save at the run's end.
+    try {
+        Begin();
+    } catch (const std::exception& error) {
+        record_ = PlayerData();
+        unsaved_.reset();
+        store_.LoadFailed(error.what());
+        engine::App::Quit(kExitProgressNotKept);
+    }
 }
 
 void PlayerProgress::OnDestroy() {

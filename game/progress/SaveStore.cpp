@@ -33,7 +33,7 @@ std::optional<PlayerData> SaveStore::Open(std::filesystem::path file) {
 }
 
 bool SaveStore::Write(std::string_view document) {
-    if (file_.empty() || !SetAsideUnreadableSave()) return false;
+    if (file_.empty() || closed_ || !SetAsideUnreadableSave()) return false;
     std::string error;
     if (!SaveFile::WriteDocument(file_, document, &error)) {
         // Said once while it goes on failing (a full disk fails every save until it is not).
@@ -48,6 +48,20 @@ bool SaveStore::Write(std::string_view document) {
     failing_ = false;
     engine::Log::Info("SERIALZER: SAVE DONE!!!!");
     return true;
+}
+
+void SaveStore::LoadFailed(const std::string& why) {
+    closed_ = true;
+    std::error_code ec;
+    std::string error;
+    std::optional<std::filesystem::path> kept;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file_, ec)))
+        kept = engine::MoveAside(file_, ".unreadable", &error);
+    engine::Log::Error("SERIALZER: ", file_.string(), " could not be loaded (", why, "); ",
+                       kept            ? "it is kept as " + kept->string()
+                       : error.empty() ? "there was none"
+                                       : "it stays where it is (" + error + ")",
+                       ", nothing is written, and the game ends");
 }
 
 void SaveStore::Forget() {

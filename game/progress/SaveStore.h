@@ -24,11 +24,15 @@ public:
     bool Write(std::string_view document);
     // The player starts over: the save is deleted, or set aside when it could not be read.
     void Forget();
+    // The load could not finish (`why`: the memory ran out half-way): what the record holds is
+    // no one's, so nothing is written for the rest of the run, and the save is kept aside
+    // whole. Says so in one line, with where it went.
+    void LoadFailed(const std::string& why);
 
     // The save's place; empty before Open.
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
-    // The last write failed.
-    [[nodiscard]] bool failing() const { return failing_; }
+    // The last write failed, or nothing may be written.
+    [[nodiscard]] bool failing() const { return failing_ || closed_; }
 
 private:
     // Moves an unreadable save out of the way; false when it must not be overwritten.
@@ -38,6 +42,7 @@ private:
     // Why the save file that exists could not be read; empty while it reads (or is gone).
     std::string unreadableReason_;
     bool failing_ = false;
+    bool closed_ = false;  // after a load that did not finish
 };
 
 }  // namespace game

@@ -34,6 +34,8 @@ save with a wrong key     | save_text "$wrong_key"                | plain    | $
 save, Base64 of garbage   | save_text "$garbage"                  | plain    | $game                         | 0 | PlayerData.xml cannot be read: | aside
 save, not Base64          | save_text 'PlayerData <xml/>'         | plain    | save export                   | 2 | not Base64 | unchanged
 save that is a folder     | save_folder                           | plain    | $game                         | 0 | PlayerData.xml is a folder, not a file | aside
+save a link to a device   | rm -f data/PlayerData.xml; ln -s /dev/zero data/PlayerData.xml | plain | $game | 0 | PlayerData.xml is a device, not a regular file | aside
+save a link to a device, checked | rm -f data/PlayerData.xml; ln -s /dev/zero data/PlayerData.xml | plain | save check | 2 | PlayerData.xml is a device, not a regular file | unchanged
 save that is a folder, checked | save_folder                      | plain    | save check                    | 2 | PlayerData.xml is a folder, not a file | unchanged
 import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | save import import.xml        | 2 | import.xml is not a save document | unchanged
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
@@ -210,7 +212,11 @@ check_row() {  # CASE EXIT SAYS SAVE
   done <<<"$problems"
   case $4 in
     unchanged)
-      if ! diff -r before after/PlayerData.xml >/dev/null 2>&1 &&
+      if [ -L before ]; then
+        if [ "$(readlink before)" != "$(readlink after/PlayerData.xml)" ]; then
+          echo "the save changed"; return 1
+        fi
+      elif ! diff -r before after/PlayerData.xml >/dev/null 2>&1 &&
          ! cmp -s before after/PlayerData.xml; then
         echo "the save changed"; return 1
       fi ;;
@@ -223,7 +229,12 @@ check_row() {  # CASE EXIT SAYS SAVE
     aside)
       local aside
       aside=$(ls -d after/PlayerData.xml.unreadable-* 2>/dev/null | head -n 1)
-      if [ -z "$aside" ] || ! diff -r before "$aside" >/dev/null; then
+      # A link is kept as the link it was (its target, a device, is never read).
+      if [ -L before ]; then
+        if [ ! -L "$aside" ] || [ "$(readlink before)" != "$(readlink "$aside")" ]; then
+          echo "the link was not kept aside as it was: $(ls after)"; return 1
+        fi
+      elif [ -z "$aside" ] || ! diff -r before "$aside" >/dev/null; then
         echo "the unreadable save was not kept aside whole: $(ls after)"; return 1
       fi ;;
   esac

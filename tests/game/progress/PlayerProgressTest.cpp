@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -25,6 +27,7 @@
 #include "game/progress/TutorialStarter.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Platform.h"
+#include "tests/support/SkipNote.h"
 
 namespace game {
 namespace {
@@ -373,6 +376,99 @@ TEST(PlayerProgress, ARunWhoseLastSaveFailsDoesNotEndAsASuccess) {
     game.world.Step();
     fs::create_directories(game.world.dataFolder());
     EXPECT_EQ(game.world.engine().exitCode(), PlayerProgress::kExitProgressNotKept);
+}
+
+// Takes every byte the heap can still give once the process may map no more, then gives
+// `room` back: what is asked for next is granted only if it is small. Lets go when it goes.
+class TightMemory {
+public:
+    explicit TightMemory(std::size_t room) {
+        getrlimit(RLIMIT_AS, &before_);
+        rlimit tight = before_;
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        tight.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        setrlimit(RLIMIT_AS, &tight);
+        // Each block taken holds the one before, so that the list costs nothing more.
+        for (std::size_t size = std::size_t{1} << 24; size >= sizeof(void*); size /= 2) {
+            while (void* block = std::malloc(size)) {
+                *static_cast<void**>(block) = taken_;
+                taken_ = block;
+            }
+        }
+        for (std::size_t given = 0; given < room && taken_;) {
+            void* next = *static_cast<void**>(taken_);
+            std::free(taken_);
+            taken_ = next;
+            given += 64;  // at least; small blocks were taken last
+        }
+    }
+    ~TightMemory() {
+        while (taken_) {
+            void* next = *static_cast<void**>(taken_);
+            std::free(taken_);
+            taken_ = next;
+        }
+        setrlimit(RLIMIT_AS, &before_);
+    }
+    TightMemory(const TightMemory&) = delete;
+    TightMemory& operator=(const TightMemory&) = delete;
+
+private:
+    rlimit before_{};
+    void* taken_ = nullptr;
+};
+
+// A load that cannot finish (here the memory runs out as the save, as large as a save may be,
+// is read) leaves a record that is no one's: the save is kept aside whole, nothing is written
+// over it, not even at the run's end, one line says so, and the run ends as a failure.
+TEST(PlayerProgress, ALoadThatFailsKeepsTheSaveAsideAndWritesNothing) {
+    if (!testing_support::kPlatformStartsPrograms) GTEST_SKIP() << "no process of its own here";
+    if (!testing_support::kPlatformThrowsBadAlloc)
+        GTEST_SKIP() << testing_support::NoteSkip(
+            "bad_alloc", "AddressSanitizer ends the program where the memory runs out");
+    int verdict[2];
+    ASSERT_EQ(pipe(verdict), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // In a process of its own: the memory it starves is nobody else's.
+        close(verdict[0]);
+        std::string says;
+        {
+            GameFixture game;
+            engine::Settings::SetInt("firsttime", 1);
+            const std::string bytes(SaveFile::kMostBytes, 'A');
+            engine::WriteFileAtomically(game.savePath(), bytes);
+            {
+                TightMemory tight(512 << 10);
+                game.Start();
+            }
+            engine::Destroy(&game.manager().gameObject());
+            game.world.Step();
+            auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
+            if (kept.size() != 1 ||
+                engine::ReadWholeFile(kept[0], nullptr, SaveFile::kMostBytes) != bytes)
+                says += "the save was not kept aside whole; ";
+            if (fs::exists(game.savePath())) says += "a save was written; ";
+            if (game.world.engine().exitCode() != PlayerProgress::kExitProgressNotKept)
+                says +=
+                    "the run ended with " + std::to_string(game.world.engine().exitCode()) + "; ";
+            if (game.world.log().Count("could not be loaded") != 1) says += "no line said so; ";
+        }
+        (void)!write(verdict[1], says.data(), says.size());
+        _exit(0);
+    }
+    close(verdict[1]);
+    std::string says;
+    char buffer[256];
+    for (ssize_t n; (n = read(verdict[0], buffer, sizeof buffer)) > 0;)
+        says.append(buffer, static_cast<std::size_t>(n));
+    close(verdict[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not finish";
+    EXPECT_EQ(says, "");
 }
 
 TEST(PlayerProgress, StarsOfAVictoryFollowTheDifficulty) {
