@@ -37,6 +37,10 @@ save that is a folder     | save_folder                           | plain    | $
 save a link to a device   | rm -f data/PlayerData.xml; ln -s /dev/zero data/PlayerData.xml | plain | $game | 0 | PlayerData.xml is a device, not a regular file | aside
 save a link to a device, checked | rm -f data/PlayerData.xml; ln -s /dev/zero data/PlayerData.xml | plain | save check | 2 | PlayerData.xml is a device, not a regular file | unchanged
 save that is a folder, checked | save_folder                      | plain    | save check                    | 2 | PlayerData.xml is a folder, not a file | unchanged
+export to a pipe          | mkfifo out.xml                        | plain    | save export out.xml           | 2 | out.xml is not a regular file: save export writes only a regular file or a new one | unchanged
+export through a link to a pipe | mkfifo pipe; ln -s pipe out.xml | plain    | save export out.xml           | 2 | pipe is not a regular file | unchanged
+export to the save itself | :                                     | plain    | save export data/PlayerData.xml | 2 | data/PlayerData.xml is the save itself | unchanged
+export to a full output   | :                                     | fullout  | save export                   | 1 | cannot write to the standard output | unchanged
 import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | save import import.xml        | 2 | import.xml is not a save document | unchanged
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
 broken settings           | settings_text 'music = loud'         | plain    | $game                         | 0 | data/settings is unreadable (line 1 is not a settings header) | unchanged
@@ -173,7 +177,11 @@ inside() {  # HOW ARGS...
       dd if=/dev/zero of=data/filler bs=4k >/dev/null 2>&1
       ;;
   esac
-  "$program" "$@" >out.txt 2>err.txt
+  if [ "$how" = fullout ]; then
+    "$program" "$@" >/dev/full 2>err.txt
+  else
+    "$program" "$@" >out.txt 2>err.txt
+  fi
   echo $? >rc.txt
   rm -f data/filler
   cp -a data after
@@ -182,8 +190,8 @@ inside() {  # HOW ARGS...
 run_row() {  # HOW ARGS...
   local how=$1
   shift
-  if [ "$how" = plain ]; then
-    inside plain "$@"
+  if [ "$how" = plain ] || [ "$how" = fullout ]; then
+    inside "$how" "$@"
   elif [ -n "$namespace" ]; then
     $namespace bash -c "$(declare -f inside); program='$program'; inside \"\$@\"" row "$how" "$@"
   else
