@@ -34,7 +34,10 @@ std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& file, cons
         return nullptr;
     }
     std::unique_ptr<Recorder> recorder(new Recorder(handle, file));
-    recorder->Write(kIntroduction + Recording::FormatHeader(start));
+    // The frames line opens with the header: a recording killed before its first frame still
+    // ends in one, where a file cut short of its header's end does not.
+    recorder->Write(kIntroduction + Recording::FormatHeader(start) + Recording::FormatFrames({}));
+    recorder->framesLineOpen_ = true;
     return recorder;
 }
 
@@ -196,16 +199,18 @@ void Recorder::Emit(const ScriptStep& step) {
 
 void Recorder::WriteRun() {
     if (!run_) return;
-    std::string words = framesOnLine_ == 0 ? std::string(Recording::kMark) + " frames" : "";
+    std::string words = framesLineOpen_ ? "" : Recording::FormatFrames({});
     Write(words + ' ' + Recording::FormatRun(*run_));
+    framesLineOpen_ = true;
     framesOnLine_ += run_->count;
     run_.reset();
     if (framesOnLine_ >= kFramesPerLine) EndFramesLine();
 }
 
 void Recorder::EndFramesLine() {
-    if (framesOnLine_ == 0) return;
+    if (!framesLineOpen_) return;
     Write("\n");
+    framesLineOpen_ = false;
     framesOnLine_ = 0;
 }
 

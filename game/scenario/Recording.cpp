@@ -97,7 +97,10 @@ public:
             *recording_.save += std::string(value) + '\n';
             return std::nullopt;
         }
-        if (key == "frames") return Frames(value);
+        if (key == "frames") {
+            framesSeen_ = true;
+            return Frames(value);
+        }
         return "unknown recording line " + engine::Quoted(key);
     }
 
@@ -105,6 +108,10 @@ public:
         for (const char* key : {"version", "seed", "today", "scene"}) {
             if (!Seen(key)) return "the recording has no '#: " + std::string(key) + "' line";
         }
+        // The recorder starts the frames line with the header, so that even a run killed
+        // before its first frame leaves one: a file without it was cut short.
+        if (!framesSeen_)
+            return std::string("the recording has no '#: frames' line: it is cut short");
         return std::nullopt;
     }
 
@@ -155,6 +162,7 @@ private:
 
     Recording& recording_;
     std::vector<std::string> seen_;
+    bool framesSeen_ = false;
     std::int64_t frames_ = 0;  // all the frames lines' frames so far, and their seconds
     double seconds_ = 0.0;
 };

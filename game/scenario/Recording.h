@@ -15,7 +15,9 @@
 //   #: settings LINE            the settings store as it was, a line of its file each
 //   #: save LINE                the save document it started from, a line each (none: a
 //                               new player)
-//   #: frames D D*N ...         each frame's real length in seconds, D*N for N alike
+//   #: frames D D*N ...         each frame's real length in seconds, D*N for N alike (the
+//                               first one begins with the header: a recording has one at
+//                               least, however early its run was killed)
 //   at 1.5 tap 3.2 -1           what the player did, in time order
 //
 // Reading is a function of the text alone, so a fuzzer can drive it.

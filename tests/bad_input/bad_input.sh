@@ -103,6 +103,9 @@ script: too large         | truncate -s 17M big.txt               | plain    | $
 recording: a device       | :                                     | plain    | --headless --replay /dev/urandom --data-dir fresh | 2 | --replay: /dev/urandom is a device, not a regular file | none
 recording: endless frames | recording '#: frames 0*9223372036854775807' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt:5: the frames "0*9223372036854775807" make the run longer than a recording may be | none
 recording: a save past its ceilings | recording '#: save <ThePlayerData><LIST_STAR><int>2147483647</int></LIST_STAR></ThePlayerData>' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt: the recording's save: LIST_STAR/int[0] is 2147483647, not from 1 to 3 | none
+recording cut before its frames | recorded_and_cut '^#: frames'  | plain    | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt: the recording has no '#: frames' line: it is cut short | none
+recording cut in its save | recorded_and_cut '<iCurrentDay>'     | plain    | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt: the recording has no '#: frames' line: it is cut short | none
+recording, its save not whole | recording '#: save <ThePlayerData><iGem>5' | plain | --headless --replay rec.txt --data-dir fresh | 2 | rec.txt: the recording's save is not a whole save document | none
 import of a device        | :                                     | plain    | save import /dev/zero         | 2 | /dev/zero is a device, not a regular file | unchanged
 import past a ceiling     | document '<ThePlayerData><iGem>2147483647</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is 2147483647, more than 999999999 | unchanged
 import, no gun equipped   | document "$(no_gun "$doc")"           | plain    | save import import.xml        | 2 | import.xml: LIST_WEAPON equips no gun | unchanged
@@ -131,8 +134,16 @@ enciphered() {
 }
 gems() { sed "s|<iGem>4321</iGem>|<iGem>$1</iGem>|" "$2"; }
 no_gun() { sed 's|<bEquiped>true</bEquiped>|<bEquiped>false</bEquiped>|g' "$1"; }
-# A recording of this build with LINES after its start.
-recording() { printf '#: version %s\n#: seed 1\n#: today 2026-12-23\n#: scene Menu\n%s\n' "$version" "$1" >rec.txt; }
+# A recording of this build with LINES after its start, and its frames line.
+recording() {
+  printf '#: version %s\n#: seed 1\n#: today 2026-12-23\n#: scene Menu\n%s\n#: frames\n' "$version" "$1" >rec.txt
+}
+# The recording of a short run from the veteran's save, cut where the pattern first matches
+# (the line goes too).
+recorded_and_cut() {
+  cp -a data side && "$program" --headless --frames 130 --data-dir side --record full.txt >/dev/null 2>&1 &&
+    sed -n "/$1/q;p" full.txt >rec.txt
+}
 cut_save() { local kept; kept=$(head -c "$1" data/PlayerData.xml); save_text "$kept"; }
 settings_text() { rm -rf data/settings; printf '%s\n' "$1" >data/settings; }
 save_folder() { rm -f data/PlayerData.xml; mkdir -p data/PlayerData.xml/inside; }

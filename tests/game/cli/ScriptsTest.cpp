@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <sstream>
 
 #include "tests/game/cli/GameProgram.h"
 
@@ -165,6 +167,49 @@ TEST(cli, record_replay) {
     EXPECT_EQ(game.Read("home/lastline/PlayerData.xml"), homeSave)
         << "the replay touched the default folder";
     EXPECT_TRUE(fs::is_empty(game.Path("tmp"))) << "the replay left its temporary folder behind";
+}
+
+// The frames a recording's "#: frames" lines hold.
+long long FramesHeld(const std::string& recording) {
+    long long frames = 0;
+    std::istringstream lines(recording);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#: frames")) continue;
+        std::istringstream words(line.substr(9));
+        for (std::string word; words >> word;) {
+            std::size_t star = word.find('*');
+            frames += star == std::string::npos ? 1 : std::stoll(word.substr(star + 1));
+        }
+    }
+    return frames;
+}
+
+// A recording cut by a kill while it records (the recorder writes as it goes) still replays
+// every frame it holds; one cut short of its frames line (a copy cut before its end, its save
+// cut mid-document) is refused in one line.
+TEST(cli, a_killed_recording_replays_what_it_holds) {
+    GameProgram game("a_killed_recording_replays_what_it_holds");
+    const ProgramEnd killed = game.Run({"--headless", "--seconds", "100000", "--data-dir",
+                                        game.Path("player"), "--record", game.Path("killed.txt")},
+                                       {.timeout = std::chrono::seconds(2)});
+    ASSERT_TRUE(killed.timedOut) << "the recorded run ended before it was killed";
+    const std::string recording = game.Read("killed.txt");
+    const long long held = FramesHeld(recording);
+    ASSERT_GT(held, 0) << recording.substr(0, 2000);
+    EXPECT_FALSE(Holds(recording, " quit\n")) << "a killed run wrote its end";
+
+    const ProgramEnd replayed = game.Run(
+        {"--headless", "--replay", game.Path("killed.txt"), "--data-dir", game.Path("replay")});
+    EXPECT_TRUE(Exited(replayed, 0)) << "the killed recording";
+    EXPECT_TRUE(Holds(replayed.out, "ran " + std::to_string(held) + " frames")) << replayed.out;
+
+    game.Write("cut.txt", recording.substr(0, recording.find("#: frames")));
+    const ProgramEnd cut =
+        game.Run({"--headless", "--replay", game.Path("cut.txt"), "--data-dir", game.Path("cut")});
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_EQ(cut.ErrLines(), 1) << cut.err;
+    EXPECT_TRUE(Holds(cut.err, "cut.txt: the recording has no '#: frames' line: it is cut short"))
+        << cut.err;
 }
 
 // A run in a real window (the offscreen video driver) is recorded with its measured frames and
