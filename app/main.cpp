@@ -85,6 +85,14 @@ std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options,
     engine::Settings::Open(data / "settings");
     engine::App::SetAssetFolder(assets);
     engine::App::SetHeadless(options.headless);
+    // A run with no player at the screen (headless, a script, a replay: a test, a tool, a bug
+    // report) never starts anything outside the game: a link it opens is only logged.
+    if (options.headless || options.script || options.replay) {
+        engine::App::SetUrlOpener([](const std::string& url) {
+            engine::Log::Info("would open ", url, " (no player at the screen: nothing is opened)");
+            return true;
+        });
+    }
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.today) engine::App::SetTodayOverride(*options.today);
     return lock;

@@ -212,6 +212,40 @@ TEST(cli, a_killed_recording_replays_what_it_holds) {
         << cut.err;
 }
 
+// A run with no player at the screen never starts anything outside the game: the menu's and
+// the settings' links pressed by a headless script, by the same script in a window, and by
+// the replay of its recording are logged as what would open, and the desktop's opener (here
+// one that leaves a mark) is never run.
+TEST(cli, links_stay_inside_a_run_without_a_player) {
+    GameProgram game("links_stay_inside_a_run_without_a_player");
+    fs::create_directories(game.Path("bin"));
+    game.Write("bin/xdg-open", "#!/bin/sh\necho \"$@\" >>\"$(dirname \"$0\")/opened.txt\"\n");
+    fs::permissions(game.Path("bin/xdg-open"), fs::perms::owner_all);
+    const ProgramRun::Options opener{
+        .environment = {{"PATH", game.Path("bin") + ":" + std::getenv("PATH")},
+                        {"SDL_VIDEODRIVER", "offscreen"}}};
+    game.Write("links.txt",
+               "at 5.5 press buGnegDuo\nat 6 press buYINSI\nat 6.5 press buSetting\n"
+               "at 7 press buMoregame\nat 7.5 press buReport\nat 8 quit\n");
+    ASSERT_TRUE(Exited(game.Run({"--headless", "--data-dir", game.Path("headless"), "--script",
+                                 game.Path("links.txt"), "--record", game.Path("links-rec.txt")},
+                                opener),
+                       0));
+    ASSERT_TRUE(Exited(
+        game.Run({"--data-dir", game.Path("window"), "--script", game.Path("links.txt")}, opener),
+        0));
+    ASSERT_TRUE(Exited(game.Run({"--headless", "--replay", game.Path("links-rec.txt"), "--data-dir",
+                                 game.Path("replay")},
+                                opener),
+                       0));
+    for (const char* folder : {"headless", "window", "replay"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(game.LinesLogged(folder, "would open https://"), 3) << game.Logged(folder);
+        EXPECT_EQ(game.LinesLogged(folder, "would open mailto:"), 1);
+    }
+    EXPECT_FALSE(fs::exists(game.Path("bin/opened.txt"))) << game.Read("bin/opened.txt");
+}
+
 // A run in a real window (the offscreen video driver) is recorded with its measured frames and
 // replays headless, on its own frames, to the same state log.
 TEST(cli, window_record) {
