@@ -61,12 +61,23 @@ std::optional<std::filesystem::path> AssetFolder(const Options& options, const c
     return search.found;
 }
 
+// The folder --data-dir names, or the player's usual one; nothing, once it has said why, when
+// there is none.
+std::optional<std::filesystem::path> DataFolder(const Options& options) {
+    if (options.dataDir) return std::filesystem::path(*options.dataDir);
+    std::string error;
+    std::optional<std::filesystem::path> folder = engine::App::DefaultDataFolder(&error);
+    if (!folder) std::fprintf(stderr, "lastline: %s\n", error.c_str());
+    return folder;
+}
+
 // Data folder and its lock, log, settings, assets and the random seed, before the engine
 // starts; the lock is held for the whole run. Nothing when the game cannot start.
 std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options,
                                                         const std::filesystem::path& assets) {
-    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                 : engine::App::DefaultDataFolder();
+    std::optional<std::filesystem::path> folder = DataFolder(options);
+    if (!folder) return nullptr;
+    const std::filesystem::path& data = *folder;
     std::string error;
     if (!engine::App::SetDataFolder(data, &error)) {
         std::fprintf(stderr, "lastline: %s\n", error.c_str());
@@ -108,9 +119,9 @@ struct RunningGame {
 
 // `lastline save ...`: works on the save file in the data folder, without starting the game.
 int RunSaveCommand(const Options& options) {
-    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                 : engine::App::DefaultDataFolder();
-    return game::SaveTool::Run(options.command, data, std::cout, std::cerr);
+    std::optional<std::filesystem::path> data = DataFolder(options);
+    if (!data) return kExitCannotStart;
+    return game::SaveTool::Run(options.command, *data, std::cout, std::cerr);
 }
 
 int RunGame(Options options, const char* argv0) {

@@ -124,7 +124,9 @@ int AtomicFileWriter::RemoveLeftovers(const std::filesystem::path& target) {
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
     : target_(std::move(target)), temp_(TemporaryName(target_)) {
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Every file written whole is one player's (a save, the settings, an export): only they
+    // read it.
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0) Fail("cannot create " + temp_.string() + ": " + Reason());
 }
 

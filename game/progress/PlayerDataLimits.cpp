@@ -152,4 +152,10 @@ std::optional<std::string> PlayerDataLimits::HoldAtCeilings(PlayerData& data) {
     return limits.found();
 }
 
+std::optional<std::string> PlayerDataLimits::TodayOutOfRange(const engine::Date& date) {
+    if (date.year >= kTodayYear.least && date.year <= kTodayYear.most) return std::nullopt;
+    return "its year " + std::to_string(date.year) + " is not from " +
+           std::to_string(kTodayYear.least) + " to " + std::to_string(kTodayYear.most);
+}
+
 }  // namespace game

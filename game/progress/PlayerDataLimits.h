@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/platform/Date.h"
 #include "game/progress/PlayerData.h"
 
 namespace game {
@@ -31,6 +32,13 @@ public:
     static constexpr Range kCalendarDay{-1, 9'999};  // -1 before the first claim
     static constexpr Range kClaimYear{1, 9999};
     static constexpr Range kClaimMonth{1, 12};
+    // The years a player may ask the game to take for today (--today): a check-in stores the
+    // day it is claimed on, and every claim must read back as one.
+    static constexpr Range kTodayYear{2000, 9999};
+
+    // Why the game cannot be played on DATE ("its year 0 is not from 2000 to 9999"), or
+    // nothing when it can.
+    [[nodiscard]] static std::optional<std::string> TodayOutOfRange(const engine::Date& date);
 
     // `value + more`, stopped at the range's ends: a sum never rises past the ceiling, a
     // payment never falls below the floor (a value already beyond an end stays where it is).

@@ -41,15 +41,20 @@ std::optional<std::string> RunStart::RefuseSave(const Recording& recording) {
 }
 
 std::optional<std::string> RunStart::RefuseFolder(const std::filesystem::path& folder) {
-    for (std::string_view name : {SaveFile::kFileName, kSettingsFile}) {
-        std::error_code ec;
-        if (std::filesystem::exists(folder / name, ec)) {
-            return (folder / name).string() +
-                   " exists: a replay never replaces a game's files (give an empty folder, or no "
-                   "--data-dir for a temporary one)";
-        }
+    // Whatever a folder holds may be another game's (a save under another name, a log, a
+    // settings file kept aside): a replay takes only a folder that holds nothing yet.
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) return std::nullopt;
+    const char* why = nullptr;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        why = " is not a folder";
+    } else if (!std::filesystem::is_empty(folder, ec) || ec) {
+        why = " is not empty";
     }
-    return std::nullopt;
+    if (!why) return std::nullopt;
+    return folder.string() + why +
+           ": a replay never writes among a game's files (give an empty folder, or no "
+           "--data-dir for a temporary one)";
 }
 
 bool RunStart::Restore(const Recording& recording, const std::filesystem::path& folder,

@@ -25,7 +25,8 @@ mkdir -p "$work"
 
 # ---- the rows ------------------------------------------------------------------------------
 # case | preparation (shell, in the row's folder) | how it runs | program arguments | exit code |
-# the line says | the save
+# the line says | the save   (how: plain; fullout, its output /dev/full; readonly, fulldisk, its
+# folder so; nohome, HOME and XDG_DATA_HOME empty and no --data-dir)
 game='--headless --frames 30'
 rows=$(cat <<'EOF'
 truncated save            | cut_save 100                          | plain    | $game                         | 0 | PlayerData.xml cannot be read: | aside
@@ -113,6 +114,11 @@ data: a pipe              | data_pipe Catalogue/Guns              | plain    | $
 data: a device            | data_link Zombies/Zombies /dev/urandom | plain | $game                           | 3 | Zombies/Zombies.json: cannot be read (assets/data/Zombies/Zombies.json is a device, not a regular file) | unchanged
 save past its ceilings, then a check-in | enciphered "$(gems 2147483647 "$doc")" && script "$check_in" | plain | --headless --today 2026-12-23 --script script.txt | 0 | iGem is 2147483647, held at 999999999 | gems 999999999
 the bot, no gun equipped  | enciphered "$(no_gun "$doc")"         | plain    | --autoplay --headless --level 1 | 1 | AUTOPLAY: after 10 s of battle no gun is in the soldier's hand | gems 4321
+the log a link elsewhere  | printf 'kept\n' >elsewhere; ln -sf ../elsewhere data/lastline.log | plain | $game | 0 | the log file data/lastline.log: it is a link, which the log never follows | unchanged
+replay into a folder not empty | recording '# a note' && mkdir fresh && printf 'notes\n' >fresh/notes.txt | plain | --headless --replay rec.txt --data-dir fresh | 2 | --replay: fresh is not empty: a replay never writes among a game's files | none
+flag: today in year 0     | :                                     | plain    | $game --today 0000-01-01      | 2 | --today 0000-01-01: its year 0 is not from 2000 to 9999 | unchanged
+HOME empty                | :                                     | nohome   | $game                         | 1 | HOME is empty (and XDG_DATA_HOME names no folder) | unchanged
+HOME empty, save check    | :                                     | nohome   | save check                    | 1 | HOME is empty | unchanged
 EOF
 )
 
@@ -190,6 +196,8 @@ inside() {  # HOW ARGS...
   esac
   if [ "$how" = fullout ]; then
     "$program" "$@" >/dev/full 2>err.txt
+  elif [ "$how" = nohome ]; then
+    HOME='' XDG_DATA_HOME='' "$program" "$@" >out.txt 2>err.txt
   else
     "$program" "$@" >out.txt 2>err.txt
   fi
@@ -201,7 +209,7 @@ inside() {  # HOW ARGS...
 run_row() {  # HOW ARGS...
   local how=$1
   shift
-  if [ "$how" = plain ] || [ "$how" = fullout ]; then
+  if [ "$how" = plain ] || [ "$how" = fullout ] || [ "$how" = nohome ]; then
     inside "$how" "$@"
   elif [ -n "$namespace" ]; then
     $namespace bash -c "$(declare -f inside); program='$program'; inside \"\$@\"" row "$how" "$@"
@@ -284,7 +292,7 @@ while IFS='|' read -r name prepare how arguments expected says save; do
     eval "$prepare" || { echo "cannot prepare"; exit 1; }  # (78: no openssl, from enciphered)
     [ -e data/PlayerData.xml ] && cp -a data/PlayerData.xml before
     words="$arguments --data-dir data"
-    [[ "$arguments" == *--data-dir* ]] && words=$arguments
+    [[ "$arguments" == *--data-dir* ]] || [ "$how" = nohome ] && words=$arguments
     [ -d assets ] && words="$words --assets-dir assets"
     eval "set -- $words"
     run_row "$how" "$@"

@@ -51,6 +51,11 @@ struct AtomicFileTest : ::testing::Test {
     }
 };
 
+TEST_F(AtomicFileTest, AFileWrittenWholeIsForItsPlayerAlone) {
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "one player's progress"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(AtomicFileTest, AFileKeptAsideNeverTakesTheNameOfWhatIsThere) {
     struct Case {
         const char* what;

@@ -161,7 +161,7 @@ TEST(cli, record_replay) {
 
     ProgramEnd refused = overPlayer.Finish();
     EXPECT_EQ(refused.exitCode, 2) << refused.err;
-    EXPECT_TRUE(Holds(refused.err, "a replay never replaces a game's files")) << refused.err;
+    EXPECT_TRUE(Holds(refused.err, "a replay never writes among a game's files")) << refused.err;
     EXPECT_EQ(game.Read("player/PlayerData.xml"), playerSave);
 
     EXPECT_EQ(game.Read("home/lastline/PlayerData.xml"), homeSave)
