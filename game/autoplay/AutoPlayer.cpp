@@ -80,13 +80,13 @@ float Worth(const GunData& gun) {
 }  // namespace
 
 std::string AutoPlayer::Result::Line() const {
-    char text[200];
-    std::snprintf(
-        text, sizeof text,
-        "lastline: autoplay level %d difficulty %s: %s after %.1f s, line %d/%d, stars %d", level,
-        std::string(EnumName(difficulty)).c_str(),
-        finished ? (victory ? "victory" : "gameover") : "unfinished", seconds, line, lineMax,
-        stars);
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "lastline: autoplay level %d difficulty %s: %s after %.1f s, line %d/%d, stars "
+                  "%s%d%s",
+                  level, std::string(EnumName(difficulty)).c_str(),
+                  finished ? (victory ? "victory" : "gameover") : "unfinished", seconds, line,
+                  lineMax, saved ? "" : "unsaved (", stars, saved ? "" : " won; the save failed)");
     return text;
 }
 
@@ -310,6 +310,7 @@ void AutoPlayer::Finish() {
     result.level = progress.Record().iCurrentLevel + 1;
     result.difficulty = progress.Record().CURRENT_DIFFICULTY;
     if (result.victory) result.stars = std::max(progress.Record().StarsForVictory(), 0);
+    result.saved = !progress.SavesFailing();
     if (const BattleState* battle = services_.battle()) {
         if (std::optional<LineSight> line = battle->line()) {
             result.line = static_cast<int>(line->hp);

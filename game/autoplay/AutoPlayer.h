@@ -34,7 +34,9 @@ public:
         int line = 0;
         int lineMax = 0;
         int stars = 0;
+        bool saved = true;  // false: the save failed, and the stars won are not on disk
         // "lastline: autoplay level 1 difficulty easy: victory after 93.4 s, line 300/300, stars 1"
+        // (with the save failed: "..., stars unsaved (1 won; the save failed)")
         [[nodiscard]] std::string Line() const;
     };
 

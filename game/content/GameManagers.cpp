@@ -26,6 +26,7 @@
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/RewardRoute.h"
+#include "game/screens/SaveNewsTeller.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
@@ -111,6 +112,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.notices = popups.notice;
     parts.calendar = popups.calendar;
     parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
+    object.AddComponent<SaveNewsTeller>(services);
     // The scenario runner sees the windows the popups show: its state log lists them, and a
     // script's press looks for its button on the topmost.
     scenario.LINKS.popups =

@@ -41,6 +41,7 @@ bool SaveStore::Write(std::string_view document) {
             engine::Log::Error("SERIALZER: SAVE FAILED: ", error,
                                "; the last save that worked stays, and the game tries again at "
                                "every save");
+            news_.push_back(SaveNews{SaveNews::What::NotWritten, file_});
         }
         failing_ = true;
         return false;
@@ -48,6 +49,13 @@ bool SaveStore::Write(std::string_view document) {
     failing_ = false;
     engine::Log::Info("SERIALZER: SAVE DONE!!!!");
     return true;
+}
+
+std::optional<SaveNews> SaveStore::TakeNews() {
+    if (news_.empty()) return std::nullopt;
+    SaveNews oldest = std::move(news_.front());
+    news_.erase(news_.begin());
+    return oldest;
 }
 
 void SaveStore::LoadFailed(const std::string& why) {
@@ -86,8 +94,11 @@ bool SaveStore::SetAsideUnreadableSave() {
     if (!moved) {
         engine::Log::Error("SERIALZER: the unreadable save stays where it is (", error,
                            "); progress is not saved");
+        if (!failing_) news_.push_back(SaveNews{SaveNews::What::NotWritten, file_});
+        failing_ = true;
         return false;
     }
+    news_.push_back(SaveNews{SaveNews::What::KeptAside, *moved});
     // What was promised when it was read: one warning says it, this says where it went.
     engine::Log::Info("SERIALZER: the unreadable save (", unreadableReason_, ") was kept as ",
                       moved->string());

@@ -8,10 +8,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/progress/PlayerData.h"
 
 namespace game {
+
+// What the player must be told of the save, on screen: a save that could not be written (the
+// last one that was stays as `file`), or a save that could not be read, kept aside as `file`
+// while a new record begins.
+struct SaveNews {
+    enum class What { NotWritten, KeptAside };
+    What what = What::NotWritten;
+    std::filesystem::path file;
+};
 
 class SaveStore {
 public:
@@ -33,6 +43,9 @@ public:
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     // The last write failed, or nothing may be written.
     [[nodiscard]] bool failing() const { return failing_ || closed_; }
+    // The oldest news the player has not been told yet, once: the first of a run of failed
+    // writes, an unreadable save kept aside.
+    [[nodiscard]] std::optional<SaveNews> TakeNews();
 
 private:
     // Moves an unreadable save out of the way; false when it must not be overwritten.
@@ -42,7 +55,8 @@ private:
     // Why the save file that exists could not be read; empty while it reads (or is gone).
     std::string unreadableReason_;
     bool failing_ = false;
-    bool closed_ = false;  // after a load that did not finish
+    bool closed_ = false;         // after a load that did not finish
+    std::vector<SaveNews> news_;  // oldest first
 };
 
 }  // namespace game

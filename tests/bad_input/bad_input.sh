@@ -4,7 +4,8 @@
 #   - the exit code of the row,
 #   - exactly one line on the error stream that says something is wrong (a warning, an error
 #     or the program's own "lastline: " line), holding the row's words, which name what and
-#     where (a row that breaks two things gets a line for each: "WORDS && WORDS", in order),
+#     where (a row that breaks two things gets a line for each: "WORDS && WORDS", in order;
+#     "out: WORDS" is looked for on the standard output instead),
 #   - the player's save unchanged, or kept aside whole (PlayerData.xml.unreadable-<stamp>)
 #     when it was the save that could not be read, or (a row whose run may change it) still
 #     reading with the gems the row says ("gems N").
@@ -114,6 +115,7 @@ data: a pipe              | data_pipe Catalogue/Guns              | plain    | $
 data: a device            | data_link Zombies/Zombies /dev/urandom | plain | $game                           | 3 | Zombies/Zombies.json: cannot be read (assets/data/Zombies/Zombies.json is a device, not a regular file) | unchanged
 save past its ceilings, then a check-in | enciphered "$(gems 2147483647 "$doc")" && script "$check_in" | plain | --headless --today 2026-12-23 --script script.txt | 0 | iGem is 2147483647, held at 999999999 | gems 999999999
 the bot, no gun equipped  | enciphered "$(no_gun "$doc")"         | plain    | --autoplay --headless --level 1 | 1 | AUTOPLAY: after 10 s of battle no gun is in the soldier's hand | gems 4321
+the bot on a full disk    | :                                     | fulldisk | --autoplay --headless --level 1 | 1 | SAVE FAILED: cannot write && out: line 400/400, stars unsaved (1 won; the save failed) | unchanged
 the log a link elsewhere  | printf 'kept\n' >elsewhere; ln -sf ../elsewhere data/lastline.log | plain | $game | 0 | the log file data/lastline.log: it is a link, which the log never follows | unchanged
 replay into a folder not empty | recording '# a note' && mkdir fresh && printf 'notes\n' >fresh/notes.txt | plain | --headless --replay rec.txt --data-dir fresh | 2 | --replay: fresh is not empty: a replay never writes among a game's files | none
 flag: today in year 0     | :                                     | plain    | $game --today 0000-01-01      | 2 | --today 0000-01-01: its year 0 is not from 2000 to 9999 | unchanged
@@ -225,9 +227,18 @@ check_row() {  # CASE EXIT SAYS SAVE
   rc=$(cat rc.txt)
   problems=$(grep -E '^(warning|error|lastline): ' err.txt)
   count=$(printf '%s' "$problems" | grep -c '')
-  local says=() line=0 words
-  IFS=$'\n' read -r -d '' -a says < <(printf '%s' "$3" | sed 's/ && /\n/g'; printf '\0')
+  local says=() line=0 words all=() piece
+  IFS=$'\n' read -r -d '' -a all < <(printf '%s' "$3" | sed 's/ && /\n/g'; printf '\0')
   if [ "$rc" != "$2" ]; then echo "exit code $rc, not $2"; return 1; fi
+  for piece in "${all[@]}"; do
+    if [[ "$piece" == "out: "* ]]; then
+      if ! grep -qF -- "${piece#out: }" out.txt; then
+        echo "the standard output does not say '${piece#out: }':"; cat out.txt; return 1
+      fi
+    else
+      says+=("$piece")
+    fi
+  done
   if [ "$count" -ne ${#says[@]} ]; then
     echo "$count lines say something is wrong, not ${#says[@]}:"; cat err.txt; return 1
   fi
