@@ -134,15 +134,18 @@ void AutoPlayer::Play() {
     }
     const BattleState* battle = services_.battle();
     if (!battle) return;
-    if (startedAt_ < 0.0) startedAt_ = GameNow();
-    const double playing = GameNow() - startedAt_;
+    // The battle's time counts from the gun in the soldier's hand; the wait for it, from the
+    // battlefield.
     if (!battle->gunInHand()) {
-        if (playing > kGiveUpWithoutAGun)
-            GiveUp("no gun is in the soldier's hand (does the save equip one?)");
+        if (waitingSince_ < 0.0) waitingSince_ = GameNow();
+        if (GameNow() - waitingSince_ > kGiveUpWithoutAGun)
+            GiveUp(GameNow() - waitingSince_,
+                   "no gun is in the soldier's hand (does the save equip one?)");
         return;
     }
-    if (playing > kGiveUpAfter) {
-        GiveUp("the battle has not ended");
+    if (startedAt_ < 0.0) startedAt_ = GameNow();
+    if (GameNow() - startedAt_ > kGiveUpAfter) {
+        GiveUp(GameNow() - startedAt_, "the battle has not ended");
         return;
     }
     if (battle->status() != GAME_STATUS::playing) {
@@ -291,9 +294,9 @@ void AutoPlayer::Ended(bool victory) {
     endedRealAt_ = RealNow();
 }
 
-void AutoPlayer::GiveUp(std::string_view why) {
-    engine::Log::Warning("AUTOPLAY: after ", static_cast<int>(GameNow() - startedAt_),
-                         " s of battle ", why, "; the bot gives up");
+void AutoPlayer::GiveUp(double seconds, std::string_view why) {
+    engine::Log::Warning("AUTOPLAY: after ", static_cast<int>(seconds), " s of battle ", why,
+                         "; the bot gives up");
     Finish();
 }
 

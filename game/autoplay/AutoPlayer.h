@@ -76,7 +76,7 @@ private:
     bool ThrowSomething(const BattleState& battle);
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
-    void GiveUp(std::string_view why);
+    void GiveUp(double seconds, std::string_view why);
     void Finish();
     void Ended(bool victory);
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.
@@ -91,6 +91,7 @@ private:
     std::optional<engine::Vec2> startTarget_;
     std::optional<bool> victory_;
     double startedAt_ = -1.0;
+    double waitingSince_ = -1.0;  // for a gun in the soldier's hand
     double endedAt_ = 0.0;
     double endedRealAt_ = 0.0;
     double lastThrow_ = -100.0;
