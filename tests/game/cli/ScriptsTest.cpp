@@ -231,8 +231,12 @@ TEST(cli, links_stay_inside_a_run_without_a_player) {
                                  game.Path("links.txt"), "--record", game.Path("links-rec.txt")},
                                 opener),
                        0));
+    // In the sanitizer tree the window's GL driver keeps memory that is reported from a module
+    // SDL unloaded, which no suppression can name: the windowed run alone looks for no leaks.
+    ProgramRun::Options inWindow = opener;
+    inWindow.environment.push_back({"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"});
     ASSERT_TRUE(Exited(
-        game.Run({"--data-dir", game.Path("window"), "--script", game.Path("links.txt")}, opener),
+        game.Run({"--data-dir", game.Path("window"), "--script", game.Path("links.txt")}, inWindow),
         0));
     ASSERT_TRUE(Exited(game.Run({"--headless", "--replay", game.Path("links-rec.txt"), "--data-dir",
                                  game.Path("replay")},
