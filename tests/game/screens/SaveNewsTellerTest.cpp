@@ -9,8 +9,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,8 @@ struct SaveNewsOnScreen : ::testing::Test {
 
     [[nodiscard]] std::string Told() {
         if (!game.ui().IsShowing(POP_UP::note)) return "";
-        return ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent")
+        return testing_support::WidgetFinder::Find<engine::Text>(
+                   *game.ui().PopupObject(POP_UP::note), "txtContent")
             ->text();
     }
     [[nodiscard]] std::string Folder() const {
