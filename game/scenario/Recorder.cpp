@@ -36,7 +36,8 @@ std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& file, cons
     std::unique_ptr<Recorder> recorder(new Recorder(handle, file));
     // The frames line opens with the header: a recording killed before its first frame still
     // ends in one, where a file cut short of its header's end does not.
-    recorder->Write(kIntroduction + Recording::FormatHeader(start) + Recording::FormatFrames({}));
+    recorder->Write(kIntroduction + Recording::FormatHeader(start) + std::string(Recording::kMark) +
+                    " frames");
     recorder->framesLineOpen_ = true;
     return recorder;
 }
@@ -199,8 +200,7 @@ void Recorder::Emit(const ScriptStep& step) {
 
 void Recorder::WriteRun() {
     if (!run_) return;
-    std::string words = framesLineOpen_ ? "" : Recording::FormatFrames({});
-    Write(words + ' ' + Recording::FormatRun(*run_));
+    Write(Recording::FramesWord(*run_, !framesLineOpen_));
     framesLineOpen_ = true;
     framesOnLine_ += run_->count;
     run_.reset();
