@@ -6,6 +6,7 @@
 
 #include "engine/backend/InstalledAssets.h"
 #include "engine/core/ParseNumber.h"
+#include "game/progress/PlayerDataLimits.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ Flag FileFlag(std::string_view name, std::optional<std::string> Options::*field)
 std::optional<std::string> SetToday(Options& o, std::string_view v) {
     std::optional<engine::Date> date = engine::Date::Parse(v);
     if (!date) return "--today needs a date written YYYY-MM-DD, not '" + std::string(v) + "'";
+    if (std::optional<std::string> why = game::PlayerDataLimits::TodayOutOfRange(*date))
+        return "--today " + std::string(v) + ": " + *why;
     o.today = *date;
     return std::nullopt;
 }

@@ -23,9 +23,10 @@ std::string Where(const std::string& file, const game::ScriptProblem& problem) {
                             : file + ": " + problem.what;
 }
 
-std::optional<std::string> ReadText(const char* flag, const std::string& file, std::string* error) {
+std::optional<std::string> ReadText(const char* flag, const std::string& file,
+                                    std::uintmax_t mostBytes, std::string* error) {
     std::string why;
-    std::optional<std::string> text = engine::ReadWholeFile(file, &why);
+    std::optional<std::string> text = engine::ReadWholeFile(file, &why, mostBytes);
     if (!text) *error = std::string(flag) + ": " + why;
     return text;
 }
@@ -56,7 +57,8 @@ std::optional<int> ScenarioStart::Prepare(Options& options) {
         if (std::optional<int> refused = PrepareReplay(options)) return refused;
     } else if (options.script) {
         std::string error;
-        std::optional<std::string> text = ReadText("--script", *options.script, &error);
+        std::optional<std::string> text =
+            ReadText("--script", *options.script, game::ScenarioScript::kMostBytes, &error);
         if (!text) return Refuse(error);
         auto read = game::ScenarioScript::Read(*text);
         if (auto* problem = std::get_if<game::ScriptProblem>(&read))
@@ -91,12 +93,15 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
                           " does not go with --replay: the recording has its own");
     }
     std::string error;
-    std::optional<std::string> text = ReadText("--replay", file, &error);
+    std::optional<std::string> text =
+        ReadText("--replay", file, game::Recording::kMostBytes, &error);
     if (!text) return Refuse(error);
     auto read = game::Recording::Read(*text);
     if (auto* problem = std::get_if<game::ScriptProblem>(&read))
         return Refuse(Where(file, *problem));
     game::Recording recording = std::move(std::get<game::Recording>(read));
+    if (std::optional<std::string> refused = game::RunStart::RefuseSave(recording))
+        return Refuse(file + ": " + *refused);
     if (recording.version != engine::App::Version()) {
         std::fprintf(stderr,
                      "lastline: %s was recorded by version %s and this is %s; it may play out "

@@ -64,12 +64,23 @@ std::optional<std::filesystem::path> AssetFolder(const Options& options, const c
     return search.found;
 }
 
+// The folder --data-dir names, or the player's usual one; nothing, once it has said why, when
+// there is none.
+std::optional<std::filesystem::path> DataFolder(const Options& options) {
+    if (options.dataDir) return std::filesystem::path(*options.dataDir);
+    std::string error;
+    std::optional<std::filesystem::path> folder = engine::App::DefaultDataFolder(&error);
+    if (!folder) std::fprintf(stderr, "lastline: %s\n", error.c_str());
+    return folder;
+}
+
 // Data folder and its lock, log, settings, assets and the random seed, before the engine
 // starts; the lock is held for the whole run. Nothing when the game cannot start.
 std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options,
                                                         const std::filesystem::path& assets) {
-    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                 : engine::App::DefaultDataFolder();
+    std::optional<std::filesystem::path> folder = DataFolder(options);
+    if (!folder) return nullptr;
+    const std::filesystem::path& data = *folder;
     std::string error;
     if (!engine::App::SetDataFolder(data, &error)) {
         std::fprintf(stderr, "lastline: %s\n", error.c_str());
@@ -88,6 +99,14 @@ std::unique_ptr<engine::DataFolderLock> PreparePlatform(const Options& options,
     engine::Settings::Open(data / "settings");
     engine::App::SetAssetFolder(assets);
     engine::App::SetHeadless(options.headless);
+    // A run with no player at the screen (headless, a script, a replay: a test, a tool, a bug
+    // report) never starts anything outside the game: a link it opens is only logged.
+    if (options.headless || options.script || options.replay) {
+        engine::App::SetUrlOpener([](const std::string& url) {
+            engine::Log::Info("would open ", url, " (no player at the screen: nothing is opened)");
+            return true;
+        });
+    }
     if (options.seed) engine::Random::InitState(*options.seed);
     if (options.today) engine::App::SetTodayOverride(*options.today);
     return lock;
@@ -103,9 +122,9 @@ struct RunningGame {
 
 // `lastline save ...`: works on the save file in the data folder, without starting the game.
 int RunSaveCommand(const Options& options) {
-    std::filesystem::path data = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                 : engine::App::DefaultDataFolder();
-    return game::SaveTool::Run(options.command, data, std::cout, std::cerr);
+    std::optional<std::filesystem::path> data = DataFolder(options);
+    if (!data) return kExitCannotStart;
+    return game::SaveTool::Run(options.command, *data, std::cout, std::cerr);
 }
 
 int RunGame(Options options, const char* argv0) {

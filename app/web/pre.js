@@ -2,6 +2,13 @@
 // game knows: /assets (the packed asset file, mounted by assets.js) and /data (the player's
 // settings and save, kept in the browser's IndexedDB so that progress survives a reload).
 // The C++ side calls Module.lastlinePersistData after every replaced file.
+//
+// Every tab of the game shares that one storage: one tab at a time plays (a Web Lock named
+// "lastline-game", held for as long as the page lives). A second tab says that the game is
+// open elsewhere and neither reads nor writes the data folder; it starts by itself once the
+// other tab is closed. Where the page has no Web Locks (a page served over plain http to a
+// phone on the local network is no secure context), the tabs ask each other on a
+// BroadcastChannel of that name instead: a tab plays once no other answers that it does.
 
 Module["arguments"] = ["--data-dir", "/data", "--assets-dir", "/assets"];
 // index.html?scene=Sandbox starts that scene, as --scene does on the desktop.
@@ -12,7 +19,9 @@ if (typeof location !== "undefined") {
 
 (function () {
   var DATA = "/data";
-  // Whether the stored copy could be read at start; if not, we never write over it.
+  var LOCK = "lastline-game";
+  // Whether the stored copy could be read at start, by the tab that holds the game; if not,
+  // we never write over it.
   var storageUsable = false;
   var syncing = false;
   var again = false;
@@ -39,15 +48,14 @@ if (typeof location !== "undefined") {
   }
   Module["lastlinePersistData"] = persist;
 
-  Module["preRun"] = Module["preRun"] || [];
-  Module["preRun"].push(function () {
-    FS.mkdir(DATA);
+  // Reads the stored data folder, then lets the game start.
+  function readStorage() {
     if (typeof indexedDB === "undefined") {
       console.warn("lastline: this browser keeps no storage; progress ends with the page");
+      removeRunDependency("lastline-data");
       return;
     }
     FS.mount(IDBFS, {}, DATA);
-    addRunDependency("lastline-data");
     FS.syncfs(true, function (error) {
       if (error) {
         console.warn("lastline: could not read the stored data folder (" + error +
@@ -57,6 +65,81 @@ if (typeof location !== "undefined") {
       }
       removeRunDependency("lastline-data");
     });
+  }
+
+  // The cover that tells a second tab where the game is; gone once this tab has it.
+  function showElsewhere(shown) {
+    var cover = typeof document !== "undefined" && document.getElementById("elsewhere");
+    if (cover) cover.hidden = !shown;
+  }
+
+  // This tab has the game: the cover goes and the storage is read.
+  function play() {
+    showElsewhere(false);
+    console.log("lastline: this tab holds the game");
+    readStorage();
+  }
+
+  function waitForTheOtherTab() {
+    showElsewhere(true);
+    console.log("lastline: the game is open in another tab; this one waits for it to close");
+  }
+
+  // Takes the game for this tab with a lock it never lets go (the page's end lets it go).
+  function takeWithALock(locks) {
+    var holdForever = function () {
+      play();
+      return new Promise(function () {});
+    };
+    locks.request(LOCK, { ifAvailable: true }, function (lock) {
+      if (lock) return holdForever();
+      waitForTheOtherTab();
+      locks.request(LOCK, holdForever);
+    });
+  }
+
+  // Without locks: asks whether another tab plays, and again every second while one does;
+  // once this tab plays it answers the others' questions.
+  function takeByAsking() {
+    var channel = new BroadcastChannel(LOCK);
+    var playing = false;
+    var answered = false;
+    channel.onmessage = function (event) {
+      if (event.data === "who plays?" && playing) channel.postMessage("this tab plays");
+      if (event.data === "this tab plays") answered = true;
+    };
+    var ask = function () {
+      answered = false;
+      channel.postMessage("who plays?");
+      setTimeout(function () {
+        if (answered) {
+          waitForTheOtherTab();
+          setTimeout(ask, 1000);
+          return;
+        }
+        playing = true;
+        play();
+      }, 300);
+    };
+    ask();
+  }
+
+  function takeTheGame() {
+    var locks = typeof navigator !== "undefined" && navigator.locks;
+    if (locks) {
+      takeWithALock(locks);
+    } else if (typeof BroadcastChannel !== "undefined") {
+      takeByAsking();
+    } else {
+      play();
+    }
+  }
+
+  Module["preRun"] = Module["preRun"] || [];
+  Module["preRun"].push(function () {
+    FS.mkdir(DATA);
+    addRunDependency("lastline-data");
+    takeTheGame();
   });
 
   // A page that goes to the background may be closed without warning: store what is there.

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #endif
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -101,18 +102,35 @@ std::string App::Version() {
     return LASTLINE_VERSION;
 }
 
-std::filesystem::path App::DefaultDataFolder() {
+std::optional<std::filesystem::path> App::DefaultDataFolder(std::string* error) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
         return std::filesystem::path(xdg) / "lastline";
     }
+    // Without a home from the root the progress would land in whatever folder the game was
+    // started from, and be lost from sight at the next start elsewhere.
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "lastline";
+    if (home && *home == '/') return std::filesystem::path(home) / ".local" / "share" / "lastline";
+    if (error) {
+        const std::string what = !home    ? "HOME is not set"
+                                 : !*home ? "HOME is empty"
+                                          : "HOME '" + std::string(home) + "' is not from the root";
+        *error = what +
+                 " (and XDG_DATA_HOME names no folder): there is no folder to keep the progress "
+                 "in; give one with --data-dir";
+    }
+    return std::nullopt;
 }
 
 bool App::SetDataFolder(const std::filesystem::path& folder, std::string* error) {
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) {
+    // Only the folder itself is the player's own; the folders above it are made as usual.
+    const std::filesystem::path own = folder.has_filename() ? folder : folder.parent_path();
+    if (own.has_parent_path()) std::filesystem::create_directories(own.parent_path(), ec);
+    if (!ec && ::mkdir(own.c_str(), 0700) != 0 && errno != EEXIST)
+        ec = std::error_code(errno, std::generic_category());
+    if (!ec && !std::filesystem::is_directory(own, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
         if (error)
             *error = "cannot create the data folder " + folder.string() + ": " + ec.message();
         return false;

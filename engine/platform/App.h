@@ -16,10 +16,12 @@ class App {
 public:
     [[nodiscard]] static std::string Version();
 
-    // $XDG_DATA_HOME/lastline, or ~/.local/share/lastline.
-    [[nodiscard]] static std::filesystem::path DefaultDataFolder();
-    // Creates the folder if needed; false (with the reason in `error`) when it cannot, or when
-    // the game could not write in it.
+    // $XDG_DATA_HOME/lastline, or ~/.local/share/lastline; nothing (with the reason in
+    // `error`) when neither names a folder from the root (HOME empty, unset or relative).
+    [[nodiscard]] static std::optional<std::filesystem::path> DefaultDataFolder(
+        std::string* error = nullptr);
+    // Creates the folder if needed (for its player alone: 0700); false (with the reason in
+    // `error`) when it cannot, or when the game could not write in it.
     static bool SetDataFolder(const std::filesystem::path& folder, std::string* error = nullptr);
     [[nodiscard]] static const std::filesystem::path& DataFolder();
     // Makes the data folder's latest changes last where the platform keeps files in memory

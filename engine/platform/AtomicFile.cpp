@@ -124,7 +124,9 @@ int AtomicFileWriter::RemoveLeftovers(const std::filesystem::path& target) {
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target)
     : target_(std::move(target)), temp_(TemporaryName(target_)) {
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Every file written whole is one player's (a save, the settings, an export): only they
+    // read it.
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd_ < 0) Fail("cannot create " + temp_.string() + ": " + Reason());
 }
 
@@ -196,21 +198,58 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     return ok;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error) {
+namespace {
+
+std::string TooLarge(const std::filesystem::path& path, std::uintmax_t mostBytes) {
+    return path.string() + " is too large: more than " + ByteSize(mostBytes);
+}
+
+// Why a file of this kind is not read, or nothing for a regular file within the limit.
+std::optional<std::string> NotReadable(const std::filesystem::path& path, const struct stat& info,
+                                       std::uintmax_t mostBytes) {
+    if (S_ISDIR(info.st_mode)) return path.string() + " is a folder, not a file";
+    if (!S_ISREG(info.st_mode)) {
+        const char* what = S_ISFIFO(info.st_mode)                           ? "a pipe"
+                           : S_ISSOCK(info.st_mode)                         ? "a socket"
+                           : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+                                                                            : "no file";
+        return path.string() + " is " + what + ", not a regular file";
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > mostBytes) return TooLarge(path, mostBytes);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ByteSize(std::uintmax_t bytes) {
+    if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+    if (bytes >= (1u << 10) && bytes % (1u << 10) == 0) return std::to_string(bytes >> 10) + " KiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error,
+                                         std::uintmax_t mostBytes) {
     auto fail = [&](std::string what) -> std::optional<std::string> {
         if (error) *error = std::move(what);
         return std::nullopt;
     };
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fail("cannot open " + path.string() + ": " + Reason());
+    // Looked at before it is opened: opening a pipe would wait for its writer.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::stat(path.c_str(), &info) != 0)
+        return fail("cannot open " + path.string() + ": " + Reason());
+    if (auto notRead = NotReadable(path, info, mostBytes)) return fail(*notRead);
+    // Never waits, should a pipe have taken the file's place since.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail("cannot open " + path.string() + ": " + Reason());
+    std::optional<std::string> refused = ::fstat(fd, &info) == 0
+                                             ? NotReadable(path, info, mostBytes)
+                                             : "cannot read " + path.string() + ": " + Reason();
+    if (refused) {
         ::close(fd);
-        return fail(path.string() + " is a folder, not a file");
+        return fail(*refused);
     }
     std::string content;
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        content.reserve(static_cast<std::size_t>(info.st_size));
+    content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 14];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -220,6 +259,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std:
             std::string reason = Reason();
             ::close(fd);
             return fail("cannot read " + path.string() + ": " + reason);
+        }
+        // A file that grows while it is read is taken no further than its limit.
+        if (content.size() + static_cast<std::size_t>(n) > mostBytes) {
+            ::close(fd);
+            return fail(TooLarge(path, mostBytes));
         }
         content.append(buffer, static_cast<std::size_t>(n));
     }

@@ -6,6 +6,7 @@
 // Files kept aside (a save the game cannot read, a copy before an import) take a name of their
 // own with a time stamp, and never take the place of a file already there.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -48,9 +49,18 @@ private:
 // Writes `bytes` as the whole new content of `path`; on failure says why in `error`.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
-// The whole content of a file, or nothing (with the reason, naming the file, in `error`).
+// The most a file read whole may hold unless its reader says less: far more than any file of
+// the game, far less than a machine's memory.
+inline constexpr std::uintmax_t kMostBytesRead = std::uintmax_t{256} << 20;
+// The whole content of a regular file of at most `mostBytes`, or nothing (with the reason,
+// naming the file, in `error`). Anything else is refused before it is read: a folder, a device
+// (/dev/zero never ends), a pipe (a FIFO would wait for a writer for ever), a file that holds
+// more, or grows past it while it is read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
-                                         std::string* error = nullptr);
+                                         std::string* error = nullptr,
+                                         std::uintmax_t mostBytes = kMostBytesRead);
+// "64 KiB", "16 MiB": a limit in a line that names it.
+std::string ByteSize(std::uintmax_t bytes);
 // Local time as yyyymmdd-hhmmss, for the names of files moved aside.
 std::string FileTimeStamp();
 // Renames `path` to `path` + `suffix` + "-" + stamp (adding "-2", "-3"... while a name is

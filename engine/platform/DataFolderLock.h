@@ -1,8 +1,8 @@
 #pragma once
-// One game at a time on a data folder: an advisory lock (flock) on a small file in the folder,
-// held for as long as the object lives. The kernel lets go when the process ends however it
-// ends, so a game that crashed never keeps the folder. A browser gives each storage one page,
-// so there the lock always holds.
+// One game at a time on a data folder: an advisory lock (flock) on a small file in the folder
+// and on the folder itself, held for as long as the object lives. The kernel lets go when the
+// process ends however it ends, so a game that crashed never keeps the folder. In a browser the
+// page itself lets one tab at a time play on its storage, so there this lock always holds.
 
 #include <filesystem>
 #include <string>
@@ -30,6 +30,7 @@ private:
     void Release();
 
     int fd_ = -1;
+    int folderFd_ = -1;
     bool held_ = false;
     bool busy_ = false;
     std::string problem_;

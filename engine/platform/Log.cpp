@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -156,12 +157,20 @@ void OpenLogFile(LogState& s) {
         std::filesystem::rename(s.path, old, ec);
         size = 0;
     }
-    s.file.fd = ::open(s.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // The log is the player's own: never appended through a link to another file, and read
+    // by no one else (an older game's log is made private as well).
+    s.file.fd =
+        ::open(s.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
     s.written = size;
-    if (s.file.fd < 0) {
-        std::string line = "warning: cannot open the log file " + s.path.string() + "\n";
-        WriteAll(STDERR_FILENO, line.data(), line.size());
+    if (s.file.fd >= 0) {
+        ::fchmod(s.file.fd, 0600);
+        return;
     }
+    std::string line = "warning: cannot open the log file " + s.path.string() +
+                       (errno == ELOOP ? ": it is a link, which the log never follows"
+                                       : std::string(": ") + std::strerror(errno)) +
+                       "; this run keeps no log\n";
+    WriteAll(STDERR_FILENO, line.data(), line.size());
 }
 
 void CloseLogFile(LogState& s) {

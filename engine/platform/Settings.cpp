@@ -26,6 +26,20 @@ void MarkDirty() {
     TheStore().dirty = true;
 }
 
+// Keeps an unreadable settings file beside its place, whole: a copy of what was read, so that
+// the file itself stays until the new one replaces it; one that gave nothing to copy (a
+// folder, a device) is moved aside instead. Returns where it went.
+std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file,
+                                               const std::optional<std::string>& text,
+                                               std::string& error) {
+    if (!text) return MoveAside(file, ".bad", &error);
+    AtomicFileWriter copy(file);
+    std::optional<std::filesystem::path> kept;
+    if (copy.Write(*text)) kept = copy.CommitAside(".bad");
+    if (!kept) error = copy.error();
+    return kept;
+}
+
 }  // namespace
 
 void Settings::Open(const std::filesystem::path& file) {
@@ -41,7 +55,7 @@ void Settings::Open(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, ec) && !ec) return;
 
     std::string readError, problem;
-    std::optional<std::string> text = ReadWholeFile(file, &readError);
+    std::optional<std::string> text = ReadWholeFile(file, &readError, kMostBytes);
     std::optional<SettingsText::Values> parsed;
     if (text) parsed = SettingsText::Parse(*text, problem);
     if (parsed) {
@@ -49,10 +63,18 @@ void Settings::Open(const std::filesystem::path& file) {
         return;
     }
     s.unreadable = true;
-    std::string moveError;
-    std::optional<std::filesystem::path> aside = MoveAside(file, ".bad", &moveError);
+    std::string asideError;
+    std::optional<std::filesystem::path> aside = KeepAside(file, text, asideError);
+    // A folder that cannot take a copy cannot take the store's next write either: said here.
+    if (!aside) s.lastError = asideError;
+    // The empty store takes the bad file's place at once, so that no moment is left without a
+    // settings file; one that cannot be written is tried again at the end of the frame.
+    s.dirty = true;
+    std::string notWritten;
+    if (aside && !Save(&notWritten)) asideError = "not replaced: " + notWritten;
     Log::Warning("settings file ", file.string(), " is unreadable (", text ? problem : readError,
-                 "); ", aside ? "moved to " + aside->string() : "left in place (" + moveError + ")",
+                 "); ", aside ? "kept as " + aside->string() : "left in place (" + asideError + ")",
+                 asideError.empty() || !aside ? "" : " and " + asideError,
                  ", starting with empty settings");
 }
 

@@ -4,6 +4,7 @@
 // at Save) by replacing the file atomically. A file that cannot be read is moved aside and
 // the store starts empty; it never stops the game.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ namespace engine {
 
 class Settings {
 public:
+    // The most the file may hold: a few switches take a few dozen bytes.
+    static constexpr std::uintmax_t kMostBytes = 64 << 10;
+
     // Binds the store to a file and reads it.
     static void Open(const std::filesystem::path& file);
     // An empty store that never touches the disk.

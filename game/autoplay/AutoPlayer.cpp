@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiElement.h"
 #include "game/catalogue/GunData.h"
@@ -85,13 +86,13 @@ float Worth(const GunData& gun) {
 }  // namespace
 
 std::string AutoPlayer::Result::Line() const {
-    char text[200];
-    std::snprintf(
-        text, sizeof text,
-        "lastline: autoplay level %d difficulty %s: %s after %.1f s, line %d/%d, stars %d", level,
-        std::string(EnumName(difficulty)).c_str(),
-        finished ? (victory ? "victory" : "gameover") : "unfinished", seconds, line, lineMax,
-        stars);
+    char text[240];
+    std::snprintf(text, sizeof text,
+                  "lastline: autoplay level %d difficulty %s: %s after %.1f s, line %d/%d, stars "
+                  "%s%d%s",
+                  level, std::string(EnumName(difficulty)).c_str(),
+                  finished ? (victory ? "victory" : "gameover") : "unfinished", seconds, line,
+                  lineMax, saved ? "" : "unsaved (", stars, saved ? "" : " won; the save failed)");
     return text;
 }
 
@@ -153,10 +154,19 @@ void AutoPlayer::Play() {
         return;
     }
     const BattleState* battle = services_.battle();
-    if (!battle || !battle->gunInHand()) return;
+    if (!battle) return;
+    // The battle's time counts from the gun in the soldier's hand; the wait for it, from the
+    // battlefield.
+    if (!battle->gunInHand()) {
+        if (waitingSince_ < 0.0) waitingSince_ = GameNow();
+        if (GameNow() - waitingSince_ > kGiveUpWithoutAGun)
+            GiveUp(GameNow() - waitingSince_,
+                   "no gun is in the soldier's hand (does the save equip one?)");
+        return;
+    }
     if (startedAt_ < 0.0) startedAt_ = GameNow();
     if (GameNow() - startedAt_ > kGiveUpAfter) {
-        Finish();
+        GiveUp(GameNow() - startedAt_, "the battle has not ended");
         return;
     }
     if (battle->status() != GAME_STATUS::playing) {
@@ -344,6 +354,12 @@ void AutoPlayer::Ended(bool victory) {
     endedRealAt_ = RealNow();
 }
 
+void AutoPlayer::GiveUp(double seconds, std::string_view why) {
+    engine::Log::Warning("AUTOPLAY: after ", static_cast<int>(seconds), " s of battle ", why,
+                         "; the bot gives up");
+    Finish();
+}
+
 bool AutoPlayer::TakeReward() {
     // The button is found only while the reward popup shows.
     engine::UiElement* receive = ButtonFinder(std::nullopt).FindElement({{"reward"}, "buReceive"});
@@ -369,6 +385,7 @@ void AutoPlayer::Finish() {
     result.level = progress.Record().iCurrentLevel + 1;
     result.difficulty = progress.Record().CURRENT_DIFFICULTY;
     if (result.victory) result.stars = std::max(progress.Record().StarsForVictory(), 0);
+    result.saved = !progress.SavesFailing();
     if (const BattleState* battle = services_.battle()) {
         if (std::optional<LineSight> line = battle->line()) {
             result.line = static_cast<int>(line->hp);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -41,7 +42,9 @@ public:
         int line = 0;
         int lineMax = 0;
         int stars = 0;
+        bool saved = true;  // false: the save failed, and the stars won are not on disk
         // "lastline: autoplay level 1 difficulty easy: victory after 93.4 s, line 300/300, stars 1"
+        // (with the save failed: "..., stars unsaved (1 won; the save failed)")
         [[nodiscard]] std::string Line() const;
     };
 
@@ -53,8 +56,10 @@ public:
         bool takeReward = false;
     };
 
-    // A battle that has not ended after this much game time is given up.
+    // A battle that has not ended after this much game time is given up; one that has put
+    // no gun in the soldier's hand by this much (a save with every gun unequipped) sooner.
     static constexpr double kGiveUpAfter = 3600.0;
+    static constexpr double kGiveUpWithoutAGun = 10.0;
 
     // A bot kept across scene loads, which plays the battles `services` shows it and tells its
     // result line (and whether the battle ended) to `tell`.
@@ -96,6 +101,7 @@ private:
     void Throw(const BattleState& battle, const engine::Button& support, engine::Vec2 at);
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
+    void GiveUp(double seconds, std::string_view why);
     // The victory's gems taken, or being taken; false while the popup is still on its way.
     bool TakeReward();
     void Finish();
@@ -116,6 +122,7 @@ private:
     std::optional<engine::Vec2> startTarget_;
     std::optional<bool> victory_;
     double startedAt_ = -1.0;
+    double waitingSince_ = -1.0;  // for a gun in the soldier's hand
     double endedAt_ = 0.0;
     double endedRealAt_ = 0.0;
     double lastThrow_ = -100.0;

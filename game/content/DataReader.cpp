@@ -8,11 +8,48 @@
 namespace game {
 namespace {
 
+constexpr std::size_t kShownLength = 40;
+
+std::string Written(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Writes the start of `value` as JSON writes it, and no more than a message shows: a list of a
+// million entries, a long text or a value nested deep is cut where the picture is full, never
+// written out whole first.
+void Preview(const nlohmann::json& value, std::string& out, int depth) {
+    if (out.size() > kShownLength) return;
+    if (depth > 8) {
+        out += "...";
+        return;
+    }
+    if (value.is_string()) {
+        out += Written(value.get_ref<const std::string&>().substr(0, kShownLength + 1));
+        return;
+    }
+    if (!value.is_structured()) {
+        out += Written(value);
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? '{' : '[';
+    for (auto it = value.begin(); it != value.end() && out.size() <= kShownLength; ++it) {
+        if (it != value.begin()) out += ',';
+        if (object) {
+            Preview(it.key(), out, depth + 1);
+            out += ':';
+        }
+        Preview(*it, out, depth + 1);
+    }
+    out += object ? '}' : ']';
+}
+
 // A short picture of a JSON value for messages.
 std::string Shown(const nlohmann::json& value) {
     if (value.is_string()) return engine::Quoted(value.get_ref<const std::string&>());
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    Preview(value, text, 0);
+    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
     return text;
 }
 

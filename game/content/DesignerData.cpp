@@ -543,8 +543,19 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
                                                    std::string_view text) {
     DataProblem problem(Shown(relative));
     nlohmann::json root;
+    struct TooDeep {};
+    auto limitNesting = [](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= kMostNesting)
+            throw TooDeep{};
+        return true;
+    };
     try {
-        root = nlohmann::json::parse(text.begin(), text.end());
+        root = nlohmann::json::parse(text.begin(), text.end(), limitNesting);
+    } catch (const TooDeep&) {
+        problem.Report("", Cat("values nested more than ", std::to_string(kMostNesting),
+                               " deep (a record needs four)"));
+        return problem.message();
     } catch (const nlohmann::json::parse_error& error) {
         problem.Report("", Cat("not valid JSON (byte ", std::to_string(error.byte), ")"));
         return problem.message();
@@ -619,11 +630,13 @@ std::variant<std::shared_ptr<DesignerData>, std::string> DesignerData::Load(
     auto data = std::make_shared<DesignerData>();
     auto parse = [&](const std::string& relative) -> std::optional<std::string> {
         std::string reason;
-        std::optional<std::string> text = engine::ReadWholeFile(dataFolder / relative, &reason);
+        std::optional<std::string> text =
+            engine::ReadWholeFile(dataFolder / relative, &reason, kMostBytes);
         if (!text) {
             std::error_code ec;
             bool exists = std::filesystem::exists(dataFolder / relative, ec);
-            return Cat(Shown(relative), ": ", exists ? "cannot be read" : "missing");
+            return exists ? Cat(Shown(relative), ": cannot be read (", reason, ")")
+                          : Cat(Shown(relative), ": missing");
         }
         return data->ParseFile(relative, *text);
     };

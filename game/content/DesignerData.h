@@ -37,6 +37,11 @@ public:
     using SoundEntry = SoundPlayer::SoundDesign;
 
     static constexpr std::string_view kResourcePath = "Designer";
+    // The most one data file may hold: the largest is a few thousand bytes.
+    static constexpr std::uintmax_t kMostBytes = 4 << 20;
+    // How deep a file's values may nest: the records need four levels. Deeper is refused as
+    // it is read, before anything walks it.
+    static constexpr int kMostNesting = 32;
     // The files, relative to the data folder, in the order they are read.
     static constexpr std::string_view kDataManagerFile = "Game/DataManager.json";
     static constexpr std::string_view kInfoGameFile = "Game/InfoGame.json";

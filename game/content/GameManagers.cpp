@@ -26,6 +26,7 @@
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/RewardRoute.h"
+#include "game/screens/SaveNewsTeller.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
@@ -109,6 +110,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.notices = popups.notice;
     parts.calendar = popups.calendar;
     parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
+    object.AddComponent<SaveNewsTeller>(services);
 
     // The test services' windows lie over every popup.
     kits =

@@ -23,7 +23,9 @@
     X(none) X(check_in) X(level_selection) X(gameplay) X(weapon) X(equip_fn90)
 #define LASTLINE_REWARED_VIDEO(X)                                                              \
     X(Null) X(free_gem) X(gift_1) X(gift_2) X(gift_3) X(gift_4) X(x2Gem)
-#define LASTLINE_NOTE(X) X(no_gem) X(reset_game) X(no_enought_star) X(no_enought_star_to_upgrade)
+#define LASTLINE_NOTE(X)                                                                       \
+    X(no_gem) X(reset_game) X(no_enought_star) X(no_enought_star_to_upgrade) X(save_failed)    \
+    X(save_kept_aside)
 #define LASTLINE_TYLE(X) X(EnjoyingThisGame) X(WouldYouMindGivingUsSomeFeedback) X(HowAboutARating)
 #define LASTLINE_BOARD_TYPE(X) X(gem)
 #define LASTLINE_FADE(X) X(fade_in) X(face_out)

@@ -5,6 +5,7 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EventHub.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerProgress.h"
 
 namespace game {
@@ -106,7 +107,8 @@ PurchasingSdk::ProcessingResult InAppPurchaseManager::ProcessPurchase(
         return PurchasingSdk::ProcessingResult::Pending;
     }
     if (!transaction.empty()) credited_.insert(transaction);
-    progress_.Record().iGem += pack->iValueToAdd;
+    int& gems = progress_.Record().iGem;
+    gems = PlayerDataLimits::Add(gems, pack->iValueToAdd, PlayerDataLimits::kGems);
     engine::Log::Info("ProcessPurchase: PASS. Product: '", id, "', +", pack->iValueToAdd, " gems");
     sound_.PlaySound(vocab::SoundPlayer::SOUND::ui_purchase);
     progress_.ProgressChanged();

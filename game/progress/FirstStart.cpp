@@ -1,31 +1,23 @@
 #include "game/progress/FirstStart.h"
 
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 
 namespace game {
 
-std::optional<std::string> FirstStart::Settle(const std::filesystem::path& save) {
-    if (engine::Settings::GetInt(kSettingsKey, 0) != 0) return std::nullopt;
-    // Settings that could not be read say nothing about the installation: its save is read as
-    // on any other start.
-    const bool firstStart = !engine::Settings::WasUnreadable();
+void FirstStart::Settle(const std::filesystem::path& save) {
+    if (engine::Settings::GetInt(kSettingsKey, 0) != 0) return;
     engine::Settings::SetInt(kSettingsKey, 1);
-    engine::Settings::Save();
-    if (!firstStart) {
-        engine::Log::Info("SERIALZER: the settings were unreadable; this is no first start");
-        return std::nullopt;
-    }
-    // A fresh installation never reads an old file, but it keeps it.
+    engine::Settings::Save();  // a file that cannot be written says so itself, once
     std::error_code ec;
-    if (!std::filesystem::exists(save, ec)) return std::nullopt;
-    if (auto moved = engine::MoveAside(save, ".old")) {
-        engine::Log::Info("SERIALZER: a save from an earlier installation was kept as ",
-                          moved->string());
-        return std::nullopt;
-    }
-    return "it belongs to an earlier installation";
+    // Settings that could not be read have said so in a line of their own; settings that are
+    // gone or lost the key say nothing, so this line does.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(save, ec)) ||
+        engine::Settings::WasUnreadable())
+        return;
+    engine::Log::Warning("settings file ", engine::Settings::file().string(),
+                         " does not say firsttime (it is gone, or lost the key); the save ",
+                         save.string(), " shows that the game was played here, so it is read");
 }
 
 }  // namespace game

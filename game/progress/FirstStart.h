@@ -1,12 +1,11 @@
 #pragma once
 // The first start of an installation, told by the settings store's "firsttime" key being
-// unset. Such a start never reads a save it finds (it belongs to an earlier installation of
-// the game) but keeps it, moved aside as PlayerData.xml.old-<stamp>. Settings that could not
-// be read make no first start: the save is read as on any other start.
+// unset: the settings then say that it has happened. A save already in the folder is proof that
+// the game has been played there before whatever the settings say (they may be gone, cut
+// short by a crash, or have lost the key): it is read as on any other start, never set aside,
+// and the settings are told again.
 
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace game {
 
@@ -15,11 +14,8 @@ public:
     // The settings key: 1 once the installation has started.
     static constexpr const char* kSettingsKey = "firsttime";
 
-    // Settles a first start, if this is one, for the save at `save`: the settings say it has
-    // happened, and an earlier installation's save is moved aside. Nothing when the save may
-    // be read; otherwise why it must not be (an earlier installation's save that could not be
-    // moved aside stays until the next save can set it aside).
-    [[nodiscard]] static std::optional<std::string> Settle(const std::filesystem::path& save);
+    // Settles a first start, if this is one, for the save at `save`.
+    static void Settle(const std::filesystem::path& save);
 };
 
 }  // namespace game

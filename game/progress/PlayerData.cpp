@@ -1,6 +1,9 @@
 #include "game/progress/PlayerData.h"
 
+#include <climits>
+
 #include "game/catalogue/FirstWith.h"
+#include "game/progress/PlayerDataLimits.h"
 
 namespace game {
 
@@ -19,9 +22,10 @@ void PlayerData::SetStar(int level, int stars) {
 }
 
 int PlayerData::GetTotalStar() const {
+    // Held at the integers' end, whatever a file holds.
     int total = 0;
     for (int stars : LIST_STAR) {
-        if (stars >= 1) total += stars;
+        if (stars >= 1) total = PlayerDataLimits::Add(total, stars, {0, INT_MAX});
     }
     return total;
 }

@@ -15,7 +15,16 @@ PlayerProgress::PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrad
     : armory_(armory), upgrades_(upgrades), game_(game), onSave_(std::move(onSave)) {}
 
 void PlayerProgress::Start() {
-    Begin();
+    // A load cut short (the memory ran out half-way) must not let the record it left behind,
+    // which is no one's, be written over the player's save at the run's end.
+    try {
+        Begin();
+    } catch (const std::exception& error) {
+        record_ = PlayerData();
+        unsaved_.reset();
+        store_.LoadFailed(error.what());
+        engine::App::Quit(kExitProgressNotKept);
+    }
 }
 
 void PlayerProgress::OnDestroy() {

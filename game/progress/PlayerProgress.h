@@ -49,6 +49,11 @@ public:
     void ProgressChanged();
     // Writes the record taken by the frame's last ProgressChanged, if any.
     void SaveChanges();
+    // The last save failed (until one works again), or nothing may be written: what the
+    // record holds now may never reach the disk.
+    [[nodiscard]] bool SavesFailing() const { return store_.failing(); }
+    // The oldest news of the save the player has not been told yet (see SaveStore).
+    [[nodiscard]] std::optional<SaveNews> TakeSaveNews() { return store_.TakeNews(); }
 
     // The player starts over (a game reset): the save is forgotten (an unreadable one is kept
     // aside) and a new player begins.

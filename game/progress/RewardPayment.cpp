@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.h"
+#include "game/progress/PlayerDataLimits.h"
 
 namespace game {
 namespace {
@@ -24,11 +25,16 @@ std::optional<SUPPORT> CheckInSupport(REWARD reward) {
 
 void AddSupport(PlayerData& player, SUPPORT support, int amount) {
     if (SupportData::Saved* held = player.GetSupport(support)) {
-        held->iCurrentValue += amount;
+        held->iCurrentValue =
+            PlayerDataLimits::Add(held->iCurrentValue, amount, PlayerDataLimits::kSupports);
         return;
     }
     engine::Log::Warning("REWARD: the player data holds no ", EnumName(support),
                          " entry; nothing added");
+}
+
+void AddGems(PlayerData& player, int gems) {
+    player.iGem = PlayerDataLimits::Add(player.iGem, gems, PlayerDataLimits::kGems);
 }
 
 void AddOneOfEach(PlayerData& player, std::initializer_list<SUPPORT> supports) {
@@ -43,7 +49,7 @@ bool RewardPayment::Pay(const RewardData& reward, PlayerData& player, int victor
     const bool pays = reward.Pays();
     switch (reward.eReward) {
         case REWARD::ads_free_gem:
-            player.iGem += reward.iValue;
+            AddGems(player, reward.iValue);
             break;
         case REWARD::ads_gift_pack_1:
             AddOneOfEach(player, {SUPPORT::grenade});
@@ -61,14 +67,16 @@ bool RewardPayment::Pay(const RewardData& reward, PlayerData& player, int victor
         case REWARD::victory_gem_easy:
         case REWARD::victory_gem_normal:
         case REWARD::victory_gem_nightmate:
-            player.iGem += victoryGem * (doubled ? 2 : 1);
+            AddGems(player,
+                    doubled ? PlayerDataLimits::Add(victoryGem, victoryGem, PlayerDataLimits::kGems)
+                            : victoryGem);
             break;
         default:
             if (EnumValue(reward.eReward) < EnumValue(REWARD::check_in_d1_gem) || !pays) break;
             if (std::optional<SUPPORT> support = CheckInSupport(reward.eReward)) {
                 AddSupport(player, *support, reward.iValue);
             } else {
-                player.iGem += reward.iValue;
+                AddGems(player, reward.iValue);
             }
             break;
     }

@@ -16,7 +16,7 @@ void Say(std::string* error, std::string what) {
 std::optional<std::string> SaveFile::ReadDocument(const std::filesystem::path& path,
                                                   std::string* error) {
     std::string reason;
-    std::optional<std::string> stored = engine::ReadWholeFile(path, &reason);
+    std::optional<std::string> stored = engine::ReadWholeFile(path, &reason, kMostBytes);
     if (!stored) {
         Say(error, reason);
         return std::nullopt;

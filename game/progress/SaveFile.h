@@ -3,6 +3,7 @@
 // replaces the file whole (a temporary file in the same folder, flushed, renamed over it), so
 // a crash at any moment leaves either the old progress or the new.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace game {
 class SaveFile {
 public:
     static constexpr std::string_view kFileName = "PlayerData.xml";
+    // The most a save file, or a save document to import, may hold: a veteran's is a few
+    // thousand bytes.
+    static constexpr std::uintmax_t kMostBytes = 1 << 20;
 
     // The deciphered document, or nothing with the reason, one sentence naming the file
     // (missing, a folder, unreadable, not Base64, wrong key or damaged).

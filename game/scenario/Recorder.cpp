@@ -34,7 +34,11 @@ std::unique_ptr<Recorder> Recorder::Open(const std::filesystem::path& file, cons
         return nullptr;
     }
     std::unique_ptr<Recorder> recorder(new Recorder(handle, file));
-    recorder->Write(kIntroduction + Recording::FormatHeader(start));
+    // The frames line opens with the header: a recording killed before its first frame still
+    // ends in one, where a file cut short of its header's end does not.
+    recorder->Write(kIntroduction + Recording::FormatHeader(start) + std::string(Recording::kMark) +
+                    " frames");
+    recorder->framesLineOpen_ = true;
     return recorder;
 }
 
@@ -196,15 +200,17 @@ void Recorder::Emit(const ScriptStep& step) {
 
 void Recorder::WriteRun() {
     if (!run_) return;
-    Write(Recording::FramesWord(*run_, framesOnLine_ == 0));
+    Write(Recording::FramesWord(*run_, !framesLineOpen_));
+    framesLineOpen_ = true;
     framesOnLine_ += run_->count;
     run_.reset();
     if (framesOnLine_ >= kFramesPerLine) EndFramesLine();
 }
 
 void Recorder::EndFramesLine() {
-    if (framesOnLine_ == 0) return;
+    if (!framesLineOpen_) return;
     Write("\n");
+    framesLineOpen_ = false;
     framesOnLine_ = 0;
 }
 

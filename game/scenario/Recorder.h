@@ -71,7 +71,8 @@ private:
     engine::Signal<const engine::InputEvent&>::Id listener_ = 0;
     double frameStart_ = 0.0;
     std::optional<Recording::Run> run_;  // frames alike, not written yet
-    std::int64_t framesOnLine_ = 0;      // on the "#: frames" line being written (0: none)
+    bool framesLineOpen_ = false;        // a "#: frames" line is being written
+    std::int64_t framesOnLine_ = 0;      // and holds this many frames
     // A down that may still become a tap, or a move that a later one may replace.
     std::optional<ScriptStep> held_;
     engine::Vec2 heldAt_{};

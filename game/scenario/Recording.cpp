@@ -97,7 +97,10 @@ public:
             *recording_.save += std::string(value) + '\n';
             return std::nullopt;
         }
-        if (key == "frames") return Frames(value);
+        if (key == "frames") {
+            framesSeen_ = true;
+            return Frames(value);
+        }
         return "unknown recording line " + engine::Quoted(key);
     }
 
@@ -105,6 +108,10 @@ public:
         for (const char* key : {"version", "seed", "today", "scene"}) {
             if (!Seen(key)) return "the recording has no '#: " + std::string(key) + "' line";
         }
+        // The recorder starts the frames line with the header, so that even a run killed
+        // before its first frame leaves one: a file without it was cut short.
+        if (!framesSeen_)
+            return std::string("the recording has no '#: frames' line: it is cut short");
         return std::nullopt;
     }
 
@@ -135,9 +142,16 @@ private:
             auto delta = engine::ParseNumber<double>(length);
             if (!delta || !std::isfinite(*delta) || *delta < 0.0)
                 return "the frame length " + engine::Quoted(word) + " is not seconds of 0 or more";
+            if (count > Recording::kMostFrames - frames_ ||
+                *delta * static_cast<double>(count) > Recording::kLongestRun - seconds_) {
+                return "the frames " + engine::Quoted(word) + " make the run longer than a " +
+                       "recording may be (" + std::to_string(Recording::kMostFrames) + " frames, " +
+                       std::to_string(static_cast<int>(Recording::kLongestRun)) + " s)";
+            }
+            frames_ += count;
+            seconds_ += *delta * static_cast<double>(count);
             std::vector<Recording::Run>& runs = recording_.frames;
-            if (!runs.empty() && runs.back().delta == *delta &&
-                runs.back().count <= INT64_MAX - count) {
+            if (!runs.empty() && runs.back().delta == *delta) {
                 runs.back().count += count;
             } else {
                 runs.push_back({*delta, count});
@@ -148,6 +162,9 @@ private:
 
     Recording& recording_;
     std::vector<std::string> seen_;
+    bool framesSeen_ = false;
+    std::int64_t frames_ = 0;  // all the frames lines' frames so far, and their seconds
+    double seconds_ = 0.0;
 };
 
 }  // namespace

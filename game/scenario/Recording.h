@@ -15,7 +15,9 @@
 //   #: settings LINE            the settings store as it was, a line of its file each
 //   #: save LINE                the save document it started from, a line each (none: a
 //                               new player)
-//   #: frames D D*N ...         each frame's real length in seconds, D*N for N alike
+//   #: frames D D*N ...         each frame's real length in seconds, D*N for N alike (the
+//                               first one begins with the header: a recording has one at
+//                               least, however early its run was killed)
 //   at 1.5 tap 3.2 -1           what the player did, in time order
 //
 // Reading is a function of the text alone, so a fuzzer can drive it.
@@ -42,6 +44,12 @@ struct Recording {
     };
 
     static constexpr std::string_view kMark = "#:";
+    // The most a recording file may hold: a window's hour is a few MiB of frame lengths.
+    static constexpr std::uintmax_t kMostBytes = 64 << 20;
+    // The most frames, and seconds of them, a recording may step: three days of a window's
+    // frames. A replay of more would run for ever ("0*9223372036854775807").
+    static constexpr std::int64_t kMostFrames = 16'000'000;
+    static constexpr double kLongestRun = 3 * 24 * 3600.0;
 
     // The extra lines before the script: everything but the frames.
     [[nodiscard]] static std::string FormatHeader(const Recording& recording);

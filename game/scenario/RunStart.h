@@ -18,7 +18,11 @@ public:
     // The recording's header for a run in the current data folder; `asked` holds the scene,
     // the battle asked for and the state log's cadence.
     [[nodiscard]] static Recording Capture(Recording asked, std::uint32_t seed);
-    // Why `folder` must not take a replay (it holds a game's files), or nothing.
+    // Why the recording's save must not be replayed (a document cut short, a value past its
+    // ceiling), or nothing.
+    [[nodiscard]] static std::optional<std::string> RefuseSave(const Recording& recording);
+    // Why `folder` must not take a replay (it holds anything at all, or is no folder), or
+    // nothing.
     [[nodiscard]] static std::optional<std::string> RefuseFolder(
         const std::filesystem::path& folder);
     // Writes the recording's settings and save into `folder`; false with the reason.

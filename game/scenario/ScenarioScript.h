@@ -6,6 +6,7 @@
 //
 // Both functions work on text alone (no files, no engine), so a fuzzer can drive them.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,9 @@ struct ScriptProblem {
 
 class ScenarioScript {
 public:
+    // The most a script file may hold: an hour of a player's every move takes a few MiB.
+    static constexpr std::uintmax_t kMostBytes = 16 << 20;
+
     [[nodiscard]] static std::variant<Script, ScriptProblem> Read(std::string_view text);
     // The step as a line of the script, without the line break; reads back as the same step.
     [[nodiscard]] static std::string Format(const ScriptStep& step);

@@ -3,6 +3,7 @@
 // of an exception, and a folder where a file should be is named as such.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
@@ -49,6 +50,11 @@ struct AtomicFileTest : ::testing::Test {
         }
     }
 };
+
+TEST_F(AtomicFileTest, AFileWrittenWholeIsForItsPlayerAlone) {
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "one player's progress"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
 
 TEST_F(AtomicFileTest, AFileKeptAsideNeverTakesTheNameOfWhatIsThere) {
     struct Case {
@@ -118,6 +124,34 @@ TEST_F(AtomicFileTest, AFolderWhereTheFileShouldBeIsSaidSoAndLeftAlone) {
     EXPECT_EQ(error, "cannot replace " + file.string() + ": it is a folder, not a file");
     EXPECT_TRUE(fs::is_directory(file));
     EXPECT_EQ(Names(), std::vector<std::string>{"PlayerData.xml"}) << "no temporary file stays";
+}
+
+// Only a regular file within its limit is read: a pipe is refused without waiting for a
+// writer, a device without reading it for ever, a file one byte over the limit whole.
+TEST_F(AtomicFileTest, OnlyARegularFileWithinItsLimitIsRead) {
+    std::ofstream(file) << "12345678";
+    EXPECT_EQ(engine::ReadWholeFile(file, nullptr, 8), "12345678");
+    struct Case {
+        fs::path path;
+        std::string says;
+    };
+    std::vector<Case> cases = {{file, file.string() + " is too large: more than 7 bytes"}};
+#if !defined(__EMSCRIPTEN__)
+    const fs::path pipe = world.dataFolder() / "script.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    cases.push_back({pipe, pipe.string() + " is a pipe, not a regular file"});
+    cases.push_back({"/dev/zero", "/dev/zero is a device, not a regular file"});
+    const fs::path link = world.dataFolder() / "settings";
+    fs::create_symlink("/dev/urandom", link);
+    cases.push_back({link, link.string() + " is a device, not a regular file"});
+#endif
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(engine::ReadWholeFile(c.path, &error, 7)) << c.path;
+        EXPECT_EQ(error, c.says);
+    }
+    EXPECT_EQ(engine::ByteSize(64 << 10), "64 KiB");
+    EXPECT_EQ(engine::ByteSize(16 << 20), "16 MiB");
 }
 
 TEST_F(AtomicFileTest, OnlyTheLeftoversOfWritersThatAreGoneAreRemoved) {

@@ -1,5 +1,5 @@
-// One game per data folder: the second one finds the folder busy, and a game that dies
-// however it dies lets go of it.
+// One game per data folder: the second one finds the folder busy (even once the lock file is
+// deleted), and a game that dies however it dies lets go of it.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -31,6 +31,9 @@ TEST(DataFolderLockTest, ASecondHolderFindsTheFolderBusyUntilTheFirstLetsGo) {
     EXPECT_EQ(second.problem(),
               "the data folder " + world.dataFolder().string() + " is in use by another game");
     EXPECT_TRUE(DataFolderLock(other).held()) << "another folder is another game's";
+    std::filesystem::remove(world.dataFolder() / DataFolderLock::kFileName);
+    EXPECT_TRUE(DataFolderLock(world.dataFolder()).busy())
+        << "the lock file deleted while a game runs lets a second one in";
 
     first.reset();
     EXPECT_TRUE(DataFolderLock(world.dataFolder()).held());

@@ -129,6 +129,34 @@ TEST(LogTest, AFullFileIsCutBetweenTheSameLinesWhenLinesWait) {
     EXPECT_EQ(files[1], files[3]);
 }
 
+// The log is its player's own: made for them alone (and an older one made so), and never
+// appended to through a link planted under its name.
+TEST(LogTest, TheLogIsItsPlayersAloneAndNeverWrittenThroughALink) {
+    TestWorld world;
+    namespace fs = std::filesystem;
+    const fs::path older = world.dataFolder() / "older.log";
+    std::ofstream(older) << "an older line\n";
+    fs::permissions(older, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    for (const fs::path& path : {world.dataFolder() / "new.log", older}) {
+        engine::Log::OpenFile(path);
+        engine::Log::Info("a line");
+        engine::Log::CloseFile();
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+            << path;
+    }
+
+    const fs::path elsewhere = world.dataFolder() / "elsewhere.txt";
+    std::ofstream(elsewhere) << "the player's own file\n";
+    const fs::path link = world.dataFolder() / "link.log";
+    fs::create_symlink(elsewhere, link);
+    engine::Log::OpenFile(link);
+    engine::Log::Info("a line that must not land elsewhere");
+    engine::Log::CloseFile();
+    EXPECT_EQ(ReadAll(elsewhere), "the player's own file\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
 #if GTEST_HAS_DEATH_TEST
 // A crash in the middle of a frame, or an exit from it, still leaves the frame's lines.
 TEST(LogDeathTest, TheWaitingLinesSurviveACrashAndAnExit) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/App.h"
@@ -133,27 +134,65 @@ TEST(AppTest, TheOpenerGetsTheLinkAsOneArgumentWithNoShellInBetween) {
     EXPECT_FALSE(std::filesystem::exists(world.dataFolder() / "pwned"));
 }
 
-TEST(AppTest, TheDataFolderIsCreatedOrRefusedWithAReason) {
+TEST(AppTest, TheDataFolderIsCreatedForItsPlayerAloneOrRefusedWithAReason) {
     TestWorld world;
     std::string error;
     EXPECT_TRUE(App::SetDataFolder(world.dataFolder() / "a" / "b", &error));
+    if (testing_support::kPlatformStartsPrograms) {
+        EXPECT_EQ(std::filesystem::status(world.dataFolder() / "a" / "b").permissions(),
+                  std::filesystem::perms::owner_all);
+    }
     std::ofstream(world.dataFolder() / "file") << "x";
     EXPECT_FALSE(App::SetDataFolder(world.dataFolder() / "file" / "sub", &error));
     EXPECT_NE(error.find("cannot create the data folder"), std::string::npos);
+    EXPECT_FALSE(App::SetDataFolder(world.dataFolder() / "file", &error));
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
 }
 
-TEST(AppTest, TheDefaultDataFolderFollowsXdg) {
-    std::string old = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
-    setenv("XDG_DATA_HOME", "/tmp/xdg-home", 1);
-    EXPECT_EQ(App::DefaultDataFolder(), std::filesystem::path("/tmp/xdg-home/lastline"));
-    setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    EXPECT_EQ(App::DefaultDataFolder().filename(), "lastline");
-    EXPECT_NE(App::DefaultDataFolder().string().find(".local/share"), std::string::npos);
-    if (old.empty()) {
-        unsetenv("XDG_DATA_HOME");
-    } else {
-        setenv("XDG_DATA_HOME", old.c_str(), 1);
+// The usual folder comes from XDG_DATA_HOME, else HOME, each only when it is a folder from the
+// root: a home that is empty, unset or relative gives none rather than the current folder.
+TEST(AppTest, TheDefaultDataFolderFollowsXdgThenHomeAndNeverTheCurrentFolder) {
+    struct Case {
+        const char* xdg;     // nullptr: unset
+        const char* home;    // nullptr: unset
+        const char* folder;  // nullptr: none, and the error holds `says`
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/tmp/xdg-home", "/home/p", "/tmp/xdg-home/lastline", ""},
+        {"relative/ignored", "/home/p", "/home/p/.local/share/lastline", ""},
+        {nullptr, "/home/p", "/home/p/.local/share/lastline", ""},
+        {nullptr, "", nullptr, "HOME is empty"},
+        {"relative", nullptr, nullptr, "HOME is not set"},
+        {"", "home/p", nullptr, "HOME 'home/p' is not from the root"},
+    };
+    auto kept = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    auto put = [](const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    const std::optional<std::string> oldXdg = kept("XDG_DATA_HOME"), oldHome = kept("HOME");
+    for (const Case& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        std::string error;
+        std::optional<std::filesystem::path> folder = App::DefaultDataFolder(&error);
+        if (c.folder) {
+            EXPECT_EQ(folder, std::filesystem::path(c.folder)) << c.home;
+        } else {
+            EXPECT_FALSE(folder) << *folder;
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+            EXPECT_NE(error.find("give one with --data-dir"), std::string::npos) << error;
+        }
     }
+    put("XDG_DATA_HOME", oldXdg ? oldXdg->c_str() : nullptr);
+    put("HOME", oldHome ? oldHome->c_str() : nullptr);
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ TEST_F(SettingsTest, AValueSetToWhatItIsWritesNothing) {
     engine::App::SetDataPersister(nullptr);
 }
 
-TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
+// An unreadable file is kept aside whole and the empty store takes its place at once: at no
+// moment is there no settings file (a kill then would leave the next start without one).
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     for (const char* bad : {"garbage\n", "# lastline settings 1\nx key 1\n",
                             "# lastline settings 1\ni firsttime notanumber\n",
                             "# lastline settings 1\ns key bad\\escape\n", ""}) {
@@ -92,7 +94,7 @@ TEST_F(SettingsTest, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(MovedAside().size(), 1u);
         EXPECT_EQ(engine::ReadWholeFile(MovedAside()[0]), bad) << "the bad file is kept as it was";
         EXPECT_EQ(world.log().Count("settings file"), 1u);
-        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_EQ(engine::ReadWholeFile(file), Settings::Serialize()) << "replaced by the store";
         Settings::SetInt("firsttime", 1);
         EXPECT_TRUE(Settings::Save()) << "and the store goes on working";
         Settings::DeleteAll();

@@ -16,9 +16,11 @@ using game::Recording;
 using game::ScriptProblem;
 
 std::string Written(const Recording& recording) {
-    std::string text = Recording::FormatHeader(recording);
-    for (std::size_t i = 0; i < recording.frames.size(); ++i)
-        text += Recording::FramesWord(recording.frames[i], i == 0);
+    // As the recorder writes it: the frames line begins with the header, frames or none.
+    std::string text =
+        Recording::FormatHeader(recording) + std::string(Recording::kMark) + " frames";
+    for (const Recording::Run& run : recording.frames)
+        text += Recording::FramesWord(run, false);
     text += '\n';
     for (const game::ScriptStep& step : recording.script)
         text += game::ScenarioScript::Format(step) + '\n';

@@ -31,7 +31,12 @@ fuzz() {
   local name=$1 corpus=$2 log="$tree/$1.log"
   mkdir -p "$tree/corpus-$corpus"
   local start=$SECONDS status=ok
+  # The designer data and the recordings take inputs up to 1 MiB: a data file nested 100,000
+  # deep, or a recording of a long session, is far past libFuzzer's default of 4,096 bytes.
+  local longest=()
+  case $name in designer_data | recording) longest=(-max_len=1048576) ;; esac
   nice -n 19 "$tree/tests/fuzz/${name}_fuzz" -runs="$runs" -timeout=120 -print_final_stats=1 \
+    "${longest[@]}" \
     -artifact_prefix="$tree/findings/$name-" "$tree/corpus-$corpus" "tests/fuzz/corpus/$corpus" \
     >"$log" 2>&1 || status="FOUND A FAULT (see $log)"
   local done_line

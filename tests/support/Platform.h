@@ -15,4 +15,18 @@ inline constexpr bool kPlatformStartsPrograms = true;
 inline constexpr bool kPlatformMixesToFile = true;
 #endif
 
+// Whether an allocation the memory cannot give reaches the program as std::bad_alloc:
+// AddressSanitizer ends the program there instead.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPlatformThrowsBadAlloc = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPlatformThrowsBadAlloc = false;
+#else
+inline constexpr bool kPlatformThrowsBadAlloc = true;
+#endif
+#else
+inline constexpr bool kPlatformThrowsBadAlloc = true;
+#endif
+
 }  // namespace testing_support

@@ -6,8 +6,10 @@
 // whose play button comes after its loading bar and leads to the level map; that what the game
 // changes in its data folder is still there after a reload; that a hidden page takes the
 // game's focus away and a shown one brings it back; that the page starts again with the
-// network gone (the service worker's copy); that an upright phone is asked to turn; and that
-// the page shows the project's version.
+// network gone (the service worker's copy); that a second tab of the game says the game is open
+// elsewhere and touches no save, and plays once the first tab is closed (with Web Locks, and
+// without them, as a page served over plain http has none); that an upright phone is asked to
+// turn; and that the page shows the project's version.
 //   node tools/web/smoke.mjs [--site DIR] [--out DIR]
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure, or
 // when fewer checks ran than it has (a part that cannot run is no pass).
@@ -47,7 +49,7 @@ const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
 // Every check below, the Sandbox's six among them: a run that makes fewer has left some out,
 // and one that makes more has a check this count does not know of yet.
-const CHECKS = 17;
+const CHECKS = 21;
 
 let failures = 0;
 let passes = 0;
@@ -283,6 +285,41 @@ async function checkStorage(page, url) {
         `stored by the game: ${gameStored}; after a reload: ${movedThen.join(", ") || "nothing"}`);
 }
 
+// Two tabs share one storage: the second says that the game is open elsewhere, starts no game
+// and stores nothing, and takes the game once the first tab is closed. `how` names the way the
+// tabs tell each other.
+async function checkSecondTab(context, first, url, consoleLines, how) {
+  const second = await context.newPage();
+  second.on("console", (message) => consoleLines.push(`second tab: ${message.text()}`));
+  await second.goto(url);
+  await second.waitForTimeout(3000);
+  const waiting = () => second.evaluate(() => {
+    const cover = document.getElementById("elsewhere");
+    return {
+      says: cover && !cover.hidden ? cover.textContent.replace(/\s+/g, " ").trim() : "",
+      started: Module.firstFrameMs !== undefined,
+      stores: window.lastlineStores,
+      files: FS.readdir("/data").filter((name) => name !== "." && name !== ".."),
+      locks: Boolean(navigator.locks),
+    };
+  });
+  const before = await waiting();
+  await second.screenshot({ path: path.join(options.out, "second-tab.png") });
+  check(before.says.includes("游戏已在另一个标签页中打开") && !before.started &&
+        before.stores === 0 && before.files.length === 0 &&
+        before.locks === (how === "a Web Lock"),
+        `a second tab says the game is open elsewhere and touches no save (${how})`,
+        `says "${before.says}", started: ${before.started}, stores: ${before.stores}, ` +
+        `Web Locks: ${before.locks}, ` +
+        `data folder: ${before.files.join(", ") || "empty"}`);
+  await first.close();
+  const frame = await firstFrame(second).then(() => true, () => false);
+  const after = await waiting();
+  check(frame && after.says === "" && after.files.includes("PlayerData.xml"),
+        `the second tab plays once the first one is closed (${how})`,
+        `first frame: ${frame}, cover: "${after.says}", data folder: ${after.files.join(", ")}`);
+}
+
 async function main() {
   const { server, url } = await startServer(options.site);
   const browser = await chromium.launch({
@@ -342,6 +379,18 @@ async function main() {
     check(offlineMs !== undefined, "the page starts again with the network gone",
           offlineMs !== undefined ? `first frame after ${offlineMs.toFixed(0)} ms` : "no frame");
     await context.setOffline(false);
+
+    await checkSecondTab(context, page, url, consoleLines, "a Web Lock");
+    // A page that is no secure context has no Web Locks: the tabs ask each other instead.
+    const insecure = await browser.newContext(PHONE);
+    await countStores(insecure);
+    await insecure.addInitScript(() =>
+      Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+    const firstInsecure = await insecure.newPage();
+    await firstInsecure.goto(url);
+    await firstFrame(firstInsecure);
+    await checkSecondTab(insecure, firstInsecure, url, consoleLines, "no Web Locks");
+    await insecure.close();
 
     // A phone held upright is asked to turn.
     const portrait = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });

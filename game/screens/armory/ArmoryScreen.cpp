@@ -6,6 +6,7 @@
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/armory/ArmoryLook.h"
@@ -60,7 +61,7 @@ bool ArmoryScreen::Pay(int price) {
         services().notices().Tell(NoticePopup::NOTE::no_gem);
         return false;
     }
-    player.iGem -= price;
+    player.iGem = PlayerDataLimits::Add(player.iGem, -price, PlayerDataLimits::kGems);
     EventHub::PostUpdatedBoard();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
@@ -160,7 +161,8 @@ void GunTab::BuyAmmo() {
         }
     }
     if (amount > 0 && armory_.Pay(price)) {
-        data.iCurrentAmmo += amount;
+        data.iCurrentAmmo =
+            PlayerDataLimits::Add(data.iCurrentAmmo, amount, PlayerDataLimits::kAmmunition);
         ArmoryLook::SetText(widgets_.ammo.Get(), std::to_string(data.iCurrentAmmo));
         services_.sound().PlaySound(SOUND::ui_purchase);
     }

@@ -11,6 +11,11 @@
 #include "game/services/GameServices.h"
 
 namespace game {
+namespace {
+
+constexpr float kDetailSize = 22.0f;
+
+}  // namespace
 
 engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
@@ -43,6 +48,10 @@ std::string_view NoticePopup::TextOf(NOTE note) {
             return "你没有足够的星星来解锁它!";
         case NOTE::no_enought_star_to_upgrade:
             return "你没有足够的星星来升级!";
+        case NOTE::save_failed:
+            return "游戏进度无法保存! \n上次保存的进度保留在:\n";
+        case NOTE::save_kept_aside:
+            return "存档无法读取, 游戏从头开始. \n原存档另存为:\n";
     }
     return {};
 }
@@ -53,11 +62,13 @@ void NoticePopup::Awake() {
     SetKeys(widgets_.back.Get(), widgets_.done.Get());
 }
 
-void NoticePopup::Tell(NOTE note) {
+void NoticePopup::Tell(NOTE note, std::string_view detail) {
     services().popups().Show(POP_UP::note);
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
-    widgets_.content->SetText(std::string(TextOf(note)));
+    widgets_.content->SetText(std::string(TextOf(note)) + std::string(detail));
+    // A file's name and folder are long words that do not wrap: they take a smaller size.
+    widgets_.content->SetFontSize(detail.empty() ? ui::kBodySize : kDetailSize);
     // Confirming a reset loses everything: its button says so in red.
     ui::PressedLook::Dress(widgets_.done->gameObject(),
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");

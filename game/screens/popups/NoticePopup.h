@@ -1,6 +1,7 @@
 #pragma once
-// The notice popup: why an action was refused (not enough gems, not enough stars) or the
-// question before the game is reset. Confirming a shortage of gems opens the gem shop;
+// The notice popup: why an action was refused (not enough gems, not enough stars), the
+// question before the game is reset, or what became of the save (it failed, or an unreadable
+// one was kept aside), with where the file is. Confirming a shortage of gems opens the gem shop;
 // confirming the reset resets the game; closing it does nothing else.
 //
 //   services.notices().Tell(NoticePopup::NOTE::no_gem);
@@ -36,8 +37,8 @@ public:
     void Awake() override;
     void Pressed(engine::Button& button) override;
 
-    // Shows the popup over the others with the notice's words.
-    void Tell(NOTE note);
+    // Shows the popup over the others with the notice's words, and `detail` below them.
+    void Tell(NOTE note, std::string_view detail = {});
 
 private:
     Widgets widgets_;

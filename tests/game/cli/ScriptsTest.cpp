@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
+#include <sstream>
 
 #include "tests/game/cli/GameProgram.h"
 
@@ -159,12 +161,93 @@ TEST(cli, record_replay) {
 
     ProgramEnd refused = overPlayer.Finish();
     EXPECT_EQ(refused.exitCode, 2) << refused.err;
-    EXPECT_TRUE(Holds(refused.err, "a replay never replaces a game's files")) << refused.err;
+    EXPECT_TRUE(Holds(refused.err, "a replay never writes among a game's files")) << refused.err;
     EXPECT_EQ(game.Read("player/PlayerData.xml"), playerSave);
 
     EXPECT_EQ(game.Read("home/lastline/PlayerData.xml"), homeSave)
         << "the replay touched the default folder";
     EXPECT_TRUE(fs::is_empty(game.Path("tmp"))) << "the replay left its temporary folder behind";
+}
+
+// The frames a recording's "#: frames" lines hold.
+long long FramesHeld(const std::string& recording) {
+    long long frames = 0;
+    std::istringstream lines(recording);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#: frames")) continue;
+        std::istringstream words(line.substr(9));
+        for (std::string word; words >> word;) {
+            std::size_t star = word.find('*');
+            frames += star == std::string::npos ? 1 : std::stoll(word.substr(star + 1));
+        }
+    }
+    return frames;
+}
+
+// A recording cut by a kill while it records (the recorder writes as it goes) still replays
+// every frame it holds; one cut short of its frames line (a copy cut before its end, its save
+// cut mid-document) is refused in one line.
+TEST(cli, a_killed_recording_replays_what_it_holds) {
+    GameProgram game("a_killed_recording_replays_what_it_holds");
+    const ProgramEnd killed = game.Run({"--headless", "--seconds", "100000000", "--data-dir",
+                                        game.Path("player"), "--record", game.Path("killed.txt")},
+                                       {.timeout = std::chrono::seconds(2)});
+    ASSERT_TRUE(killed.timedOut) << "the recorded run ended before it was killed";
+    const std::string recording = game.Read("killed.txt");
+    const long long held = FramesHeld(recording);
+    ASSERT_GT(held, 0) << recording.substr(0, 2000);
+    EXPECT_FALSE(Holds(recording, " quit\n")) << "a killed run wrote its end";
+
+    const ProgramEnd replayed = game.Run(
+        {"--headless", "--replay", game.Path("killed.txt"), "--data-dir", game.Path("replay")});
+    EXPECT_TRUE(Exited(replayed, 0)) << "the killed recording";
+    EXPECT_TRUE(Holds(replayed.out, "ran " + std::to_string(held) + " frames")) << replayed.out;
+
+    game.Write("cut.txt", recording.substr(0, recording.find("#: frames")));
+    const ProgramEnd cut =
+        game.Run({"--headless", "--replay", game.Path("cut.txt"), "--data-dir", game.Path("cut")});
+    EXPECT_EQ(cut.exitCode, 2);
+    EXPECT_EQ(cut.ErrLines(), 1) << cut.err;
+    EXPECT_TRUE(Holds(cut.err, "cut.txt: the recording has no '#: frames' line: it is cut short"))
+        << cut.err;
+}
+
+// A run with no player at the screen never starts anything outside the game: the menu's and
+// the settings' links pressed by a headless script, by the same script in a window, and by
+// the replay of its recording are logged as what would open, and the desktop's opener (here
+// one that leaves a mark) is never run.
+TEST(cli, links_stay_inside_a_run_without_a_player) {
+    GameProgram game("links_stay_inside_a_run_without_a_player");
+    fs::create_directories(game.Path("bin"));
+    game.Write("bin/xdg-open", "#!/bin/sh\necho \"$@\" >>\"$(dirname \"$0\")/opened.txt\"\n");
+    fs::permissions(game.Path("bin/xdg-open"), fs::perms::owner_all);
+    const ProgramRun::Options opener{
+        .environment = {{"PATH", game.Path("bin") + ":" + std::getenv("PATH")},
+                        {"SDL_VIDEODRIVER", "offscreen"}}};
+    game.Write("links.txt",
+               "at 5.5 press buGnegDuo\nat 6 press buYINSI\nat 6.5 press buSetting\n"
+               "at 7 press buMoregame\nat 7.5 press buReport\nat 8 quit\n");
+    ASSERT_TRUE(Exited(game.Run({"--headless", "--data-dir", game.Path("headless"), "--script",
+                                 game.Path("links.txt"), "--record", game.Path("links-rec.txt")},
+                                opener),
+                       0));
+    // In the sanitizer tree the window's GL driver keeps memory that is reported from a module
+    // SDL unloaded, which no suppression can name: the windowed run alone looks for no leaks.
+    ProgramRun::Options inWindow = opener;
+    inWindow.environment.push_back({"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"});
+    ASSERT_TRUE(Exited(
+        game.Run({"--data-dir", game.Path("window"), "--script", game.Path("links.txt")}, inWindow),
+        0));
+    ASSERT_TRUE(Exited(game.Run({"--headless", "--replay", game.Path("links-rec.txt"), "--data-dir",
+                                 game.Path("replay")},
+                                opener),
+                       0));
+    for (const char* folder : {"headless", "window", "replay"}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(game.LinesLogged(folder, "would open https://"), 3) << game.Logged(folder);
+        EXPECT_EQ(game.LinesLogged(folder, "would open mailto:"), 1);
+    }
+    EXPECT_FALSE(fs::exists(game.Path("bin/opened.txt"))) << game.Read("bin/opened.txt");
 }
 
 // A run in a real window (the offscreen video driver) is recorded with its measured frames and

@@ -44,13 +44,21 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 
 }  // namespace
 
-// A normal start on an empty data folder writes a new player's save: the openssl command line
+// A normal start on an empty data folder writes a new player's save, for that player alone
+// (its folder 0700, its files 0600): the openssl command line
 // deciphers it to the XML document with 200 gems, and `lastline save export` shows the same.
 TEST(cli, first_save) {
     GameProgram game("first_save");
     ASSERT_TRUE(
         Exited(game.Run({"--headless", "--frames", "60", "--data-dir", game.Path("data")}), 0));
     ASSERT_TRUE(fs::exists(game.Path("data/PlayerData.xml")));
+    // One player's files: no one else reads them.
+    EXPECT_EQ(fs::status(game.Path("data")).permissions(), fs::perms::owner_all);
+    for (const char* file : {"data/PlayerData.xml", "data/settings", "data/lastline.log"}) {
+        EXPECT_EQ(fs::status(game.Path(file)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
     ProgramEnd exported = game.Run({"save", "export", "--data-dir", game.Path("data")});
     ASSERT_TRUE(Exited(exported, 0));
     EXPECT_EQ(SaveDocument(exported.out).Field("iGem"), "200");

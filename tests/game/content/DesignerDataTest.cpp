@@ -24,6 +24,19 @@ using json = nlohmann::json;
 
 const fs::path kData = fs::path(LASTLINE_TEST_ASSETS_DIR) / "data";
 
+// `inside` wrapped in `depth` lists.
+std::string Nested(int depth, const std::string& inside) {
+    return std::string(depth, '[') + inside + std::string(depth, ']');
+}
+
+// `text` with its first `from` made `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 // A copy of the game's data folder that a test may break.
 struct DataCopy {
     DataCopy() { fs::copy(kData, root, fs::copy_options::recursive); }
@@ -210,6 +223,28 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
          },
          "assets/data/Catalogue/Guns.json: LIST_WEAPON[0].ORIGINAL_DATA.bEquiped: a locked gun "
          "cannot start equipped"},
+        // Nested deep enough to overflow the stack of anything that walks it whole.
+        {"a whole file nested deep",
+         [](DataCopy& d) { d.Write("Rewards/Rewards.json", Nested(100'000, "")); },
+         "assets/data/Rewards/Rewards.json: values nested more than 32 deep"},
+        {"one field nested deep",
+         [](DataCopy& d) {
+             d.Write("Catalogue/Supports.json",
+                     Replaced(*engine::ReadWholeFile(kData / "Catalogue/Supports.json"),
+                              "\"iPrice\": 30", "\"iPrice\": " + Nested(100'000, "30")));
+         },
+         "assets/data/Catalogue/Supports.json: values nested more than 32 deep"},
+        // Within the limit it is one more wrong value, shown short.
+        {"a field nested within the limit",
+         [](DataCopy& d) {
+             d.Write(
+                 "Catalogue/Supports.json",
+                 Replaced(
+                     *engine::ReadWholeFile(kData / "Catalogue/Supports.json"), "\"iPrice\": 30",
+                     "\"iPrice\": [" + Nested(20, "\"" + std::string(100'000, 'x') + "\"") + "]"));
+         },
+         "assets/data/Catalogue/Supports.json: LIST_SUPPORT[0].iPrice: expected a whole number, "
+         "found [[[[[[[[[...]]]]]]]]]"},
     };
     for (const Case& c : cases) {
         DataCopy data;

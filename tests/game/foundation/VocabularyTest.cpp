@@ -94,7 +94,7 @@ TEST(Vocabulary, MembersHaveTheirStoredValuesAndSpelling) {
         c(vocab::SceneChanger::SCENE{}, "Upgrade", 4, 5),
         c(vocab::TutorialManager::TUTORIAL{}, "equip_fn90", 5, 6),
         c(vocab::AdManager::REWARED_VIDEO{}, "x2Gem", 6, 7),
-        c(vocab::NoticePopup::NOTE{}, "no_enought_star", 2, 4),
+        c(vocab::NoticePopup::NOTE{}, "no_enought_star", 2, 6),
         c(vocab::RatePopup::TYLE{}, "HowAboutARating", 2, 3),
         c(vocab::Board::TYPE{}, "gem", 0, 1),
         c(vocab::LoadingCover::FADE{}, "face_out", 1, 2),

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -18,11 +21,13 @@
 #include "engine/platform/Settings.h"
 #include "engine/resources/Resources.h"
 #include "game/progress/GameReset.h"
+#include "game/progress/PlayerDataLimits.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
 #include "game/progress/TutorialStarter.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/Platform.h"
+#include "tests/support/SkipNote.h"
 
 namespace game {
 namespace {
@@ -100,17 +105,40 @@ TEST(PlayerProgress, AFirstStartWritesANewPlayersSave) {
     EXPECT_FLOAT_EQ(tutorial->transform().position().z, -2.0f);
 }
 
-TEST(PlayerProgress, AnEarlierInstallationsSaveIsKeptAsideNotRead) {
-    GameFixture game;
-    WriteOldSave(game.savePath(), 999);
-    std::string oldBytes = *engine::ReadWholeFile(game.savePath());
-    game.Start();
+// Settings that lost their word for an earlier start (gone, a key missing or 0, a header only)
+// cost no progress: the save in the folder is the proof, and it is read; the settings are told
+// again, and one line says what happened.
+TEST(PlayerProgress, ASaveIsReadWhateverTheSettingsForgot) {
+    const char* const cases[] = {
+        nullptr,  // no settings file
+        "# lastline settings 1\ns Sound off\n",
+        "# lastline settings 1\ni firsttime 0\n",
+        "# lastline settings 1\n",
+    };
+    for (const char* settingsText : cases) {
+        SCOPED_TRACE(settingsText ? settingsText : "no settings");
+        GameFixture game({.settingsOnDisk = true});
+        const fs::path settings = game.world.dataFolder() / "settings";
+        if (settingsText) {
+            ASSERT_TRUE(engine::WriteFileAtomically(settings, settingsText));
+        }
+        engine::Settings::Open(settings);
+        WriteOldSave(game.savePath(), 4321, {3, 2, 1});
+        game.Start();
 
-    EXPECT_EQ(game.player().iGem, 200);
-    auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.old-");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(engine::ReadWholeFile(kept[0]), oldBytes);
-    EXPECT_TRUE(game.world.log().Contains(kept[0].string()));
+        EXPECT_EQ(game.player().iGem, 4321);
+        EXPECT_EQ(game.player().GetTotalStar(), 6);
+        EXPECT_TRUE(FilesStarting(game.world.dataFolder(), "PlayerData.xml.").empty())
+            << "nothing set aside";
+        EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 4321);
+        engine::Settings::Open(settings);
+        EXPECT_EQ(engine::Settings::GetInt("firsttime"), 1) << "told again";
+        EXPECT_EQ(game.world.log().Count("does not say firsttime"), 1u);
+        std::size_t warnings = 0;
+        for (const engine::LogLine& line : game.world.log().lines())
+            warnings += line.level != engine::LogLevel::Info;
+        EXPECT_EQ(warnings, 1u);
+    }
 }
 
 TEST(PlayerProgress, AnExistingSaveIsLoadedAndKeepsItsProgress) {
@@ -126,6 +154,48 @@ TEST(PlayerProgress, AnExistingSaveIsLoadedAndKeepsItsProgress) {
     EXPECT_EQ(game.services().tutorialStarter().TutorialSystem(), nullptr)
         << "a player with stars gets no tutorial";
     EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, 999);
+}
+
+// A save holding values past what play gives (edited by hand, or by another program) is read
+// with them held at their ceilings, said in one line; what the game adds afterwards stops
+// there too, so no reward can run a counter past the integers' end.
+TEST(PlayerProgress, ValuesPastTheirCeilingsAreHeldThereAndSumsStopAtThem) {
+    using L = PlayerDataLimits;
+    GameFixture game;
+    engine::Settings::SetInt("firsttime", 1);
+    WriteOldSave(game.savePath(), INT_MAX, {INT_MAX, INT_MAX, 2});
+    game.Start();
+    EXPECT_EQ(game.player().iGem, L::kGems.most);
+    EXPECT_EQ(game.player().LIST_STAR, (std::vector<int>{3, 3, 2}));
+    EXPECT_EQ(game.player().GetTotalStar(), 8);
+    EXPECT_EQ(game.world.log().Count("iGem is 2147483647, held at 999999999"), 1u);
+
+    SupportData::Saved& grenades = *game.player().GetSupport(E::SUPPORT::grenade);
+    grenades.iCurrentValue = L::kSupports.most - 1;
+    const E::REWARD rewards[] = {E::REWARD::check_in_d1_gem, E::REWARD::ads_free_gem,
+                                 E::REWARD::victory_gem_easy, E::REWARD::check_in_d3_grenade};
+    for (E::REWARD kind : rewards) {
+        const RewardData& reward = *game.gameCatalogue().GetReward(kind);
+        game.manager().TakeReward(reward, reward.GetVictoryGem(1.0f), true);
+        EXPECT_EQ(game.player().iGem, L::kGems.most) << EnumName(kind);
+    }
+    EXPECT_EQ(grenades.iCurrentValue, L::kSupports.most);
+    game.world.Step();
+    EXPECT_EQ(SaveFile::Read(game.savePath(), nullptr)->iGem, L::kGems.most);
+}
+
+// The one way counters are summed: never past an end, and a value already beyond one (a save
+// read before its ceilings were known) is not moved further.
+TEST(PlayerProgress, ASumStopsAtTheEndsOfItsRange) {
+    using L = PlayerDataLimits;
+    const L::Range range{0, 100};
+    const struct {
+        int value, more, sum;
+    } cases[] = {{40, 50, 90},          {90, 50, 100}, {10, -50, 0}, {150, 5, 150},
+                 {150, -60, 90},        {-5, 3, -2},   {-5, -3, -5}, {INT_MAX, INT_MAX, INT_MAX},
+                 {INT_MIN, -1, INT_MIN}};
+    for (const auto& c : cases)
+        EXPECT_EQ(L::Add(c.value, c.more, range), c.sum) << c.value << " + " << c.more;
 }
 
 TEST(PlayerProgress, AnUnreadableSaveIsMovedAsideBeforeItWouldBeReplaced) {
@@ -306,6 +376,99 @@ TEST(PlayerProgress, ARunWhoseLastSaveFailsDoesNotEndAsASuccess) {
     game.world.Step();
     fs::create_directories(game.world.dataFolder());
     EXPECT_EQ(game.world.engine().exitCode(), PlayerProgress::kExitProgressNotKept);
+}
+
+// Takes every byte the heap can still give once the process may map no more, then gives
+// `room` back: what is asked for next is granted only if it is small. Lets go when it goes.
+class TightMemory {
+public:
+    explicit TightMemory(std::size_t room) {
+        getrlimit(RLIMIT_AS, &before_);
+        rlimit tight = before_;
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        tight.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        setrlimit(RLIMIT_AS, &tight);
+        // Each block taken holds the one before, so that the list costs nothing more.
+        for (std::size_t size = std::size_t{1} << 24; size >= sizeof(void*); size /= 2) {
+            while (void* block = std::malloc(size)) {
+                *static_cast<void**>(block) = taken_;
+                taken_ = block;
+            }
+        }
+        for (std::size_t given = 0; given < room && taken_;) {
+            void* next = *static_cast<void**>(taken_);
+            std::free(taken_);
+            taken_ = next;
+            given += 64;  // at least; small blocks were taken last
+        }
+    }
+    ~TightMemory() {
+        while (taken_) {
+            void* next = *static_cast<void**>(taken_);
+            std::free(taken_);
+            taken_ = next;
+        }
+        setrlimit(RLIMIT_AS, &before_);
+    }
+    TightMemory(const TightMemory&) = delete;
+    TightMemory& operator=(const TightMemory&) = delete;
+
+private:
+    rlimit before_{};
+    void* taken_ = nullptr;
+};
+
+// A load that cannot finish (here the memory runs out as the save, as large as a save may be,
+// is read) leaves a record that is no one's: the save is kept aside whole, nothing is written
+// over it, not even at the run's end, one line says so, and the run ends as a failure.
+TEST(PlayerProgress, ALoadThatFailsKeepsTheSaveAsideAndWritesNothing) {
+    if (!testing_support::kPlatformStartsPrograms) GTEST_SKIP() << "no process of its own here";
+    if (!testing_support::kPlatformThrowsBadAlloc)
+        GTEST_SKIP() << testing_support::NoteSkip(
+            "bad_alloc", "AddressSanitizer ends the program where the memory runs out");
+    int verdict[2];
+    ASSERT_EQ(pipe(verdict), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // In a process of its own: the memory it starves is nobody else's.
+        close(verdict[0]);
+        std::string says;
+        {
+            GameFixture game;
+            engine::Settings::SetInt("firsttime", 1);
+            const std::string bytes(SaveFile::kMostBytes, 'A');
+            engine::WriteFileAtomically(game.savePath(), bytes);
+            {
+                TightMemory tight(512 << 10);
+                game.Start();
+            }
+            engine::Destroy(&game.manager().gameObject());
+            game.world.Step();
+            auto kept = FilesStarting(game.world.dataFolder(), "PlayerData.xml.unreadable-");
+            if (kept.size() != 1 ||
+                engine::ReadWholeFile(kept[0], nullptr, SaveFile::kMostBytes) != bytes)
+                says += "the save was not kept aside whole; ";
+            if (fs::exists(game.savePath())) says += "a save was written; ";
+            if (game.world.engine().exitCode() != PlayerProgress::kExitProgressNotKept)
+                says +=
+                    "the run ended with " + std::to_string(game.world.engine().exitCode()) + "; ";
+            if (game.world.log().Count("could not be loaded") != 1) says += "no line said so; ";
+        }
+        (void)!write(verdict[1], says.data(), says.size());
+        _exit(0);
+    }
+    close(verdict[1]);
+    std::string says;
+    char buffer[256];
+    for (ssize_t n; (n = read(verdict[0], buffer, sizeof buffer)) > 0;)
+        says.append(buffer, static_cast<std::size_t>(n));
+    close(verdict[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child did not finish";
+    EXPECT_EQ(says, "");
 }
 
 TEST(PlayerProgress, StarsOfAVictoryFollowTheDifficulty) {

@@ -1,7 +1,9 @@
 // lastline save export / import / check.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <climits>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -87,6 +89,63 @@ TEST_F(SaveToolTest, ExportThenImportCarriesTheProgressAndKeepsThePreviousSave) 
         << out.str();
 }
 
+// Export replaces its file whole, so it writes only where that cannot change what the name is:
+// a regular file or a new name, followed through links (the links stay links); a pipe, a
+// folder or the save itself is refused in one line, and left as it was. An output that cannot
+// take the document is a failure, not a success.
+TEST_F(SaveToolTest, ExportWritesOnlyARegularFileOrANewName) {
+    WriteSave(300);
+    ASSERT_EQ(Run({"save", "export"}), 0);
+    const std::string document = out.str();
+    ASSERT_TRUE(engine::WriteFileAtomically(file("old.xml"), "old"));
+    fs::create_symlink("old.xml", file("to-old.xml"));
+    fs::create_symlink("new.xml", file("to-new.xml"));
+    fs::create_symlink("PlayerData.xml", file("to-save.xml"));
+    fs::create_directory(file("folder.xml"));
+    const struct {
+        const char* name;
+        const char* written;  // nullptr: refused
+        const char* says;
+    } cases[] = {
+        {"fresh.xml", "fresh.xml", "wrote the save document to"},
+        {"old.xml", "old.xml", "wrote the save document to"},
+        {"to-old.xml", "old.xml", "(through the link"},
+        {"to-new.xml", "new.xml", "(through the link"},
+        {"folder.xml", nullptr, "folder.xml is not a regular file"},
+        {"to-save.xml", nullptr, "to-save.xml is the save itself"},
+        {"PlayerData.xml", nullptr, "PlayerData.xml is the save itself"},
+#if !defined(__EMSCRIPTEN__)
+        {"pipe.xml", nullptr, "pipe.xml is not a regular file"},
+#endif
+    };
+#if !defined(__EMSCRIPTEN__)
+    ASSERT_EQ(::mkfifo(file("pipe.xml").c_str(), 0600), 0);
+#endif
+    const std::string save = *engine::ReadWholeFile(this->save());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int exitCode = Run({"save", "export", file(c.name).string()});
+        if (c.written) {
+            EXPECT_EQ(exitCode, 0) << err.str();
+            EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+            EXPECT_EQ(engine::ReadWholeFile(file(c.written)), document);
+        } else {
+            ExpectOneLineRefusal(exitCode, c.says);
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(file("to-old.xml")) && fs::is_symlink(file("to-new.xml")));
+    EXPECT_TRUE(fs::is_directory(file("folder.xml")));
+#if !defined(__EMSCRIPTEN__)
+    EXPECT_TRUE(fs::is_fifo(file("pipe.xml")));
+#endif
+    EXPECT_EQ(engine::ReadWholeFile(this->save()), save);
+
+    out.setstate(std::ios::badbit);  // a full disk behind the standard output
+    EXPECT_EQ(SaveTool::Run({"save", "export"}, world.dataFolder(), out, err),
+              SaveTool::kExitNotWritten);
+    EXPECT_NE(err.str().find("cannot write to the standard output"), std::string::npos);
+}
+
 TEST_F(SaveToolTest, BadInputIsOneLineAndLeavesTheSaveAlone) {
     WriteSave(300);
     ASSERT_TRUE(engine::WriteFileAtomically(file("notxml.xml"), "hello"));
@@ -151,6 +210,14 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
     };
     const Case cases[] = {
         {"iGem is -1, below 0", [](PlayerData& p) { p.iGem = -1; }},
+        {"iGem is 2147483647, more than 999999999", [](PlayerData& p) { p.iGem = INT_MAX; }},
+        {"LIST_WEAPON/WeData[1]/iCurrentAmmo is 100000000, more than 99999999",
+         [&](PlayerData& p) { weapons(p, 100'000'000, 0); }},
+        {"LIST_WEAPON equips no gun",
+         [&](PlayerData& p) {
+             weapons(p, 10, 10);
+             p.LIST_WEAPON[0]->bIsDefaultGun = true;
+         }},
         {"LIST_WEAPON/WeData[1]/iCurrentAmmo is -5", [&](PlayerData& p) { weapons(p, -5, 0); }},
         {"LIST_WEAPON/WeData[1]/iCurrentAmmoInMagazin is -1",
          [&](PlayerData& p) { weapons(p, 0, -1); }},
@@ -169,6 +236,11 @@ TEST_F(SaveToolTest, ImportRefusesValuesPlayCannotGive) {
         {"iCurrentLevel is 45, not from 0 to 44", [](PlayerData& p) { p.iCurrentLevel = 45; }},
         {"iCurrentLevel is -1", [](PlayerData& p) { p.iCurrentLevel = -1; }},
         {"iCurrentDay is -2, below -1", [](PlayerData& p) { p.iCurrentDay = -2; }},
+        {"LIST_SUPPORT/SuData[0]/iCurrentValue is 1000000, more than 999999",
+         [](PlayerData& p) {
+             p.LIST_SUPPORT.push_back(std::make_shared<SupportData::Saved>());
+             p.LIST_SUPPORT[0]->iCurrentValue = 1'000'000;
+         }},
         {"iCheckInMonth is 13",
          [](PlayerData& p) {
              p.iCheckInYear = 2026;

@@ -66,7 +66,7 @@ TEST(RecordingTest, WhatARunWritesReadsBackTheSame) {
     EXPECT_EQ(r.script[0].at, 2.016712);
 
     start.save.reset();
-    auto fresh = Recording::Read(Recording::FormatHeader(start));
+    auto fresh = Recording::Read(Recording::FormatHeader(start) + "#: frames\n");
     ASSERT_TRUE(std::holds_alternative<Recording>(fresh));
     EXPECT_EQ(std::get<Recording>(fresh).save, std::nullopt) << "a new player has no save";
 }
@@ -95,6 +95,8 @@ TEST(RecordingTest, ADamagedRecordingIsRefusedAtItsLine) {
         {"#: store maybe\n", 1, "\"maybe\""},
         {"#: version 1\n#: today 2031-01-01\n#: scene Menu\n", 0, "no '#: seed' line"},
         {header + "at 1 hop\n", next, "\"hop\""},
+        // Cut short before its frames (a run killed that early still has their line).
+        {header, 0, "no '#: frames' line: it is cut short"},
     };
     for (const Case& c : cases) {
         auto read = Recording::Read(c.text);
