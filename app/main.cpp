@@ -143,6 +143,10 @@ int RunGame(Options options, const char* argv0) {
         services.store = *store;
     }
 
+    game::LanguageChoice language;
+    if (options.lang) language.forRun = game::LanguageOfCode(*options.lang);
+    language.preferred = game::LanguageOfLocale(engine::App::UserLanguage());
+
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
@@ -156,7 +160,7 @@ int RunGame(Options options, const char* argv0) {
     // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
     engine::Log::FlushOnFatalSignals();
 
-    game::GameServices* managers = game::RegisterGame(battle, services);
+    game::GameServices* managers = game::RegisterGame(battle, services, language);
     sandbox::SandboxScene::Register();
     std::string scene = options.scene      ? *options.scene
                         : options.autoplay ? std::string("Gameplay")

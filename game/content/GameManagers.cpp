@@ -30,6 +30,7 @@
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
 }  // namespace
 
 GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
-                                   PlatformKits kits) {
+                                   PlatformKits kits, const LanguageChoice& language) {
     if (engine::GameObject::Find(kObjectName)) {
         throw std::logic_error(
             "GameManagers::Create: this world has its managers already; a second set would "
@@ -73,6 +74,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     auto& services = object.AddComponent<GameServices>();
     GameServices::Parts& parts = services.parts();
     parts.design = &data;
+    parts.texts = &object.AddComponent<TextTable>(data.texts, language);
     GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
     parts.gameCatalogue = &game;
     parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,

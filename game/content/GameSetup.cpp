@@ -23,13 +23,14 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
+GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services,
+                           const LanguageChoice& language) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return nullptr;
     }
-    GameServices& run = GameManagers::Create(*data, services);
+    GameServices& run = GameManagers::Create(*data, services, {}, language);
     if (!battle.empty()) {
         run.gameObject().AddComponent<ApplyBattleChoice>(run.progress(), battle);
     }

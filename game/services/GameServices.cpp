@@ -12,6 +12,7 @@ GameServices& GameServices::Of(const engine::Component& manager) {
 
 void GameServices::Seal() const {
     (void)design();
+    (void)texts();
     (void)gameCatalogue();
     (void)armory();
     (void)upgrades();

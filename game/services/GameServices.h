@@ -1,6 +1,6 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
-// kept across scene loads: the player's progress with its tutorial start and its reset, the
+// kept across scene loads: the table of every text a player reads, the player's progress with its tutorial start and its reset, the
 // catalogues, the sound and music players, the screens' popups, scene changes, keys, links,
 // reward route, notices and check-in calendar, the ad manager and the in-app store. A scene's
 // parts are handed this object when they are made and ask it for the manager they need:
@@ -47,6 +47,7 @@ class SceneChanger;
 class ScreenKeys;
 class SoundPlayer;
 class SpriteCatalogue;
+class TextTable;
 class TutorialStarter;
 class UpgradeCatalogue;
 
@@ -62,6 +63,7 @@ public:
     // What GameManagers::Create fills in, in the order it makes them.
     struct Parts {
         const DesignerData* design = nullptr;
+        TextTable* texts = nullptr;
         GameCatalogue* gameCatalogue = nullptr;
         ArmoryCatalogue* armory = nullptr;
         UpgradeCatalogue* upgrades = nullptr;
@@ -89,6 +91,7 @@ public:
     [[nodiscard]] const DesignerData& design() const {
         return Need(parts_.design, "designer data");
     }
+    [[nodiscard]] TextTable& texts() const { return Need(parts_.texts, "table of texts"); }
     [[nodiscard]] GameCatalogue& gameCatalogue() const {
         return Need(parts_.gameCatalogue, "catalogue of rewards, gem packs and game information");
     }
