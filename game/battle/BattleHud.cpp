@@ -13,6 +13,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -99,7 +100,7 @@ void BattleHud::HandleNewWave() {
     int total = level->totalWaves();
     engine::Text* text = widgets_.wave.Get();
     if (level->wave() == -1) {
-        if (text) text->SetText("WAVE: 0/" + std::to_string(total));
+        if (text) text->SetText(battle_->services().texts().Format("hud.wave", {"0", std::to_string(total)}));
         return;
     }
     if (level->wave() == total - 1) {
@@ -109,7 +110,8 @@ void BattleHud::HandleNewWave() {
         battle_->sounds().RestartMusic();
     }
     if (text)
-        text->SetText("WAVE: " + std::to_string(level->wave() + 1) + "/" + std::to_string(total));
+        text->SetText(
+            battle_->services().texts().Format("hud.wave", {std::to_string(level->wave() + 1), std::to_string(total)}));
 }
 
 void BattleHud::HandleChangedWeapon(GunData& gun) {

@@ -30,6 +30,7 @@
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 #include "game/texts/TextTable.h"
 
 namespace game {
@@ -48,9 +49,7 @@ TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
     TestServices::Catalogue catalogue;
     for (const ShopData& pack : game.LIST_IAP_CONFIG_FILE) {
         catalogue.listings.push_back(
-            {pack.strIdOfStore,
-             pack.strProductName + " (+" + std::to_string(pack.iValueToAdd) + " 宝石)",
-             pack.fPriceDollar});
+            {pack.strIdOfStore, RecordTexts::PackName(pack), pack.iValueToAdd, pack.fPriceDollar});
     }
     if (const InfoGame* info = game.GameInfo()) {
         catalogue.pages.moreGames = info->strLinkMoreGame;
@@ -126,7 +125,8 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
 
     // The test services' windows lie over every popup.
     kits =
-        TestServices::Create(object, *parts.popups, choice, TestCatalogue(game), std::move(kits));
+        TestServices::Create(object, *parts.popups, *parts.texts, choice, TestCatalogue(game),
+                             std::move(kits));
     auto& videoRewards = object.AddComponent<VideoRewardPopup>(services);
     parts.ads = &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1,
                                                 kits.adNetwork2, game, videoRewards);

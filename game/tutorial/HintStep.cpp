@@ -13,6 +13,8 @@
 #include "game/screens/PopupStack.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/screens/ui/TableWords.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -29,7 +31,7 @@ engine::Rect ToInterface(const engine::Rect& screen) {
 }  // namespace
 
 void HintStep::Awake() {
-    widgets_.words->SetText(design_.words);
+    ui::TableWords::Say(*widgets_.words, ui::Words::Of(services_.texts(), design_.words));
     if (engine::GameObject* skip = widgets_.skip.Get()) skip->SetActive(design_.skippable);
 }
 

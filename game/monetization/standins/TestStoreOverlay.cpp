@@ -3,10 +3,12 @@
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/ui/TableWords.h"
 
 namespace game {
 
-engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAnswer answer) {
+engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTable& t,
+                                             StoreAnswer answer) {
     using namespace ui;
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
@@ -17,24 +19,24 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
                      .With({
                          Dim(),
                          Board("board", "ui/board_small", {1000, 700}),
-                         Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
+                         Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
                          Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
                          Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
-                         Label("txtNotice", "这是测试商店: 不扣钱, 不连网络, 只有宝石是真的。",
+                         Label("txtNotice", Words::Of(t, "store.notice"),
                                {0, 30}, {860, 100}, kBodySize)
                              .Wrapped(),
                          Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
                          Group("objButtons", {0, -110})
                              .With({
                                  Press("buDecline", "ui/button_wood", {-200, 0})
-                                     .Caption("取消", kButtonSize, white),
-                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption("确认购买"),
+                                     .Caption(Words::Of(t, "store.cancel"), kButtonSize, white),
+                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption(Words::Of(t, "store.approve")),
                                  Press("buFail", "ui/button_red", {0, -140}, {280, 90})
                                      .Sliced()
-                                     .Caption("模拟失败", kBodySize, white),
+                                     .Caption(Words::Of(t, "store.fail"), kBodySize, white),
                              }),
                      }));
-    root.AddComponent<TestStoreOverlay>(answer);
+    root.AddComponent<TestStoreOverlay>(t, answer);
     return root;
 }
 
@@ -55,9 +57,15 @@ bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> a
     answered_ = std::move(answered);
     fWaited_ = 0.0f;
     gameObject().SetActive(true);
-    if (txtProduct) txtProduct->SetText("购买 " + question.product + "?");
-    if (txtPrice) txtPrice->SetText("价格: " + question.price + " (测试, 不扣款)");
-    if (txtStatus) txtStatus->SetText("");
+    TextTable& texts = *texts_;
+    // The pack's name as it reads now: the player may have changed the language since.
+    const std::string name = question.nameKey.empty() ? question.id : texts.Get(question.nameKey);
+    if (txtProduct)
+        ui::TableWords::Say(*txtProduct, ui::Words::Of(texts, "store.buy",
+                                                       {name, std::to_string(question.gems)}));
+    if (txtPrice)
+        ui::TableWords::Say(*txtPrice, ui::Words::Of(texts, "store.price", {question.price}));
+    if (txtStatus) ui::TableWords::Say(*txtStatus, "");
     if (objButtons) objButtons->SetActive(true);
     return true;
 }
@@ -89,8 +97,11 @@ void TestStoreOverlay::Answer(StoreAnswer answer) {
     std::function<void(StoreAnswer)> answered = std::move(answered_);
     answered_ = nullptr;
     if (objButtons) objButtons->SetActive(false);
-    if (txtStatus)
-        txtStatus->SetText(answer == StoreAnswer::approve ? "正在付款..." : "正在处理...");
+    if (txtStatus && texts_) {
+        ui::TableWords::Say(*txtStatus, ui::Words::Of(*texts_, answer == StoreAnswer::approve
+                                                                   ? "store.paying"
+                                                                   : "store.processing"));
+    }
     answered(answer);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/screens/ui/TableWords.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ constexpr engine::Color kScreen = engine::Color::FromRgb(0x23324a);
 
 }  // namespace
 
-engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutcome outcome) {
+engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, TextTable& t,
+                                             AdsOutcome outcome) {
     using namespace ui;
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
@@ -31,24 +33,24 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
                 Picture("backdrop", "", {}, screen).Tint(kNight).Blocks(),
                 Picture("frame", "", {0, 90}, {1296, 736}).Tint(kGold.WithAlpha(0.6f)),
                 Picture("screen", "", {0, 90}, {1280, 720}).Tint(kScreen),
-                Label("txtTag", "测试广告", {-500, 400}, {240, 60}, kBodySize).Ink(kGold),
+                Label("txtTag", Words::Of(t, "video.tag"), {-500, 400}, {240, 60}, kBodySize).Ink(kGold),
                 Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize),
                 Group("objPlay", {0, 140})
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
                     }),
-                Label("txtNotice", "这是测试视频, 不是真正的广告: 不连网络, 不花钱。", {0, -40},
+                Label("txtNotice", Words::Of(t, "video.notice"), {0, -40},
                       {1180, 60}, kBodySize),
                 Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})
                     .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left),
                 Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize),
-                Press("buSkip", "ui/button_wood", {-220, -390}).Caption("跳过", kButtonSize, white),
+                Press("buSkip", "ui/button_wood", {-220, -390}).Caption(Words::Of(t, "video.skip"), kButtonSize, white),
                 Press("buFail", "ui/button_red", {220, -390})
-                    .Caption("模拟失败", kButtonSize, white),
+                    .Caption(Words::Of(t, "video.fail"), kButtonSize, white),
             }));
-    root.AddComponent<TestVideoOverlay>(outcome);
+    root.AddComponent<TestVideoOverlay>(t, outcome);
     return root;
 }
 
@@ -76,9 +78,15 @@ bool TestVideoOverlay::Show(Play play) {
         return true;
     }
     gameObject().SetActive(true);
-    if (txtSource) txtSource->SetText(play_.source + " · 测试视频");
-    if (txtReward)
-        txtReward->SetText(play_.rewarded ? "看完整段视频就能领取奖励" : "这段广告没有奖励");
+    if (texts_) {
+        TextTable& texts = *texts_;
+        if (txtSource)
+            ui::TableWords::Say(*txtSource,
+                                ui::Words::Of(texts, "video.source", {texts.Get(play_.source)}));
+        if (txtReward)
+            ui::TableWords::Say(*txtReward, ui::Words::Of(texts, play_.rewarded ? "video.rewarded"
+                                                                                 : "video.no_reward"));
+    }
     ShowProgress();
     if (play_.opened) play_.opened();
     return true;
@@ -109,7 +117,9 @@ void TestVideoOverlay::ShowProgress() {
     if (imaProgress) imaProgress->SetFillAmount(share);
     if (txtTime) {
         int left = static_cast<int>(std::ceil(kVideoSeconds - fElapsed_ - 1e-4f));
-        txtTime->SetText(std::to_string(std::max(left, 0)) + " 秒");
+        ui::Words seconds = std::to_string(std::max(left, 0));
+        if (texts_) seconds = ui::Words::Of(*texts_, "video.seconds", {seconds.plain});
+        ui::TableWords::Say(*txtTime, std::move(seconds));
     }
     // The play mark breathes, so the window reads as a video and not a frozen board.
     if (objPlay) {

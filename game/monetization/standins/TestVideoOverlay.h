@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/screens/UiPanel.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -31,15 +32,16 @@ public:
 
     // One video to play.
     struct Play {
-        std::string source;     // who shows it ("测试广告网络 1")
+        std::string source;     // the text key of who shows it ("video.network_1")
         bool rewarded = false;  // watched to its end, it pays
         std::function<void()> opened;
         std::function<void(Ending)> ended;
     };
 
-    static engine::GameObject& Create(engine::Transform& canvas, AdsOutcome outcome);
+    static engine::GameObject& Create(engine::Transform& canvas, TextTable& texts,
+                                      AdsOutcome outcome);
 
-    explicit TestVideoOverlay(AdsOutcome outcome) : outcome_(outcome) {}
+    TestVideoOverlay(TextTable& texts, AdsOutcome outcome) : texts_(&texts), outcome_(outcome) {}
 
     // Plays `play`; false (and nothing heard) while another video plays. A video that fails
     // before it shows ends at the start of the next frame without opening.
@@ -65,6 +67,7 @@ private:
     void End(Ending ending);
 
 private:
+    engine::Ref<TextTable> texts_;
     AdsOutcome outcome_;
     Play play_;
     bool playing_ = false;

@@ -19,7 +19,7 @@ namespace game {
 void ArmoryScreen::BuildScene(GameServices& services) {
     ArmoryLayout::Widgets w;
     engine::GameObject& root =
-        UiScreen::BuildCanvas(ArmoryLayout::Screen(w), engine::Color::FromRgb(0x3b2a4d));
+        UiScreen::BuildCanvas(ArmoryLayout::Screen(services.texts(), w), engine::Color::FromRgb(0x3b2a4d));
     w.gems.button->gameObject().AddComponent<Board>(services, w.gems);
     for (ArmoryLayout::ListWidgets* list : {&w.guns.list, &w.defenses.list, &w.supports.list}) {
         auto& scroll = list->view->AddComponent<engine::ScrollView>();
@@ -49,7 +49,7 @@ ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& 
       tabs_{ArmoryTab(widgets.tabs[0]), ArmoryTab(widgets.tabs[1]), ArmoryTab(widgets.tabs[2])},
       guns_(services, *this, widgets.guns),
       defenses_(services, *this, widgets.defenses),
-      supports_(*this, widgets.supports),
+      supports_(services.texts(), *this, widgets.supports),
       gunBar_(widgets.gunBar),
       defenseBar_(widgets.defenseBar) {}
 

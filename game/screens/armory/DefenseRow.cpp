@@ -4,6 +4,8 @@
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
 #include "game/services/GameServices.h"
+#include "game/screens/ui/TableWords.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -16,7 +18,8 @@ void DefenseRow::Init(DefenseData& defense) {
         services_.progress().ProgressChanged();
     }
     const DefenseData::Saved& data = defense.State();
-    widgets().name->SetText(defense.strName);
+    ui::TableWords::Say(*widgets().name,
+                        ui::Words::Of(services_.texts(), RecordTexts::DefenseName(defense)));
     ArmoryLook::SetSprite(widgets().icon.Get(), defense.sprIcon);
     widgets().lock->SetActive(!data.bUnlocked);
     ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/SupportRow.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -16,8 +17,9 @@ class ArmoryScreen;
 
 class SupportTab {
 public:
-    SupportTab(ArmoryScreen& armory, const ArmoryLayout::SupportPanelWidgets& widgets)
-        : armory_(armory), widgets_(widgets) {}
+    SupportTab(TextTable& texts, ArmoryScreen& armory,
+               const ArmoryLayout::SupportPanelWidgets& widgets)
+        : texts_(texts), armory_(armory), widgets_(widgets) {}
 
     // Wires the panel's buttons for as long as `owner` runs.
     void Wire(engine::Component& owner);
@@ -36,6 +38,7 @@ private:
     void Buy();
 
 private:
+    TextTable& texts_;
     ArmoryScreen& armory_;
     ArmoryLayout::SupportPanelWidgets widgets_;
     std::vector<engine::Ref<SupportRow>> rows_;

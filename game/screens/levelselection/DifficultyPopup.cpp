@@ -13,6 +13,7 @@
 #include "game/screens/TutorialGate.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/services/GameServices.h"
+#include "game/screens/ui/TableWords.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,8 @@ void DifficultyPopup::Awake() {
 void DifficultyPopup::ShowInfo() {
     const PlayerData& player = services().progress().Record();
     const int level = player.iCurrentLevel;
-    widgets_.level->SetText("LEVEL " + std::to_string(level + 1));
+    ui::TableWords::Say(*widgets_.level,
+                        ui::Words::Of(services().texts(), "levels.level", {std::to_string(level + 1)}));
     levelStars_ = player.GetStar(level);
     SetFace(*widgets_.normalFace, normal_, levelStars_ >= 1);
     SetFace(*widgets_.nightmareFace, nightmare_, levelStars_ >= 2);

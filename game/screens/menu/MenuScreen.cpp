@@ -16,7 +16,7 @@ void MenuScreen::BuildScene(GameServices& services) {
     version += engine::App::Version();
     MenuLayout::Widgets widgets;
     engine::GameObject& root = UiScreen::BuildCanvas(
-        MenuLayout::Screen(std::move(version), widgets), engine::Color::FromRgb(0x3b2a4d));
+        MenuLayout::Screen(services.texts(), std::move(version), widgets), engine::Color::FromRgb(0x3b2a4d));
     auto& host = widgets.host->AddComponent<HostActions>(services.progress());
     root.AddComponent<MenuScreen>(services, widgets, host);
 }

@@ -15,6 +15,8 @@
 #include "game/screens/widgets/FreeGem.h"
 #include "game/services/GameServices.h"
 #include "game/texts/TextTable.h"
+#include "game/screens/ui/TableWords.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -71,7 +73,7 @@ engine::GameObject& ShopPopup::Create(engine::Transform& canvas, GameServices& s
         nodes.push_back(PackNode(i, at, i > 0, w.packs[i]));
     }
     FreeGem::Widgets gift;
-    nodes.push_back(FreeGem::Layout({0, -330}, gift));
+    nodes.push_back(FreeGem::Layout(t, {0, -330}, gift));
     nodes.push_back(Label("txtNotice", Words::Of(t, "shop.test_notice"),
                           {0, -415}, {1100, 40}, kSmallSize));
     engine::GameObject& root = UiBuilder::Build(&canvas, Group("shop").Hidden().With(nodes));
@@ -113,7 +115,7 @@ void ShopPopup::Pressed(engine::Button& button) {
 }
 
 void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
-    row.name->SetText(pack.strProductName);
+    ui::TableWords::Say(*row.name, ui::Words::Of(services().texts(), RecordTexts::PackName(pack)));
     std::string price = NumberText::Shortest(pack.fPriceDollar) + " $";
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.

@@ -13,10 +13,6 @@
 namespace game::ui {
 namespace {
 
-// Long words shrink this far before they would leave their box (a longer language, a large
-// number); the fit test holds every text of both languages to it.
-constexpr float kShrinkLimit = 0.6f;
-
 engine::Text& AddText(engine::GameObject& go, const UiNode& node, engine::Vec2 size) {
     auto& text = go.AddComponent<engine::Text>(node.text.Read(), node.fontSize);
     text.SetShrinkLimit(kShrinkLimit);

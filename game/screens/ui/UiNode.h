@@ -41,6 +41,9 @@ inline constexpr float kTitleSize = 72.0f;
 inline constexpr float kButtonSize = 44.0f;
 inline constexpr float kBodySize = 32.0f;
 inline constexpr float kSmallSize = 24.0f;
+// Long words shrink this far before they would leave their box (a longer language, a large
+// number); the fit test holds every text of both languages to it.
+inline constexpr float kShrinkLimit = 0.6f;
 
 struct UiNode {
     enum class Kind { Group, Picture, Label, Button };

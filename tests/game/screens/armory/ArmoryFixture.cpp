@@ -11,6 +11,7 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "game/texts/TextTable.h"
 #include "tests/game/ScriptLines.h"
 
 namespace game {
@@ -128,7 +129,8 @@ bool ArmoryFixture::noGemNotice() {
     auto* words =
         ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
     return game.ui().IsShowing(POP_UP::note) &&
-           words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
+           words->text() ==
+               game.services().texts().Get(NoticePopup::TextKey(NoticePopup::NOTE::no_gem));
 }
 
 }  // namespace game
