@@ -9,9 +9,9 @@
 #include "game/battle/player/GunSlotButton.h"
 #include "game/battle/player/Soldier.h"
 #include "game/battle/zombies/Zombie.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
-#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/texts/TextTable.h"
 
@@ -100,7 +100,9 @@ void BattleHud::HandleNewWave() {
     int total = level->totalWaves();
     engine::Text* text = widgets_.wave.Get();
     if (level->wave() == -1) {
-        if (text) text->SetText(battle_->services().texts().Format("hud.wave", {"0", std::to_string(total)}));
+        if (text)
+            text->SetText(
+                battle_->services().texts().Format("hud.wave", {"0", std::to_string(total)}));
         return;
     }
     if (level->wave() == total - 1) {
@@ -110,8 +112,8 @@ void BattleHud::HandleNewWave() {
         battle_->sounds().RestartMusic();
     }
     if (text)
-        text->SetText(
-            battle_->services().texts().Format("hud.wave", {std::to_string(level->wave() + 1), std::to_string(total)}));
+        text->SetText(battle_->services().texts().Format(
+            "hud.wave", {std::to_string(level->wave() + 1), std::to_string(total)}));
 }
 
 void BattleHud::HandleChangedWeapon(GunData& gun) {

@@ -440,8 +440,8 @@ void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
 // A table of texts: {"TEXTS": {"key": "words", ...}}. Keys are letters, digits, '_' and '.';
 // words are never empty.
 void ReadTexts(const nlohmann::json& root, TextTable::Entries& table, DataProblem& problem) {
-    const nlohmann::json* texts = root.is_object() && root.contains("TEXTS") ? &root["TEXTS"]
-                                                                            : nullptr;
+    const nlohmann::json* texts =
+        root.is_object() && root.contains("TEXTS") ? &root["TEXTS"] : nullptr;
     if (!texts || !texts->is_object() || root.size() != 1) {
         problem.Report("", "needs one object TEXTS of text keys and their words");
         return;
@@ -633,9 +633,9 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
 }
 
 std::optional<std::string> DesignerData::CheckAcrossFiles() {
-    RecordTexts::AddChinese({guns, defenses, supports, upgrades, game.LIST_REWARD,
-                             game.LIST_IAP_CONFIG_FILE},
-                            texts.zh);
+    RecordTexts::AddChinese(
+        {guns, defenses, supports, upgrades, game.LIST_REWARD, game.LIST_IAP_CONFIG_FILE},
+        texts.zh);
     if (auto gap = TextTable::FirstGap(texts, Shown(kChineseTextsFile), Shown(kEnglishTextsFile)))
         return *gap;
     for (int number = 0; number <= game.TOTAL_LEVEL_IN_GAME; ++number) {

@@ -124,9 +124,8 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
         };
 
     // The test services' windows lie over every popup.
-    kits =
-        TestServices::Create(object, *parts.popups, *parts.texts, choice, TestCatalogue(game),
-                             std::move(kits));
+    kits = TestServices::Create(object, *parts.popups, *parts.texts, choice, TestCatalogue(game),
+                                std::move(kits));
     auto& videoRewards = object.AddComponent<VideoRewardPopup>(services);
     parts.ads = &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1,
                                                 kits.adNetwork2, game, videoRewards);

@@ -76,12 +76,10 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::gameplay,
          {
-             {OnField("StartLevel", kStartTargetSize), "tutorial.battle_1", 1.0f,
-              Side::left},
+             {OnField("StartLevel", kStartTargetSize), "tutorial.battle_1", 1.0f, Side::left},
              {Button("buResetGun"), "tutorial.battle_2", 4.0f, Side::right},
              {Button("buCallSupport"), "tutorial.battle_3", 0.4f, Side::right},
-             {Button("buUse", 1, {"grenade"}), "tutorial.battle_4", 0.4f,
-              Side::above},
+             {Button("buUse", 1, {"grenade"}), "tutorial.battle_4", 0.4f, Side::above},
          }},
         {TUTORIAL::equip_fn90,
          {
@@ -136,8 +134,8 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
     target.AddComponent<engine::BoxCollider2D>();
     widgets.target = &target;
 
-    engine::GameObject& canvas =
-        ui::UiBuilder::Build(&object.transform(), HintLayoutTable(services.texts(), design.skippable, widgets, skip));
+    engine::GameObject& canvas = ui::UiBuilder::Build(
+        &object.transform(), HintLayoutTable(services.texts(), design.skippable, widgets, skip));
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
     object.AddComponent<HintStep>(

@@ -53,7 +53,7 @@ class DefenseData;
     X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
     X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
     X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                                \
-      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))             \
+      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))                  \
     X(OnLanguageChanged, GameEvent, PostLanguageChanged, (), ())
 
 class EventHub {

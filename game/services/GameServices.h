@@ -1,9 +1,10 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
-// kept across scene loads: the table of every text a player reads, the player's progress with its tutorial start and its reset, the
-// catalogues, the sound and music players, the screens' popups, scene changes, keys, links,
-// reward route, notices and check-in calendar, the ad manager and the in-app store. A scene's
-// parts are handed this object when they are made and ask it for the manager they need:
+// kept across scene loads: the table of every text a player reads, the player's progress with its
+// tutorial start and its reset, the catalogues, the sound and music players, the screens' popups,
+// scene changes, keys, links, reward route, notices and check-in calendar, the ad manager and the
+// in-app store. A scene's parts are handed this object when they are made and ask it for the
+// manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:

@@ -11,10 +11,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/PopupStack.h"
-#include "game/services/GameServices.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/services/GameServices.h"
 #include "game/texts/TextTable.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {

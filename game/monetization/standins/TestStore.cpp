@@ -87,8 +87,7 @@ void TestStore::InitiatePurchase(const Product& product) {
         return refuse(PurchaseFailureReason::ProductUnavailable);
     if (purchasing_) return refuse(PurchaseFailureReason::ExistingPurchasePending);
     TestStoreOverlay* overlay = overlay_.Get();
-    TestStoreOverlay::Question question{known->definition.id, "", 0,
-                                        known->localizedPriceString};
+    TestStoreOverlay::Question question{known->definition.id, "", 0, known->localizedPriceString};
     for (const Listing& listing : listings_) {
         if (listing.id == known->definition.id) {
             question.nameKey = listing.nameKey;

@@ -2,8 +2,8 @@
 
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
@@ -14,28 +14,29 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTabl
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
     engine::GameObject& root = UiBuilder::Build(
-        &canvas, Group(kName, {}, screen)
-                     .Hidden()
-                     .With({
-                         Dim(),
-                         Board("board", "ui/board_small", {1000, 700}),
-                         Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
-                         Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
-                         Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
-                         Label("txtNotice", Words::Of(t, "store.notice"),
-                               {0, 30}, {860, 100}, kBodySize)
-                             .Wrapped(),
-                         Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
-                         Group("objButtons", {0, -110})
-                             .With({
-                                 Press("buDecline", "ui/button_wood", {-200, 0})
-                                     .Caption(Words::Of(t, "store.cancel"), kButtonSize, white),
-                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption(Words::Of(t, "store.approve")),
-                                 Press("buFail", "ui/button_red", {0, -140}, {280, 90})
-                                     .Sliced()
-                                     .Caption(Words::Of(t, "store.fail"), kBodySize, white),
-                             }),
-                     }));
+        &canvas,
+        Group(kName, {}, screen)
+            .Hidden()
+            .With({
+                Dim(),
+                Board("board", "ui/board_small", {1000, 700}),
+                Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
+                Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
+                Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
+                Label("txtNotice", Words::Of(t, "store.notice"), {0, 30}, {860, 100}, kBodySize)
+                    .Wrapped(),
+                Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
+                Group("objButtons", {0, -110})
+                    .With({
+                        Press("buDecline", "ui/button_wood", {-200, 0})
+                            .Caption(Words::Of(t, "store.cancel"), kButtonSize, white),
+                        Press("buApprove", "ui/button_gold", {200, 0})
+                            .Caption(Words::Of(t, "store.approve")),
+                        Press("buFail", "ui/button_red", {0, -140}, {280, 90})
+                            .Sliced()
+                            .Caption(Words::Of(t, "store.fail"), kBodySize, white),
+                    }),
+            }));
     root.AddComponent<TestStoreOverlay>(t, answer);
     return root;
 }
@@ -61,8 +62,8 @@ bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> a
     // The pack's name as it reads now: the player may have changed the language since.
     const std::string name = question.nameKey.empty() ? question.id : texts.Get(question.nameKey);
     if (txtProduct)
-        ui::TableWords::Say(*txtProduct, ui::Words::Of(texts, "store.buy",
-                                                       {name, std::to_string(question.gems)}));
+        ui::TableWords::Say(
+            *txtProduct, ui::Words::Of(texts, "store.buy", {name, std::to_string(question.gems)}));
     if (txtPrice)
         ui::TableWords::Say(*txtPrice, ui::Words::Of(texts, "store.price", {question.price}));
     if (txtStatus) ui::TableWords::Say(*txtStatus, "");

@@ -7,8 +7,8 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
@@ -33,20 +33,21 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, TextTabl
                 Picture("backdrop", "", {}, screen).Tint(kNight).Blocks(),
                 Picture("frame", "", {0, 90}, {1296, 736}).Tint(kGold.WithAlpha(0.6f)),
                 Picture("screen", "", {0, 90}, {1280, 720}).Tint(kScreen),
-                Label("txtTag", Words::Of(t, "video.tag"), {-500, 400}, {240, 60}, kBodySize).Ink(kGold),
+                Label("txtTag", Words::Of(t, "video.tag"), {-500, 400}, {240, 60}, kBodySize)
+                    .Ink(kGold),
                 Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize),
                 Group("objPlay", {0, 140})
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
                     }),
-                Label("txtNotice", Words::Of(t, "video.notice"), {0, -40},
-                      {1180, 60}, kBodySize),
+                Label("txtNotice", Words::Of(t, "video.notice"), {0, -40}, {1180, 60}, kBodySize),
                 Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})
                     .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left),
                 Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize),
-                Press("buSkip", "ui/button_wood", {-220, -390}).Caption(Words::Of(t, "video.skip"), kButtonSize, white),
+                Press("buSkip", "ui/button_wood", {-220, -390})
+                    .Caption(Words::Of(t, "video.skip"), kButtonSize, white),
                 Press("buFail", "ui/button_red", {220, -390})
                     .Caption(Words::Of(t, "video.fail"), kButtonSize, white),
             }));
@@ -84,8 +85,9 @@ bool TestVideoOverlay::Show(Play play) {
             ui::TableWords::Say(*txtSource,
                                 ui::Words::Of(texts, "video.source", {texts.Get(play_.source)}));
         if (txtReward)
-            ui::TableWords::Say(*txtReward, ui::Words::Of(texts, play_.rewarded ? "video.rewarded"
-                                                                                 : "video.no_reward"));
+            ui::TableWords::Say(
+                *txtReward,
+                ui::Words::Of(texts, play_.rewarded ? "video.rewarded" : "video.no_reward"));
     }
     ShowProgress();
     if (play_.opened) play_.opened();

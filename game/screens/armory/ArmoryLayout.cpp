@@ -138,36 +138,38 @@ UiNode GunPanel(TextTable& t, L::GunPanelWidgets& out, engine::Ref<engine::GameO
         {
             Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})).Keep(out.magazine),
             Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})).Keep(out.range),
-            Left(Label("ammoLabel", Words::Of(t, "armory.ammo"), {250.0f, -31.0f}, {560.0f, 44.0f})),
+            Left(
+                Label("ammoLabel", Words::Of(t, "armory.ammo"), {250.0f, -31.0f}, {560.0f, 44.0f})),
             Left(Label("txtAmmo", "", {140.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
             Left(Label("txtAmmoLimit", "", {280.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
-            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade",
-                   out.upgrade),
-            Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f}, Words::Of(t, "armory.buy_ammo"),
-                   "txtPriceToBuyAmmo", out.buyAmmo),
-            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, Words::Of(t, "armory.unlock"), "txtPriceToUnlock",
-                   out.unlock),
+            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
+                   Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade", out.upgrade),
+            Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f},
+                   Words::Of(t, "armory.buy_ammo"), "txtPriceToBuyAmmo", out.buyAmmo),
+            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f},
+                   Words::Of(t, "armory.unlock"), "txtPriceToUnlock", out.unlock),
         });
     return Group(L::kGunPanel).With({List(out.list), Detail(std::move(detail))}).Keep(content);
 }
 
-UiNode DefensePanel(TextTable& t, L::DefensePanelWidgets& out, engine::Ref<engine::GameObject>& content) {
+UiNode DefensePanel(TextTable& t, L::DefensePanelWidgets& out,
+                    engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {220.0f, 220.0f}, "imaLevelOfDefense", "txtUnlockState"},
         out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtHitPoints", "imaBarOfDefense", "ui/bar_stat_fill",
                         "imaBarOfDefenseNextLevel", 245.0f, out.hitPoints));
-    Append(detail,
-           {
-               Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f}, Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade",
-                      out.upgrade),
-               Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, Words::Of(t, "armory.unlock"),
-                      "txtPriteToUnlock", out.unlock),
-               // The line stands whole at the start of every battle: there is nothing
-               // to repair here, so the button waits out of sight.
-               Action("buFix", "ui/button_wood", {-170.0f, -215.0f}, Words::Of(t, "armory.fix"), nullptr, out.fix)
-                   .Hidden(),
-           });
+    Append(detail, {
+                       Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f},
+                              Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade", out.upgrade),
+                       Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f},
+                              Words::Of(t, "armory.unlock"), "txtPriteToUnlock", out.unlock),
+                       // The line stands whole at the start of every battle: there is nothing
+                       // to repair here, so the button waits out of sight.
+                       Action("buFix", "ui/button_wood", {-170.0f, -215.0f},
+                              Words::Of(t, "armory.fix"), nullptr, out.fix)
+                           .Hidden(),
+                   });
     return Group(L::kDefensePanel).With({List(out.list), Detail(std::move(detail))}).Keep(content);
 }
 
@@ -186,28 +188,30 @@ UiNode SupportRowNode(Kinds::SUPPORT support, int index, L::SupportRowWidgets& o
         .Keep(out.face);
 }
 
-UiNode SupportPanel(TextTable& t, L::SupportPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
+UiNode SupportPanel(TextTable& t, L::SupportPanelWidgets& out,
+                    engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> rows;
     const auto kinds = L::SupportRows();
     for (std::size_t i = 0; i < kinds.size(); ++i)
         rows.push_back(SupportRowNode(kinds[i], static_cast<int>(i), out.rows[i]));
     std::vector<UiNode> detail = HeadingNodes({"txtName", "imaMainIcon", {220.0f, 220.0f}, "", ""},
                                               out.name, out.icon, nullptr, nullptr);
-    Append(
-        detail,
-        {
-            Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
-                .Ink(kGold)
-                .Keep(out.value),
-            Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped())
-                .Keep(out.content),
-            Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})).Keep(out.figures),
-            Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, Words::Of(t, "armory.buy"), "txtPriceToBuy", out.buy),
-            // Supports grow stronger on the upgrade screen, with stars: the armory's own
-            // upgrade button has nothing to do and waits out of sight.
-            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, Words::Of(t, "armory.upgrade"), nullptr, out.upgrade)
-                .Hidden(),
-        });
+    Append(detail,
+           {
+               Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
+                   .Ink(kGold)
+                   .Keep(out.value),
+               Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped())
+                   .Keep(out.content),
+               Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})).Keep(out.figures),
+               Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, Words::Of(t, "armory.buy"),
+                      "txtPriceToBuy", out.buy),
+               // Supports grow stronger on the upgrade screen, with stars: the armory's own
+               // upgrade button has nothing to do and waits out of sight.
+               Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
+                      Words::Of(t, "armory.upgrade"), nullptr, out.upgrade)
+                   .Hidden(),
+           });
     return Group(L::kSupportPanel)
         .With({List(out.list, std::move(rows)), Detail(std::move(detail))})
         .Keep(content);
@@ -241,7 +245,8 @@ float SlotX(int index, int count, float centre) {
 UiNode GunBar(TextTable& t, std::array<L::GunSlotWidgets, L::kGunSlots>& out) {
     constexpr float centre = -500.0f;
     std::vector<UiNode> nodes{
-        Label("title", Words::Of(t, "armory.gun_bar"), {centre, kBarsY + 108.0f}, {600.0f, 36.0f}, kSmallSize),
+        Label("title", Words::Of(t, "armory.gun_bar"), {centre, kBarsY + 108.0f}, {600.0f, 36.0f},
+              kSmallSize),
     };
     for (int i = 0; i < L::kGunSlots; ++i) {
         L::GunSlotWidgets& slot = out[static_cast<std::size_t>(i)];
@@ -264,7 +269,8 @@ UiNode GunBar(TextTable& t, std::array<L::GunSlotWidgets, L::kGunSlots>& out) {
 UiNode DefenseBar(TextTable& t, std::array<L::DefenseSlotWidgets, L::kDefenseSlots>& out) {
     constexpr float centre = 200.0f;
     std::vector<UiNode> nodes{
-        Label("title", Words::Of(t, "armory.defense_bar"), {centre, kBarsY + 108.0f}, {480.0f, 36.0f}, kSmallSize),
+        Label("title", Words::Of(t, "armory.defense_bar"), {centre, kBarsY + 108.0f},
+              {480.0f, 36.0f}, kSmallSize),
     };
     for (int i = 0; i < L::kDefenseSlots; ++i) {
         L::DefenseSlotWidgets& slot = out[static_cast<std::size_t>(i)];
@@ -295,7 +301,8 @@ UiNode ArmoryLayout::Screen(TextTable& t, Widgets& out) {
             SupportPanel(t, out.supports, out.tabs[2].content),
             GunBar(t, out.gunBar),
             DefenseBar(t, out.defenseBar),
-            IconPress("buStart", "ui/button_gold", {690.0f, kBarsY}, "icons/play", Words::Of(t, "armory.go"))
+            IconPress("buStart", "ui/button_gold", {690.0f, kBarsY}, "icons/play",
+                      Words::Of(t, "armory.go"))
                 .Keep(out.start),
         });
 }

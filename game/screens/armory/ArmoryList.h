@@ -23,11 +23,12 @@ public:
     // `make(object, widgets)`, wired and set up for its record; the content is sized to hold
     // them.
     template <class Row, class Records, class Make>
-    static void Fill(engine::GameObject& content, RowTable table, TextTable& texts, Records& records,
-                     std::vector<engine::Ref<Row>>& rows, Make make) {
+    static void Fill(engine::GameObject& content, RowTable table, TextTable& texts,
+                     Records& records, std::vector<engine::Ref<Row>>& rows, Make make) {
         for (auto& record : records) {
             ArmoryLayout::RowWidgets widgets;
-            engine::GameObject& object = ui::UiBuilder::Build(&content.transform(), table(texts, widgets));
+            engine::GameObject& object =
+                ui::UiBuilder::Build(&content.transform(), table(texts, widgets));
             const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(rows.size()));
             object.transform().SetLocalPosition({at.x, at.y, 0.0f});
             object.transform().SetLocalScale({1.0f, 1.0f});

@@ -3,8 +3,8 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
-#include "game/services/GameServices.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/services/GameServices.h"
 #include "game/texts/RecordTexts.h"
 
 namespace game {

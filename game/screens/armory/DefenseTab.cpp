@@ -34,7 +34,8 @@ void DefenseTab::Wire(engine::Component& owner) {
 
 void DefenseTab::Init() {
     ArmoryList::Fill(
-        *widgets_.list.content, &ArmoryLayout::DefenseRow, services_.texts(), services_.armory().LIST_DEFENSE, rows_,
+        *widgets_.list.content, &ArmoryLayout::DefenseRow, services_.texts(),
+        services_.armory().LIST_DEFENSE, rows_,
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> DefenseRow& {
             return object.AddComponent<DefenseRow>(services_, armory_, row);
         });

@@ -40,7 +40,8 @@ void GunTab::Wire(engine::Component& owner) {
 
 void GunTab::Init() {
     ArmoryList::Fill(
-        *widgets_.list.content, &ArmoryLayout::GunRow, services_.texts(), services_.armory().LIST_WEAPON, rows_,
+        *widgets_.list.content, &ArmoryLayout::GunRow, services_.texts(),
+        services_.armory().LIST_WEAPON, rows_,
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> GunRow& {
             return object.AddComponent<GunRow>(services_, armory_, row);
         });
@@ -102,11 +103,12 @@ void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
                                            ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1)));
     ArmoryLook::SetText(widgets_.magazine.Get(),
                         ArmoryLook::Figure(texts, "magazine", std::to_string(gun.iAmmoInMagazine)));
-    ArmoryLook::SetText(widgets_.range.Get(),
-                        ArmoryLook::Figure(texts, "range", ArmoryLook::Number(gun.fRangeOfBullet, 2)));
-    ArmoryLook::SetText(widgets_.ammoLimit.Get(), data.bIsDefaultGun
-                                                      ? ui::Words::Of(texts, "armory.unlimited")
-                                                      : ui::Words("/ " + std::to_string(gun.iMaxAmmo)));
+    ArmoryLook::SetText(
+        widgets_.range.Get(),
+        ArmoryLook::Figure(texts, "range", ArmoryLook::Number(gun.fRangeOfBullet, 2)));
+    ArmoryLook::SetText(widgets_.ammoLimit.Get(),
+                        data.bIsDefaultGun ? ui::Words::Of(texts, "armory.unlimited")
+                                           : ui::Words("/ " + std::to_string(gun.iMaxAmmo)));
 }
 
 void GunTab::DressButtons(const GunRow& row) {
@@ -120,8 +122,9 @@ void GunTab::DressButtons(const GunRow& row) {
                       ui::Words::Of(texts, top ? "armory.top_level" : "armory.upgrade"), top,
                       ArmoryLook::kWoodFace);
     const bool more = data.iCurrentAmmo < gun.iMaxAmmo;
-    ArmoryLook::Dress(widgets_.buyAmmo, ui::Words::Of(texts, more ? "armory.buy_ammo" : "armory.max"),
-                      !more, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.buyAmmo,
+                      ui::Words::Of(texts, more ? "armory.buy_ammo" : "armory.max"), !more,
+                      ArmoryLook::kWoodFace);
 }
 
 void GunTab::UnlockNow() {

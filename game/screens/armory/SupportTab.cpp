@@ -62,8 +62,8 @@ void SupportTab::DressButtons(const SupportRow& row) {
     const SupportData& support = *row.support();
     const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
-    ArmoryLook::Dress(widgets_.buy, ui::Words::Of(texts_, more ? "armory.buy" : "armory.max"), !more,
-                      ArmoryLook::kGoldFace);
+    ArmoryLook::Dress(widgets_.buy, ui::Words::Of(texts_, more ? "armory.buy" : "armory.max"),
+                      !more, ArmoryLook::kGoldFace);
     if (!more) ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held));
 }
 

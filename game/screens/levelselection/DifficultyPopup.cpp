@@ -12,8 +12,8 @@
 #include "game/screens/SceneChanger.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/services/GameServices.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 namespace {
@@ -53,8 +53,8 @@ void DifficultyPopup::Awake() {
 void DifficultyPopup::ShowInfo() {
     const PlayerData& player = services().progress().Record();
     const int level = player.iCurrentLevel;
-    ui::TableWords::Say(*widgets_.level,
-                        ui::Words::Of(services().texts(), "levels.level", {std::to_string(level + 1)}));
+    ui::TableWords::Say(*widgets_.level, ui::Words::Of(services().texts(), "levels.level",
+                                                       {std::to_string(level + 1)}));
     levelStars_ = player.GetStar(level);
     SetFace(*widgets_.normalFace, normal_, levelStars_ >= 1);
     SetFace(*widgets_.nightmareFace, nightmare_, levelStars_ >= 2);

@@ -126,7 +126,8 @@ UiNode Difficulties(TextTable& t, LevelMapLayout::DifficultyWidgets& out) {
                         .Keep(out.nightmare)
                         .Keep(out.nightmareFace),
                 }),
-            IconPress("buStart", "ui/button_gold", {330, -270}, "icons/play", Words::Of(t, "levels.start"))
+            IconPress("buStart", "ui/button_gold", {330, -270}, "icons/play",
+                      Words::Of(t, "levels.start"))
                 .Keep(out.start),
         })
         .Keep(out.popup);

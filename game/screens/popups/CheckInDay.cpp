@@ -8,8 +8,8 @@
 #include "game/screens/RewardRoute.h"
 #include "game/screens/TutorialGate.h"
 #include "game/screens/popups/CheckInPopup.h"
-#include "game/services/GameServices.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/services/GameServices.h"
 
 namespace game {
 

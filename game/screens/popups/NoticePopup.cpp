@@ -7,8 +7,8 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ui/PressedLook.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/texts/TextTable.h"
 
@@ -30,7 +30,9 @@ engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices&
                 .Wrapped()
                 .Keep(widgets.content),
             Press("buBack", "ui/button_close", {350, 210}).Keep(widgets.back),
-            Press("buDone", "ui/button_gold", {0, -160}).Caption(Words::Of(t, "notice.ok")).Keep(widgets.done),
+            Press("buDone", "ui/button_gold", {0, -160})
+                .Caption(Words::Of(t, "notice.ok"))
+                .Keep(widgets.done),
         }));
     root.AddComponent<NoticePopup>(services, widgets);
     return root;
@@ -60,7 +62,8 @@ void NoticePopup::Tell(NOTE note) {
     services().popups().Show(POP_UP::note);
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
-    ui::TableWords::Say(*widgets_.content, ui::Words::Of(services().texts(), std::string(TextKey(note))));
+    ui::TableWords::Say(*widgets_.content,
+                        ui::Words::Of(services().texts(), std::string(TextKey(note))));
     // Confirming a reset loses everything: its button says so in red.
     ui::PressedLook::Dress(widgets_.done->gameObject(),
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");

@@ -33,10 +33,12 @@ engine::GameObject& RewardPopup::Create(engine::Transform& canvas, GameServices&
             Picture("inset", "ui/board_inset", {0, 100}, {340, 250}).Sliced(),
             Picture("imaIcon", "", {0, 100}, {192, 192}).Tint(engine::Color::Clear()).Keep(w.icon),
             Label("txtContent", "", {0, -75}, {660, 90}, kBodySize).Wrapped().Keep(w.content),
-            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video", Words::Of(t, "reward.double"),
-                      engine::Color::White())
+            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video",
+                      Words::Of(t, "reward.double"), engine::Color::White())
                 .Keep(w.doubleGems),
-            Press("buReceive", "ui/button_gold", {190, -200}).Caption(Words::Of(t, "reward.take")).Keep(w.receive),
+            Press("buReceive", "ui/button_gold", {190, -200})
+                .Caption(Words::Of(t, "reward.take"))
+                .Keep(w.receive),
         }));
     w.ray->AddComponent<TurningRay>();
     root.AddComponent<RewardPopup>(services, w);

@@ -87,11 +87,13 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
                      SwitchNode("buMusic", {-272, 140}, "icons/music", w.music),
                      SwitchNode("buSound", {272, 140}, "icons/sound", w.sound),
                      LanguageNode(t, w.language),
-                     Link("buFacebook", -420, "icons/facebook", Words::Of(t, "settings.community"), w.facebook),
+                     Link("buFacebook", -420, "icons/facebook", Words::Of(t, "settings.community"),
+                          w.facebook),
                      Link("buLikeUs", -210, "icons/like", Words::Of(t, "settings.like"), w.likeUs),
                      Link("buReport", 0, "icons/report", Words::Of(t, "settings.report"), w.report),
                      Link("buAbout", 210, "icons/about", Words::Of(t, "settings.about"), w.about),
-                     Link("buMoregame", 420, "icons/more_games", Words::Of(t, "settings.more_games"), w.moreGames),
+                     Link("buMoregame", 420, "icons/more_games",
+                          Words::Of(t, "settings.more_games"), w.moreGames),
                  }));
     root.AddComponent<SettingsPopup>(services, w);
     return root;
@@ -99,9 +101,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
 
 void SettingsPopup::Awake() {
     for (const engine::Ref<engine::Button>* button :
-         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button,
-          &widgets_.language.button, &widgets_.facebook,
-          &widgets_.likeUs, &widgets_.report, &widgets_.about, &widgets_.moreGames})
+         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.language.button,
+          &widgets_.facebook, &widgets_.likeUs, &widgets_.report, &widgets_.about,
+          &widgets_.moreGames})
         Bind(**button);
     SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }

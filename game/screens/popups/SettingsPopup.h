@@ -1,8 +1,8 @@
 #pragma once
 // The settings popup: the music and sound switches (kept across runs by their players), the
 // language switch (中文 / English: the table of texts keeps the choice; the screen on view
-// speaks it at once) and the outward links: the community page, the store page, the bug-report mail, the about popup
-// and more games.
+// speaks it at once) and the outward links: the community page, the store page, the bug-report
+// mail, the about popup and more games.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -10,13 +10,13 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/scenario/NumberText.h"
 #include "game/screens/ui/PlusText.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "game/screens/widgets/FreeGem.h"
 #include "game/services/GameServices.h"
-#include "game/texts/TextTable.h"
-#include "game/screens/ui/TableWords.h"
 #include "game/texts/RecordTexts.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -74,8 +74,8 @@ engine::GameObject& ShopPopup::Create(engine::Transform& canvas, GameServices& s
     }
     FreeGem::Widgets gift;
     nodes.push_back(FreeGem::Layout(t, {0, -330}, gift));
-    nodes.push_back(Label("txtNotice", Words::Of(t, "shop.test_notice"),
-                          {0, -415}, {1100, 40}, kSmallSize));
+    nodes.push_back(
+        Label("txtNotice", Words::Of(t, "shop.test_notice"), {0, -415}, {1100, 40}, kSmallSize));
     engine::GameObject& root = UiBuilder::Build(&canvas, Group("shop").Hidden().With(nodes));
     gift.button->gameObject().AddComponent<FreeGem>(services, gift);
     root.AddComponent<ShopPopup>(services, w);

@@ -10,8 +10,8 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/RewardRoute.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/texts/TextTable.h"
@@ -55,8 +55,8 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
             Label("txtLevel", "", {0, 230}, {600, 80}, kTitleSize * 0.8f).Ink(kGold).Keep(w.level),
             Group("stars").With(std::move(stars)),
             Label("txtHint", Words::Of(t, "victory.hint"), {0, -90}, {700, 60}, kBodySize),
-            IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like", Words::Of(t, "victory.rate"),
-                      engine::Color::White())
+            IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like",
+                      Words::Of(t, "victory.rate"), engine::Color::White())
                 .Keep(w.rate),
             Press("buContinue", "ui/button_gold", {200, -220})
                 .Caption(Words::Of(t, "victory.continue"))

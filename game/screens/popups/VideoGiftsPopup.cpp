@@ -44,22 +44,22 @@ engine::GameObject& VideoGiftsPopup::Create(engine::Transform& canvas, GameServi
     TextTable& t = services.texts();
     Widgets w;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas, Group("video_reward")
-                     .Hidden()
-                     .With({
-                         Dim(),
-                         Board("board", "ui/board_large", {1300, 720}),
-                         Ribbon("title", "ui/board_title", {0, 345}, Words::Of(t, "gifts.title")),
-                         Press("buClose", "ui/button_close", {590, 300}).Keep(w.close),
-                         Label("txtHint", Words::Of(t, "gifts.hint"), {0, 215},
-                               {1100, 60}, kBodySize),
-                         GiftButton(t, 1, -450, w.gifts[0]),
-                         GiftButton(t, 2, -150, w.gifts[1]),
-                         GiftButton(t, 3, 150, w.gifts[2]),
-                         GiftButton(t, 4, 450, w.gifts[3]),
-                         Label("txtContent", Words::Of(t, "gifts.content"), {0, -260},
-                               {1100, 50}, kSmallSize),
-                     }));
+        &canvas,
+        Group("video_reward")
+            .Hidden()
+            .With({
+                Dim(),
+                Board("board", "ui/board_large", {1300, 720}),
+                Ribbon("title", "ui/board_title", {0, 345}, Words::Of(t, "gifts.title")),
+                Press("buClose", "ui/button_close", {590, 300}).Keep(w.close),
+                Label("txtHint", Words::Of(t, "gifts.hint"), {0, 215}, {1100, 60}, kBodySize),
+                GiftButton(t, 1, -450, w.gifts[0]),
+                GiftButton(t, 2, -150, w.gifts[1]),
+                GiftButton(t, 3, 150, w.gifts[2]),
+                GiftButton(t, 4, 450, w.gifts[3]),
+                Label("txtContent", Words::Of(t, "gifts.content"), {0, -260}, {1100, 50},
+                      kSmallSize),
+            }));
     root.AddComponent<VideoGiftsPopup>(services, w);
     return root;
 }

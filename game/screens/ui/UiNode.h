@@ -149,7 +149,7 @@ UiNode UiNode::KeepCaption(engine::Ref<T>& slot) && {
 [[nodiscard]] UiNode IconPress(std::string name, std::string sprite, engine::Vec2 at,
                                std::string icon, Words words, engine::Color ink = kInk);
 // A ribbon carrying a title.
-[[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at,
-                            Words title, float width = 760.0f);
+[[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at, Words title,
+                            float width = 760.0f);
 
 }  // namespace game::ui

@@ -7,8 +7,8 @@
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/services/GameServices.h"
 #include "game/screens/ui/TableWords.h"
+#include "game/services/GameServices.h"
 #include "game/texts/RecordTexts.h"
 
 namespace game {

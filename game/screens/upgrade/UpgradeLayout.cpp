@@ -70,8 +70,7 @@ UiNode InfoBoard(TextTable& t, UpgradeLayout::BoardWidgets& out) {
 
 }  // namespace
 
-UiNode UpgradeLayout::Screen(TextTable& t, const std::vector<UpgradeData>& upgrades,
-                             Widgets& out) {
+UiNode UpgradeLayout::Screen(TextTable& t, const std::vector<UpgradeData>& upgrades, Widgets& out) {
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     // The slots' widgets are kept where they stand: the list is not to grow after this.

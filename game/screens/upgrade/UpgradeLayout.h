@@ -52,7 +52,7 @@ public:
 
     // The whole screen, a slot for each of `upgrades` in its order.
     [[nodiscard]] static ui::UiNode Screen(TextTable& t, const std::vector<UpgradeData>& upgrades,
-                                         Widgets& out);
+                                           Widgets& out);
 };
 
 }  // namespace game
