@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Quoted.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Settings.h"
 #include "game/foundation/EventHub.h"
 
@@ -67,7 +69,14 @@ std::string TextTable::Fill(std::string_view pattern, const std::vector<std::str
 
 std::optional<Language> TextTable::StoredLanguage() {
     if (!engine::Settings::HasKey(kSettingsKey)) return std::nullopt;
-    return LanguageOfCode(engine::Settings::GetString(kSettingsKey, ""));
+    const std::string stored = engine::Settings::GetString(kSettingsKey, "");
+    std::optional<Language> language = LanguageOfCode(stored);
+    if (!language) {
+        engine::Log::Warning(engine::Settings::file().string(), ": ", kSettingsKey, " ",
+                             engine::Quoted(stored),
+                             " is neither zh nor en; the system's language is spoken");
+    }
+    return language;
 }
 
 TextTable::TextTable(const Tables& tables, const LanguageChoice& choice)

@@ -362,18 +362,23 @@ async function main() {
           offlineMs !== undefined ? `first frame after ${offlineMs.toFixed(0)} ms` : "no frame");
     await context.setOffline(false);
 
-    // A phone held upright is asked to turn.
-    const portrait = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });
-    const upright = await portrait.newPage();
-    await upright.goto(url);
-    await firstFrame(upright);
-    const shown = await upright.evaluate(() => {
-      const hint = document.getElementById("rotate");
-      return getComputedStyle(hint).display !== "none" ? hint.textContent.trim() : "";
-    });
-    check(shown === "请横屏", "an upright phone sees the rotate hint", shown || "hidden");
-    await upright.screenshot({ path: path.join(options.out, "portrait.png") });
-    await portrait.close();
+    // A phone held upright is asked to turn, in its browser's language.
+    for (const [locale, words, picture] of [["zh-CN", "请横屏", "portrait.png"],
+                                            ["en-US", "Please turn your phone sideways",
+                                             "portrait-en.png"]]) {
+      const portrait = await browser.newContext({ ...PHONE, locale,
+                                                  viewport: { width: 390, height: 844 } });
+      const upright = await portrait.newPage();
+      await upright.goto(url);
+      await firstFrame(upright);
+      const shown = await upright.evaluate(() => {
+        const hint = document.getElementById("rotate");
+        return getComputedStyle(hint).display !== "none" ? hint.textContent.trim() : "";
+      });
+      check(shown === words, `an upright phone (${locale}) sees the rotate hint`, shown || "hidden");
+      await upright.screenshot({ path: path.join(options.out, picture) });
+      await portrait.close();
+    }
   } finally {
     // What the page printed, for a failure's post-mortem.
     writeFileSync(path.join(options.out, "console.log"), consoleLines.join("\n") + "\n");
