@@ -44,9 +44,9 @@ HintStep::Target Button(std::string name, int index = 1, std::vector<std::string
     return target;
 }
 
-HintStep::Target OnField(std::string object, engine::Vec2 size) {
+HintStep::Target StartTarget(engine::Vec2 size) {
     HintStep::Target target;
-    target.worldObject = std::move(object);
+    target.startTarget = true;
     target.worldSize = size;
     return target;
 }
@@ -76,7 +76,7 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::gameplay,
          {
-             {OnField("StartLevel", kStartTargetSize), "tutorial.battle_1", 1.0f, Side::left},
+             {StartTarget(kStartTargetSize), "tutorial.battle_1", 1.0f, Side::left},
              {Button("buResetGun"), "tutorial.battle_2", 4.0f, Side::right},
              {Button("buCallSupport"), "tutorial.battle_3", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "tutorial.battle_4", 0.4f, Side::above},

@@ -17,7 +17,7 @@ public:
     // Who shows its videos: the text key of its name.
     static constexpr const char* kSource = "video.network_1";
 
-    // `banner` is the strip shown while the banner shows.
+    // `banner` is the strip the banner stands on; the game only ever hides it.
     TestFirstAdNetwork(engine::Ref<TestVideoOverlay> overlay,
                        engine::Ref<engine::GameObject> banner);
     ~TestFirstAdNetwork() override;

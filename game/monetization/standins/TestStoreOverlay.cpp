@@ -13,6 +13,7 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTabl
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
+    Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group(kName, {}, screen)
@@ -21,53 +22,51 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTabl
                 Dim(),
                 Board("board", "ui/board_small", {1000, 700}),
                 Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
-                Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
-                Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
+                Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize).Keep(w.product),
+                Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold).Keep(w.price),
                 Label("txtNotice", Words::Of(t, "store.notice"), {0, 30}, {860, 100}, kBodySize)
                     .Wrapped(),
-                Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
+                Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize).Keep(w.status),
                 Group("objButtons", {0, -110})
                     .With({
                         Press("buDecline", "ui/button_wood", {-200, 0})
-                            .Caption(Words::Of(t, "store.cancel"), kButtonSize, white),
+                            .Caption(Words::Of(t, "store.cancel"), kButtonSize, white)
+                            .Keep(w.decline),
                         Press("buApprove", "ui/button_gold", {200, 0})
-                            .Caption(Words::Of(t, "store.approve")),
+                            .Caption(Words::Of(t, "store.approve"))
+                            .Keep(w.approve),
                         Press("buFail", "ui/button_red", {0, -140}, {280, 90})
                             .Sliced()
-                            .Caption(Words::Of(t, "store.fail"), kBodySize, white),
-                    }),
+                            .Caption(Words::Of(t, "store.fail"), kBodySize, white)
+                            .Keep(w.fail),
+                    })
+                    .Keep(w.buttons),
             }));
-    root.AddComponent<TestStoreOverlay>(t, answer);
+    root.AddComponent<TestStoreOverlay>(t, answer, w);
     return root;
 }
 
 void TestStoreOverlay::Awake() {
-    buApprove = BindButton("buApprove");
-    buDecline = BindButton("buDecline");
-    buFail = BindButton("buFail");
-    txtProduct = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtProduct");
-    txtPrice = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtPrice");
-    txtStatus = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtStatus");
-    objButtons = ui::UiBuilder::FindObject(gameObject(), "objButtons");
-    SetKeys(buDecline.Get(), buApprove.Get());
+    Bind(*widgets_.approve);
+    Bind(*widgets_.decline);
+    Bind(*widgets_.fail);
+    SetKeys(widgets_.decline.Get(), widgets_.approve.Get());
 }
 
 bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> answered) {
     if (open_) return false;
     open_ = true;
     answered_ = std::move(answered);
-    fWaited_ = 0.0f;
+    waited_ = 0.0f;
     gameObject().SetActive(true);
     TextTable& texts = *texts_;
     // The pack's name as it reads now: the player may have changed the language since.
     const std::string name = question.nameKey.empty() ? question.id : texts.Get(question.nameKey);
-    if (txtProduct)
-        ui::TableWords::Say(
-            *txtProduct, ui::Words::Of(texts, "store.buy", {name, std::to_string(question.gems)}));
-    if (txtPrice)
-        ui::TableWords::Say(*txtPrice, ui::Words::Of(texts, "store.price", {question.price}));
-    if (txtStatus) ui::TableWords::Say(*txtStatus, "");
-    if (objButtons) objButtons->SetActive(true);
+    ui::TableWords::Say(*widgets_.product,
+                        ui::Words::Of(texts, "store.buy", {name, std::to_string(question.gems)}));
+    ui::TableWords::Say(*widgets_.price, ui::Words::Of(texts, "store.price", {question.price}));
+    ui::TableWords::Say(*widgets_.status, "");
+    widgets_.buttons->SetActive(true);
     return true;
 }
 
@@ -79,16 +78,16 @@ void TestStoreOverlay::Close() {
 
 void TestStoreOverlay::Update() {
     if (!answered_ || answer_ == StoreAnswer::player) return;
-    fWaited_ += engine::Time::unscaledDeltaTime();
-    if (fWaited_ >= kAutoAnswerSeconds) Answer(answer_);
+    waited_ += engine::Time::unscaledDeltaTime();
+    if (waited_ >= kAutoAnswerSeconds) Answer(answer_);
 }
 
 void TestStoreOverlay::Pressed(engine::Button& button) {
-    if (&button == buApprove.Get()) {
+    if (&button == widgets_.approve.Get()) {
         Answer(StoreAnswer::approve);
-    } else if (&button == buDecline.Get()) {
+    } else if (&button == widgets_.decline.Get()) {
         Answer(StoreAnswer::decline);
-    } else if (&button == buFail.Get()) {
+    } else if (&button == widgets_.fail.Get()) {
         Answer(StoreAnswer::fail);
     }
 }
@@ -97,12 +96,10 @@ void TestStoreOverlay::Answer(StoreAnswer answer) {
     if (!answered_) return;
     std::function<void(StoreAnswer)> answered = std::move(answered_);
     answered_ = nullptr;
-    if (objButtons) objButtons->SetActive(false);
-    if (txtStatus && texts_) {
-        ui::TableWords::Say(*txtStatus, ui::Words::Of(*texts_, answer == StoreAnswer::approve
-                                                                   ? "store.paying"
-                                                                   : "store.processing"));
-    }
+    widgets_.buttons->SetActive(false);
+    ui::TableWords::Say(*widgets_.status, ui::Words::Of(*texts_, answer == StoreAnswer::approve
+                                                                     ? "store.paying"
+                                                                     : "store.processing"));
     answered(answer);
 }
 

@@ -32,10 +32,22 @@ public:
         std::string price;
     };
 
+    // The window's parts, as its table builds them.
+    struct Widgets {
+        engine::Ref<engine::Button> approve;
+        engine::Ref<engine::Button> decline;
+        engine::Ref<engine::Button> fail;
+        engine::Ref<engine::Text> product;
+        engine::Ref<engine::Text> price;
+        engine::Ref<engine::Text> status;
+        engine::Ref<engine::GameObject> buttons;
+    };
+
     static engine::GameObject& Create(engine::Transform& canvas, TextTable& texts,
                                       StoreAnswer answer);
 
-    TestStoreOverlay(TextTable& texts, StoreAnswer answer) : texts_(&texts), answer_(answer) {}
+    TestStoreOverlay(TextTable& texts, StoreAnswer answer, const Widgets& widgets)
+        : texts_(&texts), answer_(answer), widgets_(widgets) {}
 
     // Asks; `answered` hears the answer once (approve, decline or fail). False while another
     // question stands.
@@ -48,24 +60,16 @@ public:
     void Update() override;
     void Pressed(engine::Button& button) override;
 
-public:
-    engine::Ref<engine::Button> buApprove;
-    engine::Ref<engine::Button> buDecline;
-    engine::Ref<engine::Button> buFail;
-    engine::Ref<engine::Text> txtProduct;
-    engine::Ref<engine::Text> txtPrice;
-    engine::Ref<engine::Text> txtStatus;
-    engine::Ref<engine::GameObject> objButtons;
-
 private:
     void Answer(StoreAnswer answer);
 
 private:
     engine::Ref<TextTable> texts_;
     StoreAnswer answer_;
+    Widgets widgets_;
     std::function<void(StoreAnswer)> answered_;
     bool open_ = false;
-    float fWaited_ = 0.0f;
+    float waited_ = 0.0f;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, TextTabl
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
+    Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group(kName, {}, screen)
@@ -35,43 +36,42 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, TextTabl
                 Picture("screen", "", {0, 90}, {1280, 720}).Tint(kScreen),
                 Label("txtTag", Words::Of(t, "video.tag"), {-500, 400}, {240, 60}, kBodySize)
                     .Ink(kGold),
-                Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize),
+                Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize).Keep(w.source),
                 Group("objPlay", {0, 140})
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
-                    }),
+                    })
+                    .Keep(w.play),
                 Label("txtNotice", Words::Of(t, "video.notice"), {0, -40}, {1180, 60}, kBodySize),
-                Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold),
+                Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold).Keep(w.reward),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})
-                    .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left),
-                Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize),
+                    .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left)
+                    .Keep(w.progress),
+                Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize).Keep(w.time),
                 Press("buSkip", "ui/button_wood", {-220, -390})
-                    .Caption(Words::Of(t, "video.skip"), kButtonSize, white),
+                    .Caption(Words::Of(t, "video.skip"), kButtonSize, white)
+                    .Keep(w.skip),
                 Press("buFail", "ui/button_red", {220, -390})
-                    .Caption(Words::Of(t, "video.fail"), kButtonSize, white),
+                    .Caption(Words::Of(t, "video.fail"), kButtonSize, white)
+                    .Keep(w.fail),
             }));
-    root.AddComponent<TestVideoOverlay>(t, outcome);
+    root.AddComponent<TestVideoOverlay>(t, outcome, w);
     return root;
 }
 
 void TestVideoOverlay::Awake() {
-    buSkip = BindButton("buSkip");
-    buFail = BindButton("buFail");
-    txtSource = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtSource");
-    txtReward = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtReward");
-    txtTime = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtTime");
-    imaProgress = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaProgress");
-    objPlay = ui::UiBuilder::FindObject(gameObject(), "objPlay");
+    Bind(*widgets_.skip);
+    Bind(*widgets_.fail);
     // Esc skips, as a phone's back key leaves a video.
-    SetKeys(buSkip.Get(), nullptr);
+    SetKeys(widgets_.skip.Get(), nullptr);
 }
 
 bool TestVideoOverlay::Show(Play play) {
     if (playing_) return false;
     playing_ = true;
     play_ = std::move(play);
-    fElapsed_ = 0.0f;
+    elapsed_ = 0.0f;
     if (outcome_ == AdsOutcome::fail) {
         engine::MainThread::Post([self = engine::Ref<TestVideoOverlay>(this)] {
             if (self) self->End(Ending::Failed);
@@ -79,16 +79,11 @@ bool TestVideoOverlay::Show(Play play) {
         return true;
     }
     gameObject().SetActive(true);
-    if (texts_) {
-        TextTable& texts = *texts_;
-        if (txtSource)
-            ui::TableWords::Say(*txtSource,
-                                ui::Words::Of(texts, "video.source", {texts.Get(play_.source)}));
-        if (txtReward)
-            ui::TableWords::Say(
-                *txtReward,
-                ui::Words::Of(texts, play_.rewarded ? "video.rewarded" : "video.no_reward"));
-    }
+    TextTable& texts = *texts_;
+    ui::TableWords::Say(*widgets_.source,
+                        ui::Words::Of(texts, "video.source", {texts.Get(play_.source)}));
+    ui::TableWords::Say(*widgets_.reward, ui::Words::Of(texts, play_.rewarded ? "video.rewarded"
+                                                                              : "video.no_reward"));
     ShowProgress();
     if (play_.opened) play_.opened();
     return true;
@@ -96,38 +91,33 @@ bool TestVideoOverlay::Show(Play play) {
 
 void TestVideoOverlay::Update() {
     if (!playing_) return;
-    fElapsed_ += engine::Time::unscaledDeltaTime();
+    elapsed_ += engine::Time::unscaledDeltaTime();
     ShowProgress();
-    if (outcome_ == AdsOutcome::skip && fElapsed_ >= kSelfSkipSeconds) {
+    if (outcome_ == AdsOutcome::skip && elapsed_ >= kSelfSkipSeconds) {
         End(Ending::Skipped);
-    } else if (fElapsed_ >= kVideoSeconds) {
+    } else if (elapsed_ >= kVideoSeconds) {
         End(Ending::Finished);
     }
 }
 
 void TestVideoOverlay::Pressed(engine::Button& button) {
     if (!playing_) return;
-    if (&button == buSkip.Get()) {
+    if (&button == widgets_.skip.Get()) {
         End(Ending::Skipped);
-    } else if (&button == buFail.Get()) {
+    } else if (&button == widgets_.fail.Get()) {
         End(Ending::Failed);
     }
 }
 
 void TestVideoOverlay::ShowProgress() {
-    float share = std::min(fElapsed_ / kVideoSeconds, 1.0f);
-    if (imaProgress) imaProgress->SetFillAmount(share);
-    if (txtTime) {
-        int left = static_cast<int>(std::ceil(kVideoSeconds - fElapsed_ - 1e-4f));
-        ui::Words seconds = std::to_string(std::max(left, 0));
-        if (texts_) seconds = ui::Words::Of(*texts_, "video.seconds", {seconds.plain});
-        ui::TableWords::Say(*txtTime, std::move(seconds));
-    }
+    float share = std::min(elapsed_ / kVideoSeconds, 1.0f);
+    widgets_.progress->SetFillAmount(share);
+    int left = static_cast<int>(std::ceil(kVideoSeconds - elapsed_ - 1e-4f));
+    ui::TableWords::Say(*widgets_.time, ui::Words::Of(*texts_, "video.seconds",
+                                                      {std::to_string(std::max(left, 0))}));
     // The play mark breathes, so the window reads as a video and not a frozen board.
-    if (objPlay) {
-        float scale = 1.0f + 0.08f * std::sin(fElapsed_ * 6.0f);
-        objPlay->transform().SetLocalScale({scale, scale});
-    }
+    float scale = 1.0f + 0.08f * std::sin(elapsed_ * 6.0f);
+    widgets_.play->transform().SetLocalScale({scale, scale});
 }
 
 void TestVideoOverlay::End(Ending ending) {

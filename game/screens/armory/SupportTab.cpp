@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
@@ -47,13 +48,13 @@ void SupportTab::ShowRow(SupportRow* row) {
     if (!row || !row->support()) return;
     const SupportData& support = *row->support();
     ArmoryLook::SetText(widgets_.name.Get(),
-                        ui::Words::Of(texts_, RecordTexts::SupportName(support)));
+                        ui::Words::Of(services_.texts(), RecordTexts::SupportName(support)));
     ArmoryLook::SetText(widgets_.value.Get(), std::to_string(support.State().iCurrentValue) + "+1");
     ArmoryLook::SetText(widgets_.content.Get(),
-                        ui::Words::Of(texts_, RecordTexts::SupportContent(support)));
+                        ui::Words::Of(services_.texts(), RecordTexts::SupportContent(support)));
     ArmoryLook::SetText(widgets_.buy.priceText.Get(), std::to_string(support.iPrice));
     ArmoryLook::SetSprite(widgets_.icon.Get(), support.sprIcon);
-    ArmoryLook::SetText(widgets_.figures.Get(), Figures(texts_, support));
+    ArmoryLook::SetText(widgets_.figures.Get(), Figures(services_.texts(), support));
     DressButtons(*row);
 }
 
@@ -62,32 +63,33 @@ void SupportTab::DressButtons(const SupportRow& row) {
     const SupportData& support = *row.support();
     const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
-    ArmoryLook::Dress(widgets_.buy, ui::Words::Of(texts_, more ? "armory.buy" : "armory.max"),
-                      !more, ArmoryLook::kGoldFace);
+    ArmoryLook::Dress(widgets_.buy,
+                      ui::Words::Of(services_.texts(), more ? "armory.buy" : "armory.max"), !more,
+                      ArmoryLook::kGoldFace);
     if (!more) ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held));
 }
 
 void SupportTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
-    UiPanel::Sound(SOUND::ui_click_next);
+    if (!armory_.Gate()) return;
+    services_.sound().PlaySound(SOUND::ui_click_next);
 }
 
 void SupportTab::Buy() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     SupportRow* row = shown_.Get();
     if (!row || !row->support()) return;
     SupportData& support = *row->support();
     int& held = support.State().iCurrentValue;
     if (held >= support.iMaxValue) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     if (armory_.Pay(support.iPrice)) {
         ++held;
         ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held) + "+1");
-        ArmoryLook::SetText(widgets_.figures.Get(), Figures(texts_, support));
+        ArmoryLook::SetText(widgets_.figures.Get(), Figures(services_.texts(), support));
         row->ShowInfo();
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     DressButtons(*row);
 }

@@ -9,17 +9,17 @@
 #include "engine/core/Ref.h"
 #include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/armory/SupportRow.h"
-#include "game/texts/TextTable.h"
 
 namespace game {
 
 class ArmoryScreen;
+class GameServices;
 
 class SupportTab {
 public:
-    SupportTab(TextTable& texts, ArmoryScreen& armory,
+    SupportTab(GameServices& services, ArmoryScreen& armory,
                const ArmoryLayout::SupportPanelWidgets& widgets)
-        : texts_(texts), armory_(armory), widgets_(widgets) {}
+        : services_(services), armory_(armory), widgets_(widgets) {}
 
     // Wires the panel's buttons for as long as `owner` runs.
     void Wire(engine::Component& owner);
@@ -38,7 +38,7 @@ private:
     void Buy();
 
 private:
-    TextTable& texts_;
+    GameServices& services_;
     ArmoryScreen& armory_;
     ArmoryLayout::SupportPanelWidgets widgets_;
     std::vector<engine::Ref<SupportRow>> rows_;

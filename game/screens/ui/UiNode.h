@@ -4,9 +4,10 @@
 //   Group("pause").With({
 //       Dim(),
 //       Board("board", "ui/board_small", {900, 620}),
-//       Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
+//       Ribbon("title", "ui/ribbon_gray", {0, 300}, Words::Of(texts, "pause.title")),
 //       Press("buBack", "ui/button_close", {400, 280}),
-//       Press("buReplay", "ui/button_wood", {-200, -150}).Caption("重玩"),
+//       Press("buReplay", "ui/button_wood", {-200, -150}).Caption(Words::Of(texts,
+//       "pause.replay")),
 //   })
 //
 // Positions and sizes are pixels of the 1920 x 1080 canvas, from the parent's centre, y up.

@@ -107,7 +107,8 @@ protected:
         game.world.Step();
         Measure(game.Screen());
         game.Open(SCENE::Upgrade);
-        PressEach("buThis", static_cast<int>(game.services().upgrades().LIST_UPGRADE_IN_GAME.size()));
+        PressEach("buThis",
+                  static_cast<int>(game.services().upgrades().LIST_UPGRADE_IN_GAME.size()));
         game.Open(SCENE::Weapon);
         // The guns the levels won have opened are announced first.
         for (int shown = 0; game.ui().IsShowing(POP_UP::reward) && shown < 10; ++shown) {
@@ -126,7 +127,7 @@ protected:
     void WalkRewards() {
         for (const RewardData& reward : game.gameCatalogue().LIST_REWARD) {
             game.ui().Show(POP_UP::reward);
-            game.rewardPopup().Put(&reward, [] { return false; });
+            game.rewardPopup().Put(&reward);
             game.world.Step();
             Measure(game.Popup(POP_UP::reward));
             game.ui().Hide(POP_UP::reward);
@@ -149,9 +150,9 @@ protected:
             }
         }
         for (const ShopData& pack : game.gameCatalogue().LIST_IAP_CONFIG_FILE) {
-            ASSERT_TRUE(store->Ask({pack.strIdOfStore, RecordTexts::PackName(pack),
-                                    pack.iValueToAdd, "999.99 $"},
-                                   [](TestStoreOverlay::StoreAnswer) {}));
+            ASSERT_TRUE(store->Ask(
+                {pack.strIdOfStore, RecordTexts::PackName(pack), pack.iValueToAdd, "999.99 $"},
+                [](TestStoreOverlay::StoreAnswer) {}));
             game.world.Step();
             Measure(windows);
             store->Close();
@@ -202,10 +203,12 @@ protected:
 TEST_F(TextFit, EveryTextOfEveryScreenPopupWindowAndHintFitsItsBoxInBothLanguages) {
     ASSERT_TRUE(font.Available()) << "the bundled font is missing from " LASTLINE_TEST_ASSETS_DIR;
     game.Seed({3, 3, 2, 1});
-    for (Language spoken : {Language::zh, Language::en}) Walk(spoken);
+    for (Language spoken : {Language::zh, Language::en})
+        Walk(spoken);
     EXPECT_GT(measured, 500);  // the walk reached the screens
     std::string all;
-    for (const std::string& misfit : misfits) all += misfit + "\n";
+    for (const std::string& misfit : misfits)
+        all += misfit + "\n";
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts do not fit:\n" << all;
 }
 

@@ -10,9 +10,10 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/texts/TextTable.h"
 #include "tests/game/ScriptLines.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -71,9 +72,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
         [this](BattleContext& built) { battle = built.shared_from_this(); });
     ScreenScenes::Register(game.services());
     if (save.weaponTutorial) {
-        game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
-            return false;
-        };
+        testing_support::StandInTutor::Answer(game.services().tutorialGate()).completed = false;
     }
     game.Start();
     heardBefore_ = game.Sounds().size();
@@ -84,7 +83,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
-    PlayScriptLines(game.world.engine(), lines, kPace, settle);
+    PlayScriptLines(game.world.engine(), game.services(), lines, kPace, settle);
 }
 
 GunData& ArmoryFixture::Gun(E::WEAPON gun) {
@@ -126,8 +125,8 @@ ArmoryScreen& ArmoryFixture::armory() {
 }
 
 bool ArmoryFixture::noGemNotice() {
-    auto* words =
-        ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+    auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+        *game.ui().PopupObject(POP_UP::note), "txtContent");
     return game.ui().IsShowing(POP_UP::note) &&
            words->text() ==
                game.services().texts().Get(NoticePopup::TextKey(NoticePopup::NOTE::no_gem));
