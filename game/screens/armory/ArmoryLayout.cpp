@@ -139,9 +139,9 @@ UiNode GunPanel(TextTable& t, L::GunPanelWidgets& out, engine::Ref<engine::GameO
             Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})).Keep(out.magazine),
             Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})).Keep(out.range),
             Left(
-                Label("ammoLabel", Words::Of(t, "armory.ammo"), {250.0f, -31.0f}, {560.0f, 44.0f})),
-            Left(Label("txtAmmo", "", {140.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
-            Left(Label("txtAmmoLimit", "", {280.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
+                Label("ammoLabel", Words::Of(t, "armory.ammo"), {25.0f, -31.0f}, {110.0f, 44.0f})),
+            Left(Label("txtAmmo", "", {160.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
+            Left(Label("txtAmmoLimit", "", {300.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
             Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
                    Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade", out.upgrade),
             Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f},
