@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr const char* kWindowTitle = "最后防线";
-
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "lastline: %s (see lastline --help)\n", message.c_str());
     return kExitBadUsage;
@@ -151,7 +149,7 @@ int RunGame(Options options, const char* argv0) {
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
-    presentation.windowTitle = kWindowTitle;
+    presentation.windowTitle = game::GameTitle(language);
     presentation.headless = options.headless;
     presentation.keepPicture = options.screenshot.has_value();
     if (std::string error; !engine::Presentation::Install(engine, presentation, &error)) {

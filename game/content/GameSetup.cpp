@@ -13,6 +13,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -47,6 +48,16 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
     if (*battle.level <= last) return std::nullopt;
     return "--level " + std::to_string(*battle.level) + ": the game has levels 1 to " +
            std::to_string(last);
+}
+
+std::string GameTitle(const LanguageChoice& language) {
+    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
+    const TextTable::Tables none;
+    const TextTable::Tables& tables = data ? data->texts : none;
+    const TextTable::Entries& table =
+        TextTable::Spoken(language) == Language::en ? tables.en : tables.zh;
+    auto title = table.find("game.title");
+    return title == table.end() ? std::string() : title->second;
 }
 
 std::string BootScene() {

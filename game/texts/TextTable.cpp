@@ -79,9 +79,13 @@ std::optional<Language> TextTable::StoredLanguage() {
     return language;
 }
 
+Language TextTable::Spoken(const LanguageChoice& choice) {
+    if (choice.forRun) return *choice.forRun;
+    return StoredLanguage().value_or(choice.preferred);
+}
+
 TextTable::TextTable(const Tables& tables, const LanguageChoice& choice)
-    : tables_(tables),
-      language_(choice.forRun.value_or(StoredLanguage().value_or(choice.preferred))) {}
+    : tables_(tables), language_(Spoken(choice)) {}
 
 void TextTable::Choose(Language language) {
     engine::Settings::SetString(kSettingsKey, std::string(LanguageCode(language)));

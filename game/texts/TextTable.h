@@ -45,8 +45,11 @@ public:
                                           const std::vector<std::string>& values);
     // The language stored in the settings store, if the player chose one.
     [[nodiscard]] static std::optional<Language> StoredLanguage();
+    // The language a run speaks: the run's own when given, else the stored one, else the
+    // preferred one.
+    [[nodiscard]] static Language Spoken(const LanguageChoice& choice);
 
-    // Speaks the run's language when given, else the stored one, else the preferred one.
+    // Speaks as Spoken says.
     TextTable(const Tables& tables, const LanguageChoice& choice);
 
     [[nodiscard]] Language language() const { return language_; }

@@ -11,6 +11,7 @@
 
 #include "engine/platform/Settings.h"
 #include "game/content/DesignerData.h"
+#include "game/content/GameSetup.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/texts/TextTable.h"
 #include "tests/game/screens/MetaScreensFixture.h"
@@ -77,6 +78,11 @@ TEST(LanguageSwitch, TheScreenOnViewSpeaksTheChoiceAtOnceAndTheNextStartKeepsIt)
     game.world.Step();
     EXPECT_EQ(game.TextOnScreen("buStart/Caption"), "开始");
     EXPECT_NE(FileText(file).find("s language zh\n"), std::string::npos);
+
+    // The window's title, made before the first frame, speaks as the run will.
+    EXPECT_EQ(GameTitle({}), "最后防线");
+    EXPECT_EQ(GameTitle({Language::en, Language::zh}), "Last Line");
+    EXPECT_EQ(GameTitle({std::nullopt, Language::en}), "最后防线");  // the stored choice first
 }
 
 }  // namespace
