@@ -31,17 +31,15 @@ void Text::SetAlignment(TextAlignment alignment) {
 
 float Text::DrawnSize(TextRasterizer& rasterizer) {
     if (shrinkLimit_ >= 1.0f || text().empty()) return fontSize_;
-    const Fitting asked{text(), fontSize_, size(), wrap_, shrinkLimit_, 0.0f};
-    if (fitting_.drawn > 0.0f && fitting_.text == asked.text &&
-        fitting_.fontSize == asked.fontSize && fitting_.box == asked.box &&
-        fitting_.wrap == asked.wrap && fitting_.limit == asked.limit)
+    // Asked every frame: the same words in the same box are not measured again.
+    if (fitting_.drawn > 0.0f && fitting_.text == text() && fitting_.fontSize == fontSize_ &&
+        fitting_.box == size() && fitting_.wrap == wrap_ && fitting_.limit == shrinkLimit_)
         return fitting_.drawn;
     const float smallest = fontSize_ * shrinkLimit_;
     float drawn = fontSize_;
     while (drawn > smallest && !Fits(ExtentAt(rasterizer, drawn)))
         drawn = std::max(smallest, drawn * kShrinkStep);
-    fitting_ = asked;
-    fitting_.drawn = drawn;
+    fitting_ = {text(), fontSize_, size(), wrap_, shrinkLimit_, drawn};
     return drawn;
 }
 
