@@ -29,6 +29,7 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveTool.h"
+#include "game/texts/TextTable.h"
 
 namespace {
 
@@ -142,14 +143,16 @@ int RunGame(Options options, const char* argv0) {
         services.store = *store;
     }
 
+    // Which language the run speaks is settled once, before the window takes its title.
     game::LanguageChoice language;
     if (options.lang) language.forRun = game::LanguageOfCode(*options.lang);
     language.preferred = game::LanguageOfLocale(engine::App::UserLanguage());
+    const game::Language spoken = game::TextTable::Spoken(language);
 
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
-    presentation.windowTitle = game::GameTitle(language);
+    presentation.windowTitle = game::GameTitle(spoken);
     presentation.headless = options.headless;
     presentation.keepPicture = options.screenshot.has_value();
     if (std::string error; !engine::Presentation::Install(engine, presentation, &error)) {
@@ -159,7 +162,7 @@ int RunGame(Options options, const char* argv0) {
     // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
     engine::Log::FlushOnFatalSignals();
 
-    game::GameServices* managers = game::RegisterGame(battle, services, language);
+    game::GameServices* managers = game::RegisterGame(battle, services, {spoken, spoken});
     if (!managers) return kExitBadData;
     sandbox::SandboxScene::Register();
     std::string scene =

@@ -50,12 +50,11 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
            std::to_string(last);
 }
 
-std::string GameTitle(const LanguageChoice& language) {
+std::string GameTitle(Language language) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     const TextTable::Tables none;
     const TextTable::Tables& tables = data ? data->texts : none;
-    const TextTable::Entries& table =
-        TextTable::Spoken(language) == Language::en ? tables.en : tables.zh;
+    const TextTable::Entries& table = language == Language::en ? tables.en : tables.zh;
     auto title = table.find("game.title");
     return title == table.end() ? std::string() : title->second;
 }

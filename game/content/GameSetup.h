@@ -28,9 +28,9 @@ GameServices* RegisterGame(const BattleChoice& battle = {}, const StandInChoice&
 // The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
 // call it after LoadGameData.
 [[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);
-// The game's name in the language the run will speak ("最后防线", "Last Line"), for its window;
-// call it after LoadGameData, once the settings are open.
-[[nodiscard]] std::string GameTitle(const LanguageChoice& language);
+// The game's name in `language` ("最后防线", "Last Line"), for the window; call it after
+// LoadGameData.
+[[nodiscard]] std::string GameTitle(Language language);
 // The scene a normal start opens: the menu.
 [[nodiscard]] std::string BootScene();
 

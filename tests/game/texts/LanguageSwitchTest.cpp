@@ -79,10 +79,10 @@ TEST(LanguageSwitch, TheScreenOnViewSpeaksTheChoiceAtOnceAndTheNextStartKeepsIt)
     EXPECT_EQ(game.TextOnScreen("buStart/Caption"), "开始");
     EXPECT_NE(FileText(file).find("s language zh\n"), std::string::npos);
 
-    // The window's title, made before the first frame, speaks as the run will.
-    EXPECT_EQ(GameTitle({}), "最后防线");
-    EXPECT_EQ(GameTitle({Language::en, Language::zh}), "Last Line");
-    EXPECT_EQ(GameTitle({std::nullopt, Language::en}), "最后防线");  // the stored choice first
+    // The window's title, made before the first frame, in the language the run speaks.
+    EXPECT_EQ(GameTitle(Language::zh), "最后防线");
+    EXPECT_EQ(GameTitle(Language::en), "Last Line");
+    EXPECT_EQ(TextTable::Spoken({std::nullopt, Language::en}), Language::zh);  // stored first
 }
 
 }  // namespace
