@@ -180,6 +180,12 @@ TEST(AppTest, TheUserLanguageIsTheFirstOfLcAllLcMessagesAndLang) {
         if (had[i]) kept[i] = std::getenv(names[i]);
     }
     for (const Case& c : cases) {
+        if (!testing_support::kPlatformLanguageFromEnvironment) {
+            // In a page the browser says, whatever the environment holds.
+            setenv("LC_ALL", "xx_XX", 1);
+            EXPECT_NE(App::UserLanguage(), "xx_XX");
+            break;
+        }
         const char* values[] = {c.lcAll, c.lcMessages, c.lang};
         for (int i = 0; i < 3; ++i) {
             if (values[i]) {
