@@ -47,7 +47,7 @@ const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
 // Every check below, the Sandbox's six among them: a run that makes fewer has left some out,
 // and one that makes more has a check this count does not know of yet.
-const CHECKS = 17;
+const CHECKS = 18;
 
 let failures = 0;
 let passes = 0;
