@@ -61,6 +61,18 @@ const std::vector<Flag>& Flags() {
                  o.autoplay = true;
                  return std::nullopt;
              }},
+            {"--skill", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "novice" && v != "average" && v != "expert")
+                     return "--skill needs novice, average or expert, not '" + std::string(v) + "'";
+                 o.skill = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--take-reward", false,
+             [](Options& o, std::string_view) {
+                 o.takeReward = true;
+                 return std::nullopt;
+             }},
             {"--verbose", false,
              [](Options& o, std::string_view) {
                  o.verbose = true;
@@ -236,6 +248,9 @@ std::string CommandLine::Usage() {
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
            "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
            "                     headless, it prints how the battle ended and quits\n"
+           "  --skill S          how well the bot plays: novice, average or expert (the\n"
+           "                     default); the same seed and skill play the same battle\n"
+           "  --take-reward      the bot takes a victory's gems (领取) before it tells the end\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --scene NAME       start in the scene NAME\n"
