@@ -164,6 +164,13 @@ const std::vector<Flag>& Flags() {
                  o.store = std::string(v);
                  return std::nullopt;
              }},
+            {"--lang", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "zh" && v != "en")
+                     return "--lang needs zh or en, not '" + std::string(v) + "'";
+                 o.lang = std::string(v);
+                 return std::nullopt;
+             }},
             {"--screenshot", true,
              [](Options& o, std::string_view v) -> std::optional<std::string> {
                  if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
@@ -262,6 +269,9 @@ std::string CommandLine::Usage() {
            "  --ads A            the test videos: player (you finish, skip or fail each),\n"
            "                     finish, skip or fail (every one by itself), none (no video)\n"
            "  --store S          the test store: player (you answer), approve, decline or fail\n"
+           "  --lang L           speak zh (Chinese) or en (English) for this run; without it,\n"
+           "                     the language chosen in the settings, else LC_ALL, LC_MESSAGES\n"
+           "                     or LANG (zh* Chinese, unset or C Chinese, any other English)\n"
 
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --stats            print to stderr when the first frame was shown and, as each\n"

@@ -32,6 +32,7 @@ struct Options {
     // none for the videos; player, approve, decline or fail for the store.
     std::optional<std::string> ads;
     std::optional<std::string> store;
+    std::optional<std::string> lang;  // zh or en: the language of this run
     // The scenario runner: timed inputs, a state log, a recording, a replay, a fixed date.
     std::optional<std::string> script;
     std::optional<std::string> stateLog;

@@ -31,10 +31,9 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveTool.h"
+#include "game/texts/TextTable.h"
 
 namespace {
-
-constexpr const char* kWindowTitle = "最后防线";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "lastline: %s (see lastline --help)\n", message.c_str());
@@ -165,10 +164,16 @@ int RunGame(Options options, const char* argv0) {
         services.store = *store;
     }
 
+    // Which language the run speaks is settled once, before the window takes its title.
+    game::LanguageChoice language;
+    if (options.lang) language.forRun = game::LanguageOfCode(*options.lang);
+    language.preferred = game::LanguageOfLocale(engine::App::UserLanguage());
+    const game::Language spoken = game::TextTable::Spoken(language);
+
     game->lock = std::move(lock);
     engine::Engine& engine = game->engine;
     engine::PresentationOptions presentation;
-    presentation.windowTitle = kWindowTitle;
+    presentation.windowTitle = game::GameTitle(spoken);
     presentation.headless = options.headless;
     presentation.keepPicture = options.screenshot.has_value();
     if (std::string error; !engine::Presentation::Install(engine, presentation, &error)) {
@@ -179,7 +184,7 @@ int RunGame(Options options, const char* argv0) {
     engine::Log::FlushOnFatalSignals();
     if (options.stats) engine.AddSystem(std::make_unique<engine::RunStats>(stderr));
 
-    game::GameServices* managers = game::RegisterGame(battle, services);
+    game::GameServices* managers = game::RegisterGame(battle, services, {spoken, spoken});
     if (!managers) return kExitBadData;
     sandbox::SandboxScene::Register();
     std::string scene =

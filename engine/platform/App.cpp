@@ -37,6 +37,12 @@ EM_JS(int, OpenBrowserTab, (const char* url), {
     tab.opener = null;
     return 1;
 });
+// The browser's first language into `out`; an empty text where there is no browser (Node).
+EM_JS(void, BrowserLanguage, (char* out, int size), {
+    var nav = typeof navigator === "undefined" ? null : navigator;
+    var language = nav ? ((nav.languages && nav.languages[0]) || nav.language || "") : "";
+    stringToUTF8(String(language), out, size);
+});
 // clang-format on
 #else
 extern char** environ;
@@ -224,6 +230,19 @@ void App::Quit(int exitCode) {
 
 App::QuitReceiver App::SetQuitReceiver(QuitReceiver receiver) {
     return std::exchange(State().quit, std::move(receiver));
+}
+
+std::string App::UserLanguage() {
+#ifdef __EMSCRIPTEN__
+    char language[64] = {};
+    BrowserLanguage(language, sizeof language);
+    return language;
+#else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return "";
+#endif
 }
 
 bool App::CanQuit() {

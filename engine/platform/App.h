@@ -34,6 +34,11 @@ public:
     [[nodiscard]] static const std::filesystem::path& AssetFolder();
     static void SetAssetFolder(const std::filesystem::path& folder);
 
+    // The language the user asked the system for, as the system names it: the first of
+    // LC_ALL, LC_MESSAGES and LANG that is set on the desktop ("zh_CN.UTF-8", "C"), the
+    // browser's first language in a page ("en-US"); empty when nothing says.
+    [[nodiscard]] static std::string UserLanguage();
+
     // Today's local date; tests fix it.
     [[nodiscard]] static Date Today();
     static void SetTodayOverride(std::optional<Date> date);

@@ -119,6 +119,19 @@ std::vector<std::string> TextLayout::Lines(TextRasterizer& rasterizer, std::stri
     return lines;
 }
 
+TextLayout::Extent TextLayout::Measure(TextRasterizer& rasterizer, std::string_view text,
+                                       const TextStyle& style) {
+    Extent extent;
+    if (!rasterizer.Available()) return extent;
+    std::vector<std::string> lines = Lines(rasterizer, text, style);
+    for (const std::string& line : lines) {
+        if (!line.empty())
+            extent.width = std::max(extent.width, rasterizer.LineWidth(line, style.pixelSize));
+    }
+    extent.height = rasterizer.LineHeight(style.pixelSize) * static_cast<int>(lines.size());
+    return extent;
+}
+
 std::optional<LaidOutText> TextLayout::Compose(TextRasterizer& rasterizer, std::string_view text,
                                                const TextStyle& style) {
     if (text.empty() || !rasterizer.Available()) return std::nullopt;

@@ -28,6 +28,13 @@ public:
     [[nodiscard]] static std::vector<std::string> Lines(TextRasterizer& rasterizer,
                                                         std::string_view text,
                                                         const TextStyle& style);
+    // The lines' extent in pixels (the widest line, the lines' height), without the outline.
+    struct Extent {
+        int width = 0;
+        int height = 0;
+    };
+    [[nodiscard]] static Extent Measure(TextRasterizer& rasterizer, std::string_view text,
+                                        const TextStyle& style);
     // The picture; empty for text with nothing to draw or without a font.
     [[nodiscard]] static std::optional<LaidOutText> Compose(TextRasterizer& rasterizer,
                                                             std::string_view text,

@@ -14,6 +14,7 @@
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -111,7 +112,7 @@ void BattleHud::HandleNewWave() {
     int total = level->totalWaves();
     engine::Text& text = *widgets_.wave;
     if (level->wave() == -1) {
-        text.SetText("WAVE: 0/" + std::to_string(total));
+        text.SetText(battle_->services().texts().Format("hud.wave", {"0", std::to_string(total)}));
         return;
     }
     if (level->wave() == total - 1) {
@@ -120,7 +121,8 @@ void BattleHud::HandleNewWave() {
         battle_->sounds().RaiseTension(battle_->rules());
         battle_->sounds().RestartMusic();
     }
-    text.SetText("WAVE: " + std::to_string(level->wave() + 1) + "/" + std::to_string(total));
+    text.SetText(battle_->services().texts().Format(
+        "hud.wave", {std::to_string(level->wave() + 1), std::to_string(total)}));
 }
 
 void BattleHud::HandleChangedWeapon(GunData& gun) {

@@ -1,6 +1,7 @@
 #include "game/content/DesignerData.h"
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/core/ParseNumber.h"
@@ -10,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "game/content/DataReader.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 namespace {
@@ -435,6 +437,32 @@ void ReadSounds(DataReader& r, std::vector<DesignerData::SoundEntry>& sounds,
     }
 }
 
+// A table of texts: {"TEXTS": {"key": "words", ...}}. Keys are letters, digits, '_' and '.';
+// words are never empty.
+void ReadTexts(const nlohmann::json& root, TextTable::Entries& table, DataProblem& problem) {
+    const nlohmann::json* texts =
+        root.is_object() && root.contains("TEXTS") ? &root["TEXTS"] : nullptr;
+    if (!texts || !texts->is_object() || root.size() != 1) {
+        problem.Report("", "needs one object TEXTS of text keys and their words");
+        return;
+    }
+    for (const auto& [key, words] : texts->items()) {
+        std::string where = Cat("TEXTS.", key);
+        bool keyOk = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.';
+        });
+        if (!keyOk) {
+            problem.Report(where, "a text key is letters, digits, '_' and '.'");
+            return;
+        }
+        if (!words.is_string() || words.get_ref<const std::string&>().empty()) {
+            problem.Report(where, "needs the words, as a text");
+            return;
+        }
+        table[key] = words.get<std::string>();
+    }
+}
+
 LevelData ReadLevel(DataReader& r) {
     LevelData level;
     level.sprBackgroundFrame = r.Sprite("sprBackgroundFrame");
@@ -564,6 +592,11 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
         problem.Report("", "not valid JSON (a number beyond any range)");
         return problem.message();
     }
+    if (relative == kChineseTextsFile || relative == kEnglishTextsFile) {
+        ReadTexts(root, relative == kChineseTextsFile ? texts.zh : texts.en, problem);
+        if (problem.failed()) return problem.message();
+        return std::nullopt;
+    }
     DataReader r(root, "", problem);
     if (relative == kDataManagerFile) {
         ReadDataManager(r, game);
@@ -610,7 +643,12 @@ std::optional<std::string> DesignerData::ParseFile(std::string_view relative,
     return std::nullopt;
 }
 
-std::optional<std::string> DesignerData::CheckAcrossFiles() const {
+std::optional<std::string> DesignerData::CheckAcrossFiles() {
+    RecordTexts::AddChinese(
+        {guns, defenses, supports, upgrades, game.LIST_REWARD, game.LIST_IAP_CONFIG_FILE},
+        texts.zh);
+    if (auto gap = TextTable::FirstGap(texts, Shown(kChineseTextsFile), Shown(kEnglishTextsFile)))
+        return *gap;
     for (int number = 0; number <= game.TOTAL_LEVEL_IN_GAME; ++number) {
         const LevelData* level =
             number == 0 ? (levelDefault ? &*levelDefault : nullptr) : Level(number);
@@ -642,7 +680,8 @@ std::variant<std::shared_ptr<DesignerData>, std::string> DesignerData::Load(
     };
     for (std::string_view file :
          {kDataManagerFile, kInfoGameFile, kGemPacksFile, kRewardsFile, kCheckInFile, kGunsFile,
-          kDefensesFile, kSupportsFile, kUpgradesFile, kSpritesFile, kZombiesFile, kSoundsFile}) {
+          kDefensesFile, kSupportsFile, kUpgradesFile, kSpritesFile, kZombiesFile, kSoundsFile,
+          kChineseTextsFile, kEnglishTextsFile}) {
         if (auto problem = parse(std::string(file))) return *problem;
     }
     for (int number = 0; number <= data->game.TOTAL_LEVEL_IN_GAME; ++number) {

@@ -28,6 +28,7 @@
 #include "game/catalogue/SupportData.h"
 #include "game/catalogue/UpgradeData.h"
 #include "game/catalogue/ZombieData.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -56,6 +57,9 @@ public:
     static constexpr std::string_view kZombiesFile = "Zombies/Zombies.json";
     static constexpr std::string_view kSoundsFile = "Audio/Sounds.json";
     static constexpr std::string_view kLevelPrefix = "Levels/Configs/Level_";
+    // The words of the screens in each language; the Chinese table also takes the records'.
+    static constexpr std::string_view kChineseTextsFile = "Texts/zh.json";
+    static constexpr std::string_view kEnglishTextsFile = "Texts/en.json";
 
     // Reads and checks every file under `dataFolder`: the data, or the first mistake.
     [[nodiscard]] static std::variant<std::shared_ptr<DesignerData>, std::string> Load(
@@ -67,8 +71,9 @@ public:
     // if any. Levels beyond TOTAL_LEVEL_IN_GAME are refused.
     [[nodiscard]] std::optional<std::string> ParseFile(std::string_view relative,
                                                        std::string_view text);
-    // The checks that join files; run once every file is in.
-    [[nodiscard]] std::optional<std::string> CheckAcrossFiles() const;
+    // The checks that join files; run once every file is in. The records' words join the
+    // Chinese table first, so that both tables are checked whole.
+    [[nodiscard]] std::optional<std::string> CheckAcrossFiles();
 
     // Level number `number` (1-based), or nullptr.
     [[nodiscard]] const LevelData* Level(int number) const;
@@ -89,6 +94,7 @@ public:
     std::vector<MusicPlayer::TrackDesign> musicTracks;  // the music loops and their moods
     std::map<int, LevelData> levels;                    // by level number
     std::optional<LevelData> levelDefault;              // Level_default
+    TextTable::Tables texts;                            // every text a player reads
 };
 
 }  // namespace game

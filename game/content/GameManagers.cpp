@@ -32,6 +32,8 @@
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/RecordTexts.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -44,9 +46,7 @@ TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
     TestServices::Catalogue catalogue;
     for (const ShopData& pack : game.LIST_IAP_CONFIG_FILE) {
         catalogue.listings.push_back(
-            {pack.strIdOfStore,
-             pack.strProductName + " (+" + std::to_string(pack.iValueToAdd) + " 宝石)",
-             pack.fPriceDollar});
+            {pack.strIdOfStore, RecordTexts::PackName(pack), pack.iValueToAdd, pack.fPriceDollar});
     }
     if (const InfoGame* info = game.GameInfo()) {
         catalogue.pages.moreGames = info->strLinkMoreGame;
@@ -59,7 +59,7 @@ TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
 }  // namespace
 
 GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice& choice,
-                                   PlatformKits kits) {
+                                   PlatformKits kits, const LanguageChoice& language) {
     if (engine::GameObject::Find(kObjectName)) {
         throw std::logic_error(
             "GameManagers::Create: this world has its managers already; a second set would "
@@ -70,6 +70,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     auto& services = object.AddComponent<GameServices>();
     GameServices::Parts& parts = services.parts();
     parts.design = &data;
+    parts.texts = &object.AddComponent<TextTable>(data.texts, language);
     GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
     parts.gameCatalogue = &game;
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
@@ -113,8 +114,8 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     object.AddComponent<SaveNewsTeller>(services);
 
     // The test services' windows lie over every popup.
-    kits =
-        TestServices::Create(object, *parts.popups, choice, TestCatalogue(game), std::move(kits));
+    kits = TestServices::Create(object, *parts.popups, *parts.texts, choice, TestCatalogue(game),
+                                std::move(kits));
     auto& videoRewards = object.AddComponent<VideoRewardPopup>(services);
     parts.ads = &object.AddComponent<AdManager>(AdManager::Design{}, kits.adNetwork1,
                                                 kits.adNetwork2, game, videoRewards);

@@ -1,5 +1,6 @@
 #pragma once
-// The object that carries the managers living for the whole run: the game's catalogue of
+// The object that carries the managers living for the whole run: the table of texts, the
+// game's catalogue of
 // rewards, packs and game information, the gun/defence/support catalogue, the upgrade
 // catalogue, the sprite catalogue, the player's progress with its tutorial start, its gate and
 // its reset, the screens' parts that live for the whole run (the popups with their canvas, the
@@ -19,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "game/monetization/PlatformKits.h"
 #include "game/monetization/standins/StandInChoice.h"
+#include "game/texts/Language.h"
 
 namespace game {
 
@@ -31,8 +33,9 @@ public:
 
     // The managers, each on the one object (or a child of it), and the services that hand them
     // to the scenes' parts; the object is theirs (services.gameObject()).
+    // The texts speak as `language` says.
     static GameServices& Create(const DesignerData& data, const StandInChoice& choice = {},
-                                PlatformKits kits = {});
+                                PlatformKits kits = {}, const LanguageChoice& language = {});
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -23,13 +24,14 @@ std::optional<std::string> LoadGameData() {
     return std::nullopt;
 }
 
-GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services) {
+GameServices* RegisterGame(const BattleChoice& battle, const StandInChoice& services,
+                           const LanguageChoice& language) {
     auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
     if (!data) {
         engine::Log::Error("the designer data is not loaded; the game's managers are missing");
         return nullptr;
     }
-    GameServices& run = GameManagers::Create(*data, services);
+    GameServices& run = GameManagers::Create(*data, services, {}, language);
     if (!battle.empty()) {
         run.gameObject().AddComponent<ApplyBattleChoice>(run.progress(), battle);
     }
@@ -46,6 +48,15 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
     if (*battle.level <= last) return std::nullopt;
     return "--level " + std::to_string(*battle.level) + ": the game has levels 1 to " +
            std::to_string(last);
+}
+
+std::string GameTitle(Language language) {
+    auto data = engine::Resources::Load<DesignerData>(DesignerData::kResourcePath);
+    const TextTable::Tables none;
+    const TextTable::Tables& tables = data ? data->texts : none;
+    const TextTable::Entries& table = language == Language::en ? tables.en : tables.zh;
+    auto title = table.find("game.title");
+    return title == table.end() ? std::string() : title->second;
 }
 
 std::string BootScene() {

@@ -8,6 +8,7 @@
 
 #include "game/content/BattleChoice.h"
 #include "game/monetization/standins/StandInChoice.h"
+#include "game/texts/Language.h"
 
 namespace game {
 
@@ -18,13 +19,18 @@ class GameServices;
 // start then), or nothing.
 [[nodiscard]] std::optional<std::string> LoadGameData();
 // Registers the game and creates the persistent managers (see GameManagers), with the battle
-// chosen on the command line if any and the test services answering as chosen there; call it
+// chosen on the command line if any, the test services answering and the texts speaking as
+// chosen there; call it
 // after LoadGameData and before the first scene is built. The managers' services, or nullptr
 // when the designer data is not loaded.
-GameServices* RegisterGame(const BattleChoice& battle = {}, const StandInChoice& services = {});
+GameServices* RegisterGame(const BattleChoice& battle = {}, const StandInChoice& services = {},
+                           const LanguageChoice& language = {});
 // The mistake in a chosen battle (a level the game does not have), as one line, or nothing;
 // call it after LoadGameData.
 [[nodiscard]] std::optional<std::string> CheckBattleChoice(const BattleChoice& battle);
+// The game's name in `language` ("最后防线", "Last Line"), for the window; call it after
+// LoadGameData.
+[[nodiscard]] std::string GameTitle(Language language);
 // The scene a normal start opens: the menu.
 [[nodiscard]] std::string BootScene();
 

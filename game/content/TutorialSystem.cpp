@@ -12,6 +12,7 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -26,7 +27,7 @@ constexpr int kHintSortingOrder = 300;
 
 struct StepDesign {
     HintStep::Target target;
-    const char* words;
+    const char* words;  // the text key of the hint's words
     float delay;
     Side side = Side::below;
     bool skippable = true;
@@ -57,40 +58,39 @@ std::vector<SequenceDesign> Sequences() {
     return {
         {TUTORIAL::check_in,
          {
-             {Button("buGetReward"), "每天来签到都有奖励!\n点这里领取今天的奖励。", 0.4f},
-             {Button("buReceive"), "点击领取, 奖励就是你的了!", 0.4f, Side::right, false},
+             {Button("buGetReward"), "tutorial.check_in_1", 0.4f},
+             {Button("buReceive"), "tutorial.check_in_2", 0.4f, Side::right, false},
          }},
         {TUTORIAL::level_selection,
          {
-             {Button("buButtonLevel"), "点击第一关, 开始你的防守!", 0.4f},
-             {Button("buEasy"), "先从简单难度开始。", 0.5f, Side::left},
-             {Button("buStart"), "点击开始, 前往军械库。", 0.3f, Side::left},
-             {Button("buStart"), "枪已备好, 出发去守住防线!", 1.2f, Side::above},
+             {Button("buButtonLevel"), "tutorial.levels_1", 0.4f},
+             {Button("buEasy"), "tutorial.levels_2", 0.5f, Side::left},
+             {Button("buStart"), "tutorial.levels_3", 0.3f, Side::left},
+             {Button("buStart"), "tutorial.levels_4", 1.2f, Side::above},
          }},
         {TUTORIAL::weapon,
          {
-             {Button("buReceive"), "你得到了一把新枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::right},
-             {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above},
+             {Button("buReceive"), "tutorial.weapon_1", 0.4f, Side::right, false},
+             {Button("buEquip", 2), "tutorial.weapon_2", 0.3f, Side::right},
+             {Button("buStart"), "tutorial.weapon_3", 0.3f, Side::above},
          }},
         {TUTORIAL::gameplay,
          {
-             {StartTarget(kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f, Side::left},
-             {Button("buResetGun"), "弹匣打空了? 点这里换弹。", 4.0f, Side::right},
-             {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
-             {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,
-              Side::above},
+             {StartTarget(kStartTargetSize), "tutorial.battle_1", 1.0f, Side::left},
+             {Button("buResetGun"), "tutorial.battle_2", 4.0f, Side::right},
+             {Button("buCallSupport"), "tutorial.battle_3", 0.4f, Side::right},
+             {Button("buUse", 1, {"grenade"}), "tutorial.battle_4", 0.4f, Side::above},
          }},
         {TUTORIAL::equip_fn90,
          {
-             {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::right},
-             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
+             {Button("buReceive"), "tutorial.p90_1", 0.4f, Side::right, false},
+             {Button("buEquip", 2), "tutorial.p90_2", 0.3f, Side::right},
+             {Button("buStart"), "tutorial.p90_3", 0.3f, Side::above},
          }},
     };
 }
 
-ui::UiNode HintLayoutTable(bool skippable, HintStep::Widgets& out,
+ui::UiNode HintLayoutTable(TextTable& t, bool skippable, HintStep::Widgets& out,
                            engine::Ref<engine::Button>& skip) {
     using namespace ui;
     const engine::Vec2 bubble = skippable ? HintStep::kBubbleWithSkip : HintStep::kBubble;
@@ -104,7 +104,7 @@ ui::UiNode HintLayoutTable(bool skippable, HintStep::Widgets& out,
     if (skippable) {
         inBubble.push_back(
             Press("buSkipTutorial", "ui/button_wood", {185.0f, -62.0f}, {150.0f, 60.0f})
-                .Caption("跳过", kSmallSize + 4.0f, engine::Color::White())
+                .Caption(Words::Of(t, "tutorial.skip"), kSmallSize + 4.0f, engine::Color::White())
                 .Keep(out.skip)
                 .Keep(skip));
     }
@@ -134,8 +134,8 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
     target.AddComponent<engine::BoxCollider2D>();
     widgets.target = &target;
 
-    engine::GameObject& canvas =
-        ui::UiBuilder::Build(&object.transform(), HintLayoutTable(design.skippable, widgets, skip));
+    engine::GameObject& canvas = ui::UiBuilder::Build(
+        &object.transform(), HintLayoutTable(services.texts(), design.skippable, widgets, skip));
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
     object.AddComponent<HintStep>(

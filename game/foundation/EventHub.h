@@ -54,7 +54,8 @@ class DefenseData;
     X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::PopupStack::POP_UP popup), (popup)) \
     X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::PopupStack::POP_UP popup), (popup)) \
     X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                             \
-      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))
+      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))               \
+    X(OnLanguageChanged, GameEvent, PostLanguageChanged, (), ())
 
 class EventHub {
 public:

@@ -14,6 +14,7 @@ GameServices::Parts& GameServices::parts() {
 
 void GameServices::Seal() {
     (void)design();
+    (void)texts();
     (void)gameCatalogue();
     (void)armory();
     (void)upgrades();

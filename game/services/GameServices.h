@@ -1,10 +1,10 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
-// kept across scene loads: the player's progress with its tutorial start and its reset, the
-// tutorial's gate, the catalogues, the sound and music players, the screens' popups, scene
-// changes, keys, links, reward route, notices and check-in calendar, the ad manager, the in-app
-// store and the bridge to the host application. A scene's parts are handed this object when
-// they are made and ask it for the manager they need:
+// kept across scene loads: the table of every text a player reads, the player's progress with
+// its tutorial start and its reset, the tutorial's gate, the catalogues, the sound and music
+// players, the screens' popups, scene changes, keys, links, reward route, notices and check-in
+// calendar, the ad manager, the in-app store and the bridge to the host application. A scene's
+// parts are handed this object when they are made and ask it for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -46,6 +46,7 @@ class SceneChanger;
 class ScreenKeys;
 class SoundPlayer;
 class SpriteCatalogue;
+class TextTable;
 class TutorialGate;
 class TutorialStarter;
 class UpgradeCatalogue;
@@ -62,6 +63,7 @@ public:
     // What GameManagers::Create fills in, in the order it makes them.
     struct Parts {
         const DesignerData* design = nullptr;
+        TextTable* texts = nullptr;
         GameCatalogue* gameCatalogue = nullptr;
         ArmoryCatalogue* armory = nullptr;
         UpgradeCatalogue* upgrades = nullptr;
@@ -88,6 +90,7 @@ public:
     [[nodiscard]] const DesignerData& design() const {
         return Need(parts_.design, "designer data");
     }
+    [[nodiscard]] TextTable& texts() const { return Need(parts_.texts, "table of texts"); }
     [[nodiscard]] GameCatalogue& gameCatalogue() const {
         return Need(parts_.gameCatalogue, "catalogue of rewards, gem packs and game information");
     }

@@ -13,8 +13,10 @@
 #include "engine/ui/ScrollView.h"
 #include "game/battle/BattleState.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -51,7 +53,7 @@ HintStep::HintStep(GameServices& services, TutorialManager& manager, TutorialSte
 }
 
 void HintStep::Awake() {
-    widgets_.words->SetText(design_.words);
+    ui::TableWords::Say(*widgets_.words, ui::Words::Of(services_.texts(), design_.words));
     if (engine::GameObject* skip = widgets_.skip.Get()) skip->SetActive(design_.skippable);
 }
 

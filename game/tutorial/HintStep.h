@@ -60,7 +60,7 @@ public:
     // What the designer gave the step.
     struct Design {
         Target target;
-        std::string words;
+        std::string words;  // the text key of the hint's words
         bool skippable = true;
         HintLayout::Side side = HintLayout::Side::below;
     };

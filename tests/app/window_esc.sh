@@ -42,7 +42,8 @@ xdotool getdisplaygeometry >/dev/null 2>"$data/probe.txt" ||
 
 # On X whatever the caller's shell says: a video driver left in it (the offscreen one a
 # screenshot wants) would open the window where no X client can see it.
-SDL_VIDEODRIVER=x11 "$program" --data-dir "$data" --seconds 60 >"$data/out.txt" 2>&1 &
+# In Chinese whatever the caller's locale says: the window is found by its title.
+SDL_VIDEODRIVER=x11 "$program" --data-dir "$data" --lang zh --seconds 60 >"$data/out.txt" 2>&1 &
 game=$!
 # True once the game has ended, with its exit code in rc.
 rc=""

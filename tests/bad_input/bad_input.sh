@@ -46,6 +46,7 @@ export to a full output   | :                                     | fullout  | s
 import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | save import import.xml        | 2 | import.xml is not a save document | unchanged
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
 broken settings           | settings_text 'music = loud'         | plain    | $game                         | 0 | data/settings is unreadable (line 1 is not a settings header) | unchanged
+settings, an odd language | settings_text "$(printf '# lastline settings 1\ns Music on\ns Sound on\ni firsttime 1\ns language klingon')" | plain | $game | 0 | data/settings: language "klingon" is neither zh nor en | unchanged
 settings that is a folder | rm -f data/settings; mkdir -p data/settings/inside | plain | $game          | 0 | data/settings is a folder, not a file | unchanged
 settings gone             | rm -f data/settings                   | plain    | $game                         | 0 | settings file data/settings does not say firsttime | unchanged
 settings without firsttime | settings_text "$settings_header"$'\n''s Sound off' | plain | $game        | 0 | settings file data/settings does not say firsttime | unchanged
@@ -71,6 +72,8 @@ data: the upgrades        | data_cut Catalogue/Upgrades           | plain    | $
 data: the gear sprites    | data_cut Catalogue/Sprites            | plain    | $game                         | 3 | Catalogue/Sprites.json: not valid JSON | unchanged
 data: the zombies         | data_edit Zombies/Zombies '"iHpBase": 30' '"iHpBase": -30' | plain | $game | 3 | Zombies/Zombies.json: LIST_ZOMBIE_IN_GAME[0].iHpBase | unchanged
 data: the sounds          | data_cut Audio/Sounds                 | plain    | $game                         | 3 | Audio/Sounds.json: not valid JSON | unchanged
+data: the English texts   | data_edit Texts/en '"pause.title": "PAUSED",' '' | plain | $game           | 3 | Texts/en.json: "pause.title": missing from the English table of texts | unchanged
+data: the Chinese texts   | data_cut Texts/zh                     | plain    | $game                         | 3 | Texts/zh.json: not valid JSON | unchanged
 data: a level             | data_edit Levels/Configs/Level_7 '"ZOMBIE": "zombie_2"' '"ZOMBIE": "zombie_99"' | plain | $game | 3 | Levels/Configs/Level_7.json: LIST_ZOMBIE_IN_LEVEL[0].ZOMBIE | unchanged
 data: a whole file nested deep | data_text Rewards/Rewards "$(deep 100000 '')" | plain | $game      | 3 | Rewards/Rewards.json: values nested more than 32 deep | unchanged
 data: a field nested deep | data_edit Catalogue/Supports '"iPrice": 30' "\"iPrice\": $(deep 100000 30)" | plain | $game | 3 | Catalogue/Supports.json: values nested more than 32 deep | unchanged
@@ -90,6 +93,7 @@ flag: no value            | :                                     | plain    | -
 flag: level 0             | :                                     | plain    | $game --level 0               | 2 | --level needs a level number of 1 or more, not '0' | unchanged
 flag: a level past the map | :                                    | plain    | $game --level 46              | 2 | --level 46: the game has levels 1 to 45 | unchanged
 flag: difficulty          | :                                     | plain    | $game --difficulty hard       | 2 | --difficulty needs easy, normal or nightmare, not 'hard' | unchanged
+flag: language            | :                                     | plain    | $game --lang fr               | 2 | --lang needs zh or en, not 'fr' | unchanged
 flag: seed                | :                                     | plain    | $game --seed 4294967296       | 2 | --seed needs a whole number | unchanged
 flag: screenshot          | :                                     | plain    | $game --screenshot shot.jpg   | 2 | --screenshot needs a file name ending in .png | unchanged
 flag: scene               | :                                     | plain    | $game --scene Battle          | 2 | no scene is called 'Battle' | unchanged

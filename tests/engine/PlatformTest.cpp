@@ -195,6 +195,55 @@ TEST(AppTest, TheDefaultDataFolderFollowsXdgThenHomeAndNeverTheCurrentFolder) {
     put("HOME", oldHome ? oldHome->c_str() : nullptr);
 }
 
+// The language the user asked the system for: LC_ALL over LC_MESSAGES over LANG, as the C
+// library ranks them; an empty one counts as unset.
+TEST(AppTest, TheUserLanguageIsTheFirstOfLcAllLcMessagesAndLang) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, ""},
+        {nullptr, nullptr, "en_GB.UTF-8", "en_GB.UTF-8"},
+        {nullptr, "zh_CN.UTF-8", "en_GB.UTF-8", "zh_CN.UTF-8"},
+        {"C", "zh_CN.UTF-8", "en_GB.UTF-8", "C"},
+        {"", "", "de_DE", "de_DE"},
+    };
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string kept[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        had[i] = std::getenv(names[i]) != nullptr;
+        if (had[i]) kept[i] = std::getenv(names[i]);
+    }
+    for (const Case& c : cases) {
+        if (!testing_support::kPlatformLanguageFromEnvironment) {
+            // In a page the browser says, whatever the environment holds.
+            setenv("LC_ALL", "xx_XX", 1);
+            EXPECT_NE(App::UserLanguage(), "xx_XX");
+            break;
+        }
+        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i]) {
+                setenv(names[i], values[i], 1);
+            } else {
+                unsetenv(names[i]);
+            }
+        }
+        EXPECT_EQ(App::UserLanguage(), c.language);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (had[i]) {
+            setenv(names[i], kept[i].c_str(), 1);
+        } else {
+            unsetenv(names[i]);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -8,11 +8,14 @@ namespace testing_support {
 inline constexpr bool kPlatformHasThreads = false;
 inline constexpr bool kPlatformStartsPrograms = false;
 inline constexpr bool kPlatformMixesToFile = false;
+// The user's language is the browser's, not the environment's.
+inline constexpr bool kPlatformLanguageFromEnvironment = false;
 #else
 inline constexpr bool kPlatformHasThreads = true;
 inline constexpr bool kPlatformStartsPrograms = true;
 // SDL's disk driver: the real mixer, writing what a speaker would play into a file.
 inline constexpr bool kPlatformMixesToFile = true;
+inline constexpr bool kPlatformLanguageFromEnvironment = true;
 #endif
 
 // Whether an allocation the memory cannot give reaches the program as std::bad_alloc:

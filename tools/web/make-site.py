@@ -51,6 +51,11 @@ TEXT_SUFFIXES = {".cpp", ".h", ".json", ".txt"}
 ALWAYS = "".join(chr(c) for c in range(0x20, 0x7F)) + (
     "，。！？：；、“”‘’（）《》【】…—～·￥％＋－×÷＝／０１２３４５６７８９"
     "①②③④⑤⑥⑦⑧⑨⑩★☆♥→←↑↓°")
+# The tables of texts and the records whose words the Chinese table takes: the web font must
+# draw every character of them.
+TABLE_FILES = ["Texts/zh.json", "Texts/en.json", "Catalogue/Guns.json", "Catalogue/Defenses.json",
+               "Catalogue/Supports.json", "Catalogue/Upgrades.json", "Rewards/Rewards.json",
+               "Shop/GemPacks.json"]
 PAGE_FILES = ["index.html", "manifest.webmanifest", "icon.svg"]
 # The packs, in the order the page loads them, and the scene the first one holds the pictures of.
 PACKS = ["assets", "assets-pictures", "assets-music"]
@@ -119,6 +124,43 @@ def subset_font(font: Path, target: Path, chars: str, work: Path):
     result = subprocess.run(command, capture_output=True, text=True)
     if result.returncode != 0:
         sys.exit(f"make-site: cutting down the font {font} failed: {result.stderr.strip()}")
+
+
+def table_characters(assets: Path):
+    """Each character of the tables' texts, with the first file that uses it."""
+    found = {}
+
+    def walk(value, file):
+        if isinstance(value, str):
+            for ch in value:
+                if ord(ch) >= 0x20:
+                    found.setdefault(ch, file)
+        elif isinstance(value, dict):
+            for key, member in value.items():
+                walk(key, file)
+                walk(member, file)
+        elif isinstance(value, list):
+            for member in value:
+                walk(member, file)
+
+    for name in TABLE_FILES:
+        path = assets / "data" / name
+        try:
+            walk(json.loads(path.read_text(encoding="utf-8")), path)
+        except (OSError, ValueError) as error:
+            sys.exit(f"make-site: cannot read the texts of {path}: {error}")
+    return found
+
+
+def check_glyphs(font: Path, assets: Path):
+    """The cut-down font draws every character of the tables: one the source font lacks would
+    be cut silently and drawn as an empty box."""
+    from fontTools.ttLib import TTFont
+    cmap = TTFont(str(font), fontNumber=0).getBestCmap()
+    for ch, file in sorted(table_characters(assets).items()):
+        if ord(ch) not in cmap:
+            sys.exit(f"make-site: the web font {font.name} has no glyph for U+{ord(ch):04X} "
+                     f"(\"{ch}\"), which {file} uses")
 
 
 def encode_sound(wav: Path, target: Path):
@@ -361,6 +403,8 @@ def main():
         stage = args.work / "assets"
         tools = Tools(args.atlas_tool, args.synth_tool, args.source / "assets/sound/music")
         stage_assets(args.assets, stage, chars, args.work, tools)
+        for font in (p for p in stage.rglob("*") if p.suffix in FONT_SUFFIXES):
+            check_glyphs(font, args.assets)
         pack(split_packs(stage, args.work), args.site, args.packager)
         stamp.write_text(current)
         log(f"packed {len(files)} asset files")

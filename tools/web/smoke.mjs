@@ -49,7 +49,7 @@ const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
 const TIMEOUT_MS = 30000;
 // Every check below, the Sandbox's six among them: a run that makes fewer has left some out,
 // and one that makes more has a check this count does not know of yet.
-const CHECKS = 21;
+const CHECKS = 22;
 
 let failures = 0;
 let passes = 0;
@@ -305,7 +305,8 @@ async function checkSecondTab(context, first, url, consoleLines, how) {
   });
   const before = await waiting();
   await second.screenshot({ path: path.join(options.out, "second-tab.png") });
-  check(before.says.includes("游戏已在另一个标签页中打开") && !before.started &&
+  check((before.says.includes("游戏已在另一个标签页中打开") ||
+         before.says.includes("The game is open in another tab")) && !before.started &&
         before.stores === 0 && before.files.length === 0 &&
         before.locks === (how === "a Web Lock"),
         `a second tab says the game is open elsewhere and touches no save (${how})`,
@@ -392,18 +393,23 @@ async function main() {
     await checkSecondTab(insecure, firstInsecure, url, consoleLines, "no Web Locks");
     await insecure.close();
 
-    // A phone held upright is asked to turn.
-    const portrait = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });
-    const upright = await portrait.newPage();
-    await upright.goto(url);
-    await firstFrame(upright);
-    const shown = await upright.evaluate(() => {
-      const hint = document.getElementById("rotate");
-      return getComputedStyle(hint).display !== "none" ? hint.textContent.trim() : "";
-    });
-    check(shown === "请横屏", "an upright phone sees the rotate hint", shown || "hidden");
-    await upright.screenshot({ path: path.join(options.out, "portrait.png") });
-    await portrait.close();
+    // A phone held upright is asked to turn, in its browser's language.
+    for (const [locale, words, picture] of [["zh-CN", "请横屏", "portrait.png"],
+                                            ["en-US", "Please turn your phone sideways",
+                                             "portrait-en.png"]]) {
+      const portrait = await browser.newContext({ ...PHONE, locale,
+                                                  viewport: { width: 390, height: 844 } });
+      const upright = await portrait.newPage();
+      await upright.goto(url);
+      await firstFrame(upright);
+      const shown = await upright.evaluate(() => {
+        const hint = document.getElementById("rotate");
+        return getComputedStyle(hint).display !== "none" ? hint.textContent.trim() : "";
+      });
+      check(shown === words, `an upright phone (${locale}) sees the rotate hint`, shown || "hidden");
+      await upright.screenshot({ path: path.join(options.out, picture) });
+      await portrait.close();
+    }
   } finally {
     // What the page printed, for a failure's post-mortem.
     writeFileSync(path.join(options.out, "console.log"), consoleLines.join("\n") + "\n");

@@ -13,6 +13,8 @@
 #include "game/battle/BattleRules.h"
 #include "game/battle/effects/FadingBanner.h"
 #include "game/content/battle/BattleArt.h"
+#include "game/screens/ui/UiNode.h"
+#include "game/texts/TextTable.h"
 
 namespace game::content {
 namespace {
@@ -42,6 +44,7 @@ engine::Text& Words(engine::Transform& parent, std::string name, Vec2 at, Vec2 s
     words.SetSize(size);
     words.SetColor(color);
     words.SetOutline(3.0f, kInk);
+    words.SetShrinkLimit(ui::kShrinkLimit);
     return words;
 }
 
@@ -150,13 +153,14 @@ void BuildBottom(engine::Transform& canvas, BattleHud::Widgets& hud) {
     full.gameObject().SetActive(false);
 }
 
-void BuildBanners(engine::Transform& canvas, BattleHud::Widgets& hud) {
+void BuildBanners(engine::Transform& canvas, const TextTable& texts, BattleHud::Widgets& hud) {
     engine::Image& banner = Picture(canvas, "objLastWave", {0.0f, 250.0f}, "ui/last_wave_banner");
-    Words(banner.transform(), "text", {0.0f, 6.0f}, {800.0f, 120.0f}, "最后一波!", 72.0f, kGold);
+    Words(banner.transform(), "text", {0.0f, 6.0f}, {800.0f, 120.0f}, texts.Get("hud.last_wave"),
+          72.0f, kGold);
     banner.gameObject().AddComponent<FadingBanner>();
     hud.lastWaveBanner = &banner.gameObject();
     engine::Text& testMode = Words(canvas, "txtTestMode", {0.0f, 320.0f}, {400.0f, 60.0f},
-                                   "测试模式", 40.0f, Color::FromRgb(0xe0402a));
+                                   texts.Get("hud.test_mode"), 40.0f, Color::FromRgb(0xe0402a));
     hud.testMode = &testMode;
     LetTouchesThrough(banner.gameObject());
     LetTouchesThrough(testMode.gameObject());
@@ -173,7 +177,7 @@ BattleHud& BuildBattleHud(BattleContext& battle) {
     BuildTopBar(canvas.transform(), widgets);
     BuildBottom(canvas.transform(), widgets);
     BuildButtons(canvas.transform(), widgets);
-    BuildBanners(canvas.transform(), widgets);
+    BuildBanners(canvas.transform(), battle.services().texts(), widgets);
     auto& hud = holder.AddComponent<BattleHud>(battle, std::move(widgets));
     battle.Join(hud);
     return hud;

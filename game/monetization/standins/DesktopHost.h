@@ -23,7 +23,8 @@ public:
         std::string customerService;
     };
 
-    static constexpr const char* kSource = "宿主应用";
+    // Who shows its videos: the text key of its name.
+    static constexpr const char* kSource = "video.host";
     // Where and how the host reports a watched video.
     static constexpr const char* kReportObject = "AndroidObj";
     static constexpr const char* kReportMethod = "AdSuccessCallBack";

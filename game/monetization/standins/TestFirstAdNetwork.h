@@ -14,7 +14,8 @@ namespace game {
 class TestFirstAdNetwork final : public FirstAdNetwork {
 public:
     static constexpr float kLoadSeconds = 1.0f;
-    static constexpr const char* kSource = "测试广告网络 1";
+    // Who shows its videos: the text key of its name.
+    static constexpr const char* kSource = "video.network_1";
 
     // `banner` is the strip the banner stands on; the game only ever hides it.
     TestFirstAdNetwork(engine::Ref<TestVideoOverlay> overlay,

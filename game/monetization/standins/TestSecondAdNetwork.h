@@ -11,7 +11,8 @@ namespace game {
 class TestSecondAdNetwork final : public SecondAdNetwork {
 public:
     static constexpr float kLoadSeconds = 1.0f;
-    static constexpr const char* kSource = "测试广告网络 2";
+    // Who shows its videos: the text key of its name.
+    static constexpr const char* kSource = "video.network_2";
 
     explicit TestSecondAdNetwork(engine::Ref<TestVideoOverlay> overlay)
         : overlay_(std::move(overlay)) {}

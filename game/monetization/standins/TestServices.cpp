@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-engine::GameObject& BuildBanner(engine::Transform& canvas) {
+engine::GameObject& BuildBanner(engine::Transform& canvas, TextTable& t) {
     using namespace ui;
     return UiBuilder::Build(
         &canvas,
@@ -19,24 +19,23 @@ engine::GameObject& BuildBanner(engine::Transform& canvas) {
             .Hidden()
             .With({
                 Picture("strip", "", {}, {970, 110}).Tint(engine::Color::FromRgb(0x23324a)),
-                Label("txtBanner", "测试横幅广告 · 测试广告网络 1 (不是真正的广告)", {}, {930, 90},
-                      kBodySize),
+                Label("txtBanner", Words::Of(t, "banner.text"), {}, {930, 90}, kBodySize),
             }));
 }
 
 }  // namespace
 
-PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups,
+PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups, TextTable& texts,
                                   const StandInChoice& choice, const Catalogue& catalogue,
                                   PlatformKits kits) {
     engine::GameObject& object = engine::CreateGameObject(kObjectName, &parent.transform());
     object.AddComponent<engine::Canvas>().SetSortingOrder(kSortingOrder);
     TestServices& services = object.AddComponent<TestServices>();
-    services.banner = &BuildBanner(object.transform());
-    services.video =
-        TestVideoOverlay::Create(object.transform(), choice.ads).GetComponent<TestVideoOverlay>();
-    services.store =
-        TestStoreOverlay::Create(object.transform(), choice.store).GetComponent<TestStoreOverlay>();
+    services.banner = &BuildBanner(object.transform(), texts);
+    services.video = TestVideoOverlay::Create(object.transform(), texts, choice.ads)
+                         .GetComponent<TestVideoOverlay>();
+    services.store = TestStoreOverlay::Create(object.transform(), texts, choice.store)
+                         .GetComponent<TestStoreOverlay>();
     popups.AddCover(*services.video);
     popups.AddCover(*services.store);
 

@@ -22,6 +22,7 @@
 #include "game/monetization/standins/TestStore.h"
 #include "game/monetization/standins/TestStoreOverlay.h"
 #include "game/monetization/standins/TestVideoOverlay.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ public:
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
     // answering as `choice` says. The windows become covers over the popups.
-    static PlatformKits Create(engine::GameObject& parent, PopupStack& popups,
+    static PlatformKits Create(engine::GameObject& parent, PopupStack& popups, TextTable& texts,
                                const StandInChoice& choice, const Catalogue& catalogue,
                                PlatformKits kits);
 

@@ -87,14 +87,17 @@ void TestStore::InitiatePurchase(const Product& product) {
         return refuse(PurchaseFailureReason::ProductUnavailable);
     if (purchasing_) return refuse(PurchaseFailureReason::ExistingPurchasePending);
     TestStoreOverlay* overlay = overlay_.Get();
-    std::string title = known->definition.id;
+    TestStoreOverlay::Question question{known->definition.id, "", 0, known->localizedPriceString};
     for (const Listing& listing : listings_) {
-        if (listing.id == known->definition.id) title = listing.title;
+        if (listing.id == known->definition.id) {
+            question.nameKey = listing.nameKey;
+            question.gems = listing.gems;
+        }
     }
     auto answered = [weak = weak_from_this(), chosen = *known](StoreAnswer answer) {
         if (std::shared_ptr<TestStore> self = weak.lock()) self->Answered(chosen, answer);
     };
-    if (!overlay || !overlay->Ask({title, known->localizedPriceString}, answered))
+    if (!overlay || !overlay->Ask(std::move(question), answered))
         return refuse(PurchaseFailureReason::PurchasingUnavailable);
     purchasing_ = true;
 }

@@ -28,7 +28,8 @@ public:
     // A product the test store sells.
     struct Listing {
         std::string id;
-        std::string title;
+        std::string nameKey;  // the text key of its name
+        int gems = 0;
         float priceDollars = 0.0f;
     };
 

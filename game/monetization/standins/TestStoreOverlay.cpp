@@ -2,11 +2,13 @@
 
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
 
-engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAnswer answer) {
+engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTable& t,
+                                             StoreAnswer answer) {
     using namespace ui;
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
@@ -19,29 +21,28 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
             .With({
                 Dim(),
                 Board("board", "ui/board_small", {1000, 700}),
-                Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
+                Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
                 Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize).Keep(w.product),
                 Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold).Keep(w.price),
-                Label("txtNotice", "这是测试商店: 不扣钱, 不连网络, 只有宝石是真的。", {0, 30},
-                      {860, 100}, kBodySize)
+                Label("txtNotice", Words::Of(t, "store.notice"), {0, 30}, {860, 100}, kBodySize)
                     .Wrapped(),
                 Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize).Keep(w.status),
                 Group("objButtons", {0, -110})
                     .With({
                         Press("buDecline", "ui/button_wood", {-200, 0})
-                            .Caption("取消", kButtonSize, white)
+                            .Caption(Words::Of(t, "store.cancel"), kButtonSize, white)
                             .Keep(w.decline),
                         Press("buApprove", "ui/button_gold", {200, 0})
-                            .Caption("确认购买")
+                            .Caption(Words::Of(t, "store.approve"))
                             .Keep(w.approve),
                         Press("buFail", "ui/button_red", {0, -140}, {280, 90})
                             .Sliced()
-                            .Caption("模拟失败", kBodySize, white)
+                            .Caption(Words::Of(t, "store.fail"), kBodySize, white)
                             .Keep(w.fail),
                     })
                     .Keep(w.buttons),
             }));
-    root.AddComponent<TestStoreOverlay>(answer, w);
+    root.AddComponent<TestStoreOverlay>(t, answer, w);
     return root;
 }
 
@@ -58,9 +59,13 @@ bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> a
     answered_ = std::move(answered);
     waited_ = 0.0f;
     gameObject().SetActive(true);
-    widgets_.product->SetText("购买 " + question.product + "?");
-    widgets_.price->SetText("价格: " + question.price + " (测试, 不扣款)");
-    widgets_.status->SetText("");
+    TextTable& texts = *texts_;
+    // The pack's name as it reads now: the player may have changed the language since.
+    const std::string name = question.nameKey.empty() ? question.id : texts.Get(question.nameKey);
+    ui::TableWords::Say(*widgets_.product,
+                        ui::Words::Of(texts, "store.buy", {name, std::to_string(question.gems)}));
+    ui::TableWords::Say(*widgets_.price, ui::Words::Of(texts, "store.price", {question.price}));
+    ui::TableWords::Say(*widgets_.status, "");
     widgets_.buttons->SetActive(true);
     return true;
 }
@@ -92,7 +97,9 @@ void TestStoreOverlay::Answer(StoreAnswer answer) {
     std::function<void(StoreAnswer)> answered = std::move(answered_);
     answered_ = nullptr;
     widgets_.buttons->SetActive(false);
-    widgets_.status->SetText(answer == StoreAnswer::approve ? "正在付款..." : "正在处理...");
+    ui::TableWords::Say(*widgets_.status, ui::Words::Of(*texts_, answer == StoreAnswer::approve
+                                                                     ? "store.paying"
+                                                                     : "store.processing"));
     answered(answer);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/screens/UiPanel.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -25,7 +26,9 @@ public:
     static constexpr float kAutoAnswerSeconds = 1.0f;
 
     struct Question {
-        std::string product;  // the pack, as the store lists it
+        std::string id;       // the product, as the store knows it
+        std::string nameKey;  // the text key of the pack's name; empty: the id is shown
+        int gems = 0;
         std::string price;
     };
 
@@ -40,10 +43,11 @@ public:
         engine::Ref<engine::GameObject> buttons;
     };
 
-    static engine::GameObject& Create(engine::Transform& canvas, StoreAnswer answer);
+    static engine::GameObject& Create(engine::Transform& canvas, TextTable& texts,
+                                      StoreAnswer answer);
 
-    TestStoreOverlay(StoreAnswer answer, const Widgets& widgets)
-        : answer_(answer), widgets_(widgets) {}
+    TestStoreOverlay(TextTable& texts, StoreAnswer answer, const Widgets& widgets)
+        : texts_(&texts), answer_(answer), widgets_(widgets) {}
 
     // Asks; `answered` hears the answer once (approve, decline or fail). False while another
     // question stands.
@@ -60,6 +64,7 @@ private:
     void Answer(StoreAnswer answer);
 
 private:
+    engine::Ref<TextTable> texts_;
     StoreAnswer answer_;
     Widgets widgets_;
     std::function<void(StoreAnswer)> answered_;

@@ -7,6 +7,7 @@
 #include "engine/platform/MainThread.h"
 #include "engine/render/Letterbox.h"
 #include "engine/time/Time.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 
 namespace game {
@@ -18,7 +19,8 @@ constexpr engine::Color kScreen = engine::Color::FromRgb(0x23324a);
 
 }  // namespace
 
-engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutcome outcome) {
+engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, TextTable& t,
+                                             AdsOutcome outcome) {
     using namespace ui;
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
@@ -32,15 +34,15 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
                 Picture("backdrop", "", {}, screen).Tint(kNight).Blocks(),
                 Picture("frame", "", {0, 90}, {1296, 736}).Tint(kGold.WithAlpha(0.6f)),
                 Picture("screen", "", {0, 90}, {1280, 720}).Tint(kScreen),
-                Label("txtTag", "测试广告", {-500, 400}, {240, 60}, kBodySize).Ink(kGold),
+                Label("txtTag", Words::Of(t, "video.tag"), {-500, 400}, {240, 60}, kBodySize)
+                    .Ink(kGold),
                 Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize).Keep(w.source),
                 Group("objPlay", {0, 140})
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
                     })
                     .Keep(w.play),
-                Label("txtNotice", "这是测试视频, 不是真正的广告: 不连网络, 不花钱。", {0, -40},
-                      {1180, 60}, kBodySize),
+                Label("txtNotice", Words::Of(t, "video.notice"), {0, -40}, {1180, 60}, kBodySize),
                 Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold).Keep(w.reward),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})
@@ -48,13 +50,13 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
                     .Keep(w.progress),
                 Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize).Keep(w.time),
                 Press("buSkip", "ui/button_wood", {-220, -390})
-                    .Caption("跳过", kButtonSize, white)
+                    .Caption(Words::Of(t, "video.skip"), kButtonSize, white)
                     .Keep(w.skip),
                 Press("buFail", "ui/button_red", {220, -390})
-                    .Caption("模拟失败", kButtonSize, white)
+                    .Caption(Words::Of(t, "video.fail"), kButtonSize, white)
                     .Keep(w.fail),
             }));
-    root.AddComponent<TestVideoOverlay>(outcome, w);
+    root.AddComponent<TestVideoOverlay>(t, outcome, w);
     return root;
 }
 
@@ -77,8 +79,11 @@ bool TestVideoOverlay::Show(Play play) {
         return true;
     }
     gameObject().SetActive(true);
-    widgets_.source->SetText(play_.source + " · 测试视频");
-    widgets_.reward->SetText(play_.rewarded ? "看完整段视频就能领取奖励" : "这段广告没有奖励");
+    TextTable& texts = *texts_;
+    ui::TableWords::Say(*widgets_.source,
+                        ui::Words::Of(texts, "video.source", {texts.Get(play_.source)}));
+    ui::TableWords::Say(*widgets_.reward, ui::Words::Of(texts, play_.rewarded ? "video.rewarded"
+                                                                              : "video.no_reward"));
     ShowProgress();
     if (play_.opened) play_.opened();
     return true;
@@ -108,7 +113,8 @@ void TestVideoOverlay::ShowProgress() {
     float share = std::min(elapsed_ / kVideoSeconds, 1.0f);
     widgets_.progress->SetFillAmount(share);
     int left = static_cast<int>(std::ceil(kVideoSeconds - elapsed_ - 1e-4f));
-    widgets_.time->SetText(std::to_string(std::max(left, 0)) + " 秒");
+    ui::TableWords::Say(*widgets_.time, ui::Words::Of(*texts_, "video.seconds",
+                                                      {std::to_string(std::max(left, 0))}));
     // The play mark breathes, so the window reads as a video and not a frozen board.
     float scale = 1.0f + 0.08f * std::sin(elapsed_ * 6.0f);
     widgets_.play->transform().SetLocalScale({scale, scale});

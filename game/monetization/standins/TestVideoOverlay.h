@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/screens/UiPanel.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ public:
 
     // One video to play.
     struct Play {
-        std::string source;     // who shows it ("测试广告网络 1")
+        std::string source;     // the text key of who shows it ("video.network_1")
         bool rewarded = false;  // watched to its end, it pays
         std::function<void()> opened;
         std::function<void(Ending)> ended;
@@ -48,10 +49,11 @@ public:
         engine::Ref<engine::GameObject> play;
     };
 
-    static engine::GameObject& Create(engine::Transform& canvas, AdsOutcome outcome);
+    static engine::GameObject& Create(engine::Transform& canvas, TextTable& texts,
+                                      AdsOutcome outcome);
 
-    TestVideoOverlay(AdsOutcome outcome, const Widgets& widgets)
-        : outcome_(outcome), widgets_(widgets) {}
+    TestVideoOverlay(TextTable& texts, AdsOutcome outcome, const Widgets& widgets)
+        : texts_(&texts), outcome_(outcome), widgets_(widgets) {}
 
     // Plays `play`; false (and nothing heard) while another video plays. A video that fails
     // before it shows ends at the start of the next frame without opening.
@@ -68,6 +70,7 @@ private:
     void End(Ending ending);
 
 private:
+    engine::Ref<TextTable> texts_;
     AdsOutcome outcome_;
     Widgets widgets_;
     Play play_;

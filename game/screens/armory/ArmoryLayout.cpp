@@ -24,10 +24,10 @@ UiNode Left(UiNode label) {
 
 // The tabs, rows, equip buttons and slots have no pressed picture of their own: they darken
 // under the finger.
-UiNode Tab(const char* words, float x, L::TabWidgets& out) {
+UiNode Tab(Words words, float x, L::TabWidgets& out) {
     return Press("buPanel", "ui/tab", {x, 400.0f})
         .NoPressedArt()
-        .Caption(words, kButtonSize, kWhite)
+        .Caption(std::move(words), kButtonSize, kWhite)
         .Keep(out.button)
         .Keep(out.face);
 }
@@ -59,11 +59,11 @@ UiNode Price(const char* text, L::ActionWidgets& out) {
         .Keep(out.price);
 }
 
-UiNode Action(const char* name, const char* face, Vec2 at, const char* words, const char* price,
+UiNode Action(const char* name, const char* face, Vec2 at, Words words, const char* price,
               L::ActionWidgets& out) {
     const engine::Color ink = std::string_view(face) == "ui/button_gold" ? kInk : kWhite;
     UiNode button = Press(name, face, at)
-                        .Caption(words, kButtonSize, ink)
+                        .Caption(std::move(words), kButtonSize, ink)
                         .Keep(out.button)
                         .KeepCaption(out.caption);
     if (price) button = std::move(button).With({Price(price, out)});
@@ -125,7 +125,7 @@ void Append(std::vector<UiNode>& to, std::vector<UiNode> more) {
         to.push_back(std::move(node));
 }
 
-UiNode GunPanel(L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
+UiNode GunPanel(TextTable& t, L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {384.0f, 192.0f}, "imaLevelOfWeapon", "txtUnlocked"},
         out.name, out.icon, &out.badge, &out.state);
@@ -138,36 +138,38 @@ UiNode GunPanel(L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& conten
         {
             Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})).Keep(out.magazine),
             Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})).Keep(out.range),
-            Left(Label("ammoLabel", "弹药", {250.0f, -31.0f}, {560.0f, 44.0f})),
-            Left(Label("txtAmmo", "", {140.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
-            Left(Label("txtAmmoLimit", "", {280.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
-            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化", "txtPriceToUpgrade",
-                   out.upgrade),
-            Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f}, "购买子弹",
-                   "txtPriceToBuyAmmo", out.buyAmmo),
-            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁", "txtPriceToUnlock",
-                   out.unlock),
+            Left(
+                Label("ammoLabel", Words::Of(t, "armory.ammo"), {25.0f, -31.0f}, {110.0f, 44.0f})),
+            Left(Label("txtAmmo", "", {160.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
+            Left(Label("txtAmmoLimit", "", {300.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
+            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
+                   Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade", out.upgrade),
+            Action("buBuyAmmo", "ui/button_wood", {250.0f, -215.0f},
+                   Words::Of(t, "armory.buy_ammo"), "txtPriceToBuyAmmo", out.buyAmmo),
+            Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f},
+                   Words::Of(t, "armory.unlock"), "txtPriceToUnlock", out.unlock),
         });
     return Group(L::kGunPanel).With({List(out.list), Detail(std::move(detail))}).Keep(content);
 }
 
-UiNode DefensePanel(L::DefensePanelWidgets& out, engine::Ref<engine::GameObject>& content) {
+UiNode DefensePanel(TextTable& t, L::DefensePanelWidgets& out,
+                    engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {220.0f, 220.0f}, "imaLevelOfDefense", "txtUnlockState"},
         out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtHitPoints", "imaBarOfDefense", "ui/bar_stat_fill",
                         "imaBarOfDefenseNextLevel", 245.0f, out.hitPoints));
-    Append(detail,
-           {
-               Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f}, "强化", "txtPriceToUpgrade",
-                      out.upgrade),
-               Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f}, "解锁",
-                      "txtPriteToUnlock", out.unlock),
-               // The line stands whole at the start of every battle: there is nothing
-               // to repair here, so the button waits out of sight.
-               Action("buFix", "ui/button_wood", {-170.0f, -215.0f}, "修理", nullptr, out.fix)
-                   .Hidden(),
-           });
+    Append(detail, {
+                       Action("buUpgrade", "ui/button_wood", {250.0f, -215.0f},
+                              Words::Of(t, "armory.upgrade"), "txtPriceToUpgrade", out.upgrade),
+                       Action("buUnlockNow", "ui/button_gold", {250.0f, -215.0f},
+                              Words::Of(t, "armory.unlock"), "txtPriteToUnlock", out.unlock),
+                       // The line stands whole at the start of every battle: there is nothing
+                       // to repair here, so the button waits out of sight.
+                       Action("buFix", "ui/button_wood", {-170.0f, -215.0f},
+                              Words::Of(t, "armory.fix"), nullptr, out.fix)
+                           .Hidden(),
+                   });
     return Group(L::kDefensePanel).With({List(out.list), Detail(std::move(detail))}).Keep(content);
 }
 
@@ -186,35 +188,37 @@ UiNode SupportRowNode(Kinds::SUPPORT support, int index, L::SupportRowWidgets& o
         .Keep(out.face);
 }
 
-UiNode SupportPanel(L::SupportPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
+UiNode SupportPanel(TextTable& t, L::SupportPanelWidgets& out,
+                    engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> rows;
     const auto kinds = L::SupportRows();
     for (std::size_t i = 0; i < kinds.size(); ++i)
         rows.push_back(SupportRowNode(kinds[i], static_cast<int>(i), out.rows[i]));
     std::vector<UiNode> detail = HeadingNodes({"txtName", "imaMainIcon", {220.0f, 220.0f}, "", ""},
                                               out.name, out.icon, nullptr, nullptr);
-    Append(
-        detail,
-        {
-            Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
-                .Ink(kGold)
-                .Keep(out.value),
-            Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped())
-                .Keep(out.content),
-            Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})).Keep(out.figures),
-            Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, "购买", "txtPriceToBuy", out.buy),
-            // Supports grow stronger on the upgrade screen, with stars: the armory's own
-            // upgrade button has nothing to do and waits out of sight.
-            Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f}, "强化", nullptr, out.upgrade)
-                .Hidden(),
-        });
+    Append(detail,
+           {
+               Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
+                   .Ink(kGold)
+                   .Keep(out.value),
+               Left(Label("txtContent", "", {250.0f, 205.0f}, {560.0f, 110.0f}).Wrapped())
+                   .Keep(out.content),
+               Left(Label("txtFigures", "", {250.0f, 40.0f}, {560.0f, 180.0f})).Keep(out.figures),
+               Action("buBuy", "ui/button_gold", {250.0f, -215.0f}, Words::Of(t, "armory.buy"),
+                      "txtPriceToBuy", out.buy),
+               // Supports grow stronger on the upgrade screen, with stars: the armory's own
+               // upgrade button has nothing to do and waits out of sight.
+               Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
+                      Words::Of(t, "armory.upgrade"), nullptr, out.upgrade)
+                   .Hidden(),
+           });
     return Group(L::kSupportPanel)
         .With({List(out.list, std::move(rows)), Detail(std::move(detail))})
         .Keep(content);
 }
 
 // A row of a gun or a defence: its icon, its name, its lock and its equip button.
-UiNode EquipRow(Vec2 iconAt, Vec2 iconSize, L::RowWidgets& out) {
+UiNode EquipRow(TextTable& t, Vec2 iconAt, Vec2 iconSize, L::RowWidgets& out) {
     return Press("buThis", "ui/row", {}, {L::kRowWidth, 150.0f})
         .NoPressedArt()
         .With({
@@ -225,7 +229,7 @@ UiNode EquipRow(Vec2 iconAt, Vec2 iconSize, L::RowWidgets& out) {
                 .Keep(out.lockImage),
             Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
                 .NoPressedArt()
-                .Caption("装备", kSmallSize + 4.0f)
+                .Caption(Words::Of(t, "armory.equip"), kSmallSize + 4.0f)
                 .Keep(out.equip)
                 .Keep(out.equipFace)
                 .KeepCaption(out.equipCaption),
@@ -238,10 +242,11 @@ float SlotX(int index, int count, float centre) {
     return centre + (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kSlotPitch;
 }
 
-UiNode GunBar(std::array<L::GunSlotWidgets, L::kGunSlots>& out) {
+UiNode GunBar(TextTable& t, std::array<L::GunSlotWidgets, L::kGunSlots>& out) {
     constexpr float centre = -500.0f;
     std::vector<UiNode> nodes{
-        Label("title", "出战枪械", {centre, kBarsY + 108.0f}, {600.0f, 36.0f}, kSmallSize),
+        Label("title", Words::Of(t, "armory.gun_bar"), {centre, kBarsY + 108.0f}, {600.0f, 36.0f},
+              kSmallSize),
     };
     for (int i = 0; i < L::kGunSlots; ++i) {
         L::GunSlotWidgets& slot = out[static_cast<std::size_t>(i)];
@@ -261,10 +266,11 @@ UiNode GunBar(std::array<L::GunSlotWidgets, L::kGunSlots>& out) {
     return Group(L::kGunBar).With(std::move(nodes));
 }
 
-UiNode DefenseBar(std::array<L::DefenseSlotWidgets, L::kDefenseSlots>& out) {
+UiNode DefenseBar(TextTable& t, std::array<L::DefenseSlotWidgets, L::kDefenseSlots>& out) {
     constexpr float centre = 200.0f;
     std::vector<UiNode> nodes{
-        Label("title", "防线", {centre, kBarsY + 108.0f}, {480.0f, 36.0f}, kSmallSize),
+        Label("title", Words::Of(t, "armory.defense_bar"), {centre, kBarsY + 108.0f},
+              {480.0f, 36.0f}, kSmallSize),
     };
     for (int i = 0; i < L::kDefenseSlots; ++i) {
         L::DefenseSlotWidgets& slot = out[static_cast<std::size_t>(i)];
@@ -280,32 +286,33 @@ UiNode DefenseBar(std::array<L::DefenseSlotWidgets, L::kDefenseSlots>& out) {
 
 }  // namespace
 
-UiNode ArmoryLayout::Screen(Widgets& out) {
+UiNode ArmoryLayout::Screen(TextTable& t, Widgets& out) {
     const Vec2 screen{engine::Letterbox::kReferenceWidth, engine::Letterbox::kReferenceHeight};
     return Group(kController, {}, screen)
         .With({
             Picture("background", "title/armory_bg", {}, screen),
             Press("buBack", "ui/button_back", {-840.0f, 405.0f}).Keep(out.back),
-            Group("tabs").With({Tab("枪械", -560.0f, out.tabs[0]),
-                                Tab("防御", -250.0f, out.tabs[1]),
-                                Tab("支援", 60.0f, out.tabs[2])}),
+            Group("tabs").With({Tab(Words::Of(t, "armory.tab_guns"), -560.0f, out.tabs[0]),
+                                Tab(Words::Of(t, "armory.tab_defenses"), -250.0f, out.tabs[1]),
+                                Tab(Words::Of(t, "armory.tab_supports"), 60.0f, out.tabs[2])}),
             game::Board::Layout("buGem", {690.0f, 405.0f}, out.gems),
-            GunPanel(out.guns, out.tabs[0].content),
-            DefensePanel(out.defenses, out.tabs[1].content),
-            SupportPanel(out.supports, out.tabs[2].content),
-            GunBar(out.gunBar),
-            DefenseBar(out.defenseBar),
-            IconPress("buStart", "ui/button_gold", {690.0f, kBarsY}, "icons/play", "出发")
+            GunPanel(t, out.guns, out.tabs[0].content),
+            DefensePanel(t, out.defenses, out.tabs[1].content),
+            SupportPanel(t, out.supports, out.tabs[2].content),
+            GunBar(t, out.gunBar),
+            DefenseBar(t, out.defenseBar),
+            IconPress("buStart", "ui/button_gold", {690.0f, kBarsY}, "icons/play",
+                      Words::Of(t, "armory.go"))
                 .Keep(out.start),
         });
 }
 
-UiNode ArmoryLayout::GunRow(RowWidgets& out) {
-    return EquipRow({-150.0f, 0.0f}, {224.0f, 112.0f}, out);
+UiNode ArmoryLayout::GunRow(TextTable& t, RowWidgets& out) {
+    return EquipRow(t, {-150.0f, 0.0f}, {224.0f, 112.0f}, out);
 }
 
-UiNode ArmoryLayout::DefenseRow(RowWidgets& out) {
-    return EquipRow({-180.0f, 0.0f}, {130.0f, 130.0f}, out);
+UiNode ArmoryLayout::DefenseRow(TextTable& t, RowWidgets& out) {
+    return EquipRow(t, {-180.0f, 0.0f}, {130.0f, 130.0f}, out);
 }
 
 std::array<Kinds::SUPPORT, ArmoryLayout::kSupportRows> ArmoryLayout::SupportRows() {

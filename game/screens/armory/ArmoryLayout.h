@@ -23,6 +23,7 @@
 #include "game/foundation/Kinds.h"
 #include "game/screens/ui/UiNode.h"
 #include "game/screens/widgets/Board.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -159,10 +160,10 @@ public:
     };
 
     // The whole screen but the gun and defence rows, which the tabs make from their templates.
-    [[nodiscard]] static ui::UiNode Screen(Widgets& out);
+    [[nodiscard]] static ui::UiNode Screen(TextTable& t, Widgets& out);
     // The row templates of the gun and defence lists.
-    [[nodiscard]] static ui::UiNode GunRow(RowWidgets& out);
-    [[nodiscard]] static ui::UiNode DefenseRow(RowWidgets& out);
+    [[nodiscard]] static ui::UiNode GunRow(TextTable& t, RowWidgets& out);
+    [[nodiscard]] static ui::UiNode DefenseRow(TextTable& t, RowWidgets& out);
     // The supports, in the order of their rows.
     [[nodiscard]] static std::array<Kinds::SUPPORT, kSupportRows> SupportRows();
 

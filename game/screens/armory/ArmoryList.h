@@ -17,17 +17,18 @@ namespace game {
 
 class ArmoryList {
 public:
-    using RowTable = ui::UiNode (*)(ArmoryLayout::RowWidgets& out);
+    using RowTable = ui::UiNode (*)(TextTable& texts, ArmoryLayout::RowWidgets& out);
 
     // A row from `table` under `content` for each record, one under another, each made by
     // `make(object, widgets)`, wired and set up for its record; the content is sized to hold
     // them.
     template <class Row, class Records, class Make>
-    static void Fill(engine::GameObject& content, RowTable table, Records& records,
-                     std::vector<engine::Ref<Row>>& rows, Make make) {
+    static void Fill(engine::GameObject& content, RowTable table, TextTable& texts,
+                     Records& records, std::vector<engine::Ref<Row>>& rows, Make make) {
         for (auto& record : records) {
             ArmoryLayout::RowWidgets widgets;
-            engine::GameObject& object = ui::UiBuilder::Build(&content.transform(), table(widgets));
+            engine::GameObject& object =
+                ui::UiBuilder::Build(&content.transform(), table(texts, widgets));
             const engine::Vec2 at = ArmoryLayout::RowPosition(static_cast<int>(rows.size()));
             object.transform().SetLocalPosition({at.x, at.y, 0.0f});
             object.transform().SetLocalScale({1.0f, 1.0f});

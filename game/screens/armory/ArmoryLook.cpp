@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/screens/ui/PressedLook.h"
+#include "game/screens/ui/TableWords.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ void ArmoryLook::TintRow(engine::Image* row, bool shown) {
     if (auto plate = Art(shown ? "ui/row_selected" : "ui/row")) row->SetSprite(std::move(plate));
 }
 
-void ArmoryLook::Dress(const ArmoryLayout::ActionWidgets& action, std::string_view words, bool grey,
+void ArmoryLook::Dress(const ArmoryLayout::ActionWidgets& action, ui::Words words, bool grey,
                        std::string_view face) {
     ui::PressedLook::Dress(action.button->gameObject(), grey ? kGreyFace : face);
-    action.caption->SetText(std::string(words));
+    ui::TableWords::Say(*action.caption, std::move(words));
     // A button that refuses has nothing to sell: its price stands aside.
     if (engine::GameObject* price = action.price.Get()) price->SetActive(!grey);
 }
@@ -34,8 +35,8 @@ void ArmoryLook::SetOpaque(engine::UiElement* element, bool opaque) {
     if (element) element->SetColor(engine::Color::White().WithAlpha(opaque ? 1.0f : 0.0f));
 }
 
-void ArmoryLook::SetText(engine::Text* text, std::string words) {
-    if (text) text->SetText(std::move(words));
+void ArmoryLook::SetText(engine::Text* text, ui::Words words) {
+    if (text) ui::TableWords::Say(*text, std::move(words));
 }
 
 void ArmoryLook::SetFill(engine::Image* bar, float amount) {
@@ -61,15 +62,13 @@ std::string ArmoryLook::Number(float value, int decimals) {
     return number;
 }
 
-std::string ArmoryLook::Figure(std::string_view label, std::string_view value) {
-    std::string line(label);
-    line += "  ";
-    line += value;
-    return line;
+ui::Words ArmoryLook::Figure(TextTable& texts, std::string_view what, std::string value) {
+    return ui::Words::Of(texts, "armory." + std::string(what), {std::move(value)});
 }
 
-std::string ArmoryLook::Rising(std::string_view label, int value, int next) {
-    return Figure(label, std::to_string(value) + " → " + std::to_string(next));
+ui::Words ArmoryLook::Rising(TextTable& texts, std::string_view what, int value, int next) {
+    return ui::Words::Of(texts, "armory." + std::string(what) + "_rising",
+                         {std::to_string(value), std::to_string(next)});
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/armory/ArmoryLayout.h"
+#include "game/screens/ui/Words.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -34,20 +36,23 @@ public:
     static void TintRow(engine::Image* row, bool shown);
     // A button's words, on its own face (`face`) or on the grey one, where its price stands
     // aside.
-    static void Dress(const ArmoryLayout::ActionWidgets& action, std::string_view words, bool grey,
+    static void Dress(const ArmoryLayout::ActionWidgets& action, ui::Words words, bool grey,
                       std::string_view face);
     // Opaque white, or fully transparent.
     static void SetOpaque(engine::UiElement* element, bool opaque);
-    static void SetText(engine::Text* text, std::string words);
+    static void SetText(engine::Text* text, ui::Words words);
     static void SetFill(engine::Image* bar, float amount);
     static void SetSprite(engine::Image* image, std::string_view name);
     static void Show(engine::Component* part, bool shown);
 
     // A figure with at most `decimals` decimals, without trailing zeros ("2.9", "0.25", "3").
     [[nodiscard]] static std::string Number(float value, int decimals);
-    // "<label>  <value>" and "<label>  <value> → <next>".
-    [[nodiscard]] static std::string Figure(std::string_view label, std::string_view value);
-    [[nodiscard]] static std::string Rising(std::string_view label, int value, int next);
+    // A figure's words under "armory.<what>" ("伤害  <value>"), and the rising one under
+    // "armory.<what>_rising" ("伤害  <value> → <next>").
+    [[nodiscard]] static ui::Words Figure(TextTable& texts, std::string_view what,
+                                          std::string value);
+    [[nodiscard]] static ui::Words Rising(TextTable& texts, std::string_view what, int value,
+                                          int next);
 };
 
 }  // namespace game

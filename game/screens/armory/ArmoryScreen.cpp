@@ -19,8 +19,8 @@ namespace game {
 
 void ArmoryScreen::BuildScene(GameServices& services) {
     ArmoryLayout::Widgets w;
-    engine::GameObject& root =
-        UiScreen::BuildCanvas(ArmoryLayout::Screen(w), engine::Color::FromRgb(0x3b2a4d));
+    engine::GameObject& root = UiScreen::BuildCanvas(ArmoryLayout::Screen(services.texts(), w),
+                                                     engine::Color::FromRgb(0x3b2a4d));
     w.gems.button->gameObject().AddComponent<Board>(services, w.gems);
     for (ArmoryLayout::ListWidgets* list : {&w.guns.list, &w.defenses.list, &w.supports.list}) {
         auto& scroll = list->view->AddComponent<engine::ScrollView>();

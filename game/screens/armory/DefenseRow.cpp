@@ -4,7 +4,9 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -17,7 +19,8 @@ void DefenseRow::Init(DefenseData& defense) {
         services_.progress().ProgressChanged();
     }
     const DefenseData::Saved& data = defense.State();
-    widgets().name->SetText(defense.strName);
+    ui::TableWords::Say(*widgets().name,
+                        ui::Words::Of(services_.texts(), RecordTexts::DefenseName(defense)));
     ArmoryLook::SetSprite(widgets().icon.Get(), defense.sprIcon);
     widgets().lock->SetActive(!data.bUnlocked);
     ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);

@@ -10,6 +10,7 @@
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,8 @@ void DefenseTab::Wire(engine::Component& owner) {
 
 void DefenseTab::Init() {
     ArmoryList::Fill(
-        *widgets_.list.content, &ArmoryLayout::DefenseRow, services_.armory().LIST_DEFENSE, rows_,
+        *widgets_.list.content, &ArmoryLayout::DefenseRow, services_.texts(),
+        services_.armory().LIST_DEFENSE, rows_,
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> DefenseRow& {
             return object.AddComponent<DefenseRow>(services_, armory_, row);
         });
@@ -47,15 +49,18 @@ void DefenseTab::ShowRow(DefenseRow* row) {
     shown_ = row;
     const DefenseData& defense = *row->defense();
     const DefenseData::Saved& data = defense.State();
+    TextTable& texts = services_.texts();
     if (data.bUnlocked) {
-        ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
+        ArmoryLook::SetText(widgets_.state.Get(), ui::Words::Of(texts, "armory.unlocked"));
     } else {
         ArmoryLook::SetText(widgets_.state.Get(),
                             defense.bIsOnlyCoinUnlock
-                                ? std::string("待解锁")
-                                : "待解锁 " + std::to_string(defense.iLevelToUnlock));
+                                ? ui::Words::Of(texts, "armory.locked")
+                                : ui::Words::Of(texts, "armory.locked_until",
+                                                {std::to_string(defense.iLevelToUnlock)}));
     }
-    ArmoryLook::SetText(widgets_.name.Get(), defense.strName);
+    ArmoryLook::SetText(widgets_.name.Get(),
+                        ui::Words::Of(texts, RecordTexts::DefenseName(defense)));
     ArmoryLook::SetSprite(widgets_.icon.Get(), defense.sprIcon);
     const ITEM_LEVEL level = data.eLevel;
     const int hitPoints = defense.GetDefense(level);
@@ -64,8 +69,8 @@ void DefenseTab::ShowRow(DefenseRow* row) {
     ArmoryLook::SetFill(widgets_.hitPoints.next.Get(), Single(next) / kFullDefense);
     ArmoryLook::SetText(widgets_.hitPoints.figure.Get(),
                         level == ITEM_LEVEL::level_7
-                            ? ArmoryLook::Figure("生命值", std::to_string(hitPoints))
-                            : ArmoryLook::Rising("生命值", hitPoints, next));
+                            ? ArmoryLook::Figure(texts, "hit_points", std::to_string(hitPoints))
+                            : ArmoryLook::Rising(texts, "hit_points", hitPoints, next));
     widgets_.badge->SetSprite(armory_.LevelBadge(level));
     ArmoryLook::SetText(widgets_.upgrade.priceText.Get(),
                         std::to_string(defense.GetPriceToUpgrade(level)));
@@ -79,7 +84,9 @@ void DefenseTab::DressButtons(const DefenseRow& row) {
     ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
     ArmoryLook::Show(widgets_.upgrade.button.Get(), data.bUnlocked);
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
-    ArmoryLook::Dress(widgets_.upgrade, top ? "最大" : "强化", top, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.upgrade,
+                      ui::Words::Of(services_.texts(), top ? "armory.max" : "armory.upgrade"), top,
+                      ArmoryLook::kWoodFace);
 }
 
 void DefenseTab::UnlockNow() {

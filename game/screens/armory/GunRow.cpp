@@ -8,7 +8,9 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -21,7 +23,8 @@ void GunRow::Init(GunData& gun) {
         services_.progress().ProgressChanged();
     }
     const GunData::Saved& data = gun.State();
-    widgets().name->SetText(gun.strNAME);
+    ui::TableWords::Say(*widgets().name,
+                        ui::Words::Of(services_.texts(), RecordTexts::GunName(gun)));
     ArmoryLook::SetOpaque(widgets().lockImage.Get(), !data.bUnlocked);
     ArmoryLook::SetSprite(widgets().icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     ArmoryLook::Show(widgets().equip.Get(), data.bUnlocked);

@@ -16,6 +16,7 @@
 #include "game/screens/armory/ArmoryScreen.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,8 @@ void GunTab::Wire(engine::Component& owner) {
 
 void GunTab::Init() {
     ArmoryList::Fill(
-        *widgets_.list.content, &ArmoryLayout::GunRow, services_.armory().LIST_WEAPON, rows_,
+        *widgets_.list.content, &ArmoryLayout::GunRow, services_.texts(),
+        services_.armory().LIST_WEAPON, rows_,
         [this](engine::GameObject& object, const ArmoryLayout::RowWidgets& row) -> GunRow& {
             return object.AddComponent<GunRow>(services_, armory_, row);
         });
@@ -58,18 +60,21 @@ void GunTab::ShowRow(GunRow* row) {
     shown_ = row;
     const GunData& gun = *row->gun();
     const GunData::Saved& data = gun.State();
-    ArmoryLook::SetText(widgets_.name.Get(), gun.strNAME);
+    TextTable& texts = services_.texts();
+    ArmoryLook::SetText(widgets_.name.Get(), ui::Words::Of(texts, RecordTexts::GunName(gun)));
     ArmoryLook::SetText(widgets_.ammo.Get(),
                         data.bIsDefaultGun ? std::string() : std::to_string(data.iCurrentAmmo));
     ArmoryLook::Show(widgets_.unlock.button.Get(), !data.bUnlocked);
     ArmoryLook::Show(widgets_.upgrade.button.Get(), data.bUnlocked);
     ArmoryLook::Show(widgets_.buyAmmo.button.Get(), data.bUnlocked);
     if (data.bUnlocked) {
-        ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
+        ArmoryLook::SetText(widgets_.state.Get(), ui::Words::Of(texts, "armory.unlocked"));
     } else {
         ArmoryLook::SetText(widgets_.state.Get(),
-                            gun.bIsOnlyCoinUnlock ? std::string("待解锁")
-                                                  : "待解锁 " + std::to_string(gun.iLevelToUnlock));
+                            gun.bIsOnlyCoinUnlock
+                                ? ui::Words::Of(texts, "armory.locked")
+                                : ui::Words::Of(texts, "armory.locked_until",
+                                                {std::to_string(gun.iLevelToUnlock)}));
     }
     ArmoryLook::SetSprite(widgets_.icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     const ITEM_LEVEL level = data.eLevel;
@@ -90,20 +95,22 @@ void GunTab::ShowRow(GunRow* row) {
 
 void GunTab::ShowFigures(const GunData& gun, int damage, int next) {
     const GunData::Saved& data = gun.State();
+    TextTable& texts = services_.texts();
     ArmoryLook::SetText(widgets_.damage.figure.Get(),
                         data.eLevel == ITEM_LEVEL::level_7
-                            ? ArmoryLook::Figure("伤害", std::to_string(damage))
-                            : ArmoryLook::Rising("伤害", damage, next));
-    ArmoryLook::SetText(
-        widgets_.fireRate.figure.Get(),
-        ArmoryLook::Figure("射速", ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1) + " 发/秒"));
+                            ? ArmoryLook::Figure(texts, "damage", std::to_string(damage))
+                            : ArmoryLook::Rising(texts, "damage", damage, next));
+    ArmoryLook::SetText(widgets_.fireRate.figure.Get(),
+                        ArmoryLook::Figure(texts, "fire_rate",
+                                           ArmoryLook::Number(1.0f / gun.fTimeloadOfBullet, 1)));
     ArmoryLook::SetText(widgets_.magazine.Get(),
-                        ArmoryLook::Figure("弹匣", std::to_string(gun.iAmmoInMagazine)));
-    ArmoryLook::SetText(widgets_.range.Get(),
-                        ArmoryLook::Figure("范围", ArmoryLook::Number(gun.fRangeOfBullet, 2)));
-    ArmoryLook::SetText(widgets_.ammoLimit.Get(), data.bIsDefaultGun
-                                                      ? std::string("无限")
-                                                      : "/ " + std::to_string(gun.iMaxAmmo));
+                        ArmoryLook::Figure(texts, "magazine", std::to_string(gun.iAmmoInMagazine)));
+    ArmoryLook::SetText(
+        widgets_.range.Get(),
+        ArmoryLook::Figure(texts, "range", ArmoryLook::Number(gun.fRangeOfBullet, 2)));
+    ArmoryLook::SetText(widgets_.ammoLimit.Get(),
+                        data.bIsDefaultGun ? ui::Words::Of(texts, "armory.unlimited")
+                                           : ui::Words("/ " + std::to_string(gun.iMaxAmmo)));
 }
 
 void GunTab::DressButtons(const GunRow& row) {
@@ -112,9 +119,14 @@ void GunTab::DressButtons(const GunRow& row) {
     const GunData::Saved& data = gun.State();
     if (!data.bUnlocked) return;
     const bool top = data.eLevel == ITEM_LEVEL::level_7;
-    ArmoryLook::Dress(widgets_.upgrade, top ? "最高等级" : "强化", top, ArmoryLook::kWoodFace);
+    TextTable& texts = services_.texts();
+    ArmoryLook::Dress(widgets_.upgrade,
+                      ui::Words::Of(texts, top ? "armory.top_level" : "armory.upgrade"), top,
+                      ArmoryLook::kWoodFace);
     const bool more = data.iCurrentAmmo < gun.iMaxAmmo;
-    ArmoryLook::Dress(widgets_.buyAmmo, more ? "购买子弹" : "最大", !more, ArmoryLook::kWoodFace);
+    ArmoryLook::Dress(widgets_.buyAmmo,
+                      ui::Words::Of(texts, more ? "armory.buy_ammo" : "armory.max"), !more,
+                      ArmoryLook::kWoodFace);
 }
 
 void GunTab::UnlockNow() {

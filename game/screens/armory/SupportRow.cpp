@@ -7,7 +7,9 @@
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/armory/ArmoryScreen.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -16,7 +18,9 @@ void SupportRow::Awake() {
     record_ = services_.armory().GetSupport(support_);
     // The row is named as the detail panel names it; a support without a record keeps its
     // own word, so the row is never blank.
-    widgets_.name->SetText(record_ ? record_->strName : std::string(EnumName(support_)));
+    ui::TableWords::Say(*widgets_.name, record_ ? ui::Words::Of(services_.texts(),
+                                                                RecordTexts::SupportName(*record_))
+                                                : ui::Words(std::string(EnumName(support_))));
     ShowInfo();
     if (support_ == SUPPORT::big_bomb) armory_.supports().ShowRow(this);
 }

@@ -7,28 +7,24 @@
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 namespace {
 
 using SOUND = UiPanel::SOUND;
 
-std::string Figures(const SupportData& support) {
-    std::vector<std::string> lines{
-        ArmoryLook::Figure("伤害", std::to_string(support.GetDamage())),
-        ArmoryLook::Figure("范围", ArmoryLook::Number(support.GetRange(), 2)),
-    };
-    if (const float time = support.GetTime(); time > 0.0f)
-        lines.push_back(ArmoryLook::Figure("持续", ArmoryLook::Number(time, 2).append(" 秒")));
+// Damage, reach, how long it lasts (for the supports that last) and the stock.
+ui::Words Figures(TextTable& texts, const SupportData& support) {
+    std::string damage = std::to_string(support.GetDamage());
+    std::string range = ArmoryLook::Number(support.GetRange(), 2);
     std::string stock = std::to_string(support.State().iCurrentValue);
     stock.append(" / ").append(std::to_string(support.iMaxValue));
-    lines.push_back(ArmoryLook::Figure("库存", stock));
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) text.push_back('\n');
-        text.append(line);
+    if (const float time = support.GetTime(); time > 0.0f) {
+        return ui::Words::Of(texts, "armory.support_figures_timed",
+                             {damage, range, ArmoryLook::Number(time, 2), stock});
     }
-    return text;
+    return ui::Words::Of(texts, "armory.support_figures", {damage, range, stock});
 }
 
 }  // namespace
@@ -51,12 +47,14 @@ void SupportTab::ShowRow(SupportRow* row) {
     shown_ = row;
     if (!row || !row->support()) return;
     const SupportData& support = *row->support();
-    ArmoryLook::SetText(widgets_.name.Get(), support.strName);
+    ArmoryLook::SetText(widgets_.name.Get(),
+                        ui::Words::Of(services_.texts(), RecordTexts::SupportName(support)));
     ArmoryLook::SetText(widgets_.value.Get(), std::to_string(support.State().iCurrentValue) + "+1");
-    ArmoryLook::SetText(widgets_.content.Get(), support.strContent);
+    ArmoryLook::SetText(widgets_.content.Get(),
+                        ui::Words::Of(services_.texts(), RecordTexts::SupportContent(support)));
     ArmoryLook::SetText(widgets_.buy.priceText.Get(), std::to_string(support.iPrice));
     ArmoryLook::SetSprite(widgets_.icon.Get(), support.sprIcon);
-    ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
+    ArmoryLook::SetText(widgets_.figures.Get(), Figures(services_.texts(), support));
     DressButtons(*row);
 }
 
@@ -65,7 +63,9 @@ void SupportTab::DressButtons(const SupportRow& row) {
     const SupportData& support = *row.support();
     const int held = support.State().iCurrentValue;
     const bool more = held < support.iMaxValue;
-    ArmoryLook::Dress(widgets_.buy, more ? "购买" : "最大", !more, ArmoryLook::kGoldFace);
+    ArmoryLook::Dress(widgets_.buy,
+                      ui::Words::Of(services_.texts(), more ? "armory.buy" : "armory.max"), !more,
+                      ArmoryLook::kGoldFace);
     if (!more) ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held));
 }
 
@@ -87,7 +87,7 @@ void SupportTab::Buy() {
     if (armory_.Pay(support.iPrice)) {
         ++held;
         ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held) + "+1");
-        ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
+        ArmoryLook::SetText(widgets_.figures.Get(), Figures(services_.texts(), support));
         row->ShowInfo();
         services_.sound().PlaySound(SOUND::ui_purchase);
     }

@@ -11,6 +11,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
 
@@ -52,7 +53,8 @@ void DifficultyPopup::Awake() {
 void DifficultyPopup::ShowInfo() {
     const PlayerData& player = services().progress().Record();
     const int level = player.iCurrentLevel;
-    widgets_.level->SetText("LEVEL " + std::to_string(level + 1));
+    ui::TableWords::Say(*widgets_.level, ui::Words::Of(services().texts(), "levels.level",
+                                                       {std::to_string(level + 1)}));
     levelStars_ = player.GetStar(level);
     SetFace(*widgets_.normalFace, normal_, levelStars_ >= 1);
     SetFace(*widgets_.nightmareFace, nightmare_, levelStars_ >= 2);

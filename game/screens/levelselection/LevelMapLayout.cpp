@@ -89,7 +89,7 @@ UiNode Map(Widgets& out) {
         .Keep(out.map);
 }
 
-UiNode Difficulties(LevelMapLayout::DifficultyWidgets& out) {
+UiNode Difficulties(TextTable& t, LevelMapLayout::DifficultyWidgets& out) {
     const engine::Color white = engine::Color::White();
     return Group(LevelMapLayout::kDifficulties, {},
                  {engine::Letterbox::kReferenceWidth, engine::Letterbox::kReferenceHeight})
@@ -113,20 +113,21 @@ UiNode Difficulties(LevelMapLayout::DifficultyWidgets& out) {
                     Picture("m_tranOfButtonChoose", "ui/choose_marker", {0, 200}).Keep(out.marker),
                     Press("buEasy", "ui/difficulty_easy", {0, 200})
                         .NoPressedArt()
-                        .Caption("简单", kButtonSize, white)
+                        .Caption(Words::Of(t, "levels.easy"), kButtonSize, white)
                         .Keep(out.easy),
                     Press("buNormal", "ui/difficulty_normal_lock", {0, 45})
                         .NoPressedArt()
-                        .Caption("普通", kButtonSize, white)
+                        .Caption(Words::Of(t, "levels.normal"), kButtonSize, white)
                         .Keep(out.normal)
                         .Keep(out.normalFace),
                     Press("buNightmare", "ui/difficulty_nightmare_lock", {0, -110})
                         .NoPressedArt()
-                        .Caption("噩梦", kButtonSize, white)
+                        .Caption(Words::Of(t, "levels.nightmare"), kButtonSize, white)
                         .Keep(out.nightmare)
                         .Keep(out.nightmareFace),
                 }),
-            IconPress("buStart", "ui/button_gold", {330, -270}, "icons/play", "开始")
+            IconPress("buStart", "ui/button_gold", {330, -270}, "icons/play",
+                      Words::Of(t, "levels.start"))
                 .Keep(out.start),
         })
         .Keep(out.popup);
@@ -134,7 +135,7 @@ UiNode Difficulties(LevelMapLayout::DifficultyWidgets& out) {
 
 }  // namespace
 
-UiNode LevelMapLayout::Screen(Widgets& out) {
+UiNode LevelMapLayout::Screen(TextTable& t, Widgets& out) {
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     return Group(kController, {}, screen)
@@ -159,7 +160,7 @@ UiNode LevelMapLayout::Screen(Widgets& out) {
             Picture("pagePlate", "ui/board_title", {70, -470}, {300, 90})
                 .Sliced()
                 .With({Label("txtCountMap", "", {0, 4}, {240, 60}, kBodySize).Keep(out.pageCount)}),
-            Difficulties(out.difficulties),
+            Difficulties(t, out.difficulties),
         });
 }
 

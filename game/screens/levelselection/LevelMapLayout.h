@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/ui/UiNode.h"
 #include "game/screens/widgets/Board.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ public:
     };
 
     // The whole screen.
-    [[nodiscard]] static ui::UiNode Screen(Widgets& out);
+    [[nodiscard]] static ui::UiNode Screen(TextTable& t, Widgets& out);
     // A picture of a node's face, a plain rectangle of the node's size if the art lacks it.
     [[nodiscard]] static std::shared_ptr<const engine::Sprite> NodeFace(const char* name);
 };

@@ -26,8 +26,8 @@ constexpr engine::Vec3 kRayAway{1000, 1000, 1000};
 
 void LevelMapScreen::BuildScene(GameServices& services) {
     LevelMapLayout::Widgets w;
-    engine::GameObject& root =
-        UiScreen::BuildCanvas(LevelMapLayout::Screen(w), engine::Color::FromRgb(0x3b2a4d));
+    engine::GameObject& root = UiScreen::BuildCanvas(LevelMapLayout::Screen(services.texts(), w),
+                                                     engine::Color::FromRgb(0x3b2a4d));
     w.gems.button->gameObject().AddComponent<Board>(services, w.gems);
     auto& difficulties =
         w.difficulties.popup->AddComponent<DifficultyPopup>(services, w.difficulties);

@@ -4,7 +4,7 @@
 
 namespace game {
 
-ui::UiNode MenuLayout::Screen(std::string version, Widgets& out) {
+ui::UiNode MenuLayout::Screen(TextTable& t, std::string version, Widgets& out) {
     using namespace ui;
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
@@ -14,7 +14,8 @@ ui::UiNode MenuLayout::Screen(std::string version, Widgets& out) {
             Picture("background", "title/menu_bg", {}, screen),
             Group("objLoadingPopup", {0, -330})
                 .With({
-                    Label("txtLoading", "加载中...", {0, 70}, {600, 50}, kBodySize),
+                    Label("txtLoading", Words::Of(t, "menu.loading"), {0, 70}, {600, 50},
+                          kBodySize),
                     Picture("frame", "ui/bar_loading_frame", {}, {900, 72}).Sliced(),
                     Picture("imaLoadingRender", "ui/bar_loading_fill", {}, {872, 48})
                         .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left)
@@ -25,7 +26,8 @@ ui::UiNode MenuLayout::Screen(std::string version, Widgets& out) {
                 .Hidden()
                 .With({
                     Picture("logo", "title/logo", {0, 220}),
-                    IconPress("buPlay", "ui/button_gold", {0, -300}, "icons/play", "开始")
+                    IconPress("buPlay", "ui/button_gold", {0, -300}, "icons/play",
+                              Words::Of(t, "menu.play"))
                         .Keep(out.play),
                 })
                 .Keep(out.title),
@@ -38,11 +40,13 @@ ui::UiNode MenuLayout::Screen(std::string version, Widgets& out) {
                     Press("buGnegDuo", "ui/button_round", {-80, 0})
                         .With({Picture("icon", "icons/more_games", {0, 4}, {96, 96})})
                         .Keep(out.moreGames),
-                    Label("txtGnegDuo", "更多游戏", {-80, -92}, {200, 40}, kSmallSize),
+                    Label("txtGnegDuo", Words::Of(t, "menu.more_games"), {-80, -92}, {200, 40},
+                          kSmallSize),
                     Press("buYINSI", "ui/button_round", {80, 0})
                         .With({Picture("icon", "icons/about", {0, 4}, {96, 96})})
                         .Keep(out.privacy),
-                    Label("txtYINSI", "隐私政策", {80, -92}, {200, 40}, kSmallSize),
+                    Label("txtYINSI", Words::Of(t, "menu.privacy"), {80, -92}, {200, 40},
+                          kSmallSize),
                 })
                 .Keep(out.host),
             Label("txtVersion", std::move(version), {760, -480}, {240, 40}, kSmallSize)
@@ -55,13 +59,14 @@ ui::UiNode MenuLayout::Screen(std::string version, Widgets& out) {
                     // board's edge.
                     Board("board", "ui/board_small", {880, 520}),
                     Picture("paper", "ui/board_paper", {0, 70}, {640, 200}).Sliced(),
-                    Label("txtQuestion", "退出游戏?", {0, 70}, {580, 160}, kTitleSize * 0.75f)
+                    Label("txtQuestion", Words::Of(t, "menu.quit_question"), {0, 70}, {580, 160},
+                          kTitleSize * 0.75f)
                         .Ink(kInk, 0.0f),
                     Press("buQuitNo", "ui/button_wood", {-200, -125})
-                        .Caption("继续玩", kButtonSize, white)
+                        .Caption(Words::Of(t, "menu.keep_playing"), kButtonSize, white)
                         .Keep(out.quitNo),
                     Press("buQuitYes", "ui/button_red", {200, -125})
-                        .Caption("退出", kButtonSize, white)
+                        .Caption(Words::Of(t, "menu.quit"), kButtonSize, white)
                         .Keep(out.quitYes),
                 })
                 .Keep(out.quit),

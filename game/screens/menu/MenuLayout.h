@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/screens/ui/UiNode.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ public:
     };
 
     // The whole menu; `version` is the program's.
-    [[nodiscard]] static ui::UiNode Screen(std::string version, Widgets& out);
+    [[nodiscard]] static ui::UiNode Screen(TextTable& t, std::string version, Widgets& out);
 };
 
 }  // namespace game

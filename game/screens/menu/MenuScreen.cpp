@@ -17,8 +17,9 @@ void MenuScreen::BuildScene(GameServices& services) {
     std::string version = "v";
     version += engine::App::Version();
     MenuLayout::Widgets widgets;
-    engine::GameObject& root = UiScreen::BuildCanvas(
-        MenuLayout::Screen(std::move(version), widgets), engine::Color::FromRgb(0x3b2a4d));
+    engine::GameObject& root =
+        UiScreen::BuildCanvas(MenuLayout::Screen(services.texts(), std::move(version), widgets),
+                              engine::Color::FromRgb(0x3b2a4d));
     auto& host = widgets.host->AddComponent<HostActions>(services.host());
     root.AddComponent<MenuScreen>(services, widgets, host);
 }

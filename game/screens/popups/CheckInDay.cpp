@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "game/screens/RewardRoute.h"
 #include "game/screens/popups/CheckInPopup.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
 
@@ -31,7 +32,8 @@ void CheckInDay::Init(int day) {
     widgets_.button->transform().SetLocalScale({scale, scale});
     widgets_.face->SetSprite(calendar_.TileFace(claimable, claimed));
     widgets_.face->SetColor(engine::Color::White());
-    widgets_.day->SetText(std::to_string(day + 1) + "天");
+    ui::TableWords::Say(*widgets_.day,
+                        ui::Words::Of(services_.texts(), "checkin.day", {std::to_string(day + 1)}));
     // Built in two steps: gcc 12 takes "+" + to_string(...) for an overlapping copy.
     std::string value = "+";
     value += std::to_string(reward_->iValue);

@@ -10,6 +10,7 @@
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -52,6 +53,7 @@ UiNode Day(float x, engine::Ref<engine::GameObject>& object, CheckInDay::Widgets
 }  // namespace
 
 engine::GameObject& CheckInPopup::Create(engine::Transform& canvas, GameServices& services) {
+    TextTable& t = services.texts();
     Widgets w;
     std::array<engine::Ref<engine::GameObject>, kDaysPerPage> dayObjects;
     std::array<CheckInDay::Widgets, kDaysPerPage> days;
@@ -65,7 +67,7 @@ engine::GameObject& CheckInPopup::Create(engine::Transform& canvas, GameServices
                      .With({
                          Dim(),
                          Board("board", "ui/board_large", {1300, 720}),
-                         Ribbon("title", "ui/board_title", {0, 345}, "每日签到"),
+                         Ribbon("title", "ui/board_title", {0, 345}, Words::Of(t, "checkin.title")),
                          Press("buClose", "ui/button_close", {600, 300}).Keep(w.close),
                          Group("page").With(std::move(tiles)).Keep(page),
                          Press("buBackPage", "ui/button_arrow_back", {-640, 10}).Keep(w.backPage),

@@ -4,30 +4,34 @@
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
 engine::GameObject& GameOverPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     const engine::Color white = engine::Color::White();
     Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas,
-        Group("gameover")
-            .Hidden()
-            .With({
-                Dim(),
-                Board("board", "ui/board_small", {900, 620}),
-                Ribbon("title", "ui/ribbon_red", {0, 300}, "游戏结束"),
-                Label("txtLine", "防线失守了!", {0, 150}, {700, 80}, kTitleSize * 0.75f),
-                IconPress("buReplay", "ui/button_gold", {0, 10}, "icons/replay", "重玩")
-                    .Keep(widgets.replay),
-                IconPress("buLevelSelection", "ui/button_wood", {-200, -170}, "icons/map", "关卡",
-                          white)
-                    .Keep(widgets.levelSelection),
-                IconPress("buShop", "ui/button_wood", {200, -170}, "icons/shop", "商店", white)
-                    .Keep(widgets.shop),
-            }));
+        &canvas, Group("gameover")
+                     .Hidden()
+                     .With({
+                         Dim(),
+                         Board("board", "ui/board_small", {900, 620}),
+                         Ribbon("title", "ui/ribbon_red", {0, 300}, Words::Of(t, "gameover.title")),
+                         Label("txtLine", Words::Of(t, "gameover.line"), {0, 150}, {700, 80},
+                               kTitleSize * 0.75f),
+                         IconPress("buReplay", "ui/button_gold", {0, 10}, "icons/replay",
+                                   Words::Of(t, "gameover.replay"))
+                             .Keep(widgets.replay),
+                         IconPress("buLevelSelection", "ui/button_wood", {-200, -170}, "icons/map",
+                                   Words::Of(t, "gameover.levels"), white)
+                             .Keep(widgets.levelSelection),
+                         IconPress("buShop", "ui/button_wood", {200, -170}, "icons/shop",
+                                   Words::Of(t, "gameover.shop"), white)
+                             .Keep(widgets.shop),
+                     }));
     root.AddComponent<GameOverPopup>(services, widgets);
     return root;
 }

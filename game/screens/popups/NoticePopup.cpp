@@ -7,8 +7,10 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ui/PressedLook.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -19,39 +21,42 @@ constexpr float kDetailSize = 22.0f;
 
 engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group("note").Hidden().With({
             Dim(),
             Board("board", "ui/board_small", {780, 500}),
-            Ribbon("title", "ui/ribbon_gray", {0, 250}, "提示", 600.0f),
+            Ribbon("title", "ui/ribbon_gray", {0, 250}, Words::Of(t, "notice.title"), 600.0f),
             Picture("paper", "ui/board_paper", {0, 40}, {620, 220}).Sliced(),
             Label("txtContent", "", {0, 40}, {560, 180}, kBodySize)
                 .Ink(kInk, 0.0f)
                 .Wrapped()
                 .Keep(widgets.content),
             Press("buBack", "ui/button_close", {350, 210}).Keep(widgets.back),
-            Press("buDone", "ui/button_gold", {0, -160}).Caption("确定").Keep(widgets.done),
+            Press("buDone", "ui/button_gold", {0, -160})
+                .Caption(Words::Of(t, "notice.ok"))
+                .Keep(widgets.done),
         }));
     root.AddComponent<NoticePopup>(services, widgets);
     return root;
 }
 
-std::string_view NoticePopup::TextOf(NOTE note) {
+std::string_view NoticePopup::TextKey(NOTE note) {
     switch (note) {
         case NOTE::no_gem:
-            return "你没有足够的宝石. \n ";
+            return "notice.no_gem";
         case NOTE::reset_game:
-            return "您将丢失所有数据! \n ";
+            return "notice.reset_game";
         case NOTE::no_enought_star:
-            return "你没有足够的星星来解锁它!";
+            return "notice.no_star_unlock";
         case NOTE::no_enought_star_to_upgrade:
-            return "你没有足够的星星来升级!";
+            return "notice.no_star_upgrade";
         case NOTE::save_failed:
-            return "游戏进度无法保存! \n上次保存的进度保留在:\n";
+            return "notice.save_failed";
         case NOTE::save_kept_aside:
-            return "存档无法读取, 游戏从头开始. \n原存档另存为:\n";
+            return "notice.save_kept_aside";
     }
     return {};
 }
@@ -66,7 +71,10 @@ void NoticePopup::Tell(NOTE note, std::string_view detail) {
     services().popups().Show(POP_UP::note);
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
-    widgets_.content->SetText(std::string(TextOf(note)) + std::string(detail));
+    // The save's notices end with a file's name and folder ({0}).
+    ui::TableWords::Say(
+        *widgets_.content,
+        ui::Words::Of(services().texts(), std::string(TextKey(note)), {std::string(detail)}));
     // A file's name and folder are long words that do not wrap: they take a smaller size.
     widgets_.content->SetFontSize(detail.empty() ? ui::kBodySize : kDetailSize);
     // Confirming a reset loses everything: its button says so in red.

@@ -28,8 +28,8 @@ public:
     };
 
     static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
-    // The words of a notice.
-    [[nodiscard]] static std::string_view TextOf(NOTE note);
+    // The text key of a notice's words.
+    [[nodiscard]] static std::string_view TextKey(NOTE note);
 
     NoticePopup(GameServices& services, const Widgets& widgets)
         : UiPopup(services, POP_UP::note), widgets_(widgets) {}

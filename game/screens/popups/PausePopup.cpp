@@ -3,26 +3,29 @@
 #include "game/screens/SceneChanger.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
 engine::GameObject& PausePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets widgets;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas,
-        Group("pause").Hidden().With({
-            Dim(),
-            Board("board", "ui/board_small", {820, 600}),
-            Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
-            IconPress("buBack", "ui/button_gold", {0, 90}, "icons/play", "继续").Keep(widgets.back),
-            IconPress("buReplay", "ui/button_wood", {-190, -110}, "icons/replay", "重玩",
-                      engine::Color::White())
-                .Keep(widgets.replay),
-            IconPress("buLevelSelection", "ui/button_wood", {190, -110}, "icons/map", "关卡",
-                      engine::Color::White())
-                .Keep(widgets.levelSelection),
-        }));
+        &canvas, Group("pause").Hidden().With({
+                     Dim(),
+                     Board("board", "ui/board_small", {820, 600}),
+                     Ribbon("title", "ui/ribbon_gray", {0, 300}, Words::Of(t, "pause.title")),
+                     IconPress("buBack", "ui/button_gold", {0, 90}, "icons/play",
+                               Words::Of(t, "pause.resume"))
+                         .Keep(widgets.back),
+                     IconPress("buReplay", "ui/button_wood", {-190, -110}, "icons/replay",
+                               Words::Of(t, "pause.replay"), engine::Color::White())
+                         .Keep(widgets.replay),
+                     IconPress("buLevelSelection", "ui/button_wood", {190, -110}, "icons/map",
+                               Words::Of(t, "pause.levels"), engine::Color::White())
+                         .Keep(widgets.levelSelection),
+                 }));
     root.AddComponent<PausePopup>(services, widgets);
     return root;
 }

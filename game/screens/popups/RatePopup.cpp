@@ -5,8 +5,10 @@
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/LinkOpener.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -17,23 +19,24 @@ struct Question {
     const char* no;
 };
 
-// By TYLE value.
+// By TYLE value: the text keys of the question and its answers.
 constexpr std::array<Question, 3> kQuestions{{
-    {"Enjoying this game?", "YES", "NO REALLY"},
-    {"Would you mind giving us some feedback?", "OK, SURE", "NO, THANKS"},
-    {"How about a rating on store, then?", "OK, SURE", "NO, THANKS"},
+    {"rate.enjoying", "rate.yes", "rate.no_really"},
+    {"rate.feedback", "rate.ok_sure", "rate.no_thanks"},
+    {"rate.store", "rate.ok_sure", "rate.no_thanks"},
 }};
 
 }  // namespace
 
 engine::GameObject& RatePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas, Group("rate").Hidden().With({
                      Dim(),
                      Board("board", "ui/board_small", {880, 480}),
-                     Ribbon("title", "ui/board_title", {0, 240}, "评价"),
+                     Ribbon("title", "ui/board_title", {0, 240}, Words::Of(t, "rate.title")),
                      Picture("paper", "ui/board_paper", {0, 40}, {640, 200}).Sliced(),
                      Label("txtContent", "", {0, 40}, {580, 160}, kBodySize + 4.0f)
                          .Ink(kInk, 0.0f)
@@ -70,9 +73,10 @@ void RatePopup::Pressed(engine::Button& button) {
 
 void RatePopup::ShowQuestion() {
     const Question& q = kQuestions[static_cast<std::size_t>(EnumValue(question_))];
-    widgets_.question->SetText(q.question);
-    widgets_.yesWords->SetText(q.yes);
-    widgets_.noWords->SetText(q.no);
+    TextTable& texts = services().texts();
+    ui::TableWords::Say(*widgets_.question, ui::Words::Of(texts, q.question));
+    ui::TableWords::Say(*widgets_.yesWords, ui::Words::Of(texts, q.yes));
+    ui::TableWords::Say(*widgets_.noWords, ui::Words::Of(texts, q.no));
 }
 
 void RatePopup::AnswerYes() {

@@ -7,15 +7,19 @@
 #include "game/battle/BattleState.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/RecordTexts.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
 engine::GameObject& RewardPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
@@ -25,22 +29,24 @@ engine::GameObject& RewardPopup::Create(engine::Transform& canvas, GameServices&
                 .Tint(kGold.WithAlpha(0.7f))
                 .Keep(w.ray),
             Board("board", "ui/board_small", {760, 600}),
-            Ribbon("title", "ui/board_title", {0, 300}, "奖励"),
+            Ribbon("title", "ui/board_title", {0, 300}, Words::Of(t, "reward.title")),
             Picture("inset", "ui/board_inset", {0, 100}, {340, 250}).Sliced(),
             Picture("imaIcon", "", {0, 100}, {192, 192}).Tint(engine::Color::Clear()).Keep(w.icon),
             Label("txtContent", "", {0, -75}, {660, 90}, kBodySize).Wrapped().Keep(w.content),
-            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video", "双倍",
-                      engine::Color::White())
+            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video",
+                      Words::Of(t, "reward.double"), engine::Color::White())
                 .Keep(w.doubleGems),
-            Press("buReceive", "ui/button_gold", {190, -200}).Caption("领取").Keep(w.receive),
+            Press("buReceive", "ui/button_gold", {190, -200})
+                .Caption(Words::Of(t, "reward.take"))
+                .Keep(w.receive),
         }));
     w.ray->AddComponent<TurningRay>();
     root.AddComponent<RewardPopup>(services, w);
     return root;
 }
 
-std::string RewardPopup::GemLine(int gems) {
-    return "得到 +" + std::to_string(gems) + " 宝石! ";
+ui::Words RewardPopup::GemLine(TextTable& texts, int gems) {
+    return ui::Words::Of(texts, "reward.gems", {std::to_string(gems)});
 }
 
 void RewardPopup::Awake() {
@@ -64,7 +70,7 @@ void RewardPopup::Put(const RewardData* reward) {
 
 void RewardPopup::DoubleVictoryGems() {
     if (!shown_ || !shown_->IsVictoryReward()) return;
-    widgets_.content->SetText(GemLine(2 * victoryGems_));
+    ui::TableWords::Say(*widgets_.content, GemLine(services().texts(), 2 * victoryGems_));
     doubled_ = true;
 }
 
@@ -91,21 +97,22 @@ void RewardPopup::Show(const RewardData& reward) {
     auto icon = engine::Resources::Load<engine::Sprite>(reward.sprIcon);
     widgets_.icon->SetSprite(icon);
     widgets_.icon->SetColor(icon ? engine::Color::White() : engine::Color::Clear());
-    std::string content = reward.strContent;
+    TextTable& texts = services().texts();
+    ui::Words content = ui::Words::Of(texts, RecordTexts::RewardContent(reward));
     bool offer = false;
     if (reward.IsVictoryReward()) {
         const BattleState* battle = services().battle();
         std::optional<LineSight> line = battle ? battle->line() : std::nullopt;
         victoryGems_ =
             reward.GetVictoryGem(line ? std::optional<float>(line->share) : std::nullopt);
-        content = GemLine(victoryGems_);
+        content = GemLine(texts, victoryGems_);
         offer = watchDoubleVideo_ && (!doubleVideoReady_ || doubleVideoReady_());
     } else {
         victoryGems_ = 0;
     }
     widgets_.doubleGems->gameObject().SetActive(offer);
     PlaceReceive();
-    widgets_.content->SetText(content);
+    ui::TableWords::Say(*widgets_.content, std::move(content));
 }
 
 void RewardPopup::Take() {
@@ -119,7 +126,7 @@ void RewardPopup::Take() {
     doubled_ = false;
     victoryGems_ = 0;
     widgets_.icon->SetColor(engine::Color::Clear());
-    widgets_.content->SetText("");
+    ui::TableWords::Say(*widgets_.content, "");
 }
 
 void RewardPopup::PlaceReceive() {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/RewardData.h"
 #include "game/screens/UiPopup.h"
+#include "game/screens/ui/Words.h"
 
 namespace game {
 
@@ -32,8 +33,8 @@ public:
     };
 
     static engine::GameObject& Create(engine::Transform& canvas, GameServices& services);
-    // "得到 +<gems> 宝石! "
-    [[nodiscard]] static std::string GemLine(int gems);
+    // The line of a victory's gems ("+<gems>").
+    [[nodiscard]] static ui::Words GemLine(TextTable& texts, int gems);
 
     RewardPopup(GameServices& services, const Widgets& widgets)
         : UiPopup(services, POP_UP::reward), widgets_(widgets) {}

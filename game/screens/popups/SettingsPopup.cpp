@@ -8,8 +8,10 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -32,41 +34,66 @@ ui::UiNode SwitchNode(const char* name, engine::Vec2 at, const char* icon,
 }
 
 // A round link button with its name under it.
-ui::UiNode Link(const char* name, float x, const char* icon, const char* words,
+ui::UiNode Link(const char* name, float x, const char* icon, ui::Words words,
                 engine::Ref<engine::Button>& out) {
     using namespace ui;
     return Press(name, "ui/button_round", {x, -130})
         .With({
             Picture("icon", icon, {0, 4}, {96, 96}),
-            Label("txtName", words, {0, -100}, {180, 44}, kSmallSize),
+            Label("txtName", std::move(words), {0, -100}, {180, 44}, kSmallSize),
         })
         .Keep(out);
 }
 
-void Show(const SettingsPopup::Switch& a, bool muted, const char* what) {
+// The language switch: each language's name in its own words, the one spoken in gold.
+ui::UiNode LanguageNode(TextTable& texts, SettingsPopup::LanguageSwitch& out) {
+    using namespace ui;
+    return Press("buLanguage", "ui/button_wood", {0, 8}, {520, 100})
+        .Sliced()
+        .With({
+            Label("txtChinese", Words::Of(texts, "settings.chinese"), {-120, 2}, {220, 70}, 34.0f)
+                .Keep(out.chinese),
+            Label("slash", "/", {0, 2}, {40, 70}, 34.0f),
+            Label("txtEnglish", Words::Of(texts, "settings.english"), {120, 2}, {220, 70}, 34.0f)
+                .Keep(out.english),
+        })
+        .Keep(out.button);
+}
+
+void Show(TextTable& texts, const SettingsPopup::Switch& a, bool muted, const char* on,
+          const char* off) {
     a.face->SetColor(muted ? kSwitchedOff : engine::Color::White());
-    a.caption->SetText(std::string(what) + (muted ? " OFF" : " ON"));
+    ui::TableWords::Say(*a.caption, ui::Words::Of(texts, muted ? off : on));
     a.picture->SetSprite(ui::UiBuilder::Art(muted ? "ui/switch_off" : "ui/switch_on", {}));
+}
+
+void Show(const SettingsPopup::LanguageSwitch& a, Language spoken) {
+    a.chinese->SetColor(spoken == Language::zh ? ui::kGold : kSwitchedOff);
+    a.english->SetColor(spoken == Language::en ? ui::kGold : kSwitchedOff);
 }
 
 }  // namespace
 
 engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas, Group("setting").Hidden().With({
                      Dim(),
                      Board("board", "ui/board_large", {1160, 720}),
-                     Ribbon("title", "ui/board_title", {0, 360}, "设置"),
+                     Ribbon("title", "ui/board_title", {0, 360}, Words::Of(t, "settings.title")),
                      Press("buBack", "ui/button_close", {520, 310}).Keep(w.back),
                      SwitchNode("buMusic", {-272, 140}, "icons/music", w.music),
                      SwitchNode("buSound", {272, 140}, "icons/sound", w.sound),
-                     Link("buFacebook", -420, "icons/facebook", "社区", w.facebook),
-                     Link("buLikeUs", -210, "icons/like", "好评", w.likeUs),
-                     Link("buReport", 0, "icons/report", "反馈", w.report),
-                     Link("buAbout", 210, "icons/about", "关于", w.about),
-                     Link("buMoregame", 420, "icons/more_games", "更多游戏", w.moreGames),
+                     LanguageNode(t, w.language),
+                     Link("buFacebook", -420, "icons/facebook", Words::Of(t, "settings.community"),
+                          w.facebook),
+                     Link("buLikeUs", -210, "icons/like", Words::Of(t, "settings.like"), w.likeUs),
+                     Link("buReport", 0, "icons/report", Words::Of(t, "settings.report"), w.report),
+                     Link("buAbout", 210, "icons/about", Words::Of(t, "settings.about"), w.about),
+                     Link("buMoregame", 420, "icons/more_games",
+                          Words::Of(t, "settings.more_games"), w.moreGames),
                  }));
     root.AddComponent<SettingsPopup>(services, w);
     return root;
@@ -74,8 +101,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
 
 void SettingsPopup::Awake() {
     for (const engine::Ref<engine::Button>* button :
-         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.facebook,
-          &widgets_.likeUs, &widgets_.report, &widgets_.about, &widgets_.moreGames})
+         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.language.button,
+          &widgets_.facebook, &widgets_.likeUs, &widgets_.report, &widgets_.about,
+          &widgets_.moreGames})
         Bind(**button);
     SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }
@@ -85,8 +113,12 @@ void SettingsPopup::OnEnable() {
 }
 
 void SettingsPopup::ShowSwitches() {
-    Show(widgets_.music, services().music().Mute(), "MUSIC");
-    Show(widgets_.sound, services().sound().Mute(), "SOUND");
+    TextTable& texts = services().texts();
+    Show(texts, widgets_.music, services().music().Mute(), "settings.music_on",
+         "settings.music_off");
+    Show(texts, widgets_.sound, services().sound().Mute(), "settings.sound_on",
+         "settings.sound_off");
+    Show(widgets_.language, texts.language());
 }
 
 void SettingsPopup::Pressed(engine::Button& button) {
@@ -106,6 +138,10 @@ void SettingsPopup::Pressed(engine::Button& button) {
     } else if (&button == widgets_.sound.button.Get()) {
         SoundPlayer& sound = services().sound();
         sound.SetMute(!sound.Mute());
+        ShowSwitches();
+    } else if (&button == widgets_.language.button.Get()) {
+        TextTable& texts = services().texts();
+        texts.Choose(texts.language() == Language::zh ? Language::en : Language::zh);
         ShowSwitches();
     } else if (&button == widgets_.facebook.Get()) {
         if (info) links.Open(info->strFacebook);

@@ -1,7 +1,8 @@
 #pragma once
-// The settings popup: the music and sound switches (kept across runs by their players) and
-// the outward links: the community page, the store page, the bug-report mail, the about popup
-// and more games.
+// The settings popup: the music and sound switches (kept across runs by their players), the
+// language switch (中文 / English: the table of texts keeps the choice; the screen on view
+// speaks it at once) and the outward links: the community page, the store page, the bug-report
+// mail, the about popup and more games.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -21,10 +22,17 @@ public:
         engine::Ref<engine::Text> caption;
         engine::Ref<engine::Image> picture;
     };
+    // The language switch: its button and the names of the two languages.
+    struct LanguageSwitch {
+        engine::Ref<engine::Button> button;
+        engine::Ref<engine::Text> chinese;
+        engine::Ref<engine::Text> english;
+    };
     struct Widgets {
         engine::Ref<engine::Button> back;
         Switch music;
         Switch sound;
+        LanguageSwitch language;
         engine::Ref<engine::Button> facebook;
         engine::Ref<engine::Button> likeUs;
         engine::Ref<engine::Button> report;
@@ -42,7 +50,8 @@ public:
     void Pressed(engine::Button& button) override;
 
 private:
-    // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON".
+    // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON", and
+    // the language spoken in gold.
     void ShowSwitches();
 
 private:

@@ -8,10 +8,13 @@
 #include "game/foundation/NumberText.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/screens/ui/PlusText.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
 #include "game/screens/widgets/FreeGem.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -48,11 +51,12 @@ ui::UiNode PackNode(std::size_t index, engine::Vec2 at, bool bonus, ShopPopup::P
 
 engine::GameObject& ShopPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     std::vector<UiNode> nodes{
         Dim(),
         ui::Board("board", "ui/board_large", {1300, 900}),
-        Ribbon("title", "ui/board_title", {0, 430}, "宝石商店"),
+        Ribbon("title", "ui/board_title", {0, 430}, Words::Of(t, "shop.title")),
         Press("buBack", "ui/button_close", {590, 380}).Keep(w.back),
         // The player's gems stay in sight while the shop covers the screen's counter.
         Picture("gem", "ui/gem", {-540, 372}, {72, 72}),
@@ -67,9 +71,9 @@ engine::GameObject& ShopPopup::Create(engine::Transform& canvas, GameServices& s
         nodes.push_back(PackNode(i, at, i > 0, w.packs[i]));
     }
     FreeGem::Widgets gift;
-    nodes.push_back(FreeGem::Layout({0, -330}, gift));
-    nodes.push_back(Label("txtNotice", "这里的商店和视频都是测试服务: 不扣钱, 不连网络。",
-                          {0, -415}, {1100, 40}, kSmallSize));
+    nodes.push_back(FreeGem::Layout(t, {0, -330}, gift));
+    nodes.push_back(
+        Label("txtNotice", Words::Of(t, "shop.test_notice"), {0, -415}, {1100, 40}, kSmallSize));
     engine::GameObject& root = UiBuilder::Build(&canvas, Group("shop").Hidden().With(nodes));
     gift.button->gameObject().AddComponent<FreeGem>(services, gift);
     root.AddComponent<ShopPopup>(services, w);
@@ -109,7 +113,7 @@ void ShopPopup::Pressed(engine::Button& button) {
 }
 
 void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
-    row.name->SetText(pack.strProductName);
+    ui::TableWords::Say(*row.name, ui::Words::Of(services().texts(), RecordTexts::PackName(pack)));
     std::string price = NumberText::Shortest(pack.fPriceDollar) + " $";
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.

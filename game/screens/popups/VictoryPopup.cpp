@@ -10,9 +10,11 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/RewardRoute.h"
 #include "game/screens/SceneChanger.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 namespace {
@@ -34,6 +36,7 @@ ui::UiNode Star(std::size_t i, const char* name, const char* sprite) {
 
 engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     std::vector<UiNode> stars;
     for (std::size_t i = 0; i < 3; ++i)
@@ -48,15 +51,15 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
                 .Tint(kGold.WithAlpha(0.6f))
                 .Keep(w.ray),
             Board("board", "ui/board_large", {1000, 660}),
-            Ribbon("title", "ui/board_title", {0, 330}, "胜利!"),
+            Ribbon("title", "ui/board_title", {0, 330}, Words::Of(t, "victory.title")),
             Label("txtLevel", "", {0, 230}, {600, 80}, kTitleSize * 0.8f).Ink(kGold).Keep(w.level),
             Group("stars").With(std::move(stars)),
-            Label("txtHint", "防线守住了!", {0, -90}, {700, 60}, kBodySize),
-            IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like", "评价",
-                      engine::Color::White())
+            Label("txtHint", Words::Of(t, "victory.hint"), {0, -90}, {700, 60}, kBodySize),
+            IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like",
+                      Words::Of(t, "victory.rate"), engine::Color::White())
                 .Keep(w.rate),
             Press("buContinue", "ui/button_gold", {200, -220})
-                .Caption("继续")
+                .Caption(Words::Of(t, "victory.continue"))
                 .Keep(w.next)
                 .Keep(w.nextFace),
         }));
@@ -113,7 +116,8 @@ engine::Routine VictoryPopup::RevealStars() {
     widgets_.nextFace->SetColor(kGrey);
     PlayerData& player = progress.Record();
     const int stars = player.StarsForVictory();
-    widgets_.level->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
+    ui::TableWords::Say(*widgets_.level, ui::Words::Of(services().texts(), "victory.level",
+                                                       {std::to_string(player.iCurrentLevel + 1)}));
     if (services().gameCatalogue().eMode == GameCatalogue::MODE::Release) {
         const int won = player.GetTotalPlayerLevel();
         player.SetStar(player.iCurrentLevel, stars);

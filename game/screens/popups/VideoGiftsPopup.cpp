@@ -5,6 +5,7 @@
 #include "game/monetization/AdManager.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ REWARED_VIDEO GiftVideo(int gift) {
 }
 
 // A gift's button: its marker, its picture and its words.
-ui::UiNode GiftButton(int gift, float x, VideoGiftsPopup::Gift& out) {
+ui::UiNode GiftButton(TextTable& texts, int gift, float x, VideoGiftsPopup::Gift& out) {
     using namespace ui;
     std::string number = std::to_string(gift);
     return Press("buWacthAds" + number, "ui/checkin_tile", {x, -10}, {250, 330})
@@ -26,7 +27,8 @@ ui::UiNode GiftButton(int gift, float x, VideoGiftsPopup::Gift& out) {
         .With({
             Picture("marker", "ui/gift_marker", {92, 130}, {84, 84}).Keep(out.marker),
             Picture("icon", "icons/gift_pack_" + number, {0, 40}, {170, 170}),
-            Label("txtGift", "礼包 " + number, {0, -78}, {230, 50}, kBodySize),
+            Label("txtGift", Words::Of(texts, "gifts.gift", {number}), {0, -78}, {230, 50},
+                  kBodySize),
             Picture("video", "icons/video", {0, -128}, {64, 64}),
         })
         .Keep(out.button)
@@ -37,24 +39,25 @@ ui::UiNode GiftButton(int gift, float x, VideoGiftsPopup::Gift& out) {
 
 engine::GameObject& VideoGiftsPopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
+    TextTable& t = services.texts();
     Widgets w;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas, Group("video_reward")
-                     .Hidden()
-                     .With({
-                         Dim(),
-                         Board("board", "ui/board_large", {1300, 720}),
-                         Ribbon("title", "ui/board_title", {0, 345}, "视频礼包"),
-                         Press("buClose", "ui/button_close", {590, 300}).Keep(w.close),
-                         Label("txtHint", "每看完一段视频, 就能打开下一个礼包", {0, 215},
-                               {1100, 60}, kBodySize),
-                         GiftButton(1, -450, w.gifts[0]),
-                         GiftButton(2, -150, w.gifts[1]),
-                         GiftButton(3, 150, w.gifts[2]),
-                         GiftButton(4, 450, w.gifts[3]),
-                         Label("txtContent", "礼包里有手雷、冰冻弹、毒气弹和巨型炸弹", {0, -260},
-                               {1100, 50}, kSmallSize),
-                     }));
+        &canvas,
+        Group("video_reward")
+            .Hidden()
+            .With({
+                Dim(),
+                Board("board", "ui/board_large", {1300, 720}),
+                Ribbon("title", "ui/board_title", {0, 345}, Words::Of(t, "gifts.title")),
+                Press("buClose", "ui/button_close", {590, 300}).Keep(w.close),
+                Label("txtHint", Words::Of(t, "gifts.hint"), {0, 215}, {1100, 60}, kBodySize),
+                GiftButton(t, 1, -450, w.gifts[0]),
+                GiftButton(t, 2, -150, w.gifts[1]),
+                GiftButton(t, 3, 150, w.gifts[2]),
+                GiftButton(t, 4, 450, w.gifts[3]),
+                Label("txtContent", Words::Of(t, "gifts.content"), {0, -260}, {1100, 50},
+                      kSmallSize),
+            }));
     root.AddComponent<VideoGiftsPopup>(services, w);
     return root;
 }

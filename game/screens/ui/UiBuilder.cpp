@@ -8,18 +8,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ui/PressedLook.h"
+#include "game/screens/ui/TableWords.h"
 
 namespace game::ui {
 namespace {
 
 engine::Text& AddText(engine::GameObject& go, const UiNode& node, engine::Vec2 size) {
-    auto& text = go.AddComponent<engine::Text>(node.text, node.fontSize);
+    auto& text = go.AddComponent<engine::Text>(node.text.Read(), node.fontSize);
+    text.SetShrinkLimit(kShrinkLimit);
     text.SetSize(size);
     text.SetColor(node.textColor);
     text.SetOutline(node.outline);
     text.SetAlignment(node.align);
     text.SetWrap(node.wrap);
     text.SetRaycastTarget(false);  // words never take a press from what lies beside them
+    if (node.text.keyed()) go.AddComponent<TableWords>(node.text);
     return text;
 }
 

@@ -49,7 +49,7 @@ UiNode UiNode::Rotated(float degrees) && {
     return std::move(*this);
 }
 
-UiNode UiNode::Caption(std::string words, float wordSize, engine::Color ink) && {
+UiNode UiNode::Caption(Words words, float wordSize, engine::Color ink) && {
     caption = true;
     text = std::move(words);
     fontSize = wordSize;
@@ -100,8 +100,7 @@ UiNode Picture(std::string name, std::string sprite, engine::Vec2 at, engine::Ve
     return node;
 }
 
-UiNode Label(std::string name, std::string text, engine::Vec2 at, engine::Vec2 size,
-             float fontSize) {
+UiNode Label(std::string name, Words text, engine::Vec2 at, engine::Vec2 size, float fontSize) {
     UiNode node = Group(std::move(name), at, size);
     node.kind = UiNode::Kind::Label;
     node.text = std::move(text);
@@ -116,7 +115,7 @@ UiNode Press(std::string name, std::string sprite, engine::Vec2 at, engine::Vec2
 }
 
 UiNode IconPress(std::string name, std::string sprite, engine::Vec2 at, std::string icon,
-                 std::string words, engine::Color ink) {
+                 Words words, engine::Color ink) {
     return Press(std::move(name), std::move(sprite), at)
         .With({
             Picture("icon", std::move(icon), {-112.0f, 4.0f}, {88.0f, 88.0f}),
@@ -136,8 +135,7 @@ UiNode Board(std::string name, std::string sprite, engine::Vec2 size, engine::Ve
     return Picture(std::move(name), std::move(sprite), at, size).Sliced().Blocks();
 }
 
-UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at, std::string title,
-              float width) {
+UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at, Words title, float width) {
     return Picture(std::move(name), std::move(sprite), at, {width, 150.0f})
         .Sliced()
         .With({Label("txtTitle", std::move(title), {0.0f, 8.0f}, {width - 240.0f, 90.0f},

@@ -4,9 +4,10 @@
 //   Group("pause").With({
 //       Dim(),
 //       Board("board", "ui/board_small", {900, 620}),
-//       Ribbon("title", "ui/ribbon_gray", {0, 300}, "暂停"),
+//       Ribbon("title", "ui/ribbon_gray", {0, 300}, Words::Of(texts, "pause.title")),
 //       Press("buBack", "ui/button_close", {400, 280}),
-//       Press("buReplay", "ui/button_wood", {-200, -150}).Caption("重玩"),
+//       Press("buReplay", "ui/button_wood", {-200, -150}).Caption(Words::Of(texts,
+//       "pause.replay")),
 //   })
 //
 // Positions and sizes are pixels of the 1920 x 1080 canvas, from the parent's centre, y up.
@@ -28,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Image.h"
+#include "game/screens/ui/Words.h"
 
 namespace game::ui {
 
@@ -40,6 +42,9 @@ inline constexpr float kTitleSize = 72.0f;
 inline constexpr float kButtonSize = 44.0f;
 inline constexpr float kBodySize = 32.0f;
 inline constexpr float kSmallSize = 24.0f;
+// Long words shrink this far before they would leave their box (a longer language, a large
+// number); the fit test holds every text of both languages to it.
+inline constexpr float kShrinkLimit = 0.6f;
 
 struct UiNode {
     enum class Kind { Group, Picture, Label, Button };
@@ -60,7 +65,7 @@ struct UiNode {
     bool blocks = false;  // catches presses that would fall through to what lies below
     // Label, and a button's caption (a child named "Caption").
     bool caption = false;
-    std::string text;
+    Words text;
     float fontSize = kBodySize;
     engine::Color textColor = engine::Color::White();
     float outline = 3.0f;
@@ -84,7 +89,7 @@ struct UiNode {
     UiNode Pivot(engine::Vec2 p) &&;
     UiNode Rotated(float degrees) &&;
     // A button's words, or a label's look.
-    UiNode Caption(std::string words, float wordSize = kButtonSize, engine::Color ink = kInk) &&;
+    UiNode Caption(Words words, float wordSize = kButtonSize, engine::Color ink = kInk) &&;
     UiNode Ink(engine::Color c, float outlineWidth = 3.0f) &&;
     UiNode Align(engine::HorizontalAlign h,
                  engine::VerticalAlign v = engine::VerticalAlign::Middle) &&;
@@ -131,7 +136,7 @@ UiNode UiNode::KeepCaption(engine::Ref<T>& slot) && {
 [[nodiscard]] UiNode Group(std::string name, engine::Vec2 at = {}, engine::Vec2 size = {});
 [[nodiscard]] UiNode Picture(std::string name, std::string sprite, engine::Vec2 at = {},
                              engine::Vec2 size = {});
-[[nodiscard]] UiNode Label(std::string name, std::string text, engine::Vec2 at, engine::Vec2 size,
+[[nodiscard]] UiNode Label(std::string name, Words text, engine::Vec2 at, engine::Vec2 size,
                            float fontSize = kBodySize);
 [[nodiscard]] UiNode Press(std::string name, std::string sprite, engine::Vec2 at,
                            engine::Vec2 size = {});
@@ -143,9 +148,9 @@ UiNode UiNode::KeepCaption(engine::Ref<T>& slot) && {
                            engine::Vec2 at = {});
 // A button with an icon at its left and its words beside it.
 [[nodiscard]] UiNode IconPress(std::string name, std::string sprite, engine::Vec2 at,
-                               std::string icon, std::string words, engine::Color ink = kInk);
+                               std::string icon, Words words, engine::Color ink = kInk);
 // A ribbon carrying a title.
-[[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at,
-                            std::string title, float width = 760.0f);
+[[nodiscard]] UiNode Ribbon(std::string name, std::string sprite, engine::Vec2 at, Words title,
+                            float width = 760.0f);
 
 }  // namespace game::ui

@@ -7,7 +7,9 @@
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/screens/ui/TableWords.h"
 #include "game/services/GameServices.h"
+#include "game/texts/RecordTexts.h"
 
 namespace game {
 
@@ -35,8 +37,10 @@ void UpgradeInfoBoard::Show(UpgradeButton& button) {
     shown_ = services().upgrades().GetUpgrade(button.upgrade());
     if (!shown_) return;
     widgets_.price->SetText(std::to_string(shown_->iStar));
-    widgets_.name->SetText(shown_->strName);
-    widgets_.content->SetText(shown_->strContent);
+    TextTable& texts = services().texts();
+    ui::TableWords::Say(*widgets_.name, ui::Words::Of(texts, RecordTexts::UpgradeName(*shown_)));
+    ui::TableWords::Say(*widgets_.content,
+                        ui::Words::Of(texts, RecordTexts::UpgradeContent(*shown_)));
     widgets_.star->SetSprite(StarArt());
     const bool on = shown_->IsOn();
     widgets_.icon->SetSprite(

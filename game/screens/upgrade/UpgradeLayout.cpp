@@ -38,7 +38,7 @@ UiNode UpgradeSlot(const UpgradeData& upgrade, int index, UpgradeLayout::SlotWid
         .Keep(out.slot);
 }
 
-UiNode InfoBoard(UpgradeLayout::BoardWidgets& out) {
+UiNode InfoBoard(TextTable& t, UpgradeLayout::BoardWidgets& out) {
     const engine::Color white = engine::Color::White();
     return Group("m_BoardInfo", {500, -40})
         .With({
@@ -57,11 +57,11 @@ UiNode InfoBoard(UpgradeLayout::BoardWidgets& out) {
                 .Align(engine::HorizontalAlign::Left)
                 .Keep(out.price),
             Press("buReset", "ui/button_wood", {-180, -340})
-                .Caption("重置", kButtonSize, white)
+                .Caption(Words::Of(t, "upgrade.reset"), kButtonSize, white)
                 .Keep(out.reset)
                 .Keep(out.resetFace),
             Press("buUpgrade", "ui/button_gold", {180, -340})
-                .Caption("升级")
+                .Caption(Words::Of(t, "upgrade.upgrade"))
                 .Keep(out.upgrade)
                 .Keep(out.upgradeFace),
         })
@@ -70,7 +70,7 @@ UiNode InfoBoard(UpgradeLayout::BoardWidgets& out) {
 
 }  // namespace
 
-UiNode UpgradeLayout::Screen(const std::vector<UpgradeData>& upgrades, Widgets& out) {
+UiNode UpgradeLayout::Screen(TextTable& t, const std::vector<UpgradeData>& upgrades, Widgets& out) {
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     // The slots' widgets are kept where they stand: the list is not to grow after this.
@@ -83,7 +83,7 @@ UiNode UpgradeLayout::Screen(const std::vector<UpgradeData>& upgrades, Widgets& 
         .With({
             Picture("background", "title/upgrade_bg", {}, screen),
             Press("buBack", "ui/button_back", {-830, 410}).Keep(out.back),
-            Ribbon("title", "ui/board_title", {-290, 450}, "升级", 560.0f),
+            Ribbon("title", "ui/board_title", {-290, 450}, Words::Of(t, "upgrade.title"), 560.0f),
             Picture("starCounter", "ui/counter_star", {500, 430})
                 .With({
                     Label("txtStar_Yellow", "", {40, 0}, {220, 70}, kBodySize + 4.0f)
@@ -92,7 +92,7 @@ UiNode UpgradeLayout::Screen(const std::vector<UpgradeData>& upgrades, Widgets& 
                         .Keep(out.stars),
                 }),
             Group("upgrades").With(std::move(slots)),
-            InfoBoard(out.board),
+            InfoBoard(t, out.board),
         });
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/catalogue/UpgradeData.h"
 #include "game/screens/ui/UiNode.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -50,7 +51,8 @@ public:
     };
 
     // The whole screen, a slot for each of `upgrades` in its order.
-    [[nodiscard]] static ui::UiNode Screen(const std::vector<UpgradeData>& upgrades, Widgets& out);
+    [[nodiscard]] static ui::UiNode Screen(TextTable& t, const std::vector<UpgradeData>& upgrades,
+                                           Widgets& out);
 };
 
 }  // namespace game

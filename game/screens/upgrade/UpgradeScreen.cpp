@@ -11,8 +11,8 @@ namespace game {
 void UpgradeScreen::BuildScene(GameServices& services) {
     const std::vector<UpgradeData>& upgrades = services.upgrades().LIST_UPGRADE_IN_GAME;
     UpgradeLayout::Widgets w;
-    engine::GameObject& root =
-        UiScreen::BuildCanvas(UpgradeLayout::Screen(upgrades, w), engine::Color::FromRgb(0x1d3f6e));
+    engine::GameObject& root = UiScreen::BuildCanvas(
+        UpgradeLayout::Screen(services.texts(), upgrades, w), engine::Color::FromRgb(0x1d3f6e));
     auto& board = w.board.board->AddComponent<UpgradeInfoBoard>(services, w.board, *w.stars);
     for (std::size_t i = 0; i < upgrades.size(); ++i) {
         w.slots[i].slot->AddComponent<UpgradeButton>(services, board, *w.ring,

@@ -13,13 +13,13 @@
 
 namespace game {
 
-ui::UiNode FreeGem::Layout(engine::Vec2 at, Widgets& out) {
+ui::UiNode FreeGem::Layout(TextTable& t, engine::Vec2 at, Widgets& out) {
     using namespace ui;
     return Press("buThis", "ui/button_green", at, {420, 110})
         .Sliced()
         .With({
             Picture("icon", "icons/video", {-150, 2}, {80, 80}),
-            Label("txtWatch", "看视频", {-30, 2}, {160, 70}, kButtonSize),
+            Label("txtWatch", Words::Of(t, "freegem.watch"), {-30, 2}, {160, 70}, kButtonSize),
             Picture("gem", "ui/gem", {70, 2}, {64, 64}),
             Label("txtValue", "", {145, 2}, {120, 70}, kButtonSize)
                 .Ink(kGold)

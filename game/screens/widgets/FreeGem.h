@@ -4,7 +4,7 @@
 // refuses with its sound.
 //
 //   FreeGem::Widgets gift;
-//   ... FreeGem::Layout({0, -330}, gift) in the shop's table ...
+//   ... FreeGem::Layout(texts, {0, -330}, gift) in the shop's table ...
 //   gift.button->gameObject().AddComponent<FreeGem>(services, gift);
 
 #include "engine/core/Component.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ui/UiNode.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ public:
     };
 
     // The button (buThis) with its video mark and its value.
-    [[nodiscard]] static ui::UiNode Layout(engine::Vec2 at, Widgets& out);
+    [[nodiscard]] static ui::UiNode Layout(TextTable& t, engine::Vec2 at, Widgets& out);
 
     FreeGem(GameServices& services, const Widgets& widgets)
         : services_(services), widgets_(widgets) {}

@@ -135,6 +135,42 @@ TEST(DesignerData, EveryKindOfMistakeIsOneLineNamingFileRecordAndField) {
          },
          "assets/data/Catalogue/Supports.json: LIST_SUPPORT[1].\"fRa\\ngne\": this record has no "
          "such field"},
+        {"a screen's words missing in English",
+         [](DataCopy& d) {
+             d.Edit("Texts/en.json", [](json& j) { j["TEXTS"].erase("pause.title"); });
+         },
+         "assets/data/Texts/en.json: \"pause.title\": missing from the English table of texts"},
+        {"a record's words missing in English",
+         [](DataCopy& d) {
+             d.Edit("Texts/en.json", [](json& j) { j["TEXTS"].erase("Guns.ak47.strNAME"); });
+         },
+         "assets/data/Texts/en.json: \"Guns.ak47.strNAME\": missing from the English table of "
+         "texts"},
+        {"English words no screen asks for",
+         [](DataCopy& d) {
+             d.Edit("Texts/en.json", [](json& j) { j["TEXTS"]["pause.titel"] = "P"; });
+         },
+         "assets/data/Texts/zh.json: \"pause.titel\": missing from the Chinese table of texts"},
+        {"English words that drop a value",
+         [](DataCopy& d) {
+             d.Edit("Texts/en.json", [](json& j) { j["TEXTS"]["hud.wave"] = "WAVE {0}"; });
+         },
+         "assets/data/Texts/en.json: \"hud.wave\" takes other values ({0}, {1}...) than its "
+         "Chinese words"},
+        {"empty words",
+         [](DataCopy& d) {
+             d.Edit("Texts/zh.json", [](json& j) { j["TEXTS"]["pause.title"] = ""; });
+         },
+         "assets/data/Texts/zh.json: TEXTS.pause.title: needs the words, as a text"},
+        {"a key with a space",
+         [](DataCopy& d) {
+             d.Edit("Texts/zh.json", [](json& j) { j["TEXTS"]["pause title"] = "暂停"; });
+         },
+         "assets/data/Texts/zh.json: TEXTS.pause title: a text key is letters, digits, '_' and "
+         "'.'"},
+        {"a table that is not one",
+         [](DataCopy& d) { d.Write("Texts/en.json", "{\"TEXTS\": [\"pause.title\"]}"); },
+         "assets/data/Texts/en.json: needs one object TEXTS of text keys and their words"},
         {"not JSON", [](DataCopy& d) { d.Write("Rewards/Rewards.json", "{\"LIST_REWARD\": ["); },
          "assets/data/Rewards/Rewards.json: not valid JSON (byte"},
         {"number beyond any range",

@@ -128,7 +128,9 @@ TEST_F(BattlePopups, TheStarsComeInRealTimeWhilePausedAndContinueWaitsForThemAnd
     EXPECT_EQ(game.Sounds(), (std::vector<SOUND>{SOUND::ui_wood_board, SOUND::ui_victory,
                                                  SOUND::sfx_gun_ak, SOUND::sfx_gun_ar15,
                                                  SOUND::ui_wood_board, SOUND::ui_wood_board}));
-    EXPECT_EQ(RewardText(), RewardPopup::GemLine(Worth(REWARD::victory_gem_normal, 1.0f)));
+    EXPECT_EQ(RewardText(),
+              RewardPopup::GemLine(game.services().texts(), Worth(REWARD::victory_gem_normal, 1.0f))
+                  .Read());
 
     // The gems wait on top: Continue, by key or by its button, does not skip them.
     victory.Confirm();

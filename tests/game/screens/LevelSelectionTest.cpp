@@ -233,8 +233,6 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
             EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
             ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
-            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"),
-                      NoticePopup::TextOf(NoticePopup::NOTE::no_enought_star));
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
             EXPECT_FALSE(game.ui().AnyShowing());

@@ -23,7 +23,7 @@ engine::Vec2 ScreenPoint(engine::Vec2 canvas) {
 
 }  // namespace
 
-MetaScreens::MetaScreens() {
+MetaScreens::MetaScreens(testing_support::TestWorld::Options options) : ScreensFixture(options) {
     DesignerData::Register(GameFixture::Data());
     content::GameplayScene::Register(services(), *GameFixture::Data());
     ScreenScenes::Register(services());

@@ -19,7 +19,7 @@ class MetaScreens : public ScreensFixture {
 public:
     using SOUND = vocab::SoundPlayer::SOUND;
 
-    MetaScreens();
+    explicit MetaScreens(testing_support::TestWorld::Options options = {});
 
     // Levels won, one entry of stars per level in order; and today's check-in already claimed,
     // so the map opens without the calendar.

@@ -9,6 +9,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/texts/TextTable.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -35,6 +36,10 @@ struct SaveNewsOnScreen : ::testing::Test {
         game.manager().ProgressChanged();
         game.world.Step(2);  // saved at the first frame's end, told in the next
     }
+    // The notice's words before the file it names.
+    [[nodiscard]] std::string Opening(NOTE note) {
+        return game.services().texts().Format(NoticePopup::TextKey(note), {""});
+    }
 };
 
 TEST_F(SaveNewsOnScreen, AFailedSaveIsToldOnceWhileItGoesOnFailingAndAgainWhenItFailsAnew) {
@@ -45,7 +50,7 @@ TEST_F(SaveNewsOnScreen, AFailedSaveIsToldOnceWhileItGoesOnFailingAndAgainWhenIt
     fs::remove_all(game.world.dataFolder());  // the disk is gone
     SaveInFrame();
     const std::string told = Told();
-    EXPECT_EQ(told.rfind(NoticePopup::TextOf(NOTE::save_failed), 0), 0u) << told;
+    EXPECT_EQ(told.rfind(Opening(NOTE::save_failed), 0), 0u) << told;
     EXPECT_NE(told.find("PlayerData.xml\n"), std::string::npos) << told;
     // The folder comes in lines broken at its slashes: every piece of it is there.
     for (const fs::path& part : fs::path(Folder())) {
@@ -76,7 +81,7 @@ TEST_F(SaveNewsOnScreen, AnUnreadableSaveKeptAsideIsToldWithTheNameItWasKeptUnde
     }
     ASSERT_FALSE(kept.empty()) << "the unreadable save was not kept aside";
     const std::string told = Told();
-    EXPECT_EQ(told.rfind(NoticePopup::TextOf(NOTE::save_kept_aside), 0), 0u) << told;
+    EXPECT_EQ(told.rfind(Opening(NOTE::save_kept_aside), 0), 0u) << told;
     EXPECT_NE(told.find(kept.filename().string() + "\n"), std::string::npos) << told;
     ASSERT_TRUE(game.Press("buDone"));
     game.world.Step(2);

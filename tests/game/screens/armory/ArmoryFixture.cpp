@@ -10,6 +10,7 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/texts/TextTable.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/StandInTutor.h"
 #include "tests/support/WidgetFinder.h"
@@ -127,7 +128,8 @@ bool ArmoryFixture::noGemNotice() {
     auto* words = testing_support::WidgetFinder::Find<engine::Text>(
         *game.ui().PopupObject(POP_UP::note), "txtContent");
     return game.ui().IsShowing(POP_UP::note) &&
-           words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
+           words->text() ==
+               game.services().texts().Get(NoticePopup::TextKey(NoticePopup::NOTE::no_gem));
 }
 
 }  // namespace game
