@@ -15,6 +15,7 @@
 #include "game/screens/popups/ShopPopup.h"
 #include "game/screens/popups/VictoryPopup.h"
 #include "game/screens/popups/VideoGiftsPopup.h"
+#include "game/screens/ui/CloseGuard.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,8 @@ PopupCanvas::Built PopupCanvas::Build(engine::GameObject& parent, GameServices& 
     for (int i = 0; i < EnumCount<POP_UP>(); ++i) {
         engine::GameObject& popup =
             kMakers[static_cast<std::size_t>(i)](object.transform(), services);
+        // The fade covers a scene change; it is no board the player taps to close.
+        if (static_cast<POP_UP>(i) != POP_UP::loading) popup.AddComponent<ui::CloseGuard>();
         built.popups.push_back({static_cast<POP_UP>(i), &popup});
     }
     built.fade = PartOf<LoadingCover>(built, POP_UP::loading);

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/SceneChanger.h"
+#include "game/screens/ui/CloseGuard.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -126,6 +127,9 @@ engine::Routine PopupStack::IeShowLater(POP_UP popup, float delay) {
 // ---- covers -------------------------------------------------------------------------------
 
 void PopupStack::AddCover(UiPanel& cover) {
+    // A service's window closes under the finger as a popup does.
+    if (!cover.gameObject().GetComponent<ui::CloseGuard>())
+        cover.gameObject().AddComponent<ui::CloseGuard>();
     covers_.emplace_back(&cover);
 }
 

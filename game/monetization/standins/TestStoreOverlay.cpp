@@ -16,7 +16,7 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
                      .Hidden()
                      .With({
                          Dim(),
-                         Board("board", "ui/board_small", {1000, 700}),
+                         Board("board", "ui/board_small", {1000, 800}, {0, -50}),
                          Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
                          Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
                          Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
@@ -24,12 +24,13 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
                                {0, 30}, {860, 100}, kBodySize)
                              .Wrapped(),
                          Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
-                         Group("objButtons", {0, -110})
+                         Group("objButtons", {0, kClosingRowY})
                              .With({
-                                 Press("buDecline", "ui/button_wood", {-200, 0})
+                                 Press("buDecline", "ui/button_wood", {-330, 0}, {280, 110})
                                      .Caption("取消", kButtonSize, white),
-                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption("确认购买"),
-                                 Press("buFail", "ui/button_red", {0, -140}, {280, 90})
+                                 Press("buApprove", "ui/button_gold", {0, 0}, {300, 120})
+                                     .Caption("确认购买"),
+                                 Press("buFail", "ui/button_red", {330, 0}, {280, 110})
                                      .Sliced()
                                      .Caption("模拟失败", kBodySize, white),
                              }),

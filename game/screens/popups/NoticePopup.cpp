@@ -19,15 +19,15 @@ engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices&
         &canvas,
         Group("note").Hidden().With({
             Dim(),
-            Board("board", "ui/board_small", {780, 500}),
-            Ribbon("title", "ui/ribbon_gray", {0, 250}, "提示", 600.0f),
-            Picture("paper", "ui/board_paper", {0, 40}, {620, 220}).Sliced(),
-            Label("txtContent", "", {0, 40}, {560, 180}, kBodySize)
+            Board("board", "ui/board_small", {780, 640}, {0, -90}),
+            Ribbon("title", "ui/ribbon_gray", {0, 230}, "提示", 600.0f),
+            Picture("paper", "ui/board_paper", {0, -20}, {620, 260}).Sliced(),
+            Label("txtContent", "", {0, -20}, {560, 220}, kBodySize)
                 .Ink(kInk, 0.0f)
                 .Wrapped()
                 .Keep(widgets.content),
-            Press("buBack", "ui/button_close", {350, 210}).Keep(widgets.back),
-            Press("buDone", "ui/button_gold", {0, -160}).Caption("确定").Keep(widgets.done),
+            Press("buBack", "ui/button_close", {360, 215}).Keep(widgets.back),
+            Press("buDone", "ui/button_gold", {0, kClosingRowY}).Caption("确定").Keep(widgets.done),
         }));
     root.AddComponent<NoticePopup>(services, widgets);
     return root;

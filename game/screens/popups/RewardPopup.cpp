@@ -24,15 +24,17 @@ engine::GameObject& RewardPopup::Create(engine::Transform& canvas, GameServices&
             Picture("m_tranOfRay", "ui/level_ray", {0, 60}, {1000, 1000})
                 .Tint(kGold.WithAlpha(0.7f))
                 .Keep(w.ray),
-            Board("board", "ui/board_small", {760, 600}),
+            Board("board", "ui/board_small", {760, 720}, {0, -60}),
             Ribbon("title", "ui/board_title", {0, 300}, "奖励"),
             Picture("inset", "ui/board_inset", {0, 100}, {340, 250}).Sliced(),
             Picture("imaIcon", "", {0, 100}, {192, 192}).Tint(engine::Color::Clear()).Keep(w.icon),
-            Label("txtContent", "", {0, -75}, {660, 90}, kBodySize).Wrapped().Keep(w.content),
-            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video", "双倍",
+            Label("txtContent", "", {0, -120}, {660, 110}, kBodySize).Wrapped().Keep(w.content),
+            IconPress("buX2Gem", "ui/button_green", {-190, kClosingRowY}, "icons/video", "双倍",
                       engine::Color::White())
                 .Keep(w.doubleGems),
-            Press("buReceive", "ui/button_gold", {190, -200}).Caption("领取").Keep(w.receive),
+            Press("buReceive", "ui/button_gold", {190, ui::kClosingRowY})
+                .Caption("领取")
+                .Keep(w.receive),
         }));
     w.ray->AddComponent<TurningRay>();
     root.AddComponent<RewardPopup>(services, w);
@@ -129,7 +131,7 @@ void RewardPopup::Take() {
 
 void RewardPopup::PlaceReceive() {
     const bool pair = widgets_.doubleGems->gameObject().activeSelf();
-    widgets_.receive->transform().SetLocalPosition({pair ? 190.0f : 0.0f, -200.0f, 0.0f});
+    widgets_.receive->transform().SetLocalPosition({pair ? 190.0f : 0.0f, ui::kClosingRowY, 0.0f});
 }
 
 }  // namespace game

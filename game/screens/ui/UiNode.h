@@ -41,6 +41,11 @@ inline constexpr float kButtonSize = 44.0f;
 inline constexpr float kBodySize = 32.0f;
 inline constexpr float kSmallSize = 24.0f;
 
+// Where a small board puts the buttons that close it (claim, confirm, cancel): low, under
+// every button on the screens and in the shop that spends gems or stars, so that a tap that
+// closes the board and a quick second one never buy what the board covered.
+inline constexpr float kClosingRowY = -340.0f;
+
 struct UiNode {
     enum class Kind { Group, Picture, Label, Button };
 

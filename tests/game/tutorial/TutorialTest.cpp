@@ -92,7 +92,9 @@ testing_support::TestWorld::Options Shape(engine::PixelSize screen) {
 
 class NewPlayer {
 public:
-    static constexpr double kPace = 0.25;
+    // A player's next press comes once he has seen what the last one did: later than the
+    // moment in which a board that closed refuses presses.
+    static constexpr double kPace = 0.4;
 
     explicit NewPlayer(testing_support::TestWorld::Options options = {}) : world(options) {
         EXPECT_EQ(LoadGameData(), std::nullopt);
