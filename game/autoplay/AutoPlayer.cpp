@@ -21,6 +21,8 @@ using SUPPORT = Kinds::SUPPORT;
 using WEAPON = Kinds::WEAPON;
 using engine::Vec2;
 
+// A hint's skip button, by the name a script presses it by.
+constexpr const char* kSkipHint = "buSkipTutorial";
 // The popup stamps its stars in this much real time after the end.
 constexpr double kWaitForStars = 3.5;
 // How often the bot thinks again about its gun, a throw and a reload.
@@ -103,11 +105,13 @@ AutoPlayer& AutoPlayer::Create(GameServices& services,
 void AutoPlayer::OnEnable() {
     EventHub::OnGameWin.Subscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Subscribe(this, &AutoPlayer::HandleGameOver);
+    EventHub::OnTutorialHold.Subscribe(this, &AutoPlayer::HandleTutorialHold);
 }
 
 void AutoPlayer::OnDisable() {
     EventHub::OnGameWin.Unsubscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Unsubscribe(this, &AutoPlayer::HandleGameOver);
+    EventHub::OnTutorialHold.Unsubscribe(this, &AutoPlayer::HandleTutorialHold);
 }
 
 void AutoPlayer::HandleGameWin() {
@@ -140,6 +144,10 @@ void AutoPlayer::Play() {
     }
     if (battle->status() != GAME_STATUS::playing) {
         finger_.Lift();
+        return;
+    }
+    if (heldByHint_) {
+        SkipTheHint();
         return;
     }
     // Still aiming a support (a throw that did not come off): let it go where it points.
@@ -262,6 +270,13 @@ bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     if (!battle.gunsPanelShown()) finger_.Press(*battle.panelButton());
     finger_.Press(*slot);
     return true;
+}
+
+void AutoPlayer::SkipTheHint() {
+    finger_.Lift();
+    engine::GameObject* skip = engine::GameObject::Find(kSkipHint);
+    if (auto* button = skip ? skip->GetComponent<engine::Button>() : nullptr)
+        finger_.Press(*button);
 }
 
 bool AutoPlayer::ReloadIfIdle(const BattleState& battle) {

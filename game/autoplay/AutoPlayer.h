@@ -3,7 +3,8 @@
 // (its read-only view, BattleState) and acting only with a finger (BotFinger), never by calling
 // into the battle. It shoots the start target, aims at the zombie nearest the line (leading it a
 // little) with the gun in hand, reloads when the magazine is not full and nothing is coming,
-// takes its best gun that still has ammunition, and throws supports where zombies crowd. When
+// takes its best gun that still has ammunition, and throws supports where zombies crowd. A
+// tutorial hint that holds the battle it skips (跳过), as a player who does not read. When
 // the battle ends it tells the result in one line.
 
 #include <functional>
@@ -53,6 +54,7 @@ public:
 
     void HandleGameWin();
     void HandleGameOver();
+    void HandleTutorialHold(bool holding) { heldByHint_ = holding; }
 
 public:
     // Told once, when the battle has ended and its popup has stamped the stars.
@@ -71,6 +73,7 @@ private:
     bool ThrowSomething(const BattleState& battle);
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
+    void SkipTheHint();
     void Finish();
     void Ended(bool victory);
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.
@@ -91,6 +94,7 @@ private:
     double lastGunCheck_ = -100.0;
     double lastReload_ = -100.0;
     bool told_ = false;
+    bool heldByHint_ = false;
 };
 
 }  // namespace game

@@ -30,6 +30,7 @@ struct StepDesign {
     float delay;
     Side side = Side::below;
     bool skippable = true;
+    std::vector<std::string> keepClear{};
 };
 
 struct SequenceDesign {
@@ -53,6 +54,14 @@ HintStep::Target OnField(std::string object, engine::Vec2 size) {
 // The start target's picture, 200 x 330 pixels of art at 108 to the world unit.
 constexpr engine::Vec2 kStartTargetSize{1.9f, 3.1f};
 
+// The armory's detail: the figures of the gun chosen and its upgrade, ammunition and max
+// buttons, which the steps there speak of.
+const std::vector<std::string> kArmoryFigures{"detail/board"};
+
+// The reload hint comes a while into the battle, whatever the magazine holds: it says when a
+// reload is worth it rather than asking whether the magazine is empty.
+constexpr const char* kReloadHint = "子弹快打完时, 点这里换弹。";
+
 std::vector<SequenceDesign> Sequences() {
     return {
         {TUTORIAL::check_in,
@@ -65,19 +74,21 @@ std::vector<SequenceDesign> Sequences() {
              {Button("buButtonLevel"), "点击第一关, 开始你的防守!", 0.4f},
              {Button("buEasy"), "先从简单难度开始。", 0.5f, Side::left},
              {Button("buStart"), "点击开始, 前往军械库。", 0.3f, Side::left},
-             {Button("buStart"), "枪已备好, 出发去守住防线!", 1.2f, Side::above},
+             {Button("buStart"), "枪已备好, 出发去守住防线!", 1.2f, Side::above, true,
+              kArmoryFigures},
          }},
         {TUTORIAL::weapon,
          {
              {Button("buReceive"), "你得到了一把新枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::right},
-             {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above},
+             {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::above, true,
+              kArmoryFigures},
+             {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above, true, kArmoryFigures},
          }},
         {TUTORIAL::gameplay,
          {
              {OnField("StartLevel", kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f,
               Side::left},
-             {Button("buResetGun"), "弹匣打空了? 点这里换弹。", 4.0f, Side::right},
+             {Button("buResetGun"), kReloadHint, 4.0f, Side::right},
              {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,
               Side::above},
@@ -85,8 +96,8 @@ std::vector<SequenceDesign> Sequences() {
         {TUTORIAL::equip_fn90,
          {
              {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::right},
-             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
+             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::above, true, kArmoryFigures},
+             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above, true, kArmoryFigures},
          }},
     };
 }
@@ -126,7 +137,10 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
         engine::CreateGameObject("step_" + std::to_string(number), &group.transform());
     // Steps wait hidden for their turn.
     object.SetActive(false);
-    auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay);
+    // A battle hint that asks for a button holds the battle until it is pressed; the start
+    // target's is shot at, so time runs under it (and nothing comes before it is hit).
+    const bool holdsBattle = kind == TUTORIAL::gameplay && design.target.worldObject.empty();
+    auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay, holdsBattle);
     HintStep::Widgets widgets;
     engine::Ref<engine::Button> skip;
     engine::GameObject& target = engine::CreateGameObject("target", &object.transform());
@@ -139,9 +153,10 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
         ui::UiBuilder::Build(&object.transform(), HintLayoutTable(design.skippable, widgets, skip));
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
-    object.AddComponent<HintStep>(
-        services, manager, step,
-        HintStep::Design{design.target, design.words, design.skippable, design.side}, widgets);
+    object.AddComponent<HintStep>(services, manager, step,
+                                  HintStep::Design{design.target, design.words, design.skippable,
+                                                   design.side, design.keepClear},
+                                  widgets);
     if (engine::Button* button = skip.Get())
         button->onClick.AddListener(&step, [&manager] { manager.Skip(); });
     return step;

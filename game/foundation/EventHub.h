@@ -53,7 +53,8 @@ class DefenseData;
     X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
     X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
     X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                                \
-      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))
+      (Kinds::SUPPORT support, engine::Vec2 position), (support, position))                  \
+    X(OnTutorialHold, HoldEvent, PostTutorialHold, (bool holding), (holding))
 
 class EventHub {
 public:
@@ -68,6 +69,8 @@ public:
     using RewardEvent = void(Kinds::REWARD reward);
     using PopupEvent = void(vocab::ScreenManager::POP_UP popup);
     using SupportEvent = void(Kinds::SUPPORT support, engine::Vec2 position);
+    // A tutorial hint of the battle waits for the player's press (true), or no longer does.
+    using HoldEvent = void(bool holding);
 
     EventHub() = delete;
 

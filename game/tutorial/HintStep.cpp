@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/scenario/WorldPoint.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -53,6 +54,21 @@ std::optional<engine::Rect> HintStep::TargetArea() const {
     std::optional<engine::Rect> screen = ScreenArea();
     if (!screen) return std::nullopt;
     return ToInterface(*screen);
+}
+
+std::vector<engine::Rect> HintStep::KeepClearAreas() const {
+    std::vector<engine::Rect> areas;
+    for (const std::string& path : design_.keepClear) {
+        const std::size_t slash = path.find('/');
+        engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
+        if (object && slash != std::string::npos)
+            object = ui::UiBuilder::FindObject(*object, path.substr(slash + 1));
+        auto* element = object && object->activeInHierarchy()
+                            ? object->GetComponent<engine::UiElement>()
+                            : nullptr;
+        if (element) areas.push_back(ToInterface(element->screenBounds()));
+    }
+    return areas;
 }
 
 ButtonFinder HintStep::Finder() const {
@@ -117,7 +133,7 @@ void HintStep::Follow() {
         if (!hit->activeSelf()) hit->SetActive(true);
     }
     placed_ = HintLayout::Place(ToInterface(*screen), design_.skippable ? kBubbleWithSkip : kBubble,
-                                design_.side);
+                                design_.side, KeepClearAreas());
     if (engine::GameObject* hint = widgets_.hint.Get(); hint && !hint->activeSelf()) {
         hint->SetActive(true);
     }

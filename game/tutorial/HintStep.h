@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +64,9 @@ public:
         std::string words;
         bool skippable = true;
         HintLayout::Side side = HintLayout::Side::below;
+        // What else the player must see while the step shows (the figures it speaks of):
+        // objects by their path, "NAME/child", NAME the shown object of that name.
+        std::vector<std::string> keepClear{};
     };
 
     HintStep(GameServices& services, TutorialManager& manager, TutorialStep& step, Design design,
@@ -79,6 +83,8 @@ public:
 
     // Where the step's button is now, in interface pixels (empty while it is not on screen).
     [[nodiscard]] std::optional<engine::Rect> TargetArea() const;
+    // Where the things the hint keeps clear of are now, in interface pixels.
+    [[nodiscard]] std::vector<engine::Rect> KeepClearAreas() const;
     // Where the hand and the bubble were put, in interface pixels.
     [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
 
