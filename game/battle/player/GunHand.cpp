@@ -104,7 +104,9 @@ void GunHand::FillMagazine() {
     GunData* gun = CurrentGun();
     if (!gun) return;
     capacity_ = gun->iAmmoInMagazine;
-    if (gun->State().iCurrentAmmo >= 1) {
+    if (gun->State().bIsDefaultGun) {
+        rounds_ = gun->iAmmoInMagazine;  // its stock is never counted
+    } else if (gun->State().iCurrentAmmo >= 1) {
         rounds_ = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
     ShowGauge();
@@ -219,7 +221,8 @@ bool GunHand::BeginShot(Spend spend, Recoil recoil, WEAPON sound) {
     GunData* gun = CurrentGun();
     if (!battle_->rules().playing() || !gun) return false;
     GunData::Saved& state = gun->State();
-    if (state.iCurrentAmmo <= 0) {
+    // The starting gun's stock is never counted, so a save that holds none leaves it firing.
+    if (state.iCurrentAmmo <= 0 && !state.bIsDefaultGun) {
         EventHub::PostWeaponNoBullet(*gun);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "game/screens/armory/ArmoryScreen.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/ScrollView.h"
 #include "game/catalogue/ArmoryCatalogue.h"
@@ -15,6 +16,26 @@
 #include "game/services/GameServices.h"
 
 namespace game {
+namespace {
+
+// A gun without ammunition among those taken: the name goes where {gun} stands.
+constexpr std::string_view kDryGunWarning =
+    "{gun}没有子弹了!\n点确定去买子弹,\n或者再点出发, 直接上阵。";
+constexpr const char* kNoGunCanFire = "没有能开火的枪!\n装备一把有子弹的枪再出发。";
+
+// The starting gun never spends its stock; any other fires while it has rounds left.
+bool CanFire(const GunData& gun) {
+    return gun.State().bIsDefaultGun || gun.State().iCurrentAmmo > 0;
+}
+
+std::string DryGunWarning(const GunData& gun) {
+    std::string words(kDryGunWarning);
+    const std::string_view mark = "{gun}";
+    words.replace(words.find(mark), mark.size(), gun.strNAME);
+    return words;
+}
+
+}  // namespace
 
 void ArmoryScreen::BuildScene(GameServices& services) {
     ArmoryLayout::Widgets w;
@@ -134,9 +155,39 @@ void ArmoryScreen::Pressed(engine::Button& button) {
         Sound(SOUND::ui_click_back);
         services().scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);
     } else if (&button == widgets_.start.Get()) {
+        if (!ReadyToMarch()) return;
         Sound(SOUND::ui_click_next);
         Sound(SOUND::sfx_zombie_gruzz_boss);
         services().scenes().ChangeTo(SceneChanger::SCENE::Gameplay);
+    }
+}
+
+bool ArmoryScreen::ReadyToMarch() {
+    const std::vector<GunData*>& equipped = services().armory().equippedGuns;
+    std::vector<const GunData*> dry;
+    for (const GunData* gun : equipped) {
+        if (!CanFire(*gun)) dry.push_back(gun);
+    }
+    if (dry.size() == equipped.size()) {
+        Sound(SOUND::ui_click_back);
+        const GunData* first = dry.empty() ? nullptr : dry.front();
+        services().notices().Tell(kNoGunCanFire, [this, first] {
+            if (first) ShowGun(*first);
+        });
+        return false;
+    }
+    if (dry.empty() || dry == warnedDry_) return true;
+    warnedDry_ = dry;
+    Sound(SOUND::ui_click_back);
+    services().notices().Tell(DryGunWarning(*dry.front()),
+                              [this, gun = dry.front()] { ShowGun(*gun); });
+    return false;
+}
+
+void ArmoryScreen::ShowGun(const GunData& gun) {
+    OpenTab(tabs_.front());
+    for (const engine::Ref<GunRow>& row : guns_.rows()) {
+        if (row && row->gun() == &gun) guns_.ShowRow(row.Get());
     }
 }
 

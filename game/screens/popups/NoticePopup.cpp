@@ -57,10 +57,20 @@ void NoticePopup::Tell(NOTE note) {
     services().popups().Show(POP_UP::note);
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
+    confirmed_ = nullptr;
     widgets_.content->SetText(std::string(TextOf(note)));
     // Confirming a reset loses everything: its button says so in red.
     ui::PressedLook::Dress(widgets_.done->gameObject(),
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
+}
+
+void NoticePopup::Tell(std::string words, std::function<void()> confirmed) {
+    services().popups().Show(POP_UP::note);
+    widgets_.back->gameObject().SetActive(true);
+    told_.reset();
+    confirmed_ = std::move(confirmed);
+    widgets_.content->SetText(std::move(words));
+    ui::PressedLook::Dress(widgets_.done->gameObject(), "ui/button_gold");
 }
 
 void NoticePopup::Pressed(engine::Button& button) {
@@ -76,6 +86,8 @@ void NoticePopup::Pressed(engine::Button& button) {
     } else if (told_ == NOTE::reset_game) {
         services().reset().Reset();
         services().scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
+    } else if (std::function<void()> confirmed = std::move(confirmed_)) {
+        confirmed();
     }
     Hide();
 }

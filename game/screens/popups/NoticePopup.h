@@ -1,11 +1,15 @@
 #pragma once
 // The notice popup: why an action was refused (not enough gems, not enough stars) or the
 // question before the game is reset. Confirming a shortage of gems opens the gem shop;
-// confirming the reset resets the game; closing it does nothing else.
+// confirming the reset resets the game; closing it does nothing else. A screen may also tell
+// words of its own with what confirming them does (the armory's warning of a gun without
+// ammunition leads to its ammunition).
 //
 //   services.notices().Tell(NoticePopup::NOTE::no_gem);
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -38,10 +42,13 @@ public:
 
     // Shows the popup over the others with the notice's words.
     void Tell(NOTE note);
+    // Shows the popup with `words`; confirming runs `confirmed` (if any) and closes it.
+    void Tell(std::string words, std::function<void()> confirmed);
 
 private:
     Widgets widgets_;
-    std::optional<NOTE> told_;  // the notice now shown
+    std::optional<NOTE> told_;  // the notice now shown, if it is one of the game's
+    std::function<void()> confirmed_;
 };
 
 }  // namespace game

@@ -144,15 +144,20 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
     }
 }
 
-TEST(Guns, TheStartingGunNeverSpendsItsStock) {
-    GunBattle one(WEAPON::colt_python);
-    const int stock = one.record().State().iCurrentAmmo;
-    one.battle.Down(kOpenField);
-    one.battle.world.StepSeconds(12.0);  // past a reload
-    one.battle.Up();
-    EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
-    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
-    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+TEST(Guns, TheStartingGunNeverSpendsItsStockAndFiresWhateverTheSaveHolds) {
+    // -1: the stock a new player's save holds; 0: a save that holds none.
+    for (int saved : {-1, 0}) {
+        SCOPED_TRACE("stock " + std::to_string(saved));
+        GunBattle one(WEAPON::colt_python, saved);
+        const int stock = one.record().State().iCurrentAmmo;
+        one.battle.Down(kOpenField);
+        one.battle.world.StepSeconds(12.0);  // past a reload
+        one.battle.Up();
+        EXPECT_GT(one.clock->times.size(),
+                  static_cast<std::size_t>(one.record().iAmmoInMagazine) + 1u);
+        EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
+        EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+    }
 }
 
 TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {

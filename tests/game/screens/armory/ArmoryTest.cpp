@@ -58,6 +58,11 @@ std::string Face(const engine::Component* part) {
     return Face(part ? &part->gameObject() : nullptr);
 }
 
+std::string Text(engine::GameObject* root, std::string_view path) {
+    auto* text = root ? ui::UiBuilder::Find<engine::Text>(*root, path) : nullptr;
+    return text ? text->text() : std::string("<missing>");
+}
+
 std::string Text(ArmoryFixture& armory, std::string_view path) {
     auto* text = ui::UiBuilder::Find<engine::Text>(armory.armory().gameObject(), path);
     return text ? text->text() : std::string("<missing>");
@@ -614,6 +619,57 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         ASSERT_TRUE(battle && battle->level());
         EXPECT_EQ(&battle->level()->record(),
                   engine::Resources::Load<LevelData>("Levels/Configs/Level_6").get());
+    }
+}
+
+TEST(Armory, AGunWithoutAmmunitionIsWarnedOfWithItsWayToAmmunitionAndNoGunThatFiresNeverMarches) {
+    using W = E::WEAPON;
+    GunData::Saved dryP90 = Owned(W::fn_p90, 0);
+    dryP90.bEquipped = true;
+    GunData::Saved putAwayColt = Owned(W::colt_python, 9999);
+    putAwayColt.bIsDefaultGun = true;
+    putAwayColt.bEquipped = false;
+    struct Case {
+        const char* what;
+        std::vector<GunData::Saved> guns;
+        Lines lines;  // after a first start that is refused
+        const char* scene;
+        int p90Ammo;
+    };
+    const Case cases[] = {
+        {"bought on the way",
+         {dryP90},
+         {"press buDone", "press buBuyAmmo", "press buStart"},
+         "Gameplay",
+         100},
+        {"warned once, then as it is",
+         {dryP90},
+         {"press note/buBack", "press buStart"},
+         "Gameplay",
+         0},
+        {"no gun that fires",
+         {putAwayColt, dryP90},
+         {"press note/buBack", "press buStart"},
+         "Weapon",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArmoryFixture armory({.gems = 2000, .guns = c.guns});
+        armory.Play({"press buPanel#2", "press buStart"});
+        ASSERT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::note))
+            << "a notice, not the battle";
+        const std::string words =
+            Text(armory.game.ui().PopupObject(ArmoryFixture::POP_UP::note), "txtContent");
+        EXPECT_NE(words.find(std::string_view(c.scene) == "Weapon" ? "没有能开火的枪" : "P90"),
+                  std::string::npos)
+            << words;
+        armory.Play(c.lines, ScreensFixture::kSceneChangeSeconds);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.scene);
+        EXPECT_EQ(armory.Gun(W::fn_p90).State().iCurrentAmmo, c.p90Ammo);
+        if (std::string_view(c.scene) == "Weapon") {
+            EXPECT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::note)) << "refused again";
+        }
     }
 }
 
