@@ -178,12 +178,12 @@ int RunGame(Options options, const char* argv0) {
         return *refused;
     engine.LoadSceneNow(scene);
     if (options.autoplay && managers) {
-        // Headless, the bot's line is the run's whole report, and the run ends with the battle.
-        game::AutoPlayer::Create(*managers, [&engine, headless = options.headless](
-                                                const std::string& line, bool finished) {
+        // The bot's line is the run's report, and the run ends with the battle, in a window as
+        // headless: the window has shown the victory's stars by the time the line comes.
+        game::AutoPlayer::Create(*managers, [&engine](const std::string& line, bool finished) {
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
-            if (headless) engine.RequestQuit(finished ? 0 : 1);
+            engine.RequestQuit(finished ? 0 : 1);
         });
     }
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
