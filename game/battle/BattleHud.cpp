@@ -1,5 +1,6 @@
 #include "game/battle/BattleHud.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/resources/Resources.h"
@@ -9,9 +10,9 @@
 #include "game/battle/player/GunSlotButton.h"
 #include "game/battle/player/Soldier.h"
 #include "game/battle/zombies/Zombie.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
-#include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 
 namespace game {
@@ -89,8 +90,20 @@ void BattleHud::ShowBossHp(float share) {
 }
 
 void BattleHud::ShowMagazine(int rounds, int capacity) {
+    if (engine::Image* fill = widgets_.magazineFill.Get()) fill->SetColor(engine::Color::White());
     ShowMagazineFill(capacity > 0 ? static_cast<float>(rounds) / static_cast<float>(capacity)
                                   : 0.0f);
+    if (engine::Text* count = widgets_.magazineCount.Get()) {
+        count->SetText(capacity > 0
+                           ? std::to_string(std::max(rounds, 0)) + "/" + std::to_string(capacity)
+                           : std::string());
+    }
+}
+
+void BattleHud::ShowReload(float progress) {
+    if (engine::Image* fill = widgets_.magazineFill.Get()) fill->SetColor(kReloadTint);
+    ShowMagazineFill(progress);
+    if (engine::Text* count = widgets_.magazineCount.Get()) count->SetText(kReloading);
 }
 
 void BattleHud::HandleNewWave() {
@@ -118,7 +131,7 @@ void BattleHud::HandleChangedWeapon(GunData& gun) {
     if (gun.State().iCurrentAmmo > 0 && magazine) {
         ShowMagazine(magazine->rounds, magazine->capacity);
     } else {
-        ShowMagazineFill(0.0f);
+        ShowMagazine(0, magazine ? magazine->capacity : 0);
     }
 }
 

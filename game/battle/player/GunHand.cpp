@@ -98,6 +98,7 @@ void GunHand::StartShotWait() {
 void GunHand::StartReload() {
     reloading_ = true;
     reloadLeft_ = kReloadTime;
+    battle_->hud().ShowReload(0.0f);
 }
 
 void GunHand::FillMagazine() {
@@ -109,8 +110,8 @@ void GunHand::FillMagazine() {
     } else if (gun->State().iCurrentAmmo >= 1) {
         rounds_ = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
-    ShowGauge();
     reloading_ = false;
+    ShowGauge();
     if (engine::Animator* a = animator.Get()) a->SetBool("isShooting", true);
 }
 
@@ -139,10 +140,14 @@ void GunHand::RunReload(float dt) {
         battle_->sounds().Play(SOUND::ui_cannot);
         FillMagazine();
         CancelInvoke(kReloadSoundInvoke);
+    } else {
+        battle_->hud().ShowReload(1.0f - reloadLeft_ / kReloadTime);
     }
 }
 
 void GunHand::ShowGauge() const {
+    // A reload under way shows its own progress until the magazine is full again.
+    if (reloading_) return;
     battle_->hud().ShowMagazine(rounds_, capacity_);
 }
 
