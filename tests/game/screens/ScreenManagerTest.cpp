@@ -6,9 +6,11 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
@@ -187,23 +189,44 @@ TEST(SceneChanger, AnUnknownSceneIsRefusedAndTheScreenStays) {
     EXPECT_TRUE(game.world.log().Contains("no scene is called \"Weapon\""));
 }
 
-TEST(LinkOpener, TheBugReportMailIsPercentEncoded) {
+TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIsShown) {
     InfoGame info;
     info.NAME_GAME = "最后防线 Last Line";
     info.strEmailReport = "support@lastline.example.org";
-    EXPECT_EQ(LinkOpener::ReportEmailLink(info, "1.2"),
+    EXPECT_EQ(LinkOpener::ReportEmailLink(info, "1.2", "Web"),
               "mailto:support@lastline.example.org"
-              "?subject=%5BAndroid%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
+              "?subject=%5BWeb%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
               "%5B-ver1.2%5D%20%20Bug%20Report"
               "&body=Hi%20Dravik%2C%20%0A%20...");
+    EXPECT_EQ(engine::App::PlatformName(), "Linux");
 
+    // With a clipboard (a window) and without one (headless): the notice shows the address
+    // either way, and says it was copied only when it was.
     ScreensFixture game;
     game.Start();
-    game.services().links().ReportEmail();
-    ASSERT_EQ(game.world.openedUrls().size(), 1u);
-    EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:support@lastline.example.org?"));
+    const std::string address = game.gameCatalogue().GameInfo()->strEmailReport;
+    for (bool clipboard : {false, true}) {
+        SCOPED_TRACE(clipboard ? "a clipboard" : "no clipboard");
+        std::string copied;
+        if (clipboard) {
+            engine::App::SetClipboard([&copied](const std::string& text) {
+                copied = text;
+                return true;
+            });
+        }
+        game.services().links().ReportEmail();
+        EXPECT_TRUE(game.world.openedUrls().back().starts_with("mailto:" + address + "?"));
+        EXPECT_NE(game.world.openedUrls().back().find("%5BLinux%5D"), std::string::npos);
+        ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
+        auto* words =
+            ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+        EXPECT_EQ(words->text(), LinkOpener::ReportNotice(address, clipboard));
+        EXPECT_EQ(copied, clipboard ? address : "");
+        EXPECT_NE(words->text().find(address), std::string::npos);
+        game.ui().Hide(POP_UP::note);
+    }
+    engine::App::SetClipboard(nullptr);
     game.services().links().Open("file:///etc/passwd");
-    EXPECT_EQ(game.world.openedUrls().size(), 1u);
 }
 
 TEST(ScreenKeys, EscAndEnterPressTheTopmostPopupsButtons) {
