@@ -11,6 +11,7 @@
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,6 @@ using SUPPORT = Kinds::SUPPORT;
 using WEAPON = Kinds::WEAPON;
 using engine::Vec2;
 
-// A hint's skip button, by the name a script presses it by.
-constexpr const char* kSkipHint = "buSkipTutorial";
 // The popup stamps its stars in this much real time after the end.
 constexpr double kWaitForStars = 3.5;
 // How often the bot thinks again about its gun, a throw and a reload.
@@ -147,7 +146,7 @@ void AutoPlayer::Play() {
         return;
     }
     if (heldByHint_) {
-        SkipTheHint();
+        FollowTheHint();
         return;
     }
     // Still aiming a support (a throw that did not come off): let it go where it points.
@@ -272,11 +271,10 @@ bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     return true;
 }
 
-void AutoPlayer::SkipTheHint() {
+void AutoPlayer::FollowTheHint() {
     finger_.Lift();
-    engine::GameObject* skip = engine::GameObject::Find(kSkipHint);
-    if (auto* button = skip ? skip->GetComponent<engine::Button>() : nullptr)
-        finger_.Press(*button);
+    if (std::optional<engine::Rect> asked = services_.tutorialGate().Asked())
+        finger_.PressAtScreen(asked->center());
 }
 
 bool AutoPlayer::ReloadIfIdle(const BattleState& battle) {

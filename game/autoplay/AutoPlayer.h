@@ -4,8 +4,8 @@
 // into the battle. It shoots the start target, aims at the zombie nearest the line (leading it a
 // little) with the gun in hand, reloads when the magazine is not full and nothing is coming,
 // takes its best gun that still has ammunition, and throws supports where zombies crowd. A
-// tutorial hint that holds the battle it skips (跳过), as a player who does not read. When
-// the battle ends it tells the result in one line.
+// tutorial hint that holds the battle it follows: it presses where the hint points. When the
+// battle ends it tells the result in one line.
 
 #include <functional>
 #include <optional>
@@ -73,7 +73,7 @@ private:
     bool ThrowSomething(const BattleState& battle);
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
-    void SkipTheHint();
+    void FollowTheHint();
     void Finish();
     void Ended(bool victory);
     // The centre of the densest crowd of zombies within `radius`, and how many it holds.

@@ -30,7 +30,6 @@ struct StepDesign {
     float delay;
     Side side = Side::below;
     bool skippable = true;
-    std::vector<std::string> keepClear{};
 };
 
 struct SequenceDesign {
@@ -44,19 +43,15 @@ HintStep::Target Button(std::string name, int index = 1, std::vector<std::string
     return target;
 }
 
-HintStep::Target OnField(std::string object, engine::Vec2 size) {
+HintStep::Target StartTarget(engine::Vec2 size) {
     HintStep::Target target;
-    target.worldObject = std::move(object);
+    target.startTarget = true;
     target.worldSize = size;
     return target;
 }
 
 // The start target's picture, 200 x 330 pixels of art at 108 to the world unit.
 constexpr engine::Vec2 kStartTargetSize{1.9f, 3.1f};
-
-// The armory's detail: the figures of the gun chosen and its upgrade, ammunition and max
-// buttons, which the steps there speak of.
-const std::vector<std::string> kArmoryFigures{"detail/board"};
 
 // The reload hint comes a while into the battle, whatever the magazine holds: it says when a
 // reload is worth it rather than asking whether the magazine is empty.
@@ -74,20 +69,17 @@ std::vector<SequenceDesign> Sequences() {
              {Button("buButtonLevel"), "点击第一关, 开始你的防守!", 0.4f},
              {Button("buEasy"), "先从简单难度开始。", 0.5f, Side::left},
              {Button("buStart"), "点击开始, 前往军械库。", 0.3f, Side::left},
-             {Button("buStart"), "枪已备好, 出发去守住防线!", 1.2f, Side::above, true,
-              kArmoryFigures},
+             {Button("buStart"), "枪已备好, 出发去守住防线!", 1.2f, Side::above},
          }},
         {TUTORIAL::weapon,
          {
              {Button("buReceive"), "你得到了一把新枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::above, true,
-              kArmoryFigures},
-             {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above, true, kArmoryFigures},
+             {Button("buEquip", 2), "点击装备, 把新枪带上战场。", 0.3f, Side::above},
+             {Button("buStart"), "出发, 试试新枪的威力!", 0.3f, Side::above},
          }},
         {TUTORIAL::gameplay,
          {
-             {OnField("StartLevel", kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f,
-              Side::left},
+             {StartTarget(kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f, Side::left},
              {Button("buResetGun"), kReloadHint, 4.0f, Side::right},
              {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,
@@ -96,8 +88,8 @@ std::vector<SequenceDesign> Sequences() {
         {TUTORIAL::equip_fn90,
          {
              {Button("buReceive"), "过关奖励: P90 冲锋枪!", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::above, true, kArmoryFigures},
-             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above, true, kArmoryFigures},
+             {Button("buEquip", 2), "点击装备 P90。", 0.3f, Side::above},
+             {Button("buStart"), "带上 P90, 出发!", 0.3f, Side::above},
          }},
     };
 }
@@ -139,7 +131,7 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
     object.SetActive(false);
     // A battle hint that asks for a button holds the battle until it is pressed; the start
     // target's is shot at, so time runs under it (and nothing comes before it is hit).
-    const bool holdsBattle = kind == TUTORIAL::gameplay && design.target.worldObject.empty();
+    const bool holdsBattle = kind == TUTORIAL::gameplay && !design.target.startTarget;
     auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay, holdsBattle);
     HintStep::Widgets widgets;
     engine::Ref<engine::Button> skip;
@@ -153,10 +145,9 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
         ui::UiBuilder::Build(&object.transform(), HintLayoutTable(design.skippable, widgets, skip));
     canvas.SetActive(false);
     canvas.AddComponent<engine::Canvas>().SetSortingOrder(kHintSortingOrder);
-    object.AddComponent<HintStep>(services, manager, step,
-                                  HintStep::Design{design.target, design.words, design.skippable,
-                                                   design.side, design.keepClear},
-                                  widgets);
+    object.AddComponent<HintStep>(
+        services, manager, step,
+        HintStep::Design{design.target, design.words, design.skippable, design.side}, widgets);
     if (engine::Button* button = skip.Get())
         button->onClick.AddListener(&step, [&manager] { manager.Skip(); });
     return step;

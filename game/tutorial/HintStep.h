@@ -32,11 +32,11 @@ class TutorialStep;
 
 class HintStep final : public engine::Component {
 public:
-    // What the step points at: a button by its name, or a named object of the battlefield
-    // with the size of what the player must touch (world units, centred on the object).
+    // What the step points at: a button by its name, or the battle's start target with the
+    // size of what the player must touch (world units, centred on the target).
     struct Target {
         ButtonPath button;
-        std::string worldObject;
+        bool startTarget = false;
         engine::Vec2 worldSize{};
     };
 
@@ -64,9 +64,6 @@ public:
         std::string words;
         bool skippable = true;
         HintLayout::Side side = HintLayout::Side::below;
-        // What else the player must see while the step shows (the figures it speaks of):
-        // objects by their path, "NAME/child", NAME the shown object of that name.
-        std::vector<std::string> keepClear{};
     };
 
     HintStep(GameServices& services, TutorialManager& manager, TutorialStep& step, Design design,
@@ -81,9 +78,12 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
+    // Where the step's button is now, in screen pixels (empty while it is not on screen).
+    [[nodiscard]] std::optional<engine::Rect> TargetOnScreen() const { return ScreenArea(); }
     // Where the step's button is now, in interface pixels (empty while it is not on screen).
     [[nodiscard]] std::optional<engine::Rect> TargetArea() const;
-    // Where the things the hint keeps clear of are now, in interface pixels.
+    // What the screen beneath says must stay in sight (the armory's figures), in interface
+    // pixels: nothing while a popup is over it.
     [[nodiscard]] std::vector<engine::Rect> KeepClearAreas() const;
     // Where the hand and the bubble were put, in interface pixels.
     [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
@@ -93,6 +93,8 @@ private:
     [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;
     // Scrolls the list that holds `element` until it is in the list's view.
     static void BringIntoView(engine::UiElement& element);
+    // Where the battle's start target stands, while a battle runs and the target stands.
+    [[nodiscard]] std::optional<engine::Vec2> StartTargetAt() const;
     [[nodiscard]] ButtonFinder Finder() const;
     void Follow();
     void Hide();

@@ -6,17 +6,18 @@
 // before winning a level is guided again at the next start.
 //
 // While a step is shown, the screens' guarded buttons act only on a press on a tutorial
-// target (the gate, AllowsPress); a finger that comes up on the target moves the sequence
-// on. Sequences begin on what the hub announces: the check-in calendar shown on the first day,
-// the reward taken on the level map, a reward shown in the armory, the battle started, the
-// first gun won, all for a player still without stars; the victory and game-over popups end
-// whatever sequence runs. Every step and every press the gate lets through calls the host's
-// "chaping".
+// target (the services' TutorialGate, which this manager answers while it runs); a finger that
+// comes up on the target moves the sequence on. Sequences begin on what the hub announces: the
+// check-in calendar shown on the first day, the reward taken on the level map, a reward shown in
+// the armory, the battle started, the first gun won, all for a player still without stars; the
+// victory and game-over popups end whatever sequence runs. Every step and every press the gate lets
+// through calls the host's "chaping".
 //
 // One system at a time: the player's progress keeps the one it made, and a second one made
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
 // being destroyed (a game reset) takes its place.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,15 +27,16 @@
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/Kinds.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialStep.h"
 
 namespace game {
 
-class TutorialManager final : public engine::Component {
+class TutorialManager final : public engine::Component, public TutorialGate::Tutor {
 public:
     using TUTORIAL = vocab::TutorialManager::TUTORIAL;
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     explicit TutorialManager(GameServices& services) : services_(&services) {}
 
@@ -51,8 +53,10 @@ public:
     [[nodiscard]] Tutorial* GetTutorial(TUTORIAL kind);
     // Ends the running sequence as completed and hides the steps of every unfinished one.
     void Skip();
-    // The gate the screens ask before a guarded button acts.
-    [[nodiscard]] bool AllowsPress();
+    // What the gate asks before a guarded button acts.
+    [[nodiscard]] bool AllowsPress() override;
+    [[nodiscard]] bool Completed(TUTORIAL tutorial) override;
+    [[nodiscard]] std::optional<engine::Rect> AskedArea() override;
     // A step is shown (or its successor is on its way).
     [[nodiscard]] bool IsConducting() const;
     // The last sequence of the list is done.
@@ -74,12 +78,11 @@ private:
     // Skip, then the first (or next) step of `tutorial`.
     void Begin(TUTORIAL tutorial);
     [[nodiscard]] bool NewPlayer() const;
-    [[nodiscard]] bool SceneIs(vocab::ScreenManager::SCENE scene) const;
+    [[nodiscard]] bool SceneIs(vocab::SceneChanger::SCENE scene) const;
     // This system is the tutorial the player's progress keeps (or is about to keep).
     [[nodiscard]] bool SpeaksForTheTutorial() const;
-    void FillLinks();
-    void EmptyLinks();
-    engine::Routine IeSetActive(engine::Ref<engine::GameObject> object, bool active, float delay);
+    engine::Routine SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                   float delay);
 
 private:
     // The tutorial system outlives the managers when the game ends.

@@ -98,12 +98,12 @@ struct Heading {
     const char* state;
 };
 
-std::vector<UiNode> HeadingNodes(const Heading& h, engine::Ref<engine::Text>& name,
-                                 engine::Ref<engine::Image>& icon,
+std::vector<UiNode> HeadingNodes(const Heading& h, engine::Ref<engine::Image>& board,
+                                 engine::Ref<engine::Text>& name, engine::Ref<engine::Image>& icon,
                                  engine::Ref<engine::Image>* badge,
                                  engine::Ref<engine::Text>* state) {
     std::vector<UiNode> nodes{
-        ui::Board("board", "ui/board_large", {1140.0f, 600.0f}),
+        ui::Board("board", "ui/board_large", {1140.0f, 600.0f}).Keep(board),
         Label(h.name, "", {-300.0f, 235.0f}, {480.0f, 70.0f}, kTitleSize * 0.7f).Keep(name),
         Picture(h.icon, "", {-300.0f, 100.0f}, h.iconSize).Keep(icon),
     };
@@ -128,7 +128,7 @@ void Append(std::vector<UiNode>& to, std::vector<UiNode> more) {
 UiNode GunPanel(L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {384.0f, 192.0f}, "imaLevelOfWeapon", "txtUnlocked"},
-        out.name, out.icon, &out.badge, &out.state);
+        out.board, out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtDamage", "imaBarOfDamage", "ui/bar_stat_fill",
                         "imaBarOfDamage_NextLevel", 245.0f, out.damage));
     Append(detail, Stat("txtFireRate", "imaBarOfFireRate", "ui/bar_stat_rate_fill", nullptr, 150.0f,
@@ -154,7 +154,7 @@ UiNode GunPanel(L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& conten
 UiNode DefensePanel(L::DefensePanelWidgets& out, engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {220.0f, 220.0f}, "imaLevelOfDefense", "txtUnlockState"},
-        out.name, out.icon, &out.badge, &out.state);
+        out.board, out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtHitPoints", "imaBarOfDefense", "ui/bar_stat_fill",
                         "imaBarOfDefenseNextLevel", 245.0f, out.hitPoints));
     Append(detail,
@@ -192,7 +192,7 @@ UiNode SupportPanel(L::SupportPanelWidgets& out, engine::Ref<engine::GameObject>
     for (std::size_t i = 0; i < kinds.size(); ++i)
         rows.push_back(SupportRowNode(kinds[i], static_cast<int>(i), out.rows[i]));
     std::vector<UiNode> detail = HeadingNodes({"txtName", "imaMainIcon", {220.0f, 220.0f}, "", ""},
-                                              out.name, out.icon, nullptr, nullptr);
+                                              out.board, out.name, out.icon, nullptr, nullptr);
     Append(
         detail,
         {

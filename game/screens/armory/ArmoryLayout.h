@@ -88,6 +88,7 @@ public:
     };
     struct GunPanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;
         engine::Ref<engine::Image> badge;
@@ -104,6 +105,7 @@ public:
     };
     struct DefensePanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;
         engine::Ref<engine::Image> badge;
@@ -123,6 +125,7 @@ public:
     };
     struct SupportPanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         std::array<SupportRowWidgets, kSupportRows> rows;
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;

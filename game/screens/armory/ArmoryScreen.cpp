@@ -9,11 +9,11 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/widgets/Board.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -60,8 +60,8 @@ void ArmoryScreen::BuildScene(GameServices& services) {
     }
 }
 
-bool ArmoryScreen::Gate() {
-    return TutorialGate::Allows();
+bool ArmoryScreen::Gate() const {
+    return services().tutorialGate().Allows();
 }
 
 ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& widgets)
@@ -70,9 +70,9 @@ ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& 
       tabs_{ArmoryTab(widgets.tabs[0]), ArmoryTab(widgets.tabs[1]), ArmoryTab(widgets.tabs[2])},
       guns_(services, *this, widgets.guns),
       defenses_(services, *this, widgets.defenses),
-      supports_(*this, widgets.supports),
-      gunBar_(widgets.gunBar),
-      defenseBar_(widgets.defenseBar) {}
+      supports_(services, *this, widgets.supports),
+      gunBar_(services, widgets.gunBar),
+      defenseBar_(services, widgets.defenseBar) {}
 
 bool ArmoryScreen::Pay(int price) {
     PlayerData& player = services().progress().Record();
@@ -128,7 +128,7 @@ void ArmoryScreen::OpenFirstTab() {
     for (ArmoryTab& tab : tabs_)
         tab.Init(*this);
     OpenTab(tabs_.front());
-    if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon))
+    if (services().tutorialGate().Pending(TutorialGate::TUTORIAL::weapon))
         tabs_[1].button().SetInteractable(false);
 }
 
@@ -160,6 +160,16 @@ void ArmoryScreen::Pressed(engine::Button& button) {
         Sound(SOUND::sfx_zombie_gruzz_boss);
         services().scenes().ChangeTo(SceneChanger::SCENE::Gameplay);
     }
+}
+
+std::vector<engine::Rect> ArmoryScreen::KeepInSight() const {
+    std::vector<engine::Rect> areas;
+    for (const engine::Ref<engine::Image>& board :
+         {widgets_.guns.board, widgets_.defenses.board, widgets_.supports.board}) {
+        if (board && board->gameObject().activeInHierarchy())
+            areas.push_back(board->screenBounds());
+    }
+    return areas;
 }
 
 bool ArmoryScreen::ReadyToMarch() {

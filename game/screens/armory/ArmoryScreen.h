@@ -36,8 +36,6 @@ public:
 
     // The whole armory scene.
     static void BuildScene(GameServices& services);
-    // Whether a guarded press may act (the tutorial's gate).
-    [[nodiscard]] static bool Gate();
 
     ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& widgets);
 
@@ -47,7 +45,11 @@ public:
     // Leaving the armory writes the player data.
     void OnDisable() override;
     void Pressed(engine::Button& button) override;
+    // The open tab's detail: its figures and its upgrade, ammunition and max buttons.
+    [[nodiscard]] std::vector<engine::Rect> KeepInSight() const override;
 
+    // Whether a guarded press may act (the tutorial's gate).
+    [[nodiscard]] bool Gate() const;
     // Pays `price` gems and announces the new count; short of gems, shows the notice instead
     // and pays nothing.
     bool Pay(int price);

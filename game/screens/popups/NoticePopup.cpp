@@ -85,7 +85,7 @@ void NoticePopup::Pressed(engine::Button& button) {
         services().popups().Show(POP_UP::shop);
     } else if (told_ == NOTE::reset_game) {
         services().reset().Reset();
-        services().scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
+        services().scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     } else if (std::function<void()> confirmed = std::move(confirmed_)) {
         confirmed();
     }

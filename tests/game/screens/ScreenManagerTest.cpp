@@ -14,7 +14,9 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
+#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/StandInBattle.h"
 
 namespace game {
 namespace {
@@ -219,7 +221,7 @@ TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIs
         EXPECT_NE(game.world.openedUrls().back().find("%5BLinux%5D"), std::string::npos);
         ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
         auto* words =
-            ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+            testing_support::WidgetFinder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
         EXPECT_EQ(words->text(), LinkOpener::ReportNotice(address, clipboard));
         EXPECT_EQ(copied, clipboard ? address : "");
         EXPECT_NE(words->text().find(address), std::string::npos);
@@ -242,20 +244,24 @@ TEST(ScreenKeys, EscAndEnterPressTheTopmostPopupsButtons) {
     EXPECT_FALSE(game.ui().AnyShowing());
 }
 
-// The battle's own pause button, as the battle names it.
-void BuildBattleWithPauseButton(PopupStack& popups) {
+// A battle with nothing but its own pause button, shown by its view.
+void BuildBattleWithPauseButton(GameServices& services, testing_support::StandInBattle& battle) {
     engine::GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& pause = ui::UiBuilder::Build(
-        &canvas.transform(), ui::Press("buPause", "ui/battle_pause", {-860, 440}));
-    pause.GetComponent<engine::Button>()->onClick.AddListener(
-        [&popups] { popups.Show(POP_UP::pause); });
+    engine::Ref<engine::Button> pause;
+    ui::UiBuilder::Build(&canvas.transform(),
+                         ui::Press("buPause", "ui/battle_pause", {-860, 440}).Keep(pause));
+    pause->onClick.AddListener([&services] { services.popups().Show(POP_UP::pause); });
+    battle.shownPause = pause.Get();
+    services.BattleBegins(battle);
 }
 
 TEST(ScreenKeys, EscInTheBattlePressesItsPauseButtonAndThenClosesThePause) {
+    testing_support::StandInBattle battle;
     ScreensFixture game;
-    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)),
-                                   [&game] { BuildBattleWithPauseButton(game.ui()); });
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)), [&game, &battle] {
+        BuildBattleWithPauseButton(game.services(), battle);
+    });
     game.Start();
     game.GoTo(SCENE::Gameplay);
     game.PressKey(engine::Key::Escape);

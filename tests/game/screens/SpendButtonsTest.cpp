@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/monetization/standins/TestServices.h"
 #include "game/screens/ui/CloseGuard.h"
+#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 
 namespace game {

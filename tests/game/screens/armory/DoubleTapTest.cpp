@@ -12,7 +12,7 @@
 #include "engine/ui/UiElement.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/ButtonFinder.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
 
 namespace game {
@@ -91,7 +91,7 @@ TEST(DoubleTap, TappingTwiceOnAClosingButtonAndAgainAMomentLaterBuysNothingInThe
         const std::string before = Holdings(armory.game.player());
         const engine::Vec2 at = PointOf(armory, board.closer);
         engine::GameObject* closer =
-            ui::UiBuilder::FindObject(*armory.game.ui().TopWindow()->root, board.closer);
+            testing_support::WidgetFinder::FindObject(*armory.game.ui().TopWindow()->root, board.closer);
         ASSERT_TRUE(closer);
         TapAt(armory, at);
         EXPECT_FALSE(closer->activeInHierarchy()) << "the first tap closes the board";
