@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/foundation/PlayerWords.h"
 #include "game/screens/ui/PressedLook.h"
 
 namespace game {
@@ -48,6 +49,11 @@ void ArmoryLook::SetSprite(engine::Image* image, std::string_view name) {
 
 void ArmoryLook::Show(engine::Component* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
+}
+
+std::string ArmoryLook::LockedState(bool gemsOnly, int levelsToWin) {
+    if (gemsOnly) return kLocked;
+    return PlayerWords::Fill(kLockedByLevels, "levels", std::to_string(levelsToWin));
 }
 
 std::string ArmoryLook::Number(float value, int decimals) {

@@ -43,6 +43,12 @@ public:
     static void SetSprite(engine::Image* image, std::string_view name);
     static void Show(engine::Component* part, bool shown);
 
+    // The state of a gun or defence not yet owned: sold for gems only, or given once enough
+    // levels are won (the count is of levels won, not a level's number).
+    static constexpr const char* kLocked = "待解锁";
+    static constexpr const char* kLockedByLevels = "通关 {levels} 关后解锁";
+    [[nodiscard]] static std::string LockedState(bool gemsOnly, int levelsToWin);
+
     // A figure with at most `decimals` decimals, without trailing zeros ("2.9", "0.25", "3").
     [[nodiscard]] static std::string Number(float value, int decimals);
     // "<label>  <value>" and "<label>  <value> → <next>".

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/PlayerWords.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
@@ -26,13 +27,6 @@ constexpr const char* kNoGunCanFire = "没有能开火的枪!\n装备一把有�
 // The starting gun never spends its stock; any other fires while it has rounds left.
 bool CanFire(const GunData& gun) {
     return gun.State().bIsDefaultGun || gun.State().iCurrentAmmo > 0;
-}
-
-std::string DryGunWarning(const GunData& gun) {
-    std::string words(kDryGunWarning);
-    const std::string_view mark = "{gun}";
-    words.replace(words.find(mark), mark.size(), gun.strNAME);
-    return words;
 }
 
 }  // namespace
@@ -189,7 +183,7 @@ bool ArmoryScreen::ReadyToMarch() {
     if (dry.empty() || dry == warnedDry_) return true;
     warnedDry_ = dry;
     Sound(SOUND::ui_click_back);
-    services().notices().Tell(DryGunWarning(*dry.front()),
+    services().notices().Tell(PlayerWords::Fill(kDryGunWarning, "gun", dry.front()->strNAME),
                               [this, gun = dry.front()] { ShowGun(*gun); });
     return false;
 }

@@ -50,10 +50,8 @@ void DefenseTab::ShowRow(DefenseRow* row) {
     if (data.bUnlocked) {
         ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
     } else {
-        ArmoryLook::SetText(widgets_.state.Get(),
-                            defense.bIsOnlyCoinUnlock
-                                ? std::string("待解锁")
-                                : "待解锁 " + std::to_string(defense.iLevelToUnlock));
+        ArmoryLook::SetText(widgets_.state.Get(), ArmoryLook::LockedState(defense.bIsOnlyCoinUnlock,
+                                                                          defense.iLevelToUnlock));
     }
     ArmoryLook::SetText(widgets_.name.Get(), defense.strName);
     ArmoryLook::SetSprite(widgets_.icon.Get(), defense.sprIcon);

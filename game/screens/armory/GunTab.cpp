@@ -67,8 +67,7 @@ void GunTab::ShowRow(GunRow* row) {
         ArmoryLook::SetText(widgets_.state.Get(), "状态:解锁");
     } else {
         ArmoryLook::SetText(widgets_.state.Get(),
-                            gun.bIsOnlyCoinUnlock ? std::string("待解锁")
-                                                  : "待解锁 " + std::to_string(gun.iLevelToUnlock));
+                            ArmoryLook::LockedState(gun.bIsOnlyCoinUnlock, gun.iLevelToUnlock));
     }
     ArmoryLook::SetSprite(widgets_.icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     const ITEM_LEVEL level = data.eLevel;

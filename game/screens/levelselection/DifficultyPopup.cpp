@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/LevelData.h"
+#include "game/foundation/PlayerWords.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/popups/NoticePopup.h"
@@ -72,11 +73,11 @@ void DifficultyPopup::Pressed(engine::Button& button) {
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::easy);
     } else if (&button == widgets_.normal.Get()) {
-        if (levelStars_ < 1 && !debug) return Refuse();
+        if (levelStars_ < 1 && !debug) return Refuse(DIFFICUFT::normal);
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::normal);
     } else if (&button == widgets_.nightmare.Get()) {
-        if (levelStars_ < 2 && !debug) return Refuse();
+        if (levelStars_ < 2 && !debug) return Refuse(DIFFICUFT::nightmare);
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::nightmare);
     } else if (&button == widgets_.start.Get()) {
@@ -91,9 +92,16 @@ void DifficultyPopup::Choose(DIFFICUFT difficulty) {
     widgets_.marker->transform().SetLocalPosition(ButtonOf(difficulty).transform().localPosition());
 }
 
-void DifficultyPopup::Refuse() {
+std::string DifficultyPopup::LockedWords(DIFFICUFT difficulty) {
+    const bool normal = difficulty == DIFFICUFT::normal;
+    return PlayerWords::Fill(PlayerWords::Fill(kLockedDifficulty, "stars", normal ? "1" : "2"),
+                             "difficulty",
+                             normal ? LevelMapLayout::kNormalName : LevelMapLayout::kNightmareName);
+}
+
+void DifficultyPopup::Refuse(DIFFICUFT difficulty) {
     Sound(SOUND::ui_cannot);
-    services().notices().Tell(NoticePopup::NOTE::no_enought_star);
+    services().notices().Tell(LockedWords(difficulty), nullptr);
     engine::Log::Info("LOCKED");
 }
 

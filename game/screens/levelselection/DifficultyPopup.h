@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -27,6 +28,12 @@ public:
     // Where a level's record is found, and the record a level without one of its own shows.
     static constexpr const char* kRecordPrefix = "Levels/Configs/Level_";
     static constexpr const char* kDefaultRecord = "Levels/Configs/Level_default";
+    // Why a locked difficulty refuses: the stars this level must have for it.
+    static constexpr const char* kLockedDifficulty =
+        "本关拿到 {stars} 颗星, 才能解锁{difficulty}难度!";
+
+    // The words of a locked difficulty's notice.
+    [[nodiscard]] static std::string LockedWords(DIFFICUFT difficulty);
 
     // The level record the preview shows for level index `level`: its own, else the default
     // one, else none.
@@ -51,7 +58,7 @@ private:
     // Stores the difficulty and moves the marker onto its button.
     void Choose(DIFFICUFT difficulty);
     // A locked difficulty was asked for.
-    void Refuse();
+    void Refuse(DIFFICUFT difficulty);
     void ShowPreview(int level);
     static void SetFace(engine::Image& button, const Faces& faces, bool open);
     [[nodiscard]] engine::Button& ButtonOf(DIFFICUFT difficulty) const;

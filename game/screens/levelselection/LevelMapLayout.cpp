@@ -113,16 +113,16 @@ UiNode Difficulties(LevelMapLayout::DifficultyWidgets& out) {
                     Picture("m_tranOfButtonChoose", "ui/choose_marker", {0, 200}).Keep(out.marker),
                     Press("buEasy", "ui/difficulty_easy", {0, 200})
                         .NoPressedArt()
-                        .Caption("简单", kButtonSize, white)
+                        .Caption(LevelMapLayout::kEasyName, kButtonSize, white)
                         .Keep(out.easy),
                     Press("buNormal", "ui/difficulty_normal_lock", {0, 45})
                         .NoPressedArt()
-                        .Caption("普通", kButtonSize, white)
+                        .Caption(LevelMapLayout::kNormalName, kButtonSize, white)
                         .Keep(out.normal)
                         .Keep(out.normalFace),
                     Press("buNightmare", "ui/difficulty_nightmare_lock", {0, -110})
                         .NoPressedArt()
-                        .Caption("噩梦", kButtonSize, white)
+                        .Caption(LevelMapLayout::kNightmareName, kButtonSize, white)
                         .Keep(out.nightmare)
                         .Keep(out.nightmareFace),
                 }),

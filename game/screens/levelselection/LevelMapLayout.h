@@ -24,6 +24,10 @@ class LevelMapLayout {
 public:
     static constexpr const char* kController = "MainCode_LevelSelection";
     static constexpr const char* kDifficulties = "POPUP_DIFFICUFT";
+    // The difficulties' words, on their buttons and in their notices.
+    static constexpr const char* kEasyName = "简单";
+    static constexpr const char* kNormalName = "普通";
+    static constexpr const char* kNightmareName = "噩梦";
     // Levels on a page; pages are counted by it.
     static constexpr int kLevelsPerPage = 15;
     static constexpr engine::Vec2 kNodeSize{162, 180};

@@ -232,9 +232,11 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
             EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
             ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
+            // It says how many of this level's stars the difficulty needs.
+            const bool normal = choice.difficulty == DIFFICUFT::normal;
             EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"),
-                      NoticePopup::TextOf(NoticePopup::NOTE::no_enought_star));
-            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
+                      normal ? "本关拿到 1 颗星, 才能解锁普通难度!"
+                             : "本关拿到 2 颗星, 才能解锁噩梦难度!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
             EXPECT_FALSE(game.ui().AnyShowing());
             game.Heard();

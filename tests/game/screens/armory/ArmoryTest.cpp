@@ -212,7 +212,7 @@ TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButto
     EXPECT_EQ(Face(ObjectOn(armory, "m_MainPanelWeapon/imaWeaponIcon")), "icons/gun_fn_p90_gray");
     EXPECT_FLOAT_EQ(lock(), 1.0f);
     EXPECT_FALSE(PartOf(row, "buEquip")->activeSelf());
-    EXPECT_EQ(Text(armory, "txtUnlocked"), "待解锁 1");
+    EXPECT_EQ(Text(armory, "txtUnlocked"), "通关 1 关后解锁") << "the levels won it waits for";
 
     armory.Play({"press buUnlockNow"});
     EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90");
