@@ -51,7 +51,7 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
             Ribbon("title", "ui/board_title", {0, 330}, "胜利!"),
             Label("txtLevel", "", {0, 230}, {600, 80}, kTitleSize * 0.8f).Ink(kGold).Keep(w.level),
             Group("stars").With(std::move(stars)),
-            Label("txtHint", "防线守住了!", {0, -90}, {700, 60}, kBodySize),
+            Label("txtHint", kHeld, {0, -100}, {800, 90}, kBodySize).Keep(w.hint),
             IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like", "评价",
                       engine::Color::White())
                 .Keep(w.rate),
@@ -63,6 +63,18 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
     w.ray->AddComponent<TurningRay>();
     root.AddComponent<VictoryPopup>(services, w);
     return root;
+}
+
+const char* VictoryPopup::StarsHint(Kinds::DIFFICUFT difficulty) {
+    switch (difficulty) {
+        case Kinds::DIFFICUFT::easy:
+            return kEasyStars;
+        case Kinds::DIFFICUFT::normal:
+            return kNormalStars;
+        case Kinds::DIFFICUFT::nightmare:
+            break;
+    }
+    return kHeld;
 }
 
 void VictoryPopup::Awake() {
@@ -114,6 +126,7 @@ engine::Routine VictoryPopup::RevealStars() {
     PlayerData& player = progress.Record();
     const int stars = player.StarsForVictory();
     widgets_.level->SetText("LEVEL " + std::to_string(player.iCurrentLevel + 1));
+    widgets_.hint->SetText(StarsHint(player.CURRENT_DIFFICULTY));
     if (services().gameCatalogue().eMode == GameCatalogue::MODE::Release) {
         const int won = player.GetTotalPlayerLevel();
         player.SetStar(player.iCurrentLevel, stars);

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Kinds.h"
 #include "game/screens/UiPopup.h"
 
 namespace game {
@@ -27,10 +28,19 @@ public:
     static constexpr float kAfterStars = 1.2f;
     // The levels won when the rating dialogue is offered.
     static constexpr int kLevelsBeforeRating = 3;
+    // Under the stars: the difficulty sets how many a victory gives, however well the line
+    // held, so a victory short of three says where the others are won.
+    static constexpr const char* kHeld = "防线守住了!";
+    static constexpr const char* kEasyStars = "简单难度最多 1 颗星,\n挑战普通难度拿更多星!";
+    static constexpr const char* kNormalStars = "普通难度最多 2 颗星,\n挑战噩梦难度拿满 3 颗星!";
+
+    // The words under the stars after a victory at `difficulty`.
+    [[nodiscard]] static const char* StarsHint(Kinds::DIFFICUFT difficulty);
 
     struct Widgets {
         engine::Ref<engine::GameObject> ray;
         engine::Ref<engine::Text> level;
+        engine::Ref<engine::Text> hint;
         std::array<engine::Ref<engine::GameObject>, 3> stars;  // stamped, first to third
         engine::Ref<engine::Button> rate;
         engine::Ref<engine::Button> next;
