@@ -39,8 +39,14 @@ void PopupStack::Show(POP_UP popup) {
     if (IsBattlePopup(popup) && services_.scenes().Current() != SCENE::Gameplay) return;
     engine::GameObject* object = ObjectOf(popup);
     if (!object) return;
+    // Another popup already showing is hidden behind this one's blind.
+    const std::vector<POP_UP> showing = ShowingPopups();
+    const bool overAnother =
+        std::any_of(showing.begin(), showing.end(), [popup](POP_UP p) { return p != popup; });
     object->SetActive(true);
     object->transform().SetAsLastSibling();
+    if (engine::GameObject* blind = popups_[static_cast<std::size_t>(EnumValue(popup))].blind.Get())
+        blind->SetActive(overAnother);
     // The fade stays over everything, a popup that opens during it included.
     if (engine::GameObject* fade = ObjectOf(POP_UP::loading); fade && fade->activeSelf()) {
         fade->transform().SetAsLastSibling();

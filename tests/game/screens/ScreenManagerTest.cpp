@@ -14,9 +14,9 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
-#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/StandInBattle.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -102,6 +102,36 @@ TEST(PopupStack, TheLastPopupShownIsOnTopButNeverOverTheFade) {
     const auto& layers = game.ui().PopupObject(POP_UP::loading)->transform().parent()->children();
     EXPECT_EQ(&layers.back()->gameObject(), game.ui().PopupObject(POP_UP::loading));
     EXPECT_EQ(game.ui().TopmostPopup(), game.ui().PopupObject(POP_UP::shop));
+}
+
+TEST(PopupStack, APopupOverAnotherHidesItBehindItsBlindSoOneBoardShowsAtATime) {
+    ScreensFixture game;
+    game.Start();
+    auto blindOf = [&](POP_UP popup) {
+        return testing_support::WidgetFinder::FindObject(*game.ui().PopupObject(popup), "blind");
+    };
+    struct Case {
+        std::vector<POP_UP> shown;  // in turn
+        std::vector<bool> blinds;   // of each, at the end
+    };
+    const Case cases[] = {
+        {{POP_UP::reward}, {false}},
+        {{POP_UP::check_in, POP_UP::reward}, {false, true}},
+        {{POP_UP::setting, POP_UP::about_us, POP_UP::note}, {false, true, true}},
+        {{POP_UP::shop, POP_UP::note, POP_UP::shop}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        game.ui().HideAll();
+        for (POP_UP popup : c.shown)
+            game.ui().Show(popup);
+        for (std::size_t i = 0; i < c.blinds.size(); ++i) {
+            SCOPED_TRACE(std::string(EnumName(c.shown.front())) + " then " +
+                         std::string(EnumName(c.shown[i])));
+            ASSERT_TRUE(blindOf(c.shown[i]));
+            EXPECT_EQ(blindOf(c.shown[i])->activeSelf(), c.blinds[i]);
+        }
+    }
+    EXPECT_FALSE(blindOf(POP_UP::loading)) << "the fade has none";
 }
 
 TEST(PopupStack, ADelayedPopupWaitsGameTimeAndStandsStillWhilePaused) {
@@ -220,8 +250,8 @@ TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIs
         EXPECT_TRUE(game.world.openedUrls().back().starts_with("mailto:" + address + "?"));
         EXPECT_NE(game.world.openedUrls().back().find("%5BLinux%5D"), std::string::npos);
         ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
-        auto* words =
-            testing_support::WidgetFinder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+        auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+            *game.ui().PopupObject(POP_UP::note), "txtContent");
         EXPECT_EQ(words->text(), LinkOpener::ReportNotice(address, clipboard));
         EXPECT_EQ(copied, clipboard ? address : "");
         EXPECT_NE(words->text().find(address), std::string::npos);
