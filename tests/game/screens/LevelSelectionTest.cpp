@@ -332,6 +332,25 @@ TEST_F(LevelMap, EnterOpensTheNextLevelAndStartsItEscClosesThePopupThenGoesToThe
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
 }
 
+TEST_F(LevelMap, TheLevelsABossEndsCarryItsSkullOnEveryPage) {
+    OpenFor({1});
+    for (int page = 0; page < 3; ++page) {
+        for (int k = 1; k <= LevelMapScreen::kLevelsPerPage; ++k) {
+            const int level = page * LevelMapScreen::kLevelsPerPage + k;
+            SCOPED_TRACE("level " + std::to_string(level));
+            auto record =
+                engine::Resources::Load<LevelData>("Levels/Configs/Level_" + std::to_string(level));
+            ASSERT_TRUE(record);
+            auto* skull =
+                testing_support::WidgetFinder::FindObject(Node(k).gameObject(), "imaBoss");
+            ASSERT_TRUE(skull);
+            EXPECT_EQ(skull->activeSelf(), !record->prefabBoss.empty());
+        }
+        ASSERT_TRUE(game.Press("buMapNext"));
+        game.world.StepSeconds(0.5);
+    }
+}
+
 TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
     struct Case {
         const char* what;
