@@ -1,5 +1,6 @@
 #include "game/screens/popups/RewardPopup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -92,6 +93,11 @@ void RewardPopup::Show(const RewardData& reward) {
     shown_ = &reward;
     auto icon = engine::Resources::Load<engine::Sprite>(reward.sprIcon);
     widgets_.icon->SetSprite(icon);
+    // A gun's picture is twice as wide as it is high: it keeps its shape in the inset.
+    if (icon && icon->rect().w > 0.0f && icon->rect().h > 0.0f) {
+        const float scale = std::min(kIconBox.x / icon->rect().w, kIconBox.y / icon->rect().h);
+        widgets_.icon->SetSize({icon->rect().w * scale, icon->rect().h * scale});
+    }
     widgets_.icon->SetColor(icon ? engine::Color::White() : engine::Color::Clear());
     std::string content = reward.strContent;
     bool offer = false;

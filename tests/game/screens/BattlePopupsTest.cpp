@@ -234,6 +234,20 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
     EXPECT_TRUE(Shows(POP_UP::reward, "buReceive"));
 }
 
+TEST_F(BattlePopups, ARewardsPictureKeepsItsOwnShapeInItsInset) {
+    for (REWARD reward : {REWARD::unlock_gun_ar15, REWARD::check_in_d3_grenade}) {
+        SCOPED_TRACE(EnumName(reward));
+        ShowVictoryReward(reward);
+        auto* icon = testing_support::WidgetFinder::Find<engine::Image>(
+            *game.ui().PopupObject(POP_UP::reward), "imaIcon");
+        ASSERT_TRUE(icon && icon->sprite());
+        const engine::Rect art = icon->sprite()->rect();
+        EXPECT_NEAR(icon->size().x / icon->size().y, art.w / art.h, 0.01f);
+        EXPECT_LE(icon->size().x, RewardPopup::kIconBox.x + 0.01f);
+        EXPECT_LE(icon->size().y, RewardPopup::kIconBox.y + 0.01f);
+    }
+}
+
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     ShowVictoryReward(REWARD::check_in_d3_grenade);
     const std::string shown = RewardText();
