@@ -108,7 +108,7 @@ ui::UiNode HintLayoutTable(bool skippable, HintStep::Widgets& out,
     if (skippable) {
         inBubble.push_back(
             Press("buSkipTutorial", "ui/button_wood", {185.0f, -62.0f}, {150.0f, 60.0f})
-                .Caption("跳过", kSmallSize + 4.0f, engine::Color::White())
+                .Caption("跳过", kSmallSize, engine::Color::White())
                 .Keep(out.skip)
                 .Keep(skip));
     }

@@ -225,7 +225,7 @@ UiNode EquipRow(Vec2 iconAt, Vec2 iconSize, L::RowWidgets& out) {
                 .Keep(out.lockImage),
             Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
                 .NoPressedArt()
-                .Caption("装备", kSmallSize + 4.0f)
+                .Caption("装备", kSmallSize)
                 .Keep(out.equip)
                 .Keep(out.equipFace)
                 .KeepCaption(out.equipCaption),

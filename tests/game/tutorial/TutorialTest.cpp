@@ -327,9 +327,13 @@ TEST(Tutorial, TheFirstBattleHoldsWhileAHintWaitsForItsPressAndGoesOnAtThePress)
             seen += "; " + std::to_string(z.at.x) + " " + std::to_string(z.at.y);
         return seen;
     };
-    for (const auto& [step, press] :
-         {std::pair{1, "press buResetGun"}, std::pair{2, "press buCallSupport"},
-          std::pair{3, "press grenade/buUse"}}) {
+    struct Hint {
+        int step;
+        const char* press;  // what ends it
+    };
+    for (const Hint& hint : {Hint{1, "press buResetGun"}, Hint{2, "press buCallSupport"},
+                             Hint{3, "press grenade/buUse"}}) {
+        const int step = hint.step;
         SCOPED_TRACE("step " + std::to_string(step));
         // The hint's own delay runs in game time: the battle goes on until it shows.
         ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, step); }, 12.0));
@@ -344,7 +348,7 @@ TEST(Tutorial, TheFirstBattleHoldsWhileAHintWaitsForItsPressAndGoesOnAtThePress)
             EXPECT_EQ(engine::Time::time(), gameTime);
             EXPECT_TRUE(game.Shows(TUTORIAL::gameplay, step));
         }
-        game.Play({press});
+        game.Play({hint.press});
         EXPECT_GT(engine::Time::time(), gameTime) << "the press lets the battle go on";
         EXPECT_EQ(battle->status(), BattleState::GAME_STATUS::playing);
     }
