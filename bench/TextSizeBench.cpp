@@ -60,7 +60,11 @@ void Measure(engine::GameObject& root, Smallest& smallest) {
         if (size >= smallest.size) continue;
         smallest.size = size;
         smallest.name = text->gameObject().name();
-        smallest.words = text->text().substr(0, 40);
+        // Cut at a whole character: the words are UTF-8.
+        std::size_t cut = std::min<std::size_t>(text->text().size(), 40);
+        while (cut < text->text().size() && (text->text()[cut] & 0xC0) == 0x80)
+            ++cut;
+        smallest.words = text->text().substr(0, cut);
         std::replace(smallest.words.begin(), smallest.words.end(), '\n', ' ');
     }
 }
@@ -68,8 +72,8 @@ void Measure(engine::GameObject& root, Smallest& smallest) {
 void Report(const std::string& where, const Smallest& smallest) {
     if (smallest.texts == 0) return;
     std::printf("| %s | %.0f | %.1f | %d of %d | %s \"%s\" |\n", where.c_str(), smallest.size,
-                smallest.size * kPhoneScale, smallest.under, smallest.texts,
-                smallest.name.c_str(), smallest.words.c_str());
+                smallest.size * kPhoneScale, smallest.under, smallest.texts, smallest.name.c_str(),
+                smallest.words.c_str());
 }
 
 // The screen's own canvases (the popups' and the hints' aside).
@@ -98,8 +102,8 @@ int main() {
                 kLeastCssPixels);
     std::printf("|---|---|---|---|---|\n");
     game::PopupStack& popups = services->popups();
-    for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Upgrade, SCENE::Weapon,
-                        SCENE::Gameplay}) {
+    for (SCENE scene :
+         {SCENE::Menu, SCENE::LevelSelection, SCENE::Upgrade, SCENE::Weapon, SCENE::Gameplay}) {
         world.engine().LoadSceneNow(std::string(game::EnumName(scene)));
         world.StepSeconds(6.0);  // past the menu's loading bar and a battle's first wave
         popups.HideAll();
