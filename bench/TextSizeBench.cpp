@@ -86,6 +86,16 @@ void MeasureScreen(const std::string& where) {
     Report(where, smallest);
 }
 
+// One popup alone, once it has grown open.
+void MeasurePopup(testing_support::TestWorld& world, game::PopupStack& popups, POP_UP popup) {
+    popups.HideAll();
+    popups.Show(popup);
+    world.StepSeconds(1.0);
+    Smallest smallest;
+    Measure(*popups.PopupObject(popup), smallest);
+    Report("popup " + std::string(game::EnumName(popup)), smallest);
+}
+
 }  // namespace
 
 int main() {
@@ -116,23 +126,12 @@ int main() {
             if (popup == POP_UP::loading || popup == POP_UP::pause || popup == POP_UP::victory ||
                 popup == POP_UP::gameover)
                 continue;
-            popups.HideAll();
-            popups.Show(popup);
-            world.StepSeconds(1.0);
-            Smallest smallest;
-            Measure(*popups.PopupObject(popup), smallest);
-            Report("popup " + std::string(game::EnumName(popup)), smallest);
+            MeasurePopup(world, popups, popup);
         }
         popups.HideAll();
     }
     // The battle's own popups, over the battle.
-    for (POP_UP popup : {POP_UP::pause, POP_UP::gameover, POP_UP::victory}) {
-        popups.HideAll();
-        popups.Show(popup);
-        world.StepSeconds(1.0);
-        Smallest smallest;
-        Measure(*popups.PopupObject(popup), smallest);
-        Report("popup " + std::string(game::EnumName(popup)), smallest);
-    }
+    for (POP_UP popup : {POP_UP::pause, POP_UP::gameover, POP_UP::victory})
+        MeasurePopup(world, popups, popup);
     return 0;
 }

@@ -1,6 +1,6 @@
-// A tap meant for a board must never buy what the board covered: no button of a popup (or of
-// a service's window) lies over a button that spends gems, stars or the progress on the screen
-// or popup below, and a quick second tap on a closing board reaches nothing at all.
+// A tap meant for a board must never buy what the board covered: no button that closes a popup
+// (or a service's window) lies over a button that spends gems, stars or the progress on the
+// screen or popup it can open over.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiElement.h"
-#include "engine/ui/UiSystem.h"
 #include "game/monetization/standins/TestServices.h"
-#include "game/screens/ui/CloseGuard.h"
-#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 
 namespace game {

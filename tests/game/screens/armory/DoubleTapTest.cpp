@@ -12,8 +12,8 @@
 #include "engine/ui/UiElement.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/ButtonFinder.h"
-#include "tests/support/WidgetFinder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -90,8 +90,8 @@ TEST(DoubleTap, TappingTwiceOnAClosingButtonAndAgainAMomentLaterBuysNothingInThe
         ASSERT_TRUE(armory.game.ui().TopWindow()) << "the board is up";
         const std::string before = Holdings(armory.game.player());
         const engine::Vec2 at = PointOf(armory, board.closer);
-        engine::GameObject* closer =
-            testing_support::WidgetFinder::FindObject(*armory.game.ui().TopWindow()->root, board.closer);
+        engine::GameObject* closer = testing_support::WidgetFinder::FindObject(
+            *armory.game.ui().TopWindow()->root, board.closer);
         ASSERT_TRUE(closer);
         TapAt(armory, at);
         EXPECT_FALSE(closer->activeInHierarchy()) << "the first tap closes the board";
