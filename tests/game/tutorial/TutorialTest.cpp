@@ -423,7 +423,10 @@ TEST(Tutorial, WithoutTheDaysCheckInTheMapsSequenceStillLeadsToLevelOne) {
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::check_in); }, 10.0));
     ASSERT_FALSE(game.Shows(TUTORIAL::check_in, 0)) << "the hint came before the Esc";
-    game.Play({"key escape"});
+    // At once, before the calendar's hint is due (a paced line would come as it shows).
+    engine::Input::InjectKey(engine::Key::Escape, true);
+    engine::Input::InjectKey(engine::Key::Escape, false);
+    game.world.Step(2);
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.world.Step(60);
