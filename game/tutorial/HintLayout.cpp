@@ -82,7 +82,7 @@ HintLayout::Placed PlaceOn(Side side, const engine::Rect& t, engine::Vec2 bubble
 
 bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepClear) {
     return std::none_of(keepClear.begin(), keepClear.end(),
-                        [&r](const engine::Rect& k) { return HintLayout::Overlaps(r, k); });
+                        [&r](const engine::Rect& k) { return r.Overlaps(k); });
 }
 
 // Slides the bubble along its side until it is clear of `keepClear`, still on the screen and
@@ -118,10 +118,6 @@ bool SlideClear(HintLayout::Placed& p, const engine::Rect& area,
 engine::Rect HintLayout::Area() {
     const float w = engine::Letterbox::kReferenceWidth, h = engine::Letterbox::kReferenceHeight;
     return {-w * 0.5f + kMargin, -h * 0.5f + kMargin, w - 2.0f * kMargin, h - 2.0f * kMargin};
-}
-
-bool HintLayout::Overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 HintLayout::Placed HintLayout::Place(const engine::Rect& target, engine::Vec2 bubbleSize,

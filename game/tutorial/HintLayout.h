@@ -49,7 +49,6 @@ public:
                                       const std::vector<engine::Rect>& keepClear = {});
     // The interface's area the hints stay in.
     [[nodiscard]] static engine::Rect Area();
-    [[nodiscard]] static bool Overlaps(const engine::Rect& a, const engine::Rect& b);
 };
 
 }  // namespace game

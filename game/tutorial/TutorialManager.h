@@ -58,8 +58,6 @@ public:
     [[nodiscard]] bool AllowsPress() override;
     [[nodiscard]] bool Completed(TUTORIAL tutorial) override;
     [[nodiscard]] std::optional<engine::Rect> AskedArea() override;
-    // A step is shown (or its successor is on its way).
-    [[nodiscard]] bool IsConducting() const;
     // The last sequence of the list is done.
     [[nodiscard]] bool IsCompleted() const;
     // The step shown, the one the manager waits on.
