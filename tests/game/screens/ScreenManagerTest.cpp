@@ -230,7 +230,9 @@ TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIs
               "?subject=%5BWeb%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
               "%5B-ver1.2%5D%20%20Bug%20Report"
               "&body=Hi%20Dravik%2C%20%0A%20...");
-    EXPECT_EQ(engine::App::PlatformName(), "Linux");
+    // The platform the game was built for, never a phone it is not on.
+    const std::string platform(engine::App::PlatformName());
+    EXPECT_TRUE(platform == "Linux" || platform == "Web") << platform;
 
     // With a clipboard (a window) and without one (headless): the notice shows the address
     // either way, and says it was copied only when it was.
@@ -248,7 +250,7 @@ TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIs
         }
         game.services().links().ReportEmail();
         EXPECT_TRUE(game.world.openedUrls().back().starts_with("mailto:" + address + "?"));
-        EXPECT_NE(game.world.openedUrls().back().find("%5BLinux%5D"), std::string::npos);
+        EXPECT_NE(game.world.openedUrls().back().find("%5B" + platform + "%5D"), std::string::npos);
         ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
         auto* words = testing_support::WidgetFinder::Find<engine::Text>(
             *game.ui().PopupObject(POP_UP::note), "txtContent");
