@@ -210,7 +210,8 @@ int RunGame(Options options, const char* argv0) {
         return *refused;
     engine.LoadSceneNow(scene);
     if (options.autoplay) {
-        // Headless, the bot's line is the run's whole report, and the run ends with the battle.
+        // The bot's line is the run's report, and the run ends with the battle, in a window as
+        // headless: the window has shown the victory's stars by the time the line comes.
         game::AutoPlayer::Settings bot;
         if (options.skill) bot.skill = game::BotSkill::Named(*options.skill).value_or(bot.skill);
         // Unseeded, the player's dice are as fresh as the game's.
@@ -218,10 +219,10 @@ int RunGame(Options options, const char* argv0) {
         bot.takeReward = options.takeReward;
         game::AutoPlayer::Create(
             *managers,
-            [&engine, headless = options.headless](const std::string& line, bool finished) {
+            [&engine](const std::string& line, bool finished) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
-                if (headless) engine.RequestQuit(finished ? 0 : 1);
+                engine.RequestQuit(finished ? 0 : 1);
             },
             bot);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/App.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -69,10 +70,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
         return nullptr;
     }
     auto graphics = std::make_shared<SdlGraphicsDevice>(renderer, nullptr, /*readsAhead=*/true);
+    // The clipboard belongs to the video system: it is there while the window is.
+    App::SetClipboard(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(graphics)));
 }
 
 SdlWindow::~SdlWindow() {
+    App::SetClipboard(nullptr);
     // The renderer and its textures go before the window they draw into.
     graphics_->Shutdown();
     SDL_DestroyWindow(window_);

@@ -56,6 +56,7 @@ struct AppState {
     std::filesystem::path assetFolder;
     std::optional<Date> today;
     std::function<bool(const std::string&)> opener;
+    std::function<bool(const std::string&)> clipboard;
     std::function<void()> persister;
     App::QuitReceiver quit;
     bool headless = false;
@@ -106,6 +107,16 @@ void PersistNatively() {}
 
 std::string App::Version() {
     return LASTLINE_VERSION;
+}
+
+std::string_view App::PlatformName() {
+#if defined(__EMSCRIPTEN__)
+    return "Web";
+#elif defined(__linux__)
+    return "Linux";
+#else
+    return "Desktop";
+#endif
 }
 
 std::optional<std::filesystem::path> App::DefaultDataFolder(std::string* error) {
@@ -214,6 +225,14 @@ bool App::OpenURL(std::string_view url) {
 
 void App::SetUrlOpener(std::function<bool(const std::string&)> opener) {
     State().opener = std::move(opener);
+}
+
+bool App::CopyToClipboard(std::string_view text) {
+    return State().clipboard && State().clipboard(std::string(text));
+}
+
+void App::SetClipboard(std::function<bool(const std::string&)> clipboard) {
+    State().clipboard = std::move(clipboard);
 }
 
 bool App::IsHeadless() {

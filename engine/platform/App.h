@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the platform it runs on: its version, its data and asset folders,
-// today's date, opening a link, quitting.
+// What the game asks of the platform it runs on: its version, its name, its data and asset
+// folders, today's date, opening a link, the clipboard, quitting.
 
 #include <filesystem>
 #include <functional>
@@ -15,6 +15,8 @@ namespace engine {
 class App {
 public:
     [[nodiscard]] static std::string Version();
+    // The platform the game was built for, as a player names it: "Linux", "Web".
+    [[nodiscard]] static std::string_view PlatformName();
 
     // $XDG_DATA_HOME/lastline, or ~/.local/share/lastline; nothing (with the reason in
     // `error`) when neither names a folder from the root (HOME empty, unset or relative).
@@ -50,6 +52,11 @@ public:
     [[nodiscard]] static bool IsOpenableUrl(std::string_view url);
     // Replaces how links are opened (tests record them; other platforms open their own way).
     static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+    // Puts `text` on the system's clipboard; false where there is none (headless, no window).
+    static bool CopyToClipboard(std::string_view text);
+    // Who keeps the clipboard: the window says so as it opens, and takes it back as it goes.
+    static void SetClipboard(std::function<bool(const std::string&)> clipboard);
 
     [[nodiscard]] static bool IsHeadless();
     static void SetHeadless(bool headless);

@@ -77,6 +77,19 @@ const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() {
     return ordered_;
 }
 
+double UiSystem::Now() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->clock().unscaledTime() : 0.0;
+}
+
+void UiSystem::RefusePressesFor(float realSeconds) {
+    refuseUntil_ = std::max(refuseUntil_, Now() + realSeconds);
+}
+
+bool UiSystem::RefusesPresses() const {
+    return Now() < refuseUntil_;
+}
+
 UiElement* UiSystem::ElementAt(Vec2 screen) {
     if (canvases_.empty()) return nullptr;
     OrderCanvases();
@@ -166,6 +179,11 @@ void UiSystem::BeginFrame() {
 
 void UiSystem::BeginPress(Vec2 at) {
     Cancel();
+    if (RefusesPresses()) {
+        // Taken, so that the battlefield under it does not fire either, and held to its end.
+        gesture_ = true;
+        return;
+    }
     UiElement* hit = ElementAt(at);
     gesture_ = hit != nullptr;
     if (!hit) return;

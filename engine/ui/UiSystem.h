@@ -30,6 +30,13 @@ public:
 
     explicit UiSystem(InputSystem* input) : input_(input) {}
 
+    // Presses that go down in the next `realSeconds` belong to the interface and reach nothing,
+    // for as long as the finger stays down: what a quick second tap would land on once the
+    // board it meant has gone (a popup closed under it) is spared. Real time, so that a paused
+    // battle's clock does not stretch it.
+    void RefusePressesFor(float realSeconds);
+    [[nodiscard]] bool RefusesPresses() const;
+
     void Enrol(Canvas& canvas) { canvases_.Add(canvas); }
     void Leave(Canvas& canvas) { canvases_.Remove(canvas); }
 
@@ -42,6 +49,7 @@ public:
     void DrawOverlay(DrawContext& context) override;
 
 private:
+    [[nodiscard]] static double Now();
     void OrderCanvases();
     void BeginPress(Vec2 at);
     void ContinuePress(Vec2 at);
@@ -59,7 +67,8 @@ private:
     std::vector<Canvas*> ordered_;
     Ref<PointerTarget> pressed_;
     Ref<PointerTarget> dragger_;
-    bool gesture_ = false;  // the finger's press belongs to the interface
+    bool gesture_ = false;      // the finger's press belongs to the interface
+    double refuseUntil_ = 0.0;  // unscaled time before which a new press reaches nothing
     bool dragging_ = false;
     Vec2 pressAt_{};
     Vec2 lastAt_{};

@@ -15,6 +15,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ui/ButtonFinder.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -125,11 +126,13 @@ AutoPlayer::AutoPlayer(const GameServices& services, Settings settings)
 void AutoPlayer::OnEnable() {
     EventHub::OnGameWin.Subscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Subscribe(this, &AutoPlayer::HandleGameOver);
+    EventHub::OnTutorialHold.Subscribe(this, &AutoPlayer::HandleTutorialHold);
 }
 
 void AutoPlayer::OnDisable() {
     EventHub::OnGameWin.Unsubscribe(this, &AutoPlayer::HandleGameWin);
     EventHub::OnGameOver.Unsubscribe(this, &AutoPlayer::HandleGameOver);
+    EventHub::OnTutorialHold.Unsubscribe(this, &AutoPlayer::HandleTutorialHold);
 }
 
 void AutoPlayer::HandleGameWin() {
@@ -171,6 +174,10 @@ void AutoPlayer::Play() {
     }
     if (battle->status() != GAME_STATUS::playing) {
         finger_.Lift();
+        return;
+    }
+    if (heldByHint_) {
+        FollowTheHint();
         return;
     }
     // Still aiming a support (a throw that did not come off): let it go where it points.
@@ -329,6 +336,12 @@ bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     if (!battle.gunsPanelShown()) finger_.Press(*battle.panelButton());
     finger_.Press(*slot);
     return true;
+}
+
+void AutoPlayer::FollowTheHint() {
+    finger_.Lift();
+    if (std::optional<engine::Rect> asked = services_.tutorialGate().Asked())
+        finger_.PressAtScreen(asked->center());
 }
 
 bool AutoPlayer::ReloadIfIdle(const BattleState& battle) {

@@ -3,8 +3,9 @@
 // (its read-only view, BattleState) and acting only with a finger (BotFinger), never by calling
 // into the battle. It shoots the start target, aims at the zombie nearest the line (leading it a
 // little) with the gun in hand, reloads when the magazine is not full and nothing is coming,
-// takes its best gun that still has ammunition, and throws supports where zombies crowd. When
-// the battle ends it tells the result in one line.
+// takes its best gun that still has ammunition, and throws supports where zombies crowd. A
+// tutorial hint that holds the battle it follows: it presses where the hint points. When the
+// battle ends it tells the result in one line.
 //
 // That is the expert. A novice or an average player (BotSkill) aims as a person does
 // (HumanAim), taps only so fast, reloads late and throws late, now and then to no purpose; his
@@ -78,6 +79,7 @@ public:
 
     void HandleGameWin();
     void HandleGameOver();
+    void HandleTutorialHold(bool holding) { heldByHint_ = holding; }
 
 public:
     // Told once, when the battle has ended and its popup has stamped the stars.
@@ -102,6 +104,7 @@ private:
     bool TakeBestGun(const BattleState& battle);
     bool ReloadIfIdle(const BattleState& battle);
     void GiveUp(double seconds, std::string_view why);
+    void FollowTheHint();
     // The victory's gems taken, or being taken; false while the popup is still on its way.
     bool TakeReward();
     void Finish();
@@ -131,6 +134,7 @@ private:
     double lastReload_ = -100.0;
     bool rewardPressed_ = false;
     bool told_ = false;
+    bool heldByHint_ = false;
 };
 
 }  // namespace game

@@ -59,6 +59,13 @@ void BotFinger::Press(const engine::Button& button) {
     steps_.push_back({Step::Kind::Up, {}, &button});
 }
 
+void BotFinger::PressAtScreen(engine::Vec2 screen) {
+    Lift();
+    steps_.push_back({Step::Kind::Down, screen, nullptr});
+    steps_.push_back({Step::Kind::Up, screen, nullptr});
+    at_ = screen;
+}
+
 void BotFinger::PressAndHold(engine::Vec2 world, int frames) {
     Lift();
     engine::Vec2 screen = ScreenOf(world);

@@ -30,6 +30,9 @@ public:
     // A press and release at the middle of a button (where it is drawn when the press comes),
     // lifting the finger off the field first.
     void Press(const engine::Button& button);
+    // A press and release at a screen point (where a tutorial's hint points), lifting the
+    // finger off the field first.
+    void PressAtScreen(engine::Vec2 screen);
     // Down at a world point and held there; the next step lifts it.
     void PressAndHold(engine::Vec2 world, int frames);
 

@@ -1,5 +1,6 @@
 #include "game/battle/BattleHud.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,21 @@ void BattleHud::ShowBossHp(float share) {
 }
 
 void BattleHud::ShowMagazine(int rounds, int capacity) {
+    if (engine::Image* fill = widgets_.magazineFill.Get()) fill->SetColor(engine::Color::White());
     ShowMagazineFill(capacity > 0 ? static_cast<float>(rounds) / static_cast<float>(capacity)
                                   : 0.0f);
+    if (engine::Text* count = widgets_.magazineCount.Get()) {
+        count->SetText(capacity > 0
+                           ? std::to_string(std::max(rounds, 0)) + "/" + std::to_string(capacity)
+                           : std::string());
+    }
+}
+
+void BattleHud::ShowReload(float progress) {
+    if (engine::Image* fill = widgets_.magazineFill.Get()) fill->SetColor(kReloadTint);
+    ShowMagazineFill(progress);
+    if (engine::Text* count = widgets_.magazineCount.Get())
+        count->SetText(battle_->services().texts().Get(kReloading));
 }
 
 void BattleHud::HandleNewWave() {
@@ -131,7 +145,7 @@ void BattleHud::HandleChangedWeapon(GunData& gun) {
     if (gun.State().iCurrentAmmo > 0 && magazine) {
         ShowMagazine(magazine->rounds, magazine->capacity);
     } else {
-        ShowMagazineFill(0.0f);
+        ShowMagazine(0, magazine ? magazine->capacity : 0);
     }
 }
 

@@ -41,9 +41,11 @@ public:
         engine::Ref<engine::Slider> waveProgress;
         engine::Ref<engine::GameObject> bossBar;
         engine::Ref<engine::Image> bossFill;
-        // The magazine: the gun's picture drawn dark, and filled over it.
+        // The magazine: the gun's picture drawn dark, and filled over it; beside it the rounds
+        // counted, or the word of a reload under way.
         engine::Ref<engine::Image> magazineDark;
         engine::Ref<engine::Image> magazineFill;
+        engine::Ref<engine::Text> magazineCount;
     };
 
     BattleHud(BattleContext& battle, Widgets widgets);
@@ -61,8 +63,16 @@ public:
     // The line's hit points: the bar's fill and "left/total".
     void ShowLine(float share, const std::string& text);
     void ShowBossHp(float share);
-    // Rounds over capacity, empty while the capacity is not known.
+    // The text key of the word beside the gauge while a reload runs.
+    static constexpr const char* kReloading = "hud.reloading";
+    // The gauge's tint while a reload fills it: cool beside the bullets' gold.
+    static constexpr engine::Color kReloadTint = engine::Color::FromRgb(0x9fd8ff);
+
+    // Rounds over capacity, empty while the capacity is not known; the count beside it.
     void ShowMagazine(int rounds, int capacity);
+    // A reload under way, `progress` of its time gone (from 0, again at each press of reload):
+    // the gauge fills with it.
+    void ShowReload(float progress);
 
     void HandleNewWave();
     void HandleChangedWeapon(GunData& gun);

@@ -38,6 +38,7 @@ void BattleRules::Update() {
 void BattleRules::OnEnable() {
     EventHub::OnShowPopup.Subscribe(this, &BattleRules::HandlePopupShown);
     EventHub::OnHidePopup.Subscribe(this, &BattleRules::HandlePopupHidden);
+    EventHub::OnTutorialHold.Subscribe(this, &BattleRules::HandleTutorialHold);
     if (engine::InputSystem* input = engine::InputSystem::Current()) {
         input->onFocusChanged.AddListener(this, &BattleRules::HandleFocusChanged);
     }
@@ -47,6 +48,7 @@ void BattleRules::OnDisable() {
     if (!battle_->closing()) battle_->services().progress().ProgressChanged();
     EventHub::OnShowPopup.Unsubscribe(this, &BattleRules::HandlePopupShown);
     EventHub::OnHidePopup.Unsubscribe(this, &BattleRules::HandlePopupHidden);
+    EventHub::OnTutorialHold.Unsubscribe(this, &BattleRules::HandleTutorialHold);
     if (engine::InputSystem* input = engine::InputSystem::Current()) {
         input->onFocusChanged.RemoveListener(this, &BattleRules::HandleFocusChanged);
     }
@@ -96,8 +98,18 @@ void BattleRules::HandlePopupShown(POP_UP /*popup*/) {
 void BattleRules::HandlePopupHidden(POP_UP /*popup*/) {
     // A scene change hides the pause popup on its way out: the battle it leaves stays still.
     if (battle_->services().battlePopups().AnythingOverTheBattle()) return;
-    TimeScale::Run();
+    if (!heldByHint_) TimeScale::Run();
     SetGameStatus(GAME_STATUS::resume);
+}
+
+void BattleRules::HandleTutorialHold(bool holding) {
+    if (holding == heldByHint_) return;
+    heldByHint_ = holding;
+    if (holding) {
+        TimeScale::Stop();
+    } else if (!battle_->services().battlePopups().AnythingOverTheBattle()) {
+        TimeScale::Run();
+    }
 }
 
 void BattleRules::HandleFocusChanged(bool focus) {

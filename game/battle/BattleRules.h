@@ -9,7 +9,9 @@
 // battle stops its time and the last one hidden lets it run again, unless a scene change is under
 // way. Losing the player (the window loses focus or is minimised, the page is hidden) pauses the
 // battle as its pause button does. The space key freezes the battle's time and gives it back (a
-// debugging aid); it leaves the status alone.
+// debugging aid); it leaves the status alone. While a tutorial hint waits for the player's
+// press the battle's time stands still too (the waves and the zombies wait for the reader),
+// and it runs again at the press, unless a popup still shows.
 
 #include <memory>
 #include <optional>
@@ -51,6 +53,7 @@ public:
 
     void HandlePopupShown(POP_UP popup);
     void HandlePopupHidden(POP_UP popup);
+    void HandleTutorialHold(bool holding);
     // The game lost the player (false) or has them back (true). Lost, the battle pauses as the
     // pause button pauses it; it resumes only when the player resumes it.
     void HandleFocusChanged(bool focus);
@@ -72,6 +75,8 @@ private:
     std::optional<GAME_STATUS> end_;
     // The pace the freeze key stopped, to give back.
     float frozenFrom_ = 0.0f;
+    // A tutorial hint waits for the player's press.
+    bool heldByHint_ = false;
 };
 
 }  // namespace game

@@ -71,12 +71,14 @@ std::vector<SequenceDesign> Sequences() {
         {TUTORIAL::weapon,
          {
              {Button("buReceive"), "tutorial.weapon_1", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "tutorial.weapon_2", 0.3f, Side::right},
+             {Button("buEquip", 2), "tutorial.weapon_2", 0.3f, Side::above},
              {Button("buStart"), "tutorial.weapon_3", 0.3f, Side::above},
          }},
         {TUTORIAL::gameplay,
          {
              {StartTarget(kStartTargetSize), "tutorial.battle_1", 1.0f, Side::left},
+             // The reload hint comes a while into the battle, whatever the magazine holds: its
+             // words say when a reload is worth it rather than ask whether the magazine is empty.
              {Button("buResetGun"), "tutorial.battle_2", 4.0f, Side::right},
              {Button("buCallSupport"), "tutorial.battle_3", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "tutorial.battle_4", 0.4f, Side::above},
@@ -84,7 +86,7 @@ std::vector<SequenceDesign> Sequences() {
         {TUTORIAL::equip_fn90,
          {
              {Button("buReceive"), "tutorial.p90_1", 0.4f, Side::right, false},
-             {Button("buEquip", 2), "tutorial.p90_2", 0.3f, Side::right},
+             {Button("buEquip", 2), "tutorial.p90_2", 0.3f, Side::above},
              {Button("buStart"), "tutorial.p90_3", 0.3f, Side::above},
          }},
     };
@@ -104,7 +106,7 @@ ui::UiNode HintLayoutTable(TextTable& t, bool skippable, HintStep::Widgets& out,
     if (skippable) {
         inBubble.push_back(
             Press("buSkipTutorial", "ui/button_wood", {185.0f, -62.0f}, {150.0f, 60.0f})
-                .Caption(Words::Of(t, "tutorial.skip"), kSmallSize + 4.0f, engine::Color::White())
+                .Caption(Words::Of(t, "tutorial.skip"), kSmallSize, engine::Color::White())
                 .Keep(out.skip)
                 .Keep(skip));
     }
@@ -125,7 +127,10 @@ TutorialStep& BuildStep(engine::GameObject& group, GameServices& services, Tutor
         engine::CreateGameObject("step_" + std::to_string(number), &group.transform());
     // Steps wait hidden for their turn.
     object.SetActive(false);
-    auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay);
+    // A battle hint that asks for a button holds the battle until it is pressed; the start
+    // target's is shot at, so time runs under it (and nothing comes before it is hit).
+    const bool holdsBattle = kind == TUTORIAL::gameplay && !design.target.startTarget;
+    auto& step = object.AddComponent<TutorialStep>(manager, kind, design.delay, holdsBattle);
     HintStep::Widgets widgets;
     engine::Ref<engine::Button> skip;
     engine::GameObject& target = engine::CreateGameObject("target", &object.transform());

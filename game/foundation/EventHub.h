@@ -55,7 +55,8 @@ class DefenseData;
     X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::PopupStack::POP_UP popup), (popup)) \
     X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                             \
       (Kinds::SUPPORT support, engine::Vec2 position), (support, position))               \
-    X(OnLanguageChanged, GameEvent, PostLanguageChanged, (), ())
+    X(OnLanguageChanged, GameEvent, PostLanguageChanged, (), ())                          \
+    X(OnTutorialHold, HoldEvent, PostTutorialHold, (bool holding), (holding))
 
 class EventHub {
 public:
@@ -70,6 +71,8 @@ public:
     using RewardEvent = void(Kinds::REWARD reward);
     using PopupEvent = void(vocab::PopupStack::POP_UP popup);
     using SupportEvent = void(Kinds::SUPPORT support, engine::Vec2 position);
+    // A tutorial hint of the battle waits for the player's press (true), or no longer does.
+    using HoldEvent = void(bool holding);
 
     EventHub() = delete;
 

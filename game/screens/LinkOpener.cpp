@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/screens/popups/NoticePopup.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -39,12 +40,23 @@ void LinkOpener::ReportEmail() {
         engine::Log::Warning("UI: no game information; no bug-report mail");
         return;
     }
-    Open(ReportEmailLink(*info, engine::App::Version()));
+    Open(ReportEmailLink(*info, engine::App::Version(), engine::App::PlatformName()));
+    // A desktop without a mail program opens nothing: the address is there to copy all the same.
+    const bool copied = engine::App::CopyToClipboard(info->strEmailReport);
+    services_.notices().Tell(ReportNotice(services_.texts(), info->strEmailReport, copied),
+                             nullptr);
 }
 
-std::string LinkOpener::ReportEmailLink(const InfoGame& info, std::string_view version) {
-    std::string subject =
-        "[Android]-" + info.NAME_GAME + "[-ver" + std::string(version) + "]  Bug Report";
+ui::Words LinkOpener::ReportNotice(TextTable& texts, std::string_view address, bool copied) {
+    return ui::Words::Of(texts, copied ? "notice.report_copied" : "notice.report",
+                         {std::string(address)});
+}
+
+std::string LinkOpener::ReportEmailLink(const InfoGame& info, std::string_view version,
+                                        std::string_view platform) {
+    std::string subject = "[";
+    subject.append(platform).append("]-").append(info.NAME_GAME).append("[-ver");
+    subject.append(version).append("]  Bug Report");
     std::string body = "Hi Dravik, \n ...";
     return "mailto:" + info.strEmailReport + "?subject=" + PercentEncoded(subject) +
            "&body=" + PercentEncoded(body);

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/SceneChanger.h"
+#include "game/screens/ui/CloseGuard.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -38,8 +39,14 @@ void PopupStack::Show(POP_UP popup) {
     if (IsBattlePopup(popup) && services_.scenes().Current() != SCENE::Gameplay) return;
     engine::GameObject* object = ObjectOf(popup);
     if (!object) return;
+    // Another popup already showing is hidden behind this one's blind.
+    const std::vector<POP_UP> showing = ShowingPopups();
+    const bool overAnother =
+        std::any_of(showing.begin(), showing.end(), [popup](POP_UP p) { return p != popup; });
     object->SetActive(true);
     object->transform().SetAsLastSibling();
+    if (engine::GameObject* blind = popups_[static_cast<std::size_t>(EnumValue(popup))].blind.Get())
+        blind->SetActive(overAnother);
     // The fade stays over everything, a popup that opens during it included.
     if (engine::GameObject* fade = ObjectOf(POP_UP::loading); fade && fade->activeSelf()) {
         fade->transform().SetAsLastSibling();
@@ -115,6 +122,9 @@ engine::Routine PopupStack::ShowAfter(POP_UP popup, float delay) {
 // ---- covers -------------------------------------------------------------------------------
 
 void PopupStack::AddCover(UiPanel& cover) {
+    // A service's window closes under the finger as a popup does.
+    if (!cover.gameObject().GetComponent<ui::CloseGuard>())
+        cover.gameObject().AddComponent<ui::CloseGuard>();
     covers_.emplace_back(&cover);
 }
 

@@ -36,6 +36,9 @@ public:
     struct PopupEntry {
         POP_UP popup = POP_UP::setting;
         engine::Ref<engine::GameObject> object;  // a child of the popup canvas
+        // Drawn under the popup's own dim while it opens over another popup, so that one board
+        // shows at a time, with one title and one close button (none for the loading fade).
+        engine::Ref<engine::GameObject> blind;
     };
 
     // The popup canvas draws over every screen's own canvas.

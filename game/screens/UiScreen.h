@@ -3,7 +3,10 @@
 // canvas, an object named after the class, and tells the screens' keys that it is the screen
 // now showing, so that Esc and Enter reach its buttons when no popup shows.
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/Rect.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/UiNode.h"
 
@@ -19,6 +22,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // What a hint laid over the screen must leave in sight (screen pixels): the figures the
+    // player reads while the tutorial speaks of them. Most screens have none.
+    [[nodiscard]] virtual std::vector<engine::Rect> KeepInSight() const { return {}; }
 };
 
 }  // namespace game

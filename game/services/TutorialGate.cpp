@@ -12,6 +12,11 @@ bool TutorialGate::Pending(TUTORIAL tutorial) const {
     return tutor && !tutor->Completed(tutorial);
 }
 
+std::optional<engine::Rect> TutorialGate::Asked() const {
+    Tutor* tutor = Running();
+    return tutor ? tutor->AskedArea() : std::nullopt;
+}
+
 void TutorialGate::Leave(const Tutor& tutor) {
     if (answers_ != &tutor) return;
     running_.Reset();

@@ -9,9 +9,11 @@
 //   if (!services_.tutorialGate().Allows()) return;
 
 #include <concepts>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Rect.h"
 #include "game/foundation/ClassEnums.h"
 
 namespace game {
@@ -28,12 +30,16 @@ public:
         [[nodiscard]] virtual bool AllowsPress() = 0;
         // Whether the sequence `tutorial` is done (or the tutorial has no such sequence).
         [[nodiscard]] virtual bool Completed(TUTORIAL tutorial) = 0;
+        // Where the step shown asks the player to press (screen pixels), if one shows.
+        [[nodiscard]] virtual std::optional<engine::Rect> AskedArea() { return std::nullopt; }
     };
 
     // Whether a press on a guarded button may act now.
     [[nodiscard]] bool Allows() const;
     // Whether a tutorial runs and has not yet completed `tutorial`.
     [[nodiscard]] bool Pending(TUTORIAL tutorial) const;
+    // Where the step shown asks for a press (screen pixels), if a tutorial runs and shows one.
+    [[nodiscard]] std::optional<engine::Rect> Asked() const;
 
     // `tutor` answers from now on, until it leaves or is destroyed.
     template <class T>

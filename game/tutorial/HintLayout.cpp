@@ -80,6 +80,39 @@ HintLayout::Placed PlaceOn(Side side, const engine::Rect& t, engine::Vec2 bubble
     return p;
 }
 
+bool Clear(const engine::Rect& r, const std::vector<engine::Rect>& keepClear) {
+    return std::none_of(keepClear.begin(), keepClear.end(),
+                        [&r](const engine::Rect& k) { return r.Overlaps(k); });
+}
+
+// Slides the bubble along its side until it is clear of `keepClear`, still on the screen and
+// still over the hand (its middle line within the bubble); false when no place does.
+bool SlideClear(HintLayout::Placed& p, const engine::Rect& area,
+                const std::vector<engine::Rect>& keepClear) {
+    const bool vertical = p.side == Side::below || p.side == Side::above;
+    float& start = vertical ? p.bubble.x : p.bubble.y;
+    const float length = vertical ? p.bubble.w : p.bubble.h;
+    const float lo = vertical ? area.x : area.y;
+    const float hi = lo + (vertical ? area.w : area.h);
+    const float hand = vertical ? p.handAt.x : p.handAt.y;
+    std::vector<float> starts{start};
+    for (const engine::Rect& k : keepClear) {
+        const float kLo = vertical ? k.x : k.y, kLength = vertical ? k.w : k.h;
+        starts.push_back(kLo - HintLayout::kGap - length);
+        starts.push_back(kLo + kLength + HintLayout::kGap);
+    }
+    for (float candidate : starts) {
+        HintLayout::Placed tried = p;
+        (vertical ? tried.bubble.x : tried.bubble.y) = candidate;
+        if (candidate < lo - 0.01f || candidate + length > hi + 0.01f) continue;
+        if (hand < candidate || hand > candidate + length) continue;
+        if (!Clear(tried.bubble, keepClear)) continue;
+        p = tried;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::Rect HintLayout::Area() {
@@ -88,14 +121,17 @@ engine::Rect HintLayout::Area() {
 }
 
 HintLayout::Placed HintLayout::Place(const engine::Rect& target, engine::Vec2 bubbleSize,
-                                     Side preferred) {
+                                     Side preferred, const std::vector<engine::Rect>& keepClear) {
     const engine::Rect area = Area();
     std::array<Side, 4> order = kOrder;
     std::rotate(order.begin(), std::find(order.begin(), order.end(), preferred), order.end());
     for (Side side : order) {
         Placed p = PlaceOn(side, target, bubbleSize, area);
-        if (Inside(p.hand, area) && Inside(p.bubble, area)) return p;
+        if (!Inside(p.hand, area) || !Inside(p.bubble, area) || !Clear(p.hand, keepClear)) continue;
+        if (Clear(p.bubble, keepClear) || SlideClear(p, area, keepClear)) return p;
     }
+    // Nowhere clear of what the step speaks of: the sides as if it had named nothing.
+    if (!keepClear.empty()) return Place(target, bubbleSize, preferred);
     // A button too large for any side (none of the game's): the hand points from the side
     // preferred and the bubble is kept on the screen, over the button if it must.
     Placed p = PlaceOn(preferred, target, bubbleSize, area);

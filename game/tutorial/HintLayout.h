@@ -3,13 +3,17 @@
 // The hand sits just outside the button with its finger towards it, the bubble beyond the
 // hand on the same side; the first side (below, above, left, right, from the one preferred)
 // where both fit on the screen wins, and the bubble slides along that side to stay on it.
-// So neither ever covers the button, and neither leaves the screen.
+// So neither ever covers the button, and neither leaves the screen. A step may name what else
+// the player must see (the figures it speaks of): a side is taken only where the hand and the
+// bubble keep clear of those too, the bubble slid along the side as far as it stays over the
+// hand.
 //
 // Everything is in pixels of the 1920 x 1080 interface (origin at the centre, y up): the
 // interface is letterboxed the same way at every window shape, so a layout that holds at one
 // holds at all of them.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Rect.h"
@@ -41,7 +45,8 @@ public:
 
     // `target` and the result in interface pixels, each rect by its bottom-left corner.
     [[nodiscard]] static Placed Place(const engine::Rect& target, engine::Vec2 bubbleSize,
-                                      Side preferred = Side::below);
+                                      Side preferred = Side::below,
+                                      const std::vector<engine::Rect>& keepClear = {});
     // The interface's area the hints stay in.
     [[nodiscard]] static engine::Rect Area();
 };

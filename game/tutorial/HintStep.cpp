@@ -13,6 +13,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/battle/BattleState.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/ScreenKeys.h"
+#include "game/screens/UiScreen.h"
 #include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
@@ -76,6 +78,17 @@ std::optional<engine::Rect> HintStep::TargetArea() const {
     std::optional<engine::Rect> screen = ScreenArea();
     if (!screen) return std::nullopt;
     return ToInterface(*screen);
+}
+
+std::vector<engine::Rect> HintStep::KeepClearAreas() const {
+    // Over a popup the screen beneath is not what the player reads.
+    if (services_.popups().TopWindow()) return {};
+    UiScreen* screen = services_.keys().CurrentScreen();
+    if (!screen) return {};
+    std::vector<engine::Rect> areas;
+    for (const engine::Rect& area : screen->KeepInSight())
+        areas.push_back(ToInterface(area));
+    return areas;
 }
 
 std::optional<engine::Vec2> HintStep::StartTargetAt() const {
@@ -142,7 +155,7 @@ void HintStep::Follow() {
     }
     if (!hit.activeSelf()) hit.SetActive(true);
     placed_ = HintLayout::Place(ToInterface(*screen), design_.skippable ? kBubbleWithSkip : kBubble,
-                                design_.side);
+                                design_.side, KeepClearAreas());
     if (!widgets_.hint->activeSelf()) widgets_.hint->SetActive(true);
     // Away from the button and back, never onto it.
     const float bob =

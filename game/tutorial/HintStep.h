@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -74,8 +75,13 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
+    // Where the step's button is now, in screen pixels (empty while it is not on screen).
+    [[nodiscard]] std::optional<engine::Rect> TargetOnScreen() const { return ScreenArea(); }
     // Where the step's button is now, in interface pixels (empty while it is not on screen).
     [[nodiscard]] std::optional<engine::Rect> TargetArea() const;
+    // What the screen beneath says must stay in sight (the armory's figures), in interface
+    // pixels: nothing while a popup is over it.
+    [[nodiscard]] std::vector<engine::Rect> KeepClearAreas() const;
     // Where the hand and the bubble were put, in interface pixels.
     [[nodiscard]] const HintLayout::Placed& Placed() const { return placed_; }
 

@@ -12,6 +12,7 @@
 #include "game/screens/SceneChanger.h"
 #include "game/screens/levelselection/CheckInOffer.h"
 #include "game/services/GameServices.h"
+#include "game/tutorial/HintStep.h"
 
 namespace game {
 
@@ -97,6 +98,13 @@ void TutorialManager::Skip() {
             if (TutorialStep* hidden = each.Get()) hidden->gameObject().SetActive(false);
         }
     }
+}
+
+std::optional<engine::Rect> TutorialManager::AskedArea() {
+    TutorialStep* step = currentStep_.Get();
+    if (!step || !step->gameObject().activeInHierarchy()) return std::nullopt;
+    const HintStep* hint = step->gameObject().GetComponent<HintStep>();
+    return hint ? hint->TargetOnScreen() : std::nullopt;
 }
 
 bool TutorialManager::AllowsPress() {

@@ -18,6 +18,7 @@
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
 // being destroyed (a game reset) takes its place.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,6 +57,7 @@ public:
     // What the gate asks before a guarded button acts.
     [[nodiscard]] bool AllowsPress() override;
     [[nodiscard]] bool Completed(TUTORIAL tutorial) override;
+    [[nodiscard]] std::optional<engine::Rect> AskedArea() override;
     // The last sequence of the list is done.
     [[nodiscard]] bool IsCompleted() const;
     // The step shown, the one the manager waits on.

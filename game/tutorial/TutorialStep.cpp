@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
+#include "game/foundation/EventHub.h"
 #include "game/screens/ui/WorldPoint.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -11,6 +12,11 @@ namespace game {
 
 void TutorialStep::OnEnable() {
     manager_.SetCurrentStep(*this);
+    if (holdsBattle_) EventHub::PostTutorialHold(true);
+}
+
+void TutorialStep::OnDisable() {
+    if (holdsBattle_) EventHub::PostTutorialHold(false);
 }
 
 bool TutorialStep::IsFingerOnTarget() const {

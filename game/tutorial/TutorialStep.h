@@ -5,6 +5,9 @@
 //
 // The target is any collider tagged "isTutorial" (the step's own sits over the button it asks
 // for); whether the finger is on one is asked of the physics at the finger's point.
+//
+// A step that holds the battle (a battle hint that asks for a button) says so on the hub
+// while it shows: the battle's time stands still until the player's press ends the step.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,21 +26,24 @@ public:
     static constexpr const char* kTargetTag = "isTutorial";
 
     // `delay`: seconds of game time between the step's turn and its showing.
-    TutorialStep(TutorialManager& manager, TUTORIAL kind, float delay)
-        : manager_(manager), kind_(kind), delay_(delay) {}
+    TutorialStep(TutorialManager& manager, TUTORIAL kind, float delay, bool holdsBattle = false)
+        : manager_(manager), kind_(kind), delay_(delay), holdsBattle_(holdsBattle) {}
 
     // Shown: this step is the one the manager waits on.
     void OnEnable() override;
+    void OnDisable() override;
 
     // Whether the finger is on a tutorial target (any step's, not only this one's).
     [[nodiscard]] bool IsFingerOnTarget() const;
     [[nodiscard]] TUTORIAL kind() const { return kind_; }
     [[nodiscard]] float delay() const { return delay_; }
+    [[nodiscard]] bool holdsBattle() const { return holdsBattle_; }
 
 private:
     TutorialManager& manager_;
     TUTORIAL kind_;
     float delay_;
+    bool holdsBattle_;
 };
 
 }  // namespace game

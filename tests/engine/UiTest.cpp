@@ -194,6 +194,34 @@ TEST_F(UiTest, APressTakenByTheInterfaceDoesNotReachTheBattlefield) {
     Up({-500, 0});
 }
 
+TEST_F(UiTest, WhilePressesAreRefusedAPressReachesNothingToItsEndAndTheBattlefieldNeither) {
+    int clicks = 0;
+    MakeButton("A", {0, 0}, clicks);
+    engine::UiSystem& ui = *engine::UiSystem::Current();
+    ui.RefusePressesFor(0.3f);
+    EXPECT_TRUE(ui.RefusesPresses());
+    Tap({0, 0});
+    Down({0, 400});  // on the battlefield: taken all the same
+    EXPECT_TRUE(Input::IsFingerOverUi());
+    Up({0, 400});
+    // A press that went down in the moment stays refused when held past it.
+    Down({0, 0});
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(ui.RefusesPresses());
+    EXPECT_TRUE(Input::IsFingerOverUi());
+    Up({0, 0});
+    EXPECT_EQ(clicks, 0);
+    // Lifted and pressed again, it acts.
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    // A shorter refusal does not cut a longer one short.
+    ui.RefusePressesFor(0.5f);
+    ui.RefusePressesFor(0.1f);
+    world.StepSeconds(0.3);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, AListenerThatThrowsIsReportedAndTheFrameGoesOn) {
     int clicks = 0;
     engine::Button& button = MakeButton("Faulty", {0, 0}, clicks);

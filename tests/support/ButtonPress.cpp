@@ -1,6 +1,7 @@
 #include "tests/support/ButtonPress.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/screens/ui/ButtonFinder.h"
 
@@ -20,6 +21,12 @@ testing::AssertionResult ButtonPress::In(TestWorld& world, std::string_view path
     std::variant<game::ButtonPath, std::string> button = Read(path);
     if (auto* why = std::get_if<std::string>(&button))
         return testing::AssertionFailure() << "press " << path << ": " << *why;
+    // A player who means this press waits out the moment after a board closed, in which
+    // presses reach nothing.
+    while (engine::UiSystem* ui = engine::UiSystem::Current()) {
+        if (!ui->RefusesPresses()) break;
+        world.Step();
+    }
     std::variant<engine::Vec2, std::string> found =
         game::ButtonFinder(faced).Find(std::get<game::ButtonPath>(button));
     if (auto* why = std::get_if<std::string>(&found))

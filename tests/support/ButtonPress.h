@@ -3,10 +3,10 @@
 // name is read by the script's own reader (NAME, NAME#K the K-th in reading order, PARENT/NAME
 // one inside PARENT) and the button is found by the script's own finder (on the window the
 // player faces and what is drawn over it, otherwise anywhere on the screen, its centre in
-// sight). Then a
-// finger goes down at its centre through the engine's input, a frame runs, the finger comes up
-// and another frame runs, so that the interface's own rules (a tutorial's gate, a popup over
-// the button) decide what the press does.
+// sight), once the moment after a board closed, in which presses reach nothing, is over (as a
+// player who means the press waits it out). Then a finger goes down at its centre through the
+// engine's input, a frame runs, the finger comes up and another frame runs, so that the interface's
+// own rules (a tutorial's gate, a popup over the button) decide what the press does.
 
 #include <gtest/gtest.h>
 

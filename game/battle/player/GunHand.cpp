@@ -98,17 +98,20 @@ void GunHand::StartShotWait() {
 void GunHand::StartReload() {
     reloading_ = true;
     reloadLeft_ = kReloadTime;
+    battle_->hud().ShowReload(0.0f);
 }
 
 void GunHand::FillMagazine() {
     GunData* gun = CurrentGun();
     if (!gun) return;
     capacity_ = gun->iAmmoInMagazine;
-    if (gun->State().iCurrentAmmo >= 1) {
+    if (gun->State().bIsDefaultGun) {
+        rounds_ = gun->iAmmoInMagazine;  // its stock is never counted
+    } else if (gun->State().iCurrentAmmo >= 1) {
         rounds_ = std::min(gun->State().iCurrentAmmo, gun->iAmmoInMagazine);
     }
-    ShowGauge();
     reloading_ = false;
+    ShowGauge();
     if (engine::Animator* a = animator.Get()) a->SetBool("isShooting", true);
 }
 
@@ -137,10 +140,14 @@ void GunHand::RunReload(float dt) {
         battle_->sounds().Play(SOUND::ui_cannot);
         FillMagazine();
         CancelInvoke(kReloadSoundInvoke);
+    } else {
+        battle_->hud().ShowReload(1.0f - reloadLeft_ / kReloadTime);
     }
 }
 
 void GunHand::ShowGauge() const {
+    // A reload under way shows its own progress until the magazine is full again.
+    if (reloading_) return;
     battle_->hud().ShowMagazine(rounds_, capacity_);
 }
 
@@ -219,7 +226,8 @@ bool GunHand::BeginShot(Spend spend, Recoil recoil, WEAPON sound) {
     GunData* gun = CurrentGun();
     if (!battle_->rules().playing() || !gun) return false;
     GunData::Saved& state = gun->State();
-    if (state.iCurrentAmmo <= 0) {
+    // The starting gun's stock is never counted, so a save that holds none leaves it firing.
+    if (state.iCurrentAmmo <= 0 && !state.bIsDefaultGun) {
         EventHub::PostWeaponNoBullet(*gun);
         return false;
     }

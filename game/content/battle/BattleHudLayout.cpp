@@ -147,6 +147,11 @@ void BuildBottom(engine::Transform& canvas, BattleHud::Widgets& hud) {
     full.SetFillOrigin(engine::FillOrigin::Left);
     hud.magazineDark = &dark;
     hud.magazineFill = &full;
+    // The rounds counted, to the gauge's right: its picture draws fewer bullets than some
+    // magazines hold.
+    engine::Text& count =
+        Words(shell.transform(), "txtRounds", {420.0f, 0.0f}, {180.0f, 70.0f}, "", 44.0f, kGold);
+    hud.magazineCount = &count;
     LetTouchesThrough(shell);
     // Nothing shows until the first gun is chosen.
     dark.gameObject().SetActive(false);

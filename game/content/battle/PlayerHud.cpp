@@ -35,7 +35,7 @@ engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, Vec
 }
 
 engine::Text& Count(engine::Transform& parent, Vec2 at) {
-    auto& text = HudNode(parent, "txtAmmo", at).AddComponent<engine::Text>("", 30.0f);
+    auto& text = HudNode(parent, "txtAmmo", at).AddComponent<engine::Text>("", 34.0f);
     text.SetSize({110.0f, 40.0f});
     text.SetColor(kGold);
     text.SetOutline(3.0f, kInk);

@@ -20,22 +20,22 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, TextTabl
             .Hidden()
             .With({
                 Dim(),
-                Board("board", "ui/board_small", {1000, 700}),
+                Board("board", "ui/board_small", {1000, 800}, {0, -50}),
                 Ribbon("title", "ui/ribbon_gray", {0, 340}, Words::Of(t, "store.title")),
                 Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize).Keep(w.product),
                 Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold).Keep(w.price),
                 Label("txtNotice", Words::Of(t, "store.notice"), {0, 30}, {860, 100}, kBodySize)
                     .Wrapped(),
                 Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize).Keep(w.status),
-                Group("objButtons", {0, -110})
+                Group("objButtons", {0, kClosingRowY})
                     .With({
-                        Press("buDecline", "ui/button_wood", {-200, 0})
+                        Press("buDecline", "ui/button_wood", {-330, 0}, {280, 110})
                             .Caption(Words::Of(t, "store.cancel"), kButtonSize, white)
                             .Keep(w.decline),
-                        Press("buApprove", "ui/button_gold", {200, 0})
+                        Press("buApprove", "ui/button_gold", {0, 0}, {300, 120})
                             .Caption(Words::Of(t, "store.approve"))
                             .Keep(w.approve),
-                        Press("buFail", "ui/button_red", {0, -140}, {280, 90})
+                        Press("buFail", "ui/button_red", {330, 0}, {280, 110})
                             .Sliced()
                             .Caption(Words::Of(t, "store.fail"), kBodySize, white)
                             .Keep(w.fail),

@@ -98,12 +98,12 @@ struct Heading {
     const char* state;
 };
 
-std::vector<UiNode> HeadingNodes(const Heading& h, engine::Ref<engine::Text>& name,
-                                 engine::Ref<engine::Image>& icon,
+std::vector<UiNode> HeadingNodes(const Heading& h, engine::Ref<engine::Image>& board,
+                                 engine::Ref<engine::Text>& name, engine::Ref<engine::Image>& icon,
                                  engine::Ref<engine::Image>* badge,
                                  engine::Ref<engine::Text>* state) {
     std::vector<UiNode> nodes{
-        ui::Board("board", "ui/board_large", {1140.0f, 600.0f}),
+        ui::Board("board", "ui/board_large", {1140.0f, 600.0f}).Keep(board),
         Label(h.name, "", {-300.0f, 235.0f}, {480.0f, 70.0f}, kTitleSize * 0.7f).Keep(name),
         Picture(h.icon, "", {-300.0f, 100.0f}, h.iconSize).Keep(icon),
     };
@@ -128,7 +128,7 @@ void Append(std::vector<UiNode>& to, std::vector<UiNode> more) {
 UiNode GunPanel(TextTable& t, L::GunPanelWidgets& out, engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {384.0f, 192.0f}, "imaLevelOfWeapon", "txtUnlocked"},
-        out.name, out.icon, &out.badge, &out.state);
+        out.board, out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtDamage", "imaBarOfDamage", "ui/bar_stat_fill",
                         "imaBarOfDamage_NextLevel", 245.0f, out.damage));
     Append(detail, Stat("txtFireRate", "imaBarOfFireRate", "ui/bar_stat_rate_fill", nullptr, 150.0f,
@@ -138,8 +138,7 @@ UiNode GunPanel(TextTable& t, L::GunPanelWidgets& out, engine::Ref<engine::GameO
         {
             Left(Label("txtMagazine", "", {250.0f, 55.0f}, {560.0f, 44.0f})).Keep(out.magazine),
             Left(Label("txtRange", "", {250.0f, 12.0f}, {560.0f, 44.0f})).Keep(out.range),
-            Left(
-                Label("ammoLabel", Words::Of(t, "armory.ammo"), {25.0f, -31.0f}, {110.0f, 44.0f})),
+            Left(Label("ammoLabel", Words::Of(t, "armory.ammo"), {25.0f, -31.0f}, {110.0f, 44.0f})),
             Left(Label("txtAmmo", "", {160.0f, -31.0f}, {160.0f, 44.0f}).Ink(kGold)).Keep(out.ammo),
             Left(Label("txtAmmoLimit", "", {300.0f, -31.0f}, {260.0f, 44.0f})).Keep(out.ammoLimit),
             Action("buUpgrade", "ui/button_wood", {-170.0f, -215.0f},
@@ -156,7 +155,7 @@ UiNode DefensePanel(TextTable& t, L::DefensePanelWidgets& out,
                     engine::Ref<engine::GameObject>& content) {
     std::vector<UiNode> detail = HeadingNodes(
         {"txtWeaponName", "imaWeaponIcon", {220.0f, 220.0f}, "imaLevelOfDefense", "txtUnlockState"},
-        out.name, out.icon, &out.badge, &out.state);
+        out.board, out.name, out.icon, &out.badge, &out.state);
     Append(detail, Stat("txtHitPoints", "imaBarOfDefense", "ui/bar_stat_fill",
                         "imaBarOfDefenseNextLevel", 245.0f, out.hitPoints));
     Append(detail, {
@@ -195,7 +194,7 @@ UiNode SupportPanel(TextTable& t, L::SupportPanelWidgets& out,
     for (std::size_t i = 0; i < kinds.size(); ++i)
         rows.push_back(SupportRowNode(kinds[i], static_cast<int>(i), out.rows[i]));
     std::vector<UiNode> detail = HeadingNodes({"txtName", "imaMainIcon", {220.0f, 220.0f}, "", ""},
-                                              out.name, out.icon, nullptr, nullptr);
+                                              out.board, out.name, out.icon, nullptr, nullptr);
     Append(detail,
            {
                Label("txtValue", "", {-300.0f, -45.0f}, {480.0f, 70.0f}, kTitleSize * 0.8f)
@@ -229,7 +228,7 @@ UiNode EquipRow(TextTable& t, Vec2 iconAt, Vec2 iconSize, L::RowWidgets& out) {
                 .Keep(out.lockImage),
             Press("buEquip", "ui/button_equip", {170.0f, -38.0f}, {180.0f, 72.0f})
                 .NoPressedArt()
-                .Caption(Words::Of(t, "armory.equip"), kSmallSize + 4.0f)
+                .Caption(Words::Of(t, "armory.equip"), kSmallSize)
                 .Keep(out.equip)
                 .Keep(out.equipFace)
                 .KeepCaption(out.equipCaption),

@@ -89,6 +89,7 @@ public:
     };
     struct GunPanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;
         engine::Ref<engine::Image> badge;
@@ -105,6 +106,7 @@ public:
     };
     struct DefensePanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;
         engine::Ref<engine::Image> badge;
@@ -124,6 +126,7 @@ public:
     };
     struct SupportPanelWidgets {
         ListWidgets list;
+        engine::Ref<engine::Image> board;  // the detail's board, under its figures and buttons
         std::array<SupportRowWidgets, kSupportRows> rows;
         engine::Ref<engine::Text> name;
         engine::Ref<engine::Image> icon;

@@ -51,6 +51,11 @@ void ArmoryLook::Show(engine::Component* part, bool shown) {
     if (part) part->gameObject().SetActive(shown);
 }
 
+ui::Words ArmoryLook::LockedState(TextTable& texts, bool gemsOnly, int levelsToWin) {
+    if (gemsOnly) return ui::Words::Of(texts, "armory.locked");
+    return ui::Words::Of(texts, "armory.locked_by_levels", {std::to_string(levelsToWin)});
+}
+
 std::string ArmoryLook::Number(float value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));

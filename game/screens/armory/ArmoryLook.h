@@ -45,6 +45,10 @@ public:
     static void SetSprite(engine::Image* image, std::string_view name);
     static void Show(engine::Component* part, bool shown);
 
+    // The state of a gun or defence not yet owned: sold for gems only, or given once enough
+    // levels are won (the count is of levels won, not a level's number).
+    [[nodiscard]] static ui::Words LockedState(TextTable& texts, bool gemsOnly, int levelsToWin);
+
     // A figure with at most `decimals` decimals, without trailing zeros ("2.9", "0.25", "3").
     [[nodiscard]] static std::string Number(float value, int decimals);
     // A figure's words under "armory.<what>" ("伤害  <value>"), and the rising one under

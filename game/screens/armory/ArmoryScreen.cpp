@@ -1,6 +1,7 @@
 #include "game/screens/armory/ArmoryScreen.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/ScrollView.h"
 #include "game/catalogue/ArmoryCatalogue.h"
@@ -14,8 +15,18 @@
 #include "game/screens/widgets/Board.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
+#include "game/texts/RecordTexts.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
+namespace {
+
+// The starting gun never spends its stock; any other fires while it has rounds left.
+bool CanFire(const GunData& gun) {
+    return gun.State().bIsDefaultGun || gun.State().iCurrentAmmo > 0;
+}
+
+}  // namespace
 
 void ArmoryScreen::BuildScene(GameServices& services) {
     ArmoryLayout::Widgets w;
@@ -135,9 +146,53 @@ void ArmoryScreen::Pressed(engine::Button& button) {
         Sound(SOUND::ui_click_back);
         services().scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);
     } else if (&button == widgets_.start.Get()) {
+        if (!ReadyToMarch()) return;
         Sound(SOUND::ui_click_next);
         Sound(SOUND::sfx_zombie_gruzz_boss);
         services().scenes().ChangeTo(SceneChanger::SCENE::Gameplay);
+    }
+}
+
+std::vector<engine::Rect> ArmoryScreen::KeepInSight() const {
+    std::vector<engine::Rect> areas;
+    for (const engine::Ref<engine::Image>& board :
+         {widgets_.guns.board, widgets_.defenses.board, widgets_.supports.board}) {
+        if (board && board->gameObject().activeInHierarchy())
+            areas.push_back(board->screenBounds());
+    }
+    return areas;
+}
+
+bool ArmoryScreen::ReadyToMarch() {
+    const std::vector<GunData*>& equipped = services().armory().equippedGuns;
+    std::vector<const GunData*> dry;
+    for (const GunData* gun : equipped) {
+        if (!CanFire(*gun)) dry.push_back(gun);
+    }
+    if (dry.size() == equipped.size()) {
+        Sound(SOUND::ui_click_back);
+        const GunData* first = dry.empty() ? nullptr : dry.front();
+        services().notices().Tell(ui::Words::Of(services().texts(), "armory.no_gun_can_fire"),
+                                  [this, first] {
+                                      if (first) ShowGun(*first);
+                                  });
+        return false;
+    }
+    if (dry.empty() || dry == warnedDry_) return true;
+    warnedDry_ = dry;
+    Sound(SOUND::ui_click_back);
+    // A gun without ammunition among those taken: the warning names it.
+    TextTable& texts = services().texts();
+    services().notices().Tell(
+        ui::Words::Of(texts, "armory.dry_gun", {texts.Get(RecordTexts::GunName(*dry.front()))}),
+        [this, gun = dry.front()] { ShowGun(*gun); });
+    return false;
+}
+
+void ArmoryScreen::ShowGun(const GunData& gun) {
+    OpenTab(tabs_.front());
+    for (const engine::Ref<GunRow>& row : guns_.rows()) {
+        if (row && row->gun() == &gun) guns_.ShowRow(row.Get());
     }
 }
 

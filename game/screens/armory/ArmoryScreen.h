@@ -6,8 +6,11 @@
 // written when the armory is left (and when something is bought outright or unlocked by level).
 //
 // Every purchase short of gems shows the "no_gem" notice and changes nothing; an action that
-// cannot be done plays the refusal sound. While the tutorial shows a step, only a press on its
-// target acts (the gun unlock, the defence bar and the tabs do not ask).
+// cannot be done plays the refusal sound. Start never leads into a battle where no equipped
+// gun can fire (a notice says so and leads to the guns); an equipped gun without ammunition
+// is warned of once, with the way to its ammunition, and a second start goes as it is. While the
+// tutorial shows a step, only a press on its target acts (the gun unlock, the defence bar and the
+// tabs do not ask).
 
 #include <array>
 #include <memory>
@@ -42,6 +45,8 @@ public:
     // Leaving the armory writes the player data.
     void OnDisable() override;
     void Pressed(engine::Button& button) override;
+    // The open tab's detail: its figures and its upgrade, ammunition and max buttons.
+    [[nodiscard]] std::vector<engine::Rect> KeepInSight() const override;
 
     // Whether a guarded press may act (the tutorial's gate).
     [[nodiscard]] bool Gate() const;
@@ -69,6 +74,10 @@ private:
     void HandleWeaponEquipped(GunData& gun);
     void HandleWeaponUnequipped(GunData& gun);
     void HandleDefenseUnequipped(DefenseData& defense);
+    // Whether start may lead into the battle now; if not, the notice that says why shows.
+    [[nodiscard]] bool ReadyToMarch();
+    // Opens the gun tab on `gun`, its ammunition's button in front of the player.
+    void ShowGun(const GunData& gun);
 
 private:
     ArmoryLayout::Widgets widgets_;
@@ -79,6 +88,8 @@ private:
     GunEquipBar gunBar_;
     DefenseEquipBar defenseBar_;
     std::vector<std::shared_ptr<const engine::Sprite>> badges_;  // by level
+    // The equipped guns without ammunition the player was last warned of.
+    std::vector<const GunData*> warnedDry_;
 };
 
 }  // namespace game

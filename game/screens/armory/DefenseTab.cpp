@@ -53,11 +53,9 @@ void DefenseTab::ShowRow(DefenseRow* row) {
     if (data.bUnlocked) {
         ArmoryLook::SetText(widgets_.state.Get(), ui::Words::Of(texts, "armory.unlocked"));
     } else {
-        ArmoryLook::SetText(widgets_.state.Get(),
-                            defense.bIsOnlyCoinUnlock
-                                ? ui::Words::Of(texts, "armory.locked")
-                                : ui::Words::Of(texts, "armory.locked_until",
-                                                {std::to_string(defense.iLevelToUnlock)}));
+        ArmoryLook::SetText(
+            widgets_.state.Get(),
+            ArmoryLook::LockedState(texts, defense.bIsOnlyCoinUnlock, defense.iLevelToUnlock));
     }
     ArmoryLook::SetText(widgets_.name.Get(),
                         ui::Words::Of(texts, RecordTexts::DefenseName(defense)));

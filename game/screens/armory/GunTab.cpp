@@ -70,11 +70,9 @@ void GunTab::ShowRow(GunRow* row) {
     if (data.bUnlocked) {
         ArmoryLook::SetText(widgets_.state.Get(), ui::Words::Of(texts, "armory.unlocked"));
     } else {
-        ArmoryLook::SetText(widgets_.state.Get(),
-                            gun.bIsOnlyCoinUnlock
-                                ? ui::Words::Of(texts, "armory.locked")
-                                : ui::Words::Of(texts, "armory.locked_until",
-                                                {std::to_string(gun.iLevelToUnlock)}));
+        ArmoryLook::SetText(
+            widgets_.state.Get(),
+            ArmoryLook::LockedState(texts, gun.bIsOnlyCoinUnlock, gun.iLevelToUnlock));
     }
     ArmoryLook::SetSprite(widgets_.icon.Get(), data.bUnlocked ? gun.sprIcon : gun.sprIcon_gray);
     const ITEM_LEVEL level = data.eLevel;

@@ -74,11 +74,11 @@ void DifficultyPopup::Pressed(engine::Button& button) {
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::easy);
     } else if (&button == widgets_.normal.Get()) {
-        if (levelStars_ < 1 && !debug) return Refuse();
+        if (levelStars_ < 1 && !debug) return Refuse(DIFFICUFT::normal);
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::normal);
     } else if (&button == widgets_.nightmare.Get()) {
-        if (levelStars_ < 2 && !debug) return Refuse();
+        if (levelStars_ < 2 && !debug) return Refuse(DIFFICUFT::nightmare);
         Sound(SOUND::ui_click_next);
         Choose(DIFFICUFT::nightmare);
     } else if (&button == widgets_.start.Get()) {
@@ -96,9 +96,16 @@ void DifficultyPopup::Choose(DIFFICUFT difficulty) {
     widgets_.marker->transform().SetLocalPosition(ButtonOf(difficulty).transform().localPosition());
 }
 
-void DifficultyPopup::Refuse() {
+ui::Words DifficultyPopup::LockedWords(TextTable& texts, DIFFICUFT difficulty) {
+    const bool normal = difficulty == DIFFICUFT::normal;
+    return ui::Words::Of(
+        texts, "levels.locked_difficulty",
+        {normal ? "1" : "2", texts.Get(normal ? "levels.normal" : "levels.nightmare")});
+}
+
+void DifficultyPopup::Refuse(DIFFICUFT difficulty) {
     Sound(SOUND::ui_cannot);
-    services().notices().Tell(NoticePopup::NOTE::no_enought_star);
+    services().notices().Tell(LockedWords(services().texts(), difficulty), nullptr);
     engine::Log::Info("LOCKED");
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +15,8 @@
 #include "game/foundation/Kinds.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/levelselection/LevelMapLayout.h"
+#include "game/screens/ui/Words.h"
+#include "game/texts/TextTable.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ public:
     // Where a level's record is found, and the record a level without one of its own shows.
     static constexpr const char* kRecordPrefix = "Levels/Configs/Level_";
     static constexpr const char* kDefaultRecord = "Levels/Configs/Level_default";
+    // The words of a locked difficulty's notice: why it refuses, the stars this level must
+    // have for it, and the difficulty's name in the language spoken.
+    [[nodiscard]] static ui::Words LockedWords(TextTable& texts, DIFFICUFT difficulty);
 
     // The level record the preview shows for level index `level`: its own, else the default
     // one, else none.
@@ -51,7 +57,7 @@ private:
     // Stores the difficulty and moves the marker onto its button.
     void Choose(DIFFICUFT difficulty);
     // A locked difficulty was asked for.
-    void Refuse();
+    void Refuse(DIFFICUFT difficulty);
     void ShowPreview(int level);
     static void SetFace(engine::Image& button, const Faces& faces, bool open);
     [[nodiscard]] engine::Button& ButtonOf(DIFFICUFT difficulty) const;

@@ -60,6 +60,7 @@ UiNode Node(int slot, Widgets& out) {
         .NoPressedArt()
         .With({
             Label("txtLevel", "", {0, 18}, {130, 80}, 56.0f).Keep(node.number),
+            Picture("imaBoss", "ui/hud_skull", {58, 72}, {64, 64}).Hidden().Keep(node.boss),
         })
         .Keep(node.button)
         .Keep(node.face)

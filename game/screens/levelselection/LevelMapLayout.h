@@ -34,6 +34,7 @@ public:
         engine::Ref<engine::Button> button;
         engine::Ref<engine::Image> face;
         engine::Ref<engine::Text> number;
+        engine::Ref<engine::GameObject> boss;  // the skull of a level a boss ends
     };
     // The difficulty popup.
     struct DifficultyWidgets {

@@ -9,6 +9,7 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "game/screens/levelselection/CheckInOffer.h"
+#include "game/screens/ui/CloseGuard.h"
 #include "game/screens/ui/SwipePages.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
@@ -31,6 +32,7 @@ void LevelMapScreen::BuildScene(GameServices& services) {
     w.gems.button->gameObject().AddComponent<Board>(services, w.gems);
     auto& difficulties =
         w.difficulties.popup->AddComponent<DifficultyPopup>(services, w.difficulties);
+    w.difficulties.popup->AddComponent<ui::CloseGuard>();
     auto& pagePop = w.map->AddComponent<ui::PagePop>();
     auto& map = root.AddComponent<LevelMapScreen>(services, w, difficulties, pagePop);
     w.map->AddComponent<ui::SwipePages>(

@@ -5,10 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 #include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
+#include "game/catalogue/LevelData.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/UiPanel.h"
+#include "game/screens/levelselection/DifficultyPopup.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/services/GameServices.h"
 #include "game/services/TutorialGate.h"
@@ -25,6 +28,10 @@ void LevelNode::Init(int level) {
     widgets_.number->SetColor(engine::Color::White());
     PlayerProgress& progress = services_.progress();
     blank_ = level + 1 > services_.gameCatalogue().TOTAL_LEVEL_IN_GAME;
+    // A boss ends the level: the player sees which fights are the hard ones before choosing.
+    const std::shared_ptr<const LevelData> record = engine::Resources::Load<LevelData>(
+        DifficultyPopup::kRecordPrefix + std::to_string(level + 1));
+    widgets_.boss->SetActive(!blank_ && record && !record->prefabBoss.empty());
     if (blank_) {
         // Past the last level the node is only a spot on the path: nothing to read, nothing
         // to press.

@@ -27,7 +27,7 @@ engine::GameObject& AboutPopup::Create(engine::Transform& canvas, GameServices& 
                 Ribbon("title", "ui/ribbon_gray", {0, 310}, Words::Of(t, "about.title"), 600.0f),
                 Picture("imaLogo", "title/logo_small", {0, 170}).Keep(widgets.logo),
                 Picture("paper", "ui/board_paper", {0, -10}, {720, 150}).Sliced(),
-                Label("txtContent", "", {0, -10}, {680, 130}, kSmallSize + 2.0f)
+                Label("txtContent", "", {0, -10}, {680, 130}, kSmallSize)
                     .Ink(kInk, 0.0f)
                     .Wrapped()
                     .Keep(widgets.content),

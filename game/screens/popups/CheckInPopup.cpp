@@ -32,7 +32,9 @@ UiNode Day(float x, engine::Ref<engine::GameObject>& object, CheckInDay::Widgets
             Press("buGetReward", "ui/checkin_tile", {}, kTileSize)
                 .NoPressedArt()
                 .With({
-                    Label("txtDay", "", {0, 126}, {220, 50}, kBodySize).Keep(out.day),
+                    // The tiles not claimable stand a touch smaller: their day stays readable.
+                    Label("txtDay", "", {0, 126}, {220, 50}, kBodySize / CheckInDay::kOtherScale)
+                        .Keep(out.day),
                     Picture("imaIcon", "", {0, -8}, {130, 130}).Keep(out.icon),
                     Picture("tick", "ui/checkin_check", {0, -8}, {120, 120})
                         .Hidden()

@@ -27,15 +27,15 @@ engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices&
         &canvas,
         Group("note").Hidden().With({
             Dim(),
-            Board("board", "ui/board_small", {780, 500}),
-            Ribbon("title", "ui/ribbon_gray", {0, 250}, Words::Of(t, "notice.title"), 600.0f),
-            Picture("paper", "ui/board_paper", {0, 40}, {620, 220}).Sliced(),
-            Label("txtContent", "", {0, 40}, {560, 180}, kBodySize)
+            Board("board", "ui/board_small", {780, 640}, {0, -90}),
+            Ribbon("title", "ui/ribbon_gray", {0, 230}, Words::Of(t, "notice.title"), 600.0f),
+            Picture("paper", "ui/board_paper", {0, -20}, {620, 260}).Sliced(),
+            Label("txtContent", "", {0, -20}, {560, 220}, kBodySize)
                 .Ink(kInk, 0.0f)
                 .Wrapped()
                 .Keep(widgets.content),
-            Press("buBack", "ui/button_close", {350, 210}).Keep(widgets.back),
-            Press("buDone", "ui/button_gold", {0, -160})
+            Press("buBack", "ui/button_close", {360, 215}).Keep(widgets.back),
+            Press("buDone", "ui/button_gold", {0, kClosingRowY})
                 .Caption(Words::Of(t, "notice.ok"))
                 .Keep(widgets.done),
         }));
@@ -71,6 +71,7 @@ void NoticePopup::Tell(NOTE note, std::string_view detail) {
     services().popups().Show(POP_UP::note);
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
+    confirmed_ = nullptr;
     // The save's notices end with a file's name and folder ({0}).
     ui::TableWords::Say(
         *widgets_.content,
@@ -80,6 +81,16 @@ void NoticePopup::Tell(NOTE note, std::string_view detail) {
     // Confirming a reset loses everything: its button says so in red.
     ui::PressedLook::Dress(widgets_.done->gameObject(),
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
+}
+
+void NoticePopup::Tell(ui::Words words, std::function<void()> confirmed) {
+    services().popups().Show(POP_UP::note);
+    widgets_.back->gameObject().SetActive(true);
+    told_.reset();
+    confirmed_ = std::move(confirmed);
+    ui::TableWords::Say(*widgets_.content, std::move(words));
+    widgets_.content->SetFontSize(ui::kBodySize);
+    ui::PressedLook::Dress(widgets_.done->gameObject(), "ui/button_gold");
 }
 
 void NoticePopup::Pressed(engine::Button& button) {
@@ -95,6 +106,8 @@ void NoticePopup::Pressed(engine::Button& button) {
     } else if (told_ == NOTE::reset_game) {
         services().reset().Reset();
         services().scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
+    } else if (std::function<void()> confirmed = std::move(confirmed_)) {
+        confirmed();
     }
     Hide();
 }

@@ -1,5 +1,6 @@
 #include "game/screens/popups/RewardPopup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -28,15 +29,15 @@ engine::GameObject& RewardPopup::Create(engine::Transform& canvas, GameServices&
             Picture("m_tranOfRay", "ui/level_ray", {0, 60}, {1000, 1000})
                 .Tint(kGold.WithAlpha(0.7f))
                 .Keep(w.ray),
-            Board("board", "ui/board_small", {760, 600}),
+            Board("board", "ui/board_small", {760, 720}, {0, -60}),
             Ribbon("title", "ui/board_title", {0, 300}, Words::Of(t, "reward.title")),
             Picture("inset", "ui/board_inset", {0, 100}, {340, 250}).Sliced(),
             Picture("imaIcon", "", {0, 100}, {192, 192}).Tint(engine::Color::Clear()).Keep(w.icon),
-            Label("txtContent", "", {0, -75}, {660, 90}, kBodySize).Wrapped().Keep(w.content),
-            IconPress("buX2Gem", "ui/button_green", {-190, -200}, "icons/video",
+            Label("txtContent", "", {0, -120}, {660, 110}, kBodySize).Wrapped().Keep(w.content),
+            IconPress("buX2Gem", "ui/button_green", {-190, kClosingRowY}, "icons/video",
                       Words::Of(t, "reward.double"), engine::Color::White())
                 .Keep(w.doubleGems),
-            Press("buReceive", "ui/button_gold", {190, -200})
+            Press("buReceive", "ui/button_gold", {190, ui::kClosingRowY})
                 .Caption(Words::Of(t, "reward.take"))
                 .Keep(w.receive),
         }));
@@ -96,6 +97,11 @@ void RewardPopup::Show(const RewardData& reward) {
     shown_ = &reward;
     auto icon = engine::Resources::Load<engine::Sprite>(reward.sprIcon);
     widgets_.icon->SetSprite(icon);
+    // A gun's picture is twice as wide as it is high: it keeps its shape in the inset.
+    if (icon && icon->rect().w > 0.0f && icon->rect().h > 0.0f) {
+        const float scale = std::min(kIconBox.x / icon->rect().w, kIconBox.y / icon->rect().h);
+        widgets_.icon->SetSize({icon->rect().w * scale, icon->rect().h * scale});
+    }
     widgets_.icon->SetColor(icon ? engine::Color::White() : engine::Color::Clear());
     TextTable& texts = services().texts();
     ui::Words content = ui::Words::Of(texts, RecordTexts::RewardContent(reward));
@@ -131,7 +137,7 @@ void RewardPopup::Take() {
 
 void RewardPopup::PlaceReceive() {
     const bool pair = widgets_.doubleGems->gameObject().activeSelf();
-    widgets_.receive->transform().SetLocalPosition({pair ? 190.0f : 0.0f, -200.0f, 0.0f});
+    widgets_.receive->transform().SetLocalPosition({pair ? 190.0f : 0.0f, ui::kClosingRowY, 0.0f});
 }
 
 }  // namespace game

@@ -24,6 +24,9 @@ namespace game {
 
 class RewardPopup final : public UiPopup {
 public:
+    // The room of the reward's picture in its inset (the picture keeps its own shape).
+    static constexpr engine::Vec2 kIconBox{300.0f, 200.0f};
+
     struct Widgets {
         engine::Ref<engine::GameObject> ray;
         engine::Ref<engine::Image> icon;

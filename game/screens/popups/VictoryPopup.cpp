@@ -54,7 +54,8 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
             Ribbon("title", "ui/board_title", {0, 330}, Words::Of(t, "victory.title")),
             Label("txtLevel", "", {0, 230}, {600, 80}, kTitleSize * 0.8f).Ink(kGold).Keep(w.level),
             Group("stars").With(std::move(stars)),
-            Label("txtHint", Words::Of(t, "victory.hint"), {0, -90}, {700, 60}, kBodySize),
+            Label("txtHint", Words::Of(t, "victory.hint"), {0, -100}, {800, 90}, kBodySize)
+                .Keep(w.hint),
             IconPress("buRate", "ui/button_wood", {-200, -220}, "icons/like",
                       Words::Of(t, "victory.rate"), engine::Color::White())
                 .Keep(w.rate),
@@ -66,6 +67,18 @@ engine::GameObject& VictoryPopup::Create(engine::Transform& canvas, GameServices
     w.ray->AddComponent<TurningRay>();
     root.AddComponent<VictoryPopup>(services, w);
     return root;
+}
+
+const char* VictoryPopup::StarsHint(Kinds::DIFFICUFT difficulty) {
+    switch (difficulty) {
+        case Kinds::DIFFICUFT::easy:
+            return "victory.easy_stars";
+        case Kinds::DIFFICUFT::normal:
+            return "victory.normal_stars";
+        case Kinds::DIFFICUFT::nightmare:
+            break;
+    }
+    return "victory.hint";
 }
 
 void VictoryPopup::Awake() {
@@ -118,6 +131,8 @@ engine::Routine VictoryPopup::RevealStars() {
     const int stars = player.StarsForVictory();
     ui::TableWords::Say(*widgets_.level, ui::Words::Of(services().texts(), "victory.level",
                                                        {std::to_string(player.iCurrentLevel + 1)}));
+    ui::TableWords::Say(*widgets_.hint,
+                        ui::Words::Of(services().texts(), StarsHint(player.CURRENT_DIFFICULTY)));
     if (services().gameCatalogue().eMode == GameCatalogue::MODE::Release) {
         const int won = player.GetTotalPlayerLevel();
         player.SetStar(player.iCurrentLevel, stars);

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Kinds.h"
 #include "game/screens/UiPopup.h"
 
 namespace game {
@@ -27,10 +28,15 @@ public:
     static constexpr float kAfterStars = 1.2f;
     // The levels won when the rating dialogue is offered.
     static constexpr int kLevelsBeforeRating = 3;
+    // Under the stars: the difficulty sets how many a victory gives, however well the line
+    // held, so a victory short of three says where the others are won. The text key of the
+    // words under the stars after a victory at `difficulty`.
+    [[nodiscard]] static const char* StarsHint(Kinds::DIFFICUFT difficulty);
 
     struct Widgets {
         engine::Ref<engine::GameObject> ray;
         engine::Ref<engine::Text> level;
+        engine::Ref<engine::Text> hint;
         std::array<engine::Ref<engine::GameObject>, 3> stars;  // stamped, first to third
         engine::Ref<engine::Button> rate;
         engine::Ref<engine::Button> next;

@@ -37,14 +37,20 @@ namespace game::ui {
 inline constexpr engine::Color kInk = engine::Color::FromRgb(0x2b1d14);
 inline constexpr engine::Color kGold = engine::Color::FromRgb(0xffcc33);
 
-// Text sizes of the interface.
+// Text sizes of the interface. A phone held sideways shows the 1080 reference pixels in 390
+// CSS pixels: the smallest words a player must read (34 px) come out at 12 CSS pixels there.
 inline constexpr float kTitleSize = 72.0f;
 inline constexpr float kButtonSize = 44.0f;
-inline constexpr float kBodySize = 32.0f;
-inline constexpr float kSmallSize = 24.0f;
+inline constexpr float kBodySize = 34.0f;
+inline constexpr float kSmallSize = 34.0f;
 // Long words shrink this far before they would leave their box (a longer language, a large
 // number); the fit test holds every text of both languages to it.
 inline constexpr float kShrinkLimit = 0.6f;
+
+// Where a small board puts the buttons that close it (claim, confirm, cancel): low, under
+// every button on the screens and in the shop that spends gems or stars, so that a tap that
+// closes the board and a quick second one never buy what the board covered.
+inline constexpr float kClosingRowY = -340.0f;
 
 struct UiNode {
     enum class Kind { Group, Picture, Label, Button };

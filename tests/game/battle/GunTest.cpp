@@ -10,7 +10,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/time/Time.h"
-#include "game/progress/SaveFile.h"
 #include "game/battle/player/Bazooka.h"
 #include "game/battle/player/GunHand.h"
 #include "game/battle/player/GunSlotButton.h"
@@ -18,6 +17,7 @@
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
+#include "game/progress/SaveFile.h"
 #include "tests/game/battle/PlayerFixture.h"
 
 namespace game {
@@ -144,15 +144,20 @@ TEST(Guns, AGunThatRunsDryGivesWayToTheFirstEquippedGun) {
     }
 }
 
-TEST(Guns, TheStartingGunNeverSpendsItsStock) {
-    GunBattle one(WEAPON::colt_python);
-    const int stock = one.record().State().iCurrentAmmo;
-    one.battle.Down(kOpenField);
-    one.battle.world.StepSeconds(12.0);  // past a reload
-    one.battle.Up();
-    EXPECT_GT(one.clock->times.size(), static_cast<std::size_t>(one.record().iAmmoInMagazine));
-    EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
-    EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+TEST(Guns, TheStartingGunNeverSpendsItsStockAndFiresWhateverTheSaveHolds) {
+    // -1: the stock a new player's save holds; 0: a save that holds none.
+    for (int saved : {-1, 0}) {
+        SCOPED_TRACE("stock " + std::to_string(saved));
+        GunBattle one(WEAPON::colt_python, saved);
+        const int stock = one.record().State().iCurrentAmmo;
+        one.battle.Down(kOpenField);
+        one.battle.world.StepSeconds(12.0);  // past a reload
+        one.battle.Up();
+        EXPECT_GT(one.clock->times.size(),
+                  static_cast<std::size_t>(one.record().iAmmoInMagazine) + 1u);
+        EXPECT_EQ(one.record().State().iCurrentAmmo, stock);
+        EXPECT_EQ(one.battle.gun().State().eWeapon, WEAPON::colt_python);
+    }
 }
 
 TEST(Guns, WhatABattleSpendsIsInTheSaveOnceTheBattleIsLeft) {
@@ -292,6 +297,35 @@ TEST(Guns, TheReloadButtonRefusesAFullMagazineAndReloadsAnyOther) {
     EXPECT_FALSE(hand.reloading());
     EXPECT_EQ(hand.rounds(), one.record().iAmmoInMagazine);
     EXPECT_EQ(one.battle.widgets().magazineFill->fillAmount(), 1.0f);
+}
+
+TEST(Guns, AReloadFillsTheGaugeFromEachPressAndTheRoundsLeftAreCounted) {
+    GunBattle one(WEAPON::colt_python);
+    const BattleHud::Widgets& hud = one.battle.widgets();
+    const int capacity = one.record().iAmmoInMagazine;
+    const std::string full = std::to_string(capacity) + "/" + std::to_string(capacity);
+    EXPECT_EQ(hud.magazineCount->text(), full);
+    one.battle.Tap(kOpenField);
+    one.battle.world.StepSeconds(1.0);
+    one.battle.Tap(kOpenField);
+    EXPECT_EQ(hud.magazineCount->text(),
+              std::to_string(capacity - 2) + "/" + std::to_string(capacity));
+
+    // Pressed at 0 s and again at 1 s: each press starts the two seconds, and the gauge, over.
+    ASSERT_TRUE(one.battle.Press("buResetGun"));
+    EXPECT_EQ(hud.magazineCount->text(), "换弹");
+    EXPECT_LT(hud.magazineFill->fillAmount(), 0.05f);
+    one.battle.world.StepSeconds(1.0);
+    EXPECT_NEAR(hud.magazineFill->fillAmount(), 0.5f, 0.05f);
+    ASSERT_TRUE(one.battle.Press("buResetGun"));
+    EXPECT_LT(hud.magazineFill->fillAmount(), 0.05f) << "the second press starts it over";
+    one.battle.world.StepSeconds(1.5);
+    EXPECT_NEAR(hud.magazineFill->fillAmount(), 0.75f, 0.05f);
+    EXPECT_EQ(hud.magazineCount->text(), "换弹");
+    one.battle.world.StepSeconds(0.6);
+    EXPECT_EQ(hud.magazineCount->text(), full);
+    EXPECT_EQ(hud.magazineFill->fillAmount(), 1.0f);
+    EXPECT_EQ(hud.magazineFill->color(), engine::Color::White());
 }
 
 TEST(Guns, ALongPressWalksTheSoldierTowardTheFingersHeight) {

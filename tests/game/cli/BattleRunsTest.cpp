@@ -215,4 +215,18 @@ TEST(cli, autoplay_wins_level_1) {
     EXPECT_EQ(game.Saved("data").Stars(), std::vector<int>{1}) << "the save holds level 1's star";
 }
 
+// The same battle in a real window (the offscreen video driver, real time): the bot's line,
+// then the run ends by itself as the headless one does, rather than waiting on the reward.
+TEST(cli, window_autoplay_ends_with_the_battle) {
+    GameProgram game("window_autoplay_ends_with_the_battle");
+    const ProgramEnd end = game.Run({"--autoplay", "--level", "1", "--difficulty", "easy", "--seed",
+                                     "7", "--data-dir", game.Path("data")},
+                                    {.environment = {{"SDL_VIDEODRIVER", "offscreen"}}});
+    ASSERT_TRUE(Exited(end, 0)) << "the bot's run in a window";
+    EXPECT_TRUE(std::regex_search(
+        end.out, std::regex("lastline: autoplay level 1 difficulty easy: victory after ")))
+        << end.out;
+    EXPECT_EQ(game.Saved("data").Stars(), std::vector<int>{1});
+}
+
 }  // namespace game

@@ -165,14 +165,14 @@ TEST(cli, armory_visit) {
                "at 1 press buThis#2\n"     // the shotgun
                "at 1.25 press buUnlockNow\n"
                "at 1.75 press buReceive\n"
-               "at 2 press buUpgrade\n"
-               "at 2.25 press buBuyAmmo\n"  // 30 shells
-               "at 2.5 press buEquip#2\n"
+               "at 2.1 press buUpgrade\n"   // once the closed board's moment is over
+               "at 2.35 press buBuyAmmo\n"  // 30 shells
+               "at 2.6 press buEquip#2\n"
                "at 3 press buPanel#2\n"
                "at 3.25 press buThis#2\n"  // the metal barricade
                "at 3.5 press buUnlockNow\n"
                "at 4 press buReceive\n"
-               "at 4.25 press buUpgrade\n"
+               "at 4.35 press buUpgrade\n"
                "at 4.5 press buEquip#2\n"
                "at 5 press buPanel#3\n"
                "at 5.25 press buThis#4\n"  // the big bomb

@@ -189,7 +189,7 @@ TEST(cli, upgradebudget) {
                    "at 1.4 press grenade_damage25/buThis\nat 1.6 press buUpgrade\n"  // 4 of 4
                    "at 1.8 press home_defense15/buThis\nat 2 press buUpgrade\n"  // 1 more: refused
                    "at 2.5 press buBack\n"  // the notice closes
-                   "at 2.8 press grenade_damage25/buThis\nat 3 press buReset\n"    // 2 of 4
+                   "at 2.9 press grenade_damage25/buThis\nat 3 press buReset\n"    // 2 of 4
                    "at 3.2 press home_defense15/buThis\nat 3.4 press buUpgrade\n"  // 3 of 4
                    "at 3.6 press buBack\n"                                         // to the map
                    "at 5 quit\n"});

@@ -76,11 +76,16 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemForItsLe
         std::vector<int> before;
         int level;
         std::vector<int> after;
+        const char* hint;  // why the stars are as many as they are
     };
     const Case cases[] = {
-        {DIFFICUFT::easy, {}, 0, {1}},
-        {DIFFICUFT::normal, {3, 1, 1, 1, 1}, 4, {3, 1, 1, 1, 2}},
-        {DIFFICUFT::nightmare, {1, 2}, 2, {1, 2, 3}},
+        {DIFFICUFT::easy, {}, 0, {1}, "简单难度最多 1 颗星,\n挑战普通难度拿更多星!"},
+        {DIFFICUFT::normal,
+         {3, 1, 1, 1, 1},
+         4,
+         {3, 1, 1, 1, 2},
+         "普通难度最多 2 颗星,\n挑战噩梦难度拿满 3 颗星!"},
+        {DIFFICUFT::nightmare, {1, 2}, 2, {1, 2, 3}, "防线守住了!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " level " + std::to_string(c.level));
@@ -94,6 +99,10 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemForItsLe
         auto* level = testing_support::WidgetFinder::Find<engine::Text>(
             *game.ui().PopupObject(POP_UP::victory), "txtLevel");
         EXPECT_EQ(level->text(), "LEVEL " + std::to_string(c.level + 1));
+        EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(
+                      *game.ui().PopupObject(POP_UP::victory), "txtHint")
+                      ->text(),
+                  c.hint);
         game.world.StepSeconds(4.0);
         const int stars = EnumValue(c.difficulty) + 1;
         for (int i = 1; i <= 3; ++i)
@@ -225,6 +234,20 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
     ShowVictoryReward(REWARD::victory_gem_easy);
     EXPECT_FALSE(Shows(POP_UP::reward, "buX2Gem"));
     EXPECT_TRUE(Shows(POP_UP::reward, "buReceive"));
+}
+
+TEST_F(BattlePopups, ARewardsPictureKeepsItsOwnShapeInItsInset) {
+    for (REWARD reward : {REWARD::unlock_gun_ar15, REWARD::check_in_d3_grenade}) {
+        SCOPED_TRACE(EnumName(reward));
+        ShowVictoryReward(reward);
+        auto* icon = testing_support::WidgetFinder::Find<engine::Image>(
+            *game.ui().PopupObject(POP_UP::reward), "imaIcon");
+        ASSERT_TRUE(icon && icon->sprite());
+        const engine::Rect art = icon->sprite()->rect();
+        EXPECT_NEAR(icon->size().x / icon->size().y, art.w / art.h, 0.01f);
+        EXPECT_LE(icon->size().x, RewardPopup::kIconBox.x + 0.01f);
+        EXPECT_LE(icon->size().y, RewardPopup::kIconBox.y + 0.01f);
+    }
 }
 
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {

@@ -233,7 +233,11 @@ TEST_F(LevelMap, TheDifficultyPopupOffersWhatTheLevelsStarsHaveOpened) {
             EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_cannot});
             EXPECT_EQ(game.player().CURRENT_DIFFICULTY, before);
             ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
-            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"), "你没有足够的星星来解锁它!");
+            // It says how many of this level's stars the difficulty needs.
+            const bool normal = choice.difficulty == DIFFICUFT::normal;
+            EXPECT_EQ(game.TextOnPopup(POP_UP::note, "txtContent"),
+                      normal ? "本关拿到 1 颗星, 才能解锁普通难度!"
+                             : "本关拿到 2 颗星, 才能解锁噩梦难度!");
             ASSERT_TRUE(game.Press("buDone"));  // only closes it
             EXPECT_FALSE(game.ui().AnyShowing());
             game.Heard();
@@ -319,6 +323,8 @@ TEST_F(LevelMap, TheSideButtonsOpenTheirPopupsTheUpgradeScreenAndTheMail) {
     ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
     EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:"));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::note)) << "the notice with the address";
+    game.PressKey(engine::Key::Escape);
     ASSERT_TRUE(game.Press("buUpgrade"));
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
@@ -341,6 +347,25 @@ TEST_F(LevelMap, EnterOpensTheNextLevelAndStartsItEscClosesThePopupThenGoesToThe
     game.PressKey(engine::Key::Escape);
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
+}
+
+TEST_F(LevelMap, TheLevelsABossEndsCarryItsSkullOnEveryPage) {
+    OpenFor({1});
+    for (int page = 0; page < 3; ++page) {
+        for (int k = 1; k <= LevelMapScreen::kLevelsPerPage; ++k) {
+            const int level = page * LevelMapScreen::kLevelsPerPage + k;
+            SCOPED_TRACE("level " + std::to_string(level));
+            auto record =
+                engine::Resources::Load<LevelData>("Levels/Configs/Level_" + std::to_string(level));
+            ASSERT_TRUE(record);
+            auto* skull =
+                testing_support::WidgetFinder::FindObject(Node(k).gameObject(), "imaBoss");
+            ASSERT_TRUE(skull);
+            EXPECT_EQ(skull->activeSelf(), !record->prefabBoss.empty());
+        }
+        ASSERT_TRUE(game.Press("buMapNext"));
+        game.world.StepSeconds(0.5);
+    }
 }
 
 TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {

@@ -193,6 +193,8 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buBugReport"));
     ASSERT_EQ(game.world.openedUrls().size(), 1u);
     EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:"));
+    EXPECT_TRUE(game.ui().IsShowing(POP_UP::note)) << "the notice with the address";
+    game.PressKey(engine::Key::Escape);
 
     ASSERT_TRUE(game.Press("buUpgrade"));
     Settle();

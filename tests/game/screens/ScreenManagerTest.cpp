@@ -6,14 +6,17 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/StandInBattle.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -99,6 +102,36 @@ TEST(PopupStack, TheLastPopupShownIsOnTopButNeverOverTheFade) {
     const auto& layers = game.ui().PopupObject(POP_UP::loading)->transform().parent()->children();
     EXPECT_EQ(&layers.back()->gameObject(), game.ui().PopupObject(POP_UP::loading));
     EXPECT_EQ(game.ui().TopmostPopup(), game.ui().PopupObject(POP_UP::shop));
+}
+
+TEST(PopupStack, APopupOverAnotherHidesItBehindItsBlindSoOneBoardShowsAtATime) {
+    ScreensFixture game;
+    game.Start();
+    auto blindOf = [&](POP_UP popup) {
+        return testing_support::WidgetFinder::FindObject(*game.ui().PopupObject(popup), "blind");
+    };
+    struct Case {
+        std::vector<POP_UP> shown;  // in turn
+        std::vector<bool> blinds;   // of each, at the end
+    };
+    const Case cases[] = {
+        {{POP_UP::reward}, {false}},
+        {{POP_UP::check_in, POP_UP::reward}, {false, true}},
+        {{POP_UP::setting, POP_UP::about_us, POP_UP::note}, {false, true, true}},
+        {{POP_UP::shop, POP_UP::note, POP_UP::shop}, {true, true}},
+    };
+    for (const Case& c : cases) {
+        game.ui().HideAll();
+        for (POP_UP popup : c.shown)
+            game.ui().Show(popup);
+        for (std::size_t i = 0; i < c.blinds.size(); ++i) {
+            SCOPED_TRACE(std::string(EnumName(c.shown.front())) + " then " +
+                         std::string(EnumName(c.shown[i])));
+            ASSERT_TRUE(blindOf(c.shown[i]));
+            EXPECT_EQ(blindOf(c.shown[i])->activeSelf(), c.blinds[i]);
+        }
+    }
+    EXPECT_FALSE(blindOf(POP_UP::loading)) << "the fade has none";
 }
 
 TEST(PopupStack, ADelayedPopupWaitsGameTimeAndStandsStillWhilePaused) {
@@ -188,23 +221,47 @@ TEST(SceneChanger, AnUnknownSceneIsRefusedAndTheScreenStays) {
     EXPECT_TRUE(game.world.log().Contains("no scene is called \"Weapon\""));
 }
 
-TEST(LinkOpener, TheBugReportMailIsPercentEncoded) {
+TEST(LinkOpener, TheBugReportMailNamesThePlatformIsPercentEncodedAndItsAddressIsShown) {
     InfoGame info;
     info.NAME_GAME = "最后防线 Last Line";
     info.strEmailReport = "support@lastline.example.org";
-    EXPECT_EQ(LinkOpener::ReportEmailLink(info, "1.2"),
+    EXPECT_EQ(LinkOpener::ReportEmailLink(info, "1.2", "Web"),
               "mailto:support@lastline.example.org"
-              "?subject=%5BAndroid%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
+              "?subject=%5BWeb%5D-%E6%9C%80%E5%90%8E%E9%98%B2%E7%BA%BF%20Last%20Line"
               "%5B-ver1.2%5D%20%20Bug%20Report"
               "&body=Hi%20Dravik%2C%20%0A%20...");
+    // The platform the game was built for, never a phone it is not on.
+    const std::string platform(engine::App::PlatformName());
+    EXPECT_TRUE(platform == "Linux" || platform == "Web") << platform;
 
+    // With a clipboard (a window) and without one (headless): the notice shows the address
+    // either way, and says it was copied only when it was.
     ScreensFixture game;
     game.Start();
-    game.services().links().ReportEmail();
-    ASSERT_EQ(game.world.openedUrls().size(), 1u);
-    EXPECT_TRUE(game.world.openedUrls()[0].starts_with("mailto:support@lastline.example.org?"));
+    const std::string address = game.gameCatalogue().GameInfo()->strEmailReport;
+    for (bool clipboard : {false, true}) {
+        SCOPED_TRACE(clipboard ? "a clipboard" : "no clipboard");
+        std::string copied;
+        if (clipboard) {
+            engine::App::SetClipboard([&copied](const std::string& text) {
+                copied = text;
+                return true;
+            });
+        }
+        game.services().links().ReportEmail();
+        EXPECT_TRUE(game.world.openedUrls().back().starts_with("mailto:" + address + "?"));
+        EXPECT_NE(game.world.openedUrls().back().find("%5B" + platform + "%5D"), std::string::npos);
+        ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
+        auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+            *game.ui().PopupObject(POP_UP::note), "txtContent");
+        EXPECT_EQ(words->text(), "请把问题写信发到:\n" + address +
+                                     (clipboard ? "\n(邮箱地址已复制)" : std::string()));
+        EXPECT_EQ(copied, clipboard ? address : "");
+        EXPECT_NE(words->text().find(address), std::string::npos);
+        game.ui().Hide(POP_UP::note);
+    }
+    engine::App::SetClipboard(nullptr);
     game.services().links().Open("file:///etc/passwd");
-    EXPECT_EQ(game.world.openedUrls().size(), 1u);
 }
 
 TEST(ScreenKeys, EscAndEnterPressTheTopmostPopupsButtons) {

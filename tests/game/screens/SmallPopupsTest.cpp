@@ -80,10 +80,14 @@ TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {
     for (const Case& c :
          {Case{"buFacebook", info.strFacebook}, Case{"buLikeUs", info.strLinkLike},
           Case{"buMoregame", info.strLinkMoreGame},
-          Case{"buReport", LinkOpener::ReportEmailLink(info, engine::App::Version())}}) {
+          Case{"buReport", LinkOpener::ReportEmailLink(info, engine::App::Version(),
+                                                       engine::App::PlatformName())}}) {
         ASSERT_TRUE(game.Press(c.button)) << c.button;
         EXPECT_EQ(game.world.openedUrls().back(), c.link) << c.button;
     }
+    // The report's notice, with the address, over the settings.
+    ASSERT_TRUE(game.ui().IsShowing(POP_UP::note));
+    ASSERT_TRUE(game.Press("note/buBack"));
     ASSERT_TRUE(game.Press("buAbout"));
     EXPECT_EQ(game.ui().TopmostPopup(), &Popup(POP_UP::about_us));
     game.world.Step();
@@ -146,7 +150,8 @@ TEST_F(SmallPopups, TheRatingConversationGoesWhereTheAnswersLead) {
         std::vector<std::string> links;
     };
     const Case cases[] = {
-        {{"buNot", "buYes"}, {LinkOpener::ReportEmailLink(info, engine::App::Version())}},
+        {{"buNot", "buYes"},
+         {LinkOpener::ReportEmailLink(info, engine::App::Version(), engine::App::PlatformName())}},
         {{"buYes", "buNot"}, {}},
         {{"buYes", "buYes"}, {info.strLinkLike}},
         {{"buNot", "buNot"}, {}},

@@ -20,8 +20,12 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiElement.h"
 #include "game/battle/BattleState.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/content/GameManagers.h"
@@ -31,6 +35,7 @@
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
+#include "game/screens/armory/ArmoryLayout.h"
 #include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
@@ -96,7 +101,9 @@ testing_support::TestWorld::Options Shape(engine::PixelSize screen) {
 
 class NewPlayer {
 public:
-    static constexpr double kPace = 0.25;
+    // A player's next press comes once he has seen what the last one did: later than the
+    // moment in which a board that closed refuses presses.
+    static constexpr double kPace = 0.4;
 
     explicit NewPlayer(testing_support::TestWorld::Options options = {}) : world(options) {
         EXPECT_EQ(LoadGameData(), std::nullopt);
@@ -187,6 +194,10 @@ public:
         const HintLayout::Placed& placed = hint->Placed();
         EXPECT_FALSE(Overlaps(placed.hand, target)) << shape_;
         EXPECT_FALSE(Overlaps(placed.bubble, target)) << shape_;
+        for (const engine::Rect& figures : ArmoryFigures()) {
+            EXPECT_FALSE(Overlaps(placed.bubble, figures)) << shape_;
+            EXPECT_FALSE(Overlaps(placed.hand, figures)) << shape_;
+        }
         const engine::Rect area = HintLayout::Area();
         for (const engine::Rect& r : {placed.hand, placed.bubble}) {
             EXPECT_GE(r.x, area.x - 0.5f) << shape_;
@@ -194,6 +205,26 @@ public:
             EXPECT_GE(r.y, area.y - 0.5f) << shape_;
             EXPECT_LE(r.y + r.h, area.y + area.h + 0.5f) << shape_;
         }
+    }
+
+    // In the armory: the detail's figures and its buttons, which a hint there must leave in
+    // sight (interface pixels, y up).
+    [[nodiscard]] static std::vector<engine::Rect> ArmoryFigures() {
+        std::vector<engine::Rect> areas;
+        engine::GameObject* armory = engine::GameObject::Find(ArmoryLayout::kController);
+        if (!armory) return areas;
+        const engine::Affine2 toInterface =
+            engine::Canvas::ReferenceToScreen(engine::Screen::gameArea()).Inverse();
+        for (const char* name : {"detail/board", "buUpgrade", "buBuyAmmo", "buUnlockNow"}) {
+            engine::GameObject* part = testing_support::WidgetFinder::FindObject(*armory, name);
+            if (!part || !part->activeInHierarchy()) continue;
+            const engine::Rect r = part->GetComponent<engine::UiElement>()->screenBounds();
+            const engine::Vec2 a = toInterface.Apply({r.x, r.y});
+            const engine::Vec2 b = toInterface.Apply({r.right(), r.bottom()});
+            areas.push_back(
+                {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        return areas;
     }
 
     void Picture(const std::string& name) {
@@ -286,6 +317,48 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
 // announced, equipped where the hand points, and the battle started.
+TEST(Tutorial, TheFirstBattleHoldsWhileAHintWaitsForItsPressAndGoesOnAtThePress) {
+    NewPlayer game;
+    game.OpenTheMap();
+    // Up to the start target, which is shot with the battle running.
+    game.Follow({kFirstWay.begin(), kFirstWay.begin() + 7});
+    const BattleState* battle = game.services().battle();
+    ASSERT_TRUE(battle);
+    auto field = [&] {
+        std::vector<ZombieSight> zombies;
+        battle->ListZombies(zombies);
+        std::string seen = "line " + std::to_string(battle->line()->hp);
+        for (const ZombieSight& z : zombies)
+            seen += "; " + std::to_string(z.at.x) + " " + std::to_string(z.at.y);
+        return seen;
+    };
+    struct Hint {
+        int step;
+        const char* press;  // what ends it
+    };
+    for (const Hint& hint : {Hint{1, "press buResetGun"}, Hint{2, "press buCallSupport"},
+                             Hint{3, "press grenade/buUse"}}) {
+        const int step = hint.step;
+        SCOPED_TRACE("step " + std::to_string(step));
+        // The hint's own delay runs in game time: the battle goes on until it shows.
+        ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, step); }, 12.0));
+        const float gameTime = engine::Time::time();
+        const std::string before = field();
+        game.world.StepSeconds(20.0);  // a slow reader
+        EXPECT_EQ(engine::Time::time(), gameTime);
+        EXPECT_EQ(field(), before) << "the zombies and the line wait";
+        // A pause and a resume while the hint waits leave it waiting.
+        if (step == 1) {
+            game.Play({"press buPause", "press pause/buBack"});
+            EXPECT_EQ(engine::Time::time(), gameTime);
+            EXPECT_TRUE(game.Shows(TUTORIAL::gameplay, step));
+        }
+        game.Play({hint.press});
+        EXPECT_GT(engine::Time::time(), gameTime) << "the press lets the battle go on";
+        EXPECT_EQ(battle->status(), BattleState::GAME_STATUS::playing);
+    }
+}
+
 TEST(Tutorial, AGunBoughtOnTheFirstVisitToTheArmoryIsEquippedWhereTheHandPoints) {
     NewPlayer game;
     game.OpenTheMap();
@@ -354,7 +427,10 @@ TEST(Tutorial, WithoutTheDaysCheckInTheMapsSequenceStillLeadsToLevelOne) {
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::check_in); }, 10.0));
     ASSERT_FALSE(game.Shows(TUTORIAL::check_in, 0)) << "the hint came before the Esc";
-    game.Play({"key escape"});
+    // At once, before the calendar's hint is due (a paced line would come as it shows).
+    engine::Input::InjectKey(engine::Key::Escape, true);
+    engine::Input::InjectKey(engine::Key::Escape, false);
+    game.world.Step(2);
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
     game.world.Step(60);

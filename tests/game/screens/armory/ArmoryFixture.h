@@ -1,7 +1,8 @@
 #pragma once
 // The real armory, entered from a seeded save, and played through the scenario runner: each
-// line of a visit is a script line ("press buUpgrade", "wheel 0 -3") that the runner plays a
-// quarter of a second after the one before, as a player's presses come.
+// line of a visit is a script line ("press buUpgrade", "wheel 0 -3") that the runner plays
+// 0.4 s after the one before, as a player's presses come: once he has seen what the last one
+// did, later than the moment in which a board that closed refuses presses.
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ public:
         bool weaponTutorial = false;
     };
 
-    static constexpr double kPace = 0.25;
+    static constexpr double kPace = 0.4;
 
     // A gun the player owns, with its ammunition.
     [[nodiscard]] static GunData::Saved Owned(E::WEAPON gun, int ammo,

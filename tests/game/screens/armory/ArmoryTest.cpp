@@ -59,6 +59,11 @@ std::string Face(const engine::Component* part) {
     return Face(part ? &part->gameObject() : nullptr);
 }
 
+std::string Text(engine::GameObject* root, std::string_view path) {
+    auto* text = root ? testing_support::WidgetFinder::Find<engine::Text>(*root, path) : nullptr;
+    return text ? text->text() : std::string("<missing>");
+}
+
 std::string Text(ArmoryFixture& armory, std::string_view path) {
     auto* text =
         testing_support::WidgetFinder::Find<engine::Text>(armory.armory().gameObject(), path);
@@ -207,7 +212,7 @@ TEST(Armory, ALockedGunShowsGreyUntilItIsBoughtAndThenItsOwnColoursAndEquipButto
     EXPECT_EQ(Face(ObjectOn(armory, "m_MainPanelWeapon/imaWeaponIcon")), "icons/gun_fn_p90_gray");
     EXPECT_FLOAT_EQ(lock(), 1.0f);
     EXPECT_FALSE(PartOf(row, "buEquip")->activeSelf());
-    EXPECT_EQ(Text(armory, "txtUnlocked"), "待解锁 1");
+    EXPECT_EQ(Text(armory, "txtUnlocked"), "通关 1 关后解锁") << "the levels won it waits for";
 
     armory.Play({"press buUnlockNow"});
     EXPECT_EQ(Face(PartOf(row, "imaIcon")), "icons/gun_fn_p90");
@@ -619,6 +624,57 @@ TEST(Armory, BackReturnsToTheMapAndStartPlaysTheLevelAndDifficultyChosenThere) {
         ASSERT_TRUE(battle && battle->level());
         EXPECT_EQ(&battle->level()->record(),
                   engine::Resources::Load<LevelData>("Levels/Configs/Level_6").get());
+    }
+}
+
+TEST(Armory, AGunWithoutAmmunitionIsWarnedOfWithItsWayToAmmunitionAndNoGunThatFiresNeverMarches) {
+    using W = E::WEAPON;
+    GunData::Saved dryP90 = Owned(W::fn_p90, 0);
+    dryP90.bEquipped = true;
+    GunData::Saved putAwayColt = Owned(W::colt_python, 9999);
+    putAwayColt.bIsDefaultGun = true;
+    putAwayColt.bEquipped = false;
+    struct Case {
+        const char* what;
+        std::vector<GunData::Saved> guns;
+        Lines lines;  // after a first start that is refused
+        const char* scene;
+        bool bought;  // ammunition for the P90 on the way
+    };
+    const Case cases[] = {
+        {"bought on the way",
+         {dryP90},
+         {"press buDone", "press buBuyAmmo", "press buStart"},
+         "Gameplay",
+         true},
+        {"warned once, then as it is",
+         {dryP90},
+         {"press note/buBack", "press buStart"},
+         "Gameplay",
+         false},
+        {"no gun that fires",
+         {putAwayColt, dryP90},
+         {"press note/buBack", "press buStart"},
+         "Weapon",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArmoryFixture armory({.gems = 2000, .guns = c.guns});
+        armory.Play({"press buPanel#2", "press buStart"});
+        ASSERT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::note))
+            << "a notice, not the battle";
+        const std::string words =
+            Text(armory.game.ui().PopupObject(ArmoryFixture::POP_UP::note), "txtContent");
+        EXPECT_NE(words.find(std::string_view(c.scene) == "Weapon" ? "没有能开火的枪" : "P90"),
+                  std::string::npos)
+            << words;
+        armory.Play(c.lines, ScreensFixture::kSceneChangeSeconds);
+        EXPECT_EQ(engine::SceneManager::ActiveSceneName(), c.scene);
+        EXPECT_EQ(armory.Gun(W::fn_p90).State().iCurrentAmmo > 0, c.bought);
+        if (std::string_view(c.scene) == "Weapon") {
+            EXPECT_TRUE(armory.game.ui().IsShowing(ArmoryFixture::POP_UP::note)) << "refused again";
+        }
     }
 }
 
