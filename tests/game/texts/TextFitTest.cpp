@@ -2,7 +2,8 @@
 // with the bundled font's own metrics: English runs longer than Chinese, and a word that
 // spills over a button's edge is a word the player cannot read. The walk shows what the
 // player can be shown: each screen, each popup, every row of the armory, every upgrade,
-// every reward, the test services' windows and every step of the tutorial.
+// every reward, the test services' windows, every notice, every victory's hint and every step
+// of the tutorial.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@
 #include "game/monetization/standins/TestServices.h"
 #include "game/monetization/standins/TestStoreOverlay.h"
 #include "game/monetization/standins/TestVideoOverlay.h"
+#include "game/screens/LinkOpener.h"
+#include "game/screens/levelselection/DifficultyPopup.h"
+#include "game/screens/popups/NoticePopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/texts/RecordTexts.h"
 #include "game/texts/TextTable.h"
@@ -159,6 +163,57 @@ protected:
         }
     }
 
+    // Every notice the popup can tell: the game's own (the save's with a file and its folder),
+    // a locked difficulty's, the armory's warnings before a march, the bug report's.
+    void WalkNotices() {
+        using NOTE = NoticePopup::NOTE;
+        using DIFFICUFT = Kinds::DIFFICUFT;
+        TextTable& texts = game.services().texts();
+        NoticePopup& notices = game.services().notices();
+        auto measure = [this] {
+            game.world.Step();
+            Measure(game.Popup(POP_UP::note));
+            game.ui().Hide(POP_UP::note);
+            game.world.Step();
+        };
+        for (int i = 0; i < EnumCount<NOTE>(); ++i) {
+            const auto note = static_cast<NOTE>(i);
+            const bool save = note == NOTE::save_failed || note == NOTE::save_kept_aside;
+            notices.Tell(note, save ? "progress.xml\n/home/player/.local/share/lastline" : "");
+            measure();
+        }
+        for (DIFFICUFT locked : {DIFFICUFT::normal, DIFFICUFT::nightmare}) {
+            notices.Tell(DifficultyPopup::LockedWords(texts, locked), nullptr);
+            measure();
+        }
+        for (const GunData& gun : game.services().armory().LIST_WEAPON) {
+            notices.Tell(
+                ui::Words::Of(texts, "armory.dry_gun", {texts.Get(RecordTexts::GunName(gun))}),
+                nullptr);
+            measure();
+        }
+        notices.Tell(ui::Words::Of(texts, "armory.no_gun_can_fire"), nullptr);
+        measure();
+        const std::string address = game.gameCatalogue().GameInfo()->strEmailReport;
+        for (bool copied : {false, true}) {
+            notices.Tell(LinkOpener::ReportNotice(texts, address, copied), nullptr);
+            measure();
+        }
+    }
+
+    // The words under a victory's stars, which the difficulty sets.
+    void WalkVictories() {
+        for (auto difficulty :
+             {Kinds::DIFFICUFT::easy, Kinds::DIFFICUFT::normal, Kinds::DIFFICUFT::nightmare}) {
+            game.player().CURRENT_DIFFICULTY = difficulty;
+            game.ui().Show(POP_UP::victory);
+            game.world.Step();
+            Measure(game.Popup(POP_UP::victory));
+            game.ui().Hide(POP_UP::victory);
+            game.world.Step();
+        }
+    }
+
     // Each step's hint, its words set as it wakes.
     void WalkTutorial() {
         engine::GameObject& system = engine::Instantiate(
@@ -189,6 +244,8 @@ protected:
         WalkScreens();
         WalkRewards();
         WalkTestWindows();
+        WalkNotices();
+        WalkVictories();
         WalkTutorial();
         WalkBattle();
     }
