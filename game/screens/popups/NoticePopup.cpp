@@ -13,12 +13,6 @@
 #include "game/texts/TextTable.h"
 
 namespace game {
-namespace {
-
-constexpr float kDetailSize = 22.0f;
-
-}  // namespace
-
 engine::GameObject& NoticePopup::Create(engine::Transform& canvas, GameServices& services) {
     using namespace ui;
     TextTable& t = services.texts();
@@ -72,12 +66,12 @@ void NoticePopup::Tell(NOTE note, std::string_view detail) {
     widgets_.back->gameObject().SetActive(true);
     told_ = note;
     confirmed_ = nullptr;
-    // The save's notices end with a file's name and folder ({0}).
+    // The save's notices end with a file's name and folder ({0}), long words that do not wrap:
+    // the words shrink from the body size to hold them (SaveNewsTeller breaks the folder into
+    // lines).
     ui::TableWords::Say(
         *widgets_.content,
         ui::Words::Of(services().texts(), std::string(TextKey(note)), {std::string(detail)}));
-    // A file's name and folder are long words that do not wrap: they take a smaller size.
-    widgets_.content->SetFontSize(detail.empty() ? ui::kBodySize : kDetailSize);
     // Confirming a reset loses everything: its button says so in red.
     ui::PressedLook::Dress(widgets_.done->gameObject(),
                            note == NOTE::reset_game ? "ui/button_red" : "ui/button_gold");
@@ -89,7 +83,6 @@ void NoticePopup::Tell(ui::Words words, std::function<void()> confirmed) {
     told_.reset();
     confirmed_ = std::move(confirmed);
     ui::TableWords::Say(*widgets_.content, std::move(words));
-    widgets_.content->SetFontSize(ui::kBodySize);
     ui::PressedLook::Dress(widgets_.done->gameObject(), "ui/button_gold");
 }
 

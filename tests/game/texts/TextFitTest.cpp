@@ -24,7 +24,9 @@
 #include "game/monetization/standins/TestServices.h"
 #include "game/monetization/standins/TestStoreOverlay.h"
 #include "game/monetization/standins/TestVideoOverlay.h"
+#include "game/progress/SaveStore.h"
 #include "game/screens/LinkOpener.h"
+#include "game/screens/SaveNewsTeller.h"
 #include "game/screens/levelselection/DifficultyPopup.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/popups/RewardPopup.h"
@@ -38,6 +40,10 @@ namespace {
 
 using POP_UP = PopupStack::POP_UP;
 using SCENE = SceneChanger::SCENE;
+
+// A save file deep in a home with a long name: its folder takes the notice's longest lines.
+constexpr const char* kSaveFile =
+    "/home/a-player-with-a-rather-long-name/.local/share/lastline/lastline-progress.xml";
 
 // Half a pixel for the rounding of a measured size.
 constexpr float kSlack = 0.5f;
@@ -179,7 +185,8 @@ protected:
         for (int i = 0; i < EnumCount<NOTE>(); ++i) {
             const auto note = static_cast<NOTE>(i);
             const bool save = note == NOTE::save_failed || note == NOTE::save_kept_aside;
-            notices.Tell(note, save ? "progress.xml\n/home/player/.local/share/lastline" : "");
+            notices.Tell(note, save ? SaveNewsTeller::Where({SaveNews::What::NotWritten, kSaveFile})
+                                    : std::string());
             measure();
         }
         for (DIFFICUFT locked : {DIFFICUFT::normal, DIFFICUFT::nightmare}) {
