@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/MainThread.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -32,12 +33,7 @@ public:
         std::string error;
     };
 
-    static constexpr bool kHasWorkerThread =
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        false;
-#else
-        true;
-#endif
+    static constexpr bool kHasWorkerThread = MainThread::kHasWorkerThreads;
 
     explicit PageLoader(bool ownThread = kHasWorkerThread);
     ~PageLoader();

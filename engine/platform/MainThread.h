@@ -8,6 +8,15 @@ namespace engine {
 
 class MainThread {
 public:
+    // Whether this build may run work on threads of its own: a browser build without threads
+    // cannot, and does that work on the frame loop instead.
+    static constexpr bool kHasWorkerThreads =
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+        false;
+#else
+        true;
+#endif
+
     // Safe from any thread.
     static void Post(std::function<void()> work);
     // Runs what has been posted so far (the engine calls it at the start of each frame);

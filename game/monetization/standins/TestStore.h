@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/platform/MainThread.h"
 #include "game/monetization/PurchasingSdk.h"
 #include "game/monetization/standins/StandInChoice.h"
 #include "game/monetization/standins/TestStoreOverlay.h"
@@ -37,12 +38,7 @@ public:
     // From the player's answer to the store's report.
     static constexpr float kProcessingSeconds = 0.6f;
     // Whether the store's worker runs on a thread of its own here.
-    static constexpr bool kHasWorkerThread =
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        false;
-#else
-        true;
-#endif
+    static constexpr bool kHasWorkerThread = engine::MainThread::kHasWorkerThreads;
 
     // Runs work on the frame loop once some real seconds have passed.
     using After = std::function<void(float seconds, std::function<void()> work)>;
@@ -61,9 +57,7 @@ public:
     void InitiatePurchase(const Product& product) override;
 
     // Purchases the game left open (it did not know the product), oldest first.
-    [[nodiscard]] const std::vector<Product>& pending() const {
-        return pending_;
-    }
+    [[nodiscard]] const std::vector<Product>& pending() const { return pending_; }
 
     // The price as the store writes it ("US$1.99").
     [[nodiscard]] static std::string PriceText(float dollars);
