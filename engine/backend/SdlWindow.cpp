@@ -13,8 +13,10 @@ namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
-std::optional<Key> GameKey(SDL_Keycode code) {
-    switch (code) {
+// Letters by what the key says (Q is Q on any layout), digits by where they sit: the top row,
+// whatever a layout types there without Shift, or the keypad.
+std::optional<Key> GameKey(const SDL_Keysym& key) {
+    switch (key.sym) {
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_ESCAPE:
@@ -24,9 +26,24 @@ std::optional<Key> GameKey(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return Key::Return;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_e:
+            return Key::E;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_p:
+            return Key::P;
         default:
-            return std::nullopt;
+            break;
     }
+    if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_5)
+        return DigitKey(1 + key.scancode - SDL_SCANCODE_1);
+    if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_5)
+        return DigitKey(1 + key.scancode - SDL_SCANCODE_KP_1);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -198,7 +215,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
 
 void SdlWindow::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
-    std::optional<Key> key = GameKey(event.key.keysym.sym);
+    std::optional<Key> key = GameKey(event.key.keysym);
     if (!key) return;
     if (!input_) return;
     InputEvent e;

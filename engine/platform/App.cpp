@@ -36,6 +36,15 @@ EM_JS(int, OpenBrowserTab, (const char* url), {
     tab.opener = null;
     return 1;
 });
+// The browser's first pointer is a finger (a phone, a tablet).
+EM_JS(int, BrowserPointerIsCoarse, (), {
+    if (typeof window === "undefined" || !window.matchMedia) return 0;
+    return window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+EM_JS(int, BrowserPrefersReducedMotion, (), {
+    if (typeof window === "undefined" || !window.matchMedia) return 0;
+    return window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 // clang-format on
 #else
 extern char** environ;
@@ -206,6 +215,22 @@ void App::Quit(int exitCode) {
 
 App::QuitReceiver App::SetQuitReceiver(QuitReceiver receiver) {
     return std::exchange(State().quit, std::move(receiver));
+}
+
+bool App::IsTouchDevice() {
+#ifdef __EMSCRIPTEN__
+    return BrowserPointerIsCoarse() != 0;
+#else
+    return false;
+#endif
+}
+
+bool App::PrefersReducedMotion() {
+#ifdef __EMSCRIPTEN__
+    return BrowserPrefersReducedMotion() != 0;
+#else
+    return false;
+#endif
 }
 
 bool App::CanQuit() {

@@ -55,7 +55,8 @@ void ScreenKeys::Update() {
         // The battle screen is the battle's own: Esc there is its pause button.
         engine::GameObject* pause = engine::GameObject::Find("buPause");
         engine::Button* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
-        if (button && button->interactable() && button->isActiveAndEnabled()) button->Click();
+        if (button && button->interactable() && button->isActiveAndEnabled())
+            button->PressWithKey();
     } else if (!EnumFromName<SceneChanger::SCENE>(scene) && engine::App::CanQuit()) {
         // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
         engine::App::Quit(0);

@@ -6,12 +6,12 @@
 // before winning a level is guided again at the next start.
 //
 // While a step is shown, the screens' guarded buttons act only on a press on a tutorial
-// target (the gate, AllowsPress); a finger that comes up on the target moves the sequence
-// on. Sequences begin on what the hub announces: the check-in calendar shown on the first day,
-// the reward taken on the level map, a reward shown in the armory, the battle started, the
-// first gun won, all for a player still without stars; the victory and game-over popups end
-// whatever sequence runs. Every step and every press the gate lets through calls the host's
-// "chaping".
+// target (the gate, AllowsPress); a finger that comes up on the target, or a key that presses
+// the button under it, moves the sequence on. Sequences begin on what the hub announces: the
+// check-in calendar shown on the first day, the reward taken on the level map, a reward shown in
+// the armory, the battle started, the first gun won, all for a player still without stars; the
+// victory and game-over popups end whatever sequence runs. Every step and every press the gate lets
+// through calls the host's "chaping".
 //
 // One system at a time: the player's progress keeps the one it made, and a second one made
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
@@ -44,6 +44,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 

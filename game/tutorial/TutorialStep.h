@@ -4,7 +4,7 @@
 // over. A step that is shown is the one the manager waits on.
 //
 // The target is any collider tagged "isTutorial" (the step's own sits over the button it asks
-// for); whether the finger is on one is asked of the physics at the finger's point.
+// for); whether a press is on one is asked of the physics at the press's point.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,8 +29,9 @@ public:
     // Shown: this step is the one the manager waits on.
     void OnEnable() override;
 
-    // Whether the finger is on a tutorial target (any step's, not only this one's).
-    [[nodiscard]] bool IsFingerOnTarget() const;
+    // Whether a press at `screen` (pixels) is on a tutorial target (any step's, not only this
+    // one's).
+    [[nodiscard]] bool IsOnTarget(engine::Vec2 screen) const;
     [[nodiscard]] TUTORIAL kind() const { return kind_; }
     [[nodiscard]] float delay() const { return delay_; }
 
