@@ -30,6 +30,7 @@
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/services/MotionSetting.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
     parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
+    parts.motion = &object.AddComponent<MotionSetting>();
 
     // The screens' parts: the popups first, as the others show them.
     PopupCanvas::Built popups = PopupCanvas::Build(object, services);

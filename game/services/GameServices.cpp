@@ -21,6 +21,7 @@ void GameServices::Seal() const {
     (void)reset();
     (void)sound();
     (void)music();
+    (void)motion();
     (void)popups();
     (void)scenes();
     (void)keys();

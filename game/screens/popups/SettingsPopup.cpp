@@ -10,11 +10,14 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/MotionSetting.h"
 
 namespace game {
 namespace {
 
 constexpr engine::Color kSwitchedOff{0.55f, 0.55f, 0.55f, 1.0f};
+// The words of the reduce-motion switch, before its " ON" or " OFF".
+constexpr const char* kMotionWords = "减弱动效";
 
 // A switch: its icon, its words and the on/off picture beside them.
 ui::UiNode SwitchNode(const char* name, engine::Vec2 at, const char* icon,
@@ -35,7 +38,7 @@ ui::UiNode SwitchNode(const char* name, engine::Vec2 at, const char* icon,
 ui::UiNode Link(const char* name, float x, const char* icon, const char* words,
                 engine::Ref<engine::Button>& out) {
     using namespace ui;
-    return Press(name, "ui/button_round", {x, -130})
+    return Press(name, "ui/button_round", {x, -150})
         .With({
             Picture("icon", icon, {0, 4}, {96, 96}),
             Label("txtName", words, {0, -100}, {180, 44}, kSmallSize),
@@ -43,10 +46,10 @@ ui::UiNode Link(const char* name, float x, const char* icon, const char* words,
         .Keep(out);
 }
 
-void Show(const SettingsPopup::Switch& a, bool muted, const char* what) {
-    a.face->SetColor(muted ? kSwitchedOff : engine::Color::White());
-    a.caption->SetText(std::string(what) + (muted ? " OFF" : " ON"));
-    a.picture->SetSprite(ui::UiBuilder::Art(muted ? "ui/switch_off" : "ui/switch_on", {}));
+void Show(const SettingsPopup::Switch& a, bool on, const char* what) {
+    a.face->SetColor(on ? engine::Color::White() : kSwitchedOff);
+    a.caption->SetText(std::string(what) + (on ? " ON" : " OFF"));
+    a.picture->SetSprite(ui::UiBuilder::Art(on ? "ui/switch_on" : "ui/switch_off", {}));
 }
 
 }  // namespace
@@ -60,8 +63,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
                      Board("board", "ui/board_large", {1160, 720}),
                      Ribbon("title", "ui/board_title", {0, 360}, "设置"),
                      Press("buBack", "ui/button_close", {520, 310}).Keep(w.back),
-                     SwitchNode("buMusic", {-272, 140}, "icons/music", w.music),
-                     SwitchNode("buSound", {272, 140}, "icons/sound", w.sound),
+                     SwitchNode("buMusic", {-272, 190}, "icons/music", w.music),
+                     SwitchNode("buSound", {272, 190}, "icons/sound", w.sound),
+                     SwitchNode("buMotion", {-272, 40}, "icons/motion", w.motion),
                      Link("buFacebook", -420, "icons/facebook", "社区", w.facebook),
                      Link("buLikeUs", -210, "icons/like", "好评", w.likeUs),
                      Link("buReport", 0, "icons/report", "反馈", w.report),
@@ -74,8 +78,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
 
 void SettingsPopup::Awake() {
     for (const engine::Ref<engine::Button>* button :
-         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.facebook,
-          &widgets_.likeUs, &widgets_.report, &widgets_.about, &widgets_.moreGames})
+         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.motion.button,
+          &widgets_.facebook, &widgets_.likeUs, &widgets_.report, &widgets_.about,
+          &widgets_.moreGames})
         Bind(**button);
     SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }
@@ -85,8 +90,9 @@ void SettingsPopup::OnEnable() {
 }
 
 void SettingsPopup::ShowSwitches() {
-    Show(widgets_.music, services().music().Mute(), "MUSIC");
-    Show(widgets_.sound, services().sound().Mute(), "SOUND");
+    Show(widgets_.music, !services().music().Mute(), "MUSIC");
+    Show(widgets_.sound, !services().sound().Mute(), "SOUND");
+    Show(widgets_.motion, services().motion().reduced(), kMotionWords);
 }
 
 void SettingsPopup::Pressed(engine::Button& button) {
@@ -106,6 +112,10 @@ void SettingsPopup::Pressed(engine::Button& button) {
     } else if (&button == widgets_.sound.button.Get()) {
         SoundPlayer& sound = services().sound();
         sound.SetMute(!sound.Mute());
+        ShowSwitches();
+    } else if (&button == widgets_.motion.button.Get()) {
+        MotionSetting& motion = services().motion();
+        motion.SetReduced(!motion.reduced());
         ShowSwitches();
     } else if (&button == widgets_.facebook.Get()) {
         if (info) links.Open(info->strFacebook);

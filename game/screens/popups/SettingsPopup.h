@@ -1,7 +1,7 @@
 #pragma once
-// The settings popup: the music and sound switches (kept across runs by their players) and
-// the outward links: the community page, the store page, the bug-report mail, the about popup
-// and more games.
+// The settings popup: the music and sound switches (kept across runs by their players), the
+// reduce-motion switch (kept by the motion setting) and the outward links: the community page, the
+// store page, the bug-report mail, the about popup and more games.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -25,6 +25,7 @@ public:
         engine::Ref<engine::Button> back;
         Switch music;
         Switch sound;
+        Switch motion;
         engine::Ref<engine::Button> facebook;
         engine::Ref<engine::Button> likeUs;
         engine::Ref<engine::Button> report;
@@ -42,7 +43,8 @@ public:
     void Pressed(engine::Button& button) override;
 
 private:
-    // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON".
+    // Shows each switch as it stands: a grey "MUSIC OFF" or a white "MUSIC ON"; the motion
+    // switch white while the screen is calmed.
     void ShowSwitches();
 
 private:
