@@ -16,6 +16,8 @@ struct Options {
     bool headless = false;
     bool autoplay = false;  // the bot plays the battle
     bool verbose = false;   // the terminal echoes every line of the log, not only the problems
+    // --fullscreen (true) or --windowed (false): this run's window, whatever is kept.
+    std::optional<bool> fullscreen;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

@@ -38,6 +38,7 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
         o.width = options.windowSize.width;
         o.height = options.windowSize.height;
         o.vsync = options.vsync;
+        o.fullscreen = options.fullscreen;
         window = SdlWindow::Open(o, error);
         if (!window) return false;
         graphics = window->graphics();

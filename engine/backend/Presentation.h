@@ -5,6 +5,7 @@
 // the silent sound device that records what was played. A machine without a sound device
 // plays silently; the game never stops for want of sound.
 
+#include <optional>
 #include <string>
 
 #include "engine/render/GraphicsDevice.h"
@@ -22,6 +23,8 @@ struct PresentationOptions {
     PixelSize windowSize{1280, 720};
     PixelSize headlessSize = Screen::kHeadlessSize;
     bool vsync = true;
+    // The window: fullscreen or not in this run whatever is kept (nothing: as it was left).
+    std::optional<bool> fullscreen;
 };
 
 class Presentation {

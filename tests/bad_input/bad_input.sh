@@ -37,6 +37,7 @@ import of a cut document  | document "$(head -c 60 "$doc")"       | plain    | s
 import of a bad value     | document '<ThePlayerData><iGem>-5</iGem></ThePlayerData>' | plain | save import import.xml | 2 | import.xml: iGem is -5 | unchanged
 broken settings           | settings_text 'music = loud'         | plain    | $game                         | 0 | data/settings is unreadable (line 1 is not a settings header) | unchanged
 settings that is a folder | rm -f data/settings; mkdir -p data/settings/inside | plain | $game          | 0 | data/settings is a folder, not a file | unchanged
+settings: reduce motion   | echo "s ReduceMotion maybe" >>data/settings | plain | $game            | 0 | ReduceMotion is "maybe", neither on nor off | unchanged
 unwritable data folder    | :                                     | readonly | $game                         | 1 | cannot write in the data folder | unchanged
 unwritable folder, import | document "$(cat "$doc")"              | readonly | save import import.xml        | 2 | cannot write in the data folder | unchanged
 full disk                 | :                                     | fulldisk | $game                         | 1 | SAVE FAILED: cannot write | unchanged
@@ -74,6 +75,7 @@ flag: difficulty          | :                                     | plain    | $
 flag: seed                | :                                     | plain    | $game --seed 4294967296       | 2 | --seed needs a whole number | unchanged
 flag: screenshot          | :                                     | plain    | $game --screenshot shot.jpg   | 2 | --screenshot needs a file name ending in .png | unchanged
 flag: scene               | :                                     | plain    | $game --scene Battle          | 2 | no scene is called 'Battle' | unchanged
+flag: window              | :                                     | plain    | $game --fullscreen --windowed | 2 | --fullscreen and --windowed ask for two things | unchanged
 command: unknown          | :                                     | plain    | play                          | 2 | unknown command 'play' | unchanged
 command: save alone       | :                                     | plain    | save                          | 2 | save needs one of | unchanged
 script: a bad line        | script "at 1 press buPlay\nat 2 tap 1" | plain   | $game --script script.txt     | 2 | script.txt:2: tap takes X Y | unchanged
