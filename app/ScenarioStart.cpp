@@ -135,7 +135,8 @@ std::optional<int> ScenarioStart::PrepareReplay(Options& options) {
 }
 
 std::optional<int> ScenarioStart::Attach(engine::Engine& engine, engine::FrameLoop& loop,
-                                         const Options& options, const std::string& scene) {
+                                         const game::GameServices& services, const Options& options,
+                                         const std::string& scene) {
     if (!plan_.script && !plan_.frames && !plan_.stateLog && !plan_.record) return std::nullopt;
     if (plan_.record) {
         game::Recording asked;
@@ -148,7 +149,8 @@ std::optional<int> ScenarioStart::Attach(engine::Engine& engine, engine::FrameLo
         plan_.recordStart = game::RunStart::Capture(std::move(asked), options.seed.value_or(0));
     }
     std::string error;
-    session_ = game::ScenarioSession::Start(engine, loop, std::move(plan_), &error);
+    game_.emplace(services);
+    session_ = game::ScenarioSession::Start(engine, loop, *game_, std::move(plan_), &error);
     if (!session_) return Refuse(error, kExitCannotStart);
     return std::nullopt;
 }

@@ -9,11 +9,16 @@
 
 #include "app/CommandLine.h"
 #include "game/scenario/ScenarioSession.h"
+#include "game/scenario/ServicesView.h"
 
 namespace engine {
 class Engine;
 class FrameLoop;
 }  // namespace engine
+
+namespace game {
+class GameServices;
+}
 
 class ScenarioStart {
 public:
@@ -26,8 +31,9 @@ public:
     // a recording (data folder, seed, date, scene). An exit code when the run must not start
     // (after one line on stderr), otherwise nothing.
     [[nodiscard]] std::optional<int> Prepare(Options& options);
-    // Once the data folder is set and before the first frame.
+    // Once the data folder is set and the game registered (`services`), before the first frame.
     [[nodiscard]] std::optional<int> Attach(engine::Engine& engine, engine::FrameLoop& loop,
+                                            const game::GameServices& services,
                                             const Options& options, const std::string& scene);
     // The run has ended.
     void Finish();
@@ -37,5 +43,6 @@ private:
 
     game::ScenarioPlan plan_;
     std::optional<std::filesystem::path> temporaryFolder_;
+    std::optional<game::ServicesView> game_;  // what the session reads
     std::unique_ptr<game::ScenarioSession> session_;
 };

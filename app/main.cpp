@@ -27,6 +27,7 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/content/GameSetup.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/SaveTool.h"
 
 namespace {
@@ -158,10 +159,13 @@ int RunGame(Options options, const char* argv0) {
     engine::Log::FlushOnFatalSignals();
 
     game::GameServices* managers = game::RegisterGame(battle, services);
+    if (!managers) return kExitBadData;
     sandbox::SandboxScene::Register();
-    std::string scene = options.scene      ? *options.scene
-                        : options.autoplay ? std::string("Gameplay")
-                                           : game::BootScene();
+    std::string scene =
+        options.scene ? *options.scene
+        : options.autoplay
+            ? std::string(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay))
+            : game::BootScene();
     if (!engine.scenes().Has(scene)) {
         std::string known;
         for (const std::string& name : engine.scenes().Names())
@@ -175,10 +179,11 @@ int RunGame(Options options, const char* argv0) {
     limits.fixedStep = options.headless;
     game->loop.emplace(engine, limits);
     // Before the scene is built, so that a recording keeps the save the game is about to read.
-    if (std::optional<int> refused = game->scenario.Attach(engine, *game->loop, options, scene))
+    if (std::optional<int> refused =
+            game->scenario.Attach(engine, *game->loop, *managers, options, scene))
         return *refused;
     engine.LoadSceneNow(scene);
-    if (options.autoplay && managers) {
+    if (options.autoplay) {
         // Headless, the bot's line is the run's whole report, and the run ends with the battle.
         game::AutoPlayer::Create(*managers, [&engine, headless = options.headless](
                                                 const std::string& line, bool finished) {

@@ -60,14 +60,14 @@ using testing_support::TestWorld;
 // costs is measured warm.
 struct Game {
     TestWorld world;
-    Game() {
-        game::GameManagers::Create(*InstalledData::Records());
+    game::GameServices& services;
+    Game() : services(game::GameManagers::Create(*InstalledData::Records())) {
         world.Step();
         for (int i = 0; i < game::EnumCount<SOUND>(); ++i)
             sound().PlaySound(static_cast<SOUND>(i));
         world.Step();
     }
-    static SoundPlayer& sound() { return *SoundPlayer::Instance; }
+    [[nodiscard]] SoundPlayer& sound() const { return services.sound(); }
 };
 
 template <class Call>
@@ -110,7 +110,7 @@ BENCHMARK(BM_PlaySoundMuted);
 // The music player looks at its mood every frame.
 void BM_MusicFrameCheck(benchmark::State& state) {
     Game game;
-    game::MusicPlayer& music = *game::MusicPlayer::Instance;
+    game::MusicPlayer& music = game.services.music();
     for (auto _ : state)
         music.Update();
 }

@@ -27,6 +27,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
@@ -48,11 +49,12 @@ using ITEM_LEVEL = Kinds::ITEM_LEVEL;
 // his stars pay for.
 class Progress {
 public:
-    Progress(int level, DIFFICUFT difficulty) : won_(level - 1), difficulty_(difficulty) {}
+    Progress(game::GameServices& services, int level, DIFFICUFT difficulty)
+        : services_(services), won_(level - 1), difficulty_(difficulty) {}
 
     void Apply() {
-        game::ArmoryCatalogue& catalogue = *game::ArmoryCatalogue::Instance;
-        game::PlayerData& player = game::PlayerProgress::Instance->Record();
+        game::ArmoryCatalogue& catalogue = services_.armory();
+        game::PlayerData& player = services_.progress().Record();
         player.LIST_STAR.assign(static_cast<std::size_t>(won_), Difficulty() + 1);
         player.iGem = 0;
         OwnGuns(catalogue);
@@ -66,13 +68,12 @@ public:
 private:
     [[nodiscard]] int Difficulty() const { return static_cast<int>(difficulty_); }
 
-    [[nodiscard]] static int VictoryGems(DIFFICUFT difficulty) {
+    [[nodiscard]] int VictoryGems(DIFFICUFT difficulty) const {
         static constexpr Kinds::REWARD kRewards[] = {Kinds::REWARD::victory_gem_easy,
                                                      Kinds::REWARD::victory_gem_normal,
                                                      Kinds::REWARD::victory_gem_nightmate};
-        const game::RewardData* reward = game::GameServices::Of(*game::PlayerProgress::Instance)
-                                             .gameCatalogue()
-                                             .GetReward(kRewards[static_cast<int>(difficulty)]);
+        const game::RewardData* reward =
+            services_.gameCatalogue().GetReward(kRewards[static_cast<int>(difficulty)]);
         return reward ? reward->iValue : 0;
     }
 
@@ -149,7 +150,7 @@ private:
         int forLine = gems - forGuns;
         forGuns = Raise(main, forGuns);
         forLine = Raise(lines_, forLine + forGuns);
-        game::PlayerProgress::Instance->Record().iGem = forLine;
+        services_.progress().Record().iGem = forLine;
     }
 
     template <class Record>
@@ -183,7 +184,7 @@ private:
             UPGRADE::posion_damage50,         UPGRADE::bigbom_damage25,
             UPGRADE::zombie_airforce_speed20, UPGRADE::freeze_range25,
             UPGRADE::posion_range25,          UPGRADE::poision_time25};
-        game::UpgradeCatalogue& upgrades = *game::UpgradeCatalogue::Instance;
+        game::UpgradeCatalogue& upgrades = services_.upgrades();
         for (UPGRADE kind : kOrder) {
             game::UpgradeData* upgrade = upgrades.GetUpgrade(kind);
             if (!upgrade) continue;
@@ -195,6 +196,7 @@ private:
         }
     }
 
+    game::GameServices& services_;
     int won_;
     DIFFICUFT difficulty_;
     std::vector<game::GunData*> guns_;
@@ -223,8 +225,8 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
     game::DesignerData::Register(InstalledData::Records());
     game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
     world.Step();
-    game::PlayerData& player = game::PlayerProgress::Instance->Record();
-    if (!newPlayer) Progress(level, difficulty).Apply();
+    game::PlayerData& player = services.progress().Record();
+    if (!newPlayer) Progress(services, level, difficulty).Apply();
     player.iCurrentLevel = level - 1;
     player.CURRENT_DIFFICULTY = difficulty;
     game::content::GameplayScene::Register(services, *InstalledData::Records());
@@ -236,7 +238,7 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
         told = true;
     });
     auto start = std::chrono::steady_clock::now();
-    world.engine().LoadSceneNow(game::content::GameplayScene::kName);
+    world.engine().LoadSceneNow(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay));
     while (!told) {
         if (picture && world.engine().clock().time() >= picture->at) {
             engine::RenderSystem::Current()->CaptureWhen([] { return true; });

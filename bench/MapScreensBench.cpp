@@ -41,7 +41,7 @@ struct Game {
         : world(options), services(game::GameManagers::Create(*Data())) {
         game::ScreenScenes::Register(services);
         world.Step();
-        game::PlayerData& player = game::PlayerProgress::Instance->Record();
+        game::PlayerData& player = services.progress().Record();
         player.LIST_STAR.assign(20, 2);
         const engine::Date today = options.today;
         player.iCheckInYear = today.year;

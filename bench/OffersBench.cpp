@@ -17,6 +17,7 @@
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
+#include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 #include "tests/support/TestWorld.h"
 
@@ -31,10 +32,10 @@ void BM_ShopFirstShown(benchmark::State& state) {
     TestWorld world;
     for (auto _ : state) {
         state.PauseTiming();
-        game::GameManagers::Create(*InstalledData::Records());
+        game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
         world.Step();
         state.ResumeTiming();
-        game::PopupStack::Instance->Show(POP_UP::shop);
+        services.popups().Show(POP_UP::shop);
         world.Step();
         state.PauseTiming();
         world.engine().Shutdown();
@@ -47,10 +48,10 @@ BENCHMARK(BM_ShopFirstShown)->Unit(benchmark::kMicrosecond);
 // started again outside the timing.
 void BM_TestVideoFrame(benchmark::State& state) {
     TestWorld world;
-    game::GameManagers::Create(*InstalledData::Records());
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records());
     world.StepSeconds(2.5);
-    game::PopupStack::Instance->Show(POP_UP::shop);
-    game::AdManager& ads = *game::AdManager::Instance;
+    services.popups().Show(POP_UP::shop);
+    game::AdManager& ads = services.ads();
     for (auto _ : state) {
         state.PauseTiming();
         if (!engine::GameObject::Find("TestVideo")) {
@@ -97,10 +98,10 @@ void BM_PurchaseThroughTheTestStore(benchmark::State& state) {
     TestWorld world;
     game::StandInChoice choice;
     choice.store = game::StandInChoice::StoreAnswer::approve;
-    game::GameManagers::Create(*InstalledData::Records(), choice);
+    game::GameServices& services = game::GameManagers::Create(*InstalledData::Records(), choice);
     world.StepSeconds(1.0);
-    game::InAppPurchaseManager& store = *game::InAppPurchaseManager::Instance;
-    int& gems = game::PlayerProgress::Instance->Record().iGem;
+    game::InAppPurchaseManager& store = services.store();
+    int& gems = services.progress().Record().iGem;
     std::int64_t frames = 0;
     for (auto _ : state) {
         const int before = gems;

@@ -7,10 +7,9 @@
 
 #include "engine/core/World.h"
 #include "game/scenario/Recording.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/StateLog.h"
-#include "game/services/GameServices.h"
 #include "tests/support/StandInBattle.h"
+#include "tests/support/StandInGameView.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -20,12 +19,10 @@ using namespace game;
 struct Battle {
     testing_support::TestWorld world;
     testing_support::StandInBattle view;
+    testing_support::StandInGameView game;
     std::unique_ptr<StateLog> log;
 
     explicit Battle(int zombies) {
-        engine::GameObject& managers = engine::CreateGameObject("Managers");
-        auto& services = managers.AddComponent<GameServices>();
-        managers.AddComponent<ScenarioLinks>(services);
         view.shownWave = 3;
         view.shownTotalWaves = 8;
         view.left = zombies;
@@ -39,9 +36,9 @@ struct Battle {
                                     0.0f,
                                     false});
         }
-        services.BattleBegins(view);
+        game.shownBattle = &view;
         std::string error;
-        log = StateLog::Open(world.dataFolder() / "state.jsonl", 1.0, &error);
+        log = StateLog::Open(world.dataFolder() / "state.jsonl", 1.0, game, &error);
         world.Step();
     }
 };

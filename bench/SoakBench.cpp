@@ -42,7 +42,7 @@ namespace {
 
 using game::Kinds;
 using DIFFICUFT = Kinds::DIFFICUFT;
-using SCENE = game::vocab::ScreenManager::SCENE;
+using SCENE = game::vocab::SceneChanger::SCENE;
 
 // What lives between two battles, by name.
 struct Census {
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= options.battles; ++b) {
         int level = options.levels[static_cast<std::size_t>(b - 1) % options.levels.size()];
         DIFFICUFT difficulty = difficulties[(b - 1) / options.levels.size() % 3];
-        game::PlayerData& player = game::PlayerProgress::Instance->Record();
+        game::PlayerData& player = services->progress().Record();
         player.iCurrentLevel = level - 1;
         player.CURRENT_DIFFICULTY = difficulty;
         engine::Random::InitState(static_cast<std::uint32_t>(b));
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
         bool victory = told.find(": victory") != std::string::npos;
         victories += victory ? 1 : 0;
 
-        game::SceneChanger::Instance->ChangeTo(SCENE::LevelSelection);
+        services->scenes().ChangeTo(SCENE::LevelSelection);
         world.StepSeconds(2.0);  // the scene change and a little more
         world.log().Clear();     // the captured lines are this program's, not the game's
         Census now = Count(world);

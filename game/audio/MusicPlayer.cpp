@@ -10,13 +10,10 @@
 
 namespace game {
 
-engine::Ref<MusicPlayer> MusicPlayer::Instance;
-
 MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void MusicPlayer::Awake() {
-    Instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     tracks.clear();
     for (const TrackDesign& track : design_) {
@@ -65,7 +62,7 @@ void MusicPlayer::RaiseTension(engine::Component& battle) {
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {
     if (tension_) return MOOD::hard;
     bool battle =
-        engine::SceneManager::ActiveSceneName() == SceneName(vocab::ScreenManager::SCENE::Gameplay);
+        engine::SceneManager::ActiveSceneName() == SceneName(vocab::SceneChanger::SCENE::Gameplay);
     return battle ? MOOD::battle : MOOD::menu;
 }
 

@@ -48,8 +48,7 @@ public:
 
     explicit MusicPlayer(std::vector<TrackDesign> design = {});
 
-    // Takes Instance (for the parts that are not handed the player yet), loads the tracks and
-    // takes the audio source on its object.
+    // Loads the tracks and takes the audio source on its object.
     void Awake() override;
     // First run: applies the stored switch and starts the music.
     void Start() override;
@@ -74,8 +73,6 @@ public:
     [[nodiscard]] static bool IsMutedInSettings();
 
 public:
-    static engine::Ref<MusicPlayer> Instance;
-
     std::vector<Track> tracks;
 
 private:

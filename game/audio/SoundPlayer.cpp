@@ -9,8 +9,6 @@
 
 namespace game {
 
-engine::Ref<SoundPlayer> SoundPlayer::Instance;
-
 namespace {
 
 using SOUND = SoundPlayer::SOUND;
@@ -51,7 +49,6 @@ SoundPlayer::SoundPlayer(std::vector<SoundDesign> design)
     : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
 
 void SoundPlayer::Awake() {
-    Instance = this;
     audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (design_.empty()) {
         LoadEverySound();

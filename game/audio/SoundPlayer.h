@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Ref.h"
 #include "game/audio/AudioPlayer.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/Kinds.h"
@@ -45,8 +44,7 @@ public:
 
     explicit SoundPlayer(std::vector<SoundDesign> design = {});
 
-    // Takes Instance (for the parts that are not handed the player yet), loads the clips,
-    // takes the audio source on its object and applies the stored switch.
+    // Loads the clips, takes the audio source on its object and applies the stored switch.
     void Awake() override;
 
     // Plays the effect at once, over whatever still sounds.
@@ -66,8 +64,6 @@ public:
     void LoadEverySound();
 
 public:
-    static engine::Ref<SoundPlayer> Instance;
-
     std::vector<LoadedSound> sounds;
 
 private:

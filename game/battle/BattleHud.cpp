@@ -9,10 +9,10 @@
 #include "game/battle/player/GunSlotButton.h"
 #include "game/battle/player/Soldier.h"
 #include "game/battle/zombies/Zombie.h"
+#include "game/catalogue/GameCatalogue.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EventHub.h"
-#include "game/catalogue/GameCatalogue.h"
-#include "game/progress/PlayerProgress.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -21,13 +21,6 @@ using SOUND = BattleSounds::SOUND;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-// The tutorial's say over the battle's buttons: while one of its steps shows, only the press it
-// asks for acts.
-bool TutorialAllowsPress(const PlayerProgress& progress) {
-    const auto& allows = progress.LINKS.tutorialAllowsPress;
-    return !allows || allows();
 }
 
 }  // namespace
@@ -159,7 +152,7 @@ void BattleHud::Bind(const engine::Ref<engine::Button>& button) {
 
 void BattleHud::Pressed(engine::Button& button) {
     // A tutorial step that asks for something else lets the press go without a word.
-    if (!TutorialAllowsPress(battle_->services().progress())) return;
+    if (!battle_->services().tutorialGate().Allows()) return;
     if (&button == widgets_.pause.Get()) {
         BattleRules& rules = battle_->rules();
         if (!rules.playing()) return;

@@ -23,9 +23,9 @@ class BattleContext;
 
 class BattleRules : public engine::Component {
 public:
-    using GAME_STATUS = vocab::BattleController::GAME_STATUS;
-    using INPUT_TYPE = vocab::BattleController::INPUT_TYPE;
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using GAME_STATUS = vocab::BattleRules::GAME_STATUS;
+    using INPUT_TYPE = vocab::BattleRules::INPUT_TYPE;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     explicit BattleRules(BattleContext& battle);
 

@@ -57,8 +57,8 @@ struct SupportSight {
 
 class BattleState {
 public:
-    using GAME_STATUS = vocab::BattleController::GAME_STATUS;
-    using INPUT_TYPE = vocab::BattleController::INPUT_TYPE;
+    using GAME_STATUS = vocab::BattleRules::GAME_STATUS;
+    using INPUT_TYPE = vocab::BattleRules::INPUT_TYPE;
 
     virtual ~BattleState() = default;
 

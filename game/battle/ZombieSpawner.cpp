@@ -39,7 +39,11 @@ Zombie* ZombieSpawner::KindPool::Take(BattleContext& battle) {
 // ---- the spawner ------------------------------------------------------------------------------
 
 ZombieSpawner::ZombieSpawner(BattleContext& battle, std::vector<ZombieData> records)
-    : battle_(battle.shared_from_this()), records_(std::move(records)) {}
+    : battle_(battle.shared_from_this()), records_(std::move(records)) {
+    // The zombies the player's upgrades slow down and soften.
+    for (ZombieData& record : records_)
+        record.BindUpgrades(battle.services().upgrades());
+}
 
 void ZombieSpawner::OnEnable() {
     EventHub::OnZombieBorn.Subscribe(this, &ZombieSpawner::HandleZombieBorn);

@@ -2,17 +2,19 @@
 
 namespace game {
 
-engine::Ref<ArmoryCatalogue> ArmoryCatalogue::Instance;
-
 ArmoryCatalogue::ArmoryCatalogue(std::vector<GunData> guns, std::vector<DefenseData> defenses,
-                                 std::vector<SupportData> supports, const PriceUnitConfig& prices)
+                                 std::vector<SupportData> supports, const PriceUnitConfig& prices,
+                                 const UpgradeCatalogue& upgrades)
     : LIST_WEAPON(std::move(guns)),
       LIST_DEFENSE(std::move(defenses)),
       LIST_SUPPORT(std::move(supports)),
-      prices_(prices) {}
-
-void ArmoryCatalogue::Awake() {
-    Instance = this;
+      prices_(prices) {
+    for (GunData& gun : LIST_WEAPON)
+        gun.BindUpgrades(upgrades);
+    for (DefenseData& defense : LIST_DEFENSE)
+        defense.BindUpgrades(upgrades);
+    for (SupportData& support : LIST_SUPPORT)
+        support.BindUpgrades(upgrades);
 }
 
 void ArmoryCatalogue::Bind(std::vector<std::shared_ptr<GunData::Saved>>& guns,

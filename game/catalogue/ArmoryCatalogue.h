@@ -1,13 +1,13 @@
 #pragma once
 // The catalogue of guns, defences and supports, kept for the run. It holds every record in
 // designer order and the guns equipped for battle; once the player's record is read, it binds
-// every record to its saved state (see RecordState.h).
+// every record to its saved state (see RecordState.h). Its records' formulas follow the
+// upgrade catalogue it is made with.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/catalogue/DefenseData.h"
 #include "game/catalogue/GunData.h"
 #include "game/catalogue/PriceUnitConfig.h"
@@ -15,14 +15,15 @@
 
 namespace game {
 
+class UpgradeCatalogue;
+
 class ArmoryCatalogue : public engine::Component {
 public:
-    // `prices` (the game catalogue's) price the defences' levels and outlive the catalogue.
+    // `prices` (the game catalogue's) price the defences' levels, `upgrades` raise the records'
+    // figures; both outlive the catalogue.
     ArmoryCatalogue(std::vector<GunData> guns, std::vector<DefenseData> defenses,
-                    std::vector<SupportData> supports, const PriceUnitConfig& prices);
-
-    // Takes Instance, for the parts that are not handed the catalogue yet.
-    void Awake() override;
+                    std::vector<SupportData> supports, const PriceUnitConfig& prices,
+                    const UpgradeCatalogue& upgrades);
 
     // Binds every gun, then every defence and support, to the player's saved lists, and lists
     // the equipped guns in designer order.
@@ -36,8 +37,6 @@ public:
     [[nodiscard]] SupportData* GetSupport(Kinds::SUPPORT kind);
 
 public:
-    static engine::Ref<ArmoryCatalogue> Instance;
-
     std::vector<GunData> LIST_WEAPON;
     // The guns taken into battle, in the order the battle shows them; the first is the gun
     // the battle starts with and falls back to.

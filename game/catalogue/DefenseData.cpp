@@ -2,7 +2,6 @@
 
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
 
 namespace game {
 namespace {
@@ -61,8 +60,8 @@ int DefenseData::GetDefense(ITEM_LEVEL level) const {
     std::optional<Growth> growth = GrowthOf(State().eDefense);
     if (!growth) return 0;
     float value = Single(iBaseDefense + growth->perLevel * EnumValue(level));
-    if (UpgradeCatalogue::IsOn(growth->by15)) value *= kDefense15;
-    if (UpgradeCatalogue::IsOn(growth->by25)) value *= kDefense25;
+    if (upgrades_.IsOn(growth->by15)) value *= kDefense15;
+    if (upgrades_.IsOn(growth->by25)) value *= kDefense25;
     return TruncateToInt(value);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/catalogue/PriceUnitConfig.h"
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -46,6 +47,8 @@ public:
     // Binds the record to its entry of the player's saved defences and to the price factors;
     // only the catalogue's Bind calls it.
     void Bind(std::vector<std::shared_ptr<Saved>>& saved, const PriceUnitConfig& prices);
+    // Ties the hit points to the run's upgrades (see UpgradeBinding); the catalogue does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
 
     // The reward announced when a defence kind is unlocked; home has none.
     [[nodiscard]] static std::optional<Kinds::REWARD> UnlockReward(DEFENSE defense);
@@ -64,6 +67,7 @@ public:
 private:
     std::shared_ptr<Saved> state_;
     const PriceUnitConfig* prices_ = nullptr;
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "engine/platform/Log.h"
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
 
 namespace game {
 namespace {
@@ -69,8 +68,8 @@ bool GunData::Unlock() {
 int GunData::GetDamage(ITEM_LEVEL level) const {
     auto index = static_cast<std::size_t>(EnumValue(level));
     int d = index < LIST_DAMAGE.size() ? LIST_DAMAGE[index] : 0;
-    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
-    if (UpgradeCatalogue::IsOn(UPGRADE::weapon_damage_10)) {
+    if (upgrades_.IsOn(UPGRADE::weapon_damage5)) d = TruncateToInt(Single(d) * kDamage5);
+    if (upgrades_.IsOn(UPGRADE::weapon_damage_10)) {
         d = TruncateToInt(Single(d) * kDamage10);
     }
     engine::Log::Info("DAMAGE: ", d);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -52,6 +53,8 @@ public:
     // Binds the record to its entry of the player's saved guns (see RecordState.h); only the
     // catalogue's Bind calls it.
     void Bind(std::vector<std::shared_ptr<Saved>>& saved);
+    // Ties the damage to the run's upgrades (see UpgradeBinding); the catalogue does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
 
     // The unlock reward announced when this gun kind is unlocked.
     [[nodiscard]] static Kinds::REWARD UnlockReward(WEAPON weapon);
@@ -81,6 +84,7 @@ public:
 
 private:
     std::shared_ptr<Saved> state_;
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

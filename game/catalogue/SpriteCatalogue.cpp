@@ -4,8 +4,6 @@
 
 namespace game {
 
-engine::Ref<SpriteCatalogue> SpriteCatalogue::Instance;
-
 using Items = SpriteCatalogue::ItemsForZombie;
 
 const Items::HatItemForZombie* Items::GetHat(Kinds::HAT_OF_ZOMBIE hat) const {
@@ -22,10 +20,6 @@ const Items::ShieldItemForZombie* Items::GetShield(Kinds::SHIELD_OF_ZOMBIE shiel
 
 SpriteCatalogue::SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSupport> supports)
     : ITEM_FOR_ZOMBIE(std::move(items)), SPRITE_OF_SUPPORT(std::move(supports)) {}
-
-void SpriteCatalogue::Awake() {
-    Instance = this;
-}
 
 const SpriteCatalogue::SpriteOfSupport* SpriteCatalogue::GetSpriteOfSupport(
     Kinds::SUPPORT support) const {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -43,14 +42,10 @@ public:
 
     SpriteCatalogue(ItemsForZombie items, std::vector<SpriteOfSupport> supports);
 
-    void Awake() override;
-
     // The first entry of that kind, or nullptr.
     [[nodiscard]] const SpriteOfSupport* GetSpriteOfSupport(Kinds::SUPPORT support) const;
 
 public:
-    static engine::Ref<SpriteCatalogue> Instance;
-
     ItemsForZombie ITEM_FOR_ZOMBIE;
     std::vector<SpriteOfSupport> SPRITE_OF_SUPPORT;
 };

@@ -2,19 +2,18 @@
 
 #include "game/catalogue/RecordState.h"
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
 
 namespace game {
 namespace {
 
 using UPGRADE = Kinds::KIND_OF_UPGRADE;
 
-float Raised(float value, UPGRADE upgrade, float factor) {
-    return UpgradeCatalogue::IsOn(upgrade) ? value * factor : value;
+float Raised(const UpgradeBinding& upgrades, float value, UPGRADE upgrade, float factor) {
+    return upgrades.IsOn(upgrade) ? value * factor : value;
 }
 
-int Raised(int value, UPGRADE upgrade, float factor) {
-    return UpgradeCatalogue::IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
+int Raised(const UpgradeBinding& upgrades, int value, UPGRADE upgrade, float factor) {
+    return upgrades.IsOn(upgrade) ? TruncateToInt(Single(value) * factor) : value;
 }
 
 }  // namespace
@@ -34,9 +33,9 @@ void SupportData::Bind(std::vector<std::shared_ptr<Saved>>& saved) {
 float SupportData::GetTime() const {
     switch (State().eSupport) {
         case SUPPORT::freeze:
-            return Raised(fEffectTime, UPGRADE::freeze_time50, 1.5f);
+            return Raised(upgrades_, fEffectTime, UPGRADE::freeze_time50, 1.5f);
         case SUPPORT::poison:
-            return Raised(fEffectTime, UPGRADE::poision_time25, 1.25f);
+            return Raised(upgrades_, fEffectTime, UPGRADE::poision_time25, 1.25f);
         case SUPPORT::grenade:
         case SUPPORT::big_bomb:
             break;
@@ -47,11 +46,11 @@ float SupportData::GetTime() const {
 float SupportData::GetRange() const {
     switch (State().eSupport) {
         case SUPPORT::grenade:
-            return Raised(fRange, UPGRADE::grenade_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::grenade_range25, 1.25f);
         case SUPPORT::freeze:
-            return Raised(fRange, UPGRADE::freeze_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::freeze_range25, 1.25f);
         case SUPPORT::poison:
-            return Raised(fRange, UPGRADE::posion_range25, 1.25f);
+            return Raised(upgrades_, fRange, UPGRADE::posion_range25, 1.25f);
         case SUPPORT::big_bomb:
             break;
     }
@@ -61,11 +60,11 @@ float SupportData::GetRange() const {
 int SupportData::GetDamage() const {
     switch (State().eSupport) {
         case SUPPORT::grenade:
-            return Raised(iDamage, UPGRADE::grenade_damage25, 1.25f);
+            return Raised(upgrades_, iDamage, UPGRADE::grenade_damage25, 1.25f);
         case SUPPORT::poison:
-            return Raised(iDamage, UPGRADE::posion_damage50, 1.5f);
+            return Raised(upgrades_, iDamage, UPGRADE::posion_damage50, 1.5f);
         case SUPPORT::big_bomb:
-            return Raised(iDamage, UPGRADE::bigbom_damage25, 1.25f);
+            return Raised(upgrades_, iDamage, UPGRADE::bigbom_damage25, 1.25f);
         case SUPPORT::freeze:
             break;
     }

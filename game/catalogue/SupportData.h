@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -28,6 +29,8 @@ public:
     // Binds the record to its entry of the player's saved supports; only the catalogue's Bind
     // calls it.
     void Bind(std::vector<std::shared_ptr<Saved>>& saved);
+    // Ties the effects to the run's upgrades (see UpgradeBinding); the catalogue does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
     // Effect time, range and damage with the matching upgrades switched on.
     [[nodiscard]] float GetTime() const;
     [[nodiscard]] float GetRange() const;
@@ -47,6 +50,7 @@ public:
 
 private:
     std::shared_ptr<Saved> state_;
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

@@ -2,14 +2,8 @@
 
 namespace game {
 
-engine::Ref<UpgradeCatalogue> UpgradeCatalogue::Instance;
-
 UpgradeCatalogue::UpgradeCatalogue(std::vector<UpgradeData> upgrades)
     : LIST_UPGRADE_IN_GAME(std::move(upgrades)) {}
-
-void UpgradeCatalogue::Awake() {
-    Instance = this;
-}
 
 UpgradeData* UpgradeCatalogue::GetUpgrade(Kinds::KIND_OF_UPGRADE kind) {
     for (UpgradeData& upgrade : LIST_UPGRADE_IN_GAME) {
@@ -31,11 +25,11 @@ int UpgradeCatalogue::GetTotalStarEquipped() const {
     return stars;
 }
 
-bool UpgradeCatalogue::IsOn(Kinds::KIND_OF_UPGRADE upgrade) {
-    UpgradeCatalogue* catalogue = Instance.Get();
-    if (!catalogue) return false;
-    const UpgradeData* record = catalogue->GetUpgrade(upgrade);
-    return record && record->IsOn();
+bool UpgradeCatalogue::IsOn(Kinds::KIND_OF_UPGRADE upgrade) const {
+    for (const UpgradeData& record : LIST_UPGRADE_IN_GAME) {
+        if (record.State().eUpgrade == upgrade) return record.IsOn();
+    }
+    return false;
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/catalogue/UpgradeData.h"
 
 namespace game {
@@ -15,21 +14,16 @@ class UpgradeCatalogue : public engine::Component {
 public:
     explicit UpgradeCatalogue(std::vector<UpgradeData> upgrades);
 
-    // Takes Instance, for the parts that are not handed the catalogue yet (and for IsOn).
-    void Awake() override;
-
     [[nodiscard]] UpgradeData* GetUpgrade(Kinds::KIND_OF_UPGRADE kind);
     // Binds every record in order to the player's saved upgrades.
     void Bind(std::vector<std::shared_ptr<UpgradeData::Saved>>& saved);
     // Stars spent on the upgrades that are switched on.
     [[nodiscard]] int GetTotalStarEquipped() const;
 
-    // Whether the upgrade is switched on, false when no upgrade catalogue is running.
-    [[nodiscard]] static bool IsOn(Kinds::KIND_OF_UPGRADE upgrade);
+    // Whether the upgrade is switched on.
+    [[nodiscard]] bool IsOn(Kinds::KIND_OF_UPGRADE upgrade) const;
 
 public:
-    static engine::Ref<UpgradeCatalogue> Instance;
-
     std::vector<UpgradeData> LIST_UPGRADE_IN_GAME;
 };
 

@@ -1,7 +1,6 @@
 #include "game/catalogue/ZombieData.h"
 
 #include "game/catalogue/SingleFloat.h"
-#include "game/catalogue/UpgradeCatalogue.h"
 
 namespace game {
 namespace {
@@ -47,14 +46,14 @@ int ZombieData::GetHp(std::optional<DIFFICUFT> difficulty, int level, int wave) 
 
 float ZombieData::GetSpeed() const {
     float speed = fSpeed;
-    if (UpgradeCatalogue::IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
+    if (upgrades_.IsOn(UPGRADE::zombie_all_speed10)) speed *= 0.9f;
     UPGRADE own = bIsFlying ? UPGRADE::zombie_airforce_speed20 : UPGRADE::zombie_infantry_speed20;
-    if (UpgradeCatalogue::IsOn(own)) speed *= 0.8f;
+    if (upgrades_.IsOn(own)) speed *= 0.8f;
     return speed;
 }
 
 float ZombieData::GetDamage() const {
-    return UpgradeCatalogue::IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
+    return upgrades_.IsOn(UPGRADE::zombie_damage20) ? fDamage * 0.8f : fDamage;
 }
 
 }  // namespace game

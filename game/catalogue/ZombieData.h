@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/catalogue/UpgradeBinding.h"
 #include "game/foundation/Kinds.h"
 
 namespace game {
@@ -29,6 +30,8 @@ public:
     [[nodiscard]] float GetSpeed() const;
     // Damage of one attack after the damage upgrade.
     [[nodiscard]] float GetDamage() const;
+    // Ties the speed and damage to the run's upgrades (see UpgradeBinding); the battle does.
+    void BindUpgrades(const UpgradeCatalogue& upgrades) { upgrades_.Bind(upgrades); }
 
 public:
     std::string strName;
@@ -43,6 +46,9 @@ public:
     float fReloadAttackTime = 0.0f;
     float fHpPerWave = 0.0f;
     float fDistanceBaseHp = 0.0f;
+
+private:
+    UpgradeBinding upgrades_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/VideoRewardPopup.h"
 #include "game/monetization/AdManager.h"
+#include "game/monetization/HostBridge.h"
 #include "game/monetization/HostCalls.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/monetization/standins/TestServices.h"
@@ -21,7 +22,6 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/SaveAtFrameEnd.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/LinkOpener.h"
 #include "game/screens/PopupCanvas.h"
 #include "game/screens/PopupStack.h"
@@ -31,6 +31,7 @@
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
 #include "game/services/MotionSetting.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ namespace {
 // The privacy notice the desktop host opens.
 constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
 
-// The host application hears every save, and every step of the tutorial.
+// The host application hears every save.
 void TellTheHost() {
     HostCalls::Call("chaping");
 }
@@ -76,21 +77,20 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.design = &data;
     GameCatalogue& game = object.AddComponent<GameCatalogue>(data.game, data.checkInCalendar);
     parts.gameCatalogue = &game;
-    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
-                                                         game.PRICE_CONFIG);
     parts.upgrades = &object.AddComponent<UpgradeCatalogue>(data.upgrades);
+    parts.armory = &object.AddComponent<ArmoryCatalogue>(data.guns, data.defenses, data.supports,
+                                                         game.PRICE_CONFIG, *parts.upgrades);
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // The progress is read at the first frame, before any other part's first run; the tutorial
     // starts right after it.
     PlayerProgress& progress =
         object.AddComponent<PlayerProgress>(*parts.armory, *parts.upgrades, game, TellTheHost);
     parts.progress = &progress;
-    progress.LINKS.callHost = [](std::string_view operation) { HostCalls::Call(operation); };
     parts.tutorialStarter =
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
+    parts.tutorialGate = &object.AddComponent<TutorialGate>();
     parts.reset = &object.AddComponent<GameReset>(progress, *parts.tutorialStarter);
     engine::Engine::Current().AddSystem(std::make_unique<SaveAtFrameEnd>(progress));
-    auto& scenario = object.AddComponent<ScenarioLinks>(services);
 
     // The two players each need an audio source of their own: muting the effects must not
     // silence the music. The music loops are written to join end to start.
@@ -113,16 +113,6 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.notices = popups.notice;
     parts.calendar = popups.calendar;
     parts.battlePopups = &object.AddComponent<ScreenBattlePopups>(services);
-    // The scenario runner sees the windows the popups show: its state log lists them, and a
-    // script's press looks for its button on the topmost.
-    scenario.LINKS.popups =
-        [shown = engine::Ref<PopupStack>(parts.popups)](std::vector<PopupState>& out) {
-            if (!shown) return false;
-            shown->ForEachWindow([&out](const ButtonFinder::Window& window) {
-                out.push_back({window.name, window.root});
-            });
-            return true;
-        };
 
     // The test services' windows lie over every popup.
     kits =
@@ -133,6 +123,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     videoRewards.OfferDoubleGems(*parts.ads);
     parts.store =
         &object.AddComponent<InAppPurchaseManager>(kits.store, progress, game, *parts.sound);
+    // The host addresses its reports to this object by its name.
+    parts.host = &engine::CreateGameObject(HostBridge::kObjectName, &object.transform())
+                      .AddComponent<HostBridge>();
     services.Seal();
     return services;
 }

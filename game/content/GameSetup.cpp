@@ -49,7 +49,7 @@ std::optional<std::string> CheckBattleChoice(const BattleChoice& battle) {
 }
 
 std::string BootScene() {
-    return std::string(SceneName(vocab::ScreenManager::SCENE::Menu));
+    return std::string(SceneName(vocab::SceneChanger::SCENE::Menu));
 }
 
 }  // namespace game

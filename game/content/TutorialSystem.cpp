@@ -43,9 +43,9 @@ HintStep::Target Button(std::string name, int index = 1, std::vector<std::string
     return target;
 }
 
-HintStep::Target OnField(std::string object, engine::Vec2 size) {
+HintStep::Target StartTarget(engine::Vec2 size) {
     HintStep::Target target;
-    target.worldObject = std::move(object);
+    target.startTarget = true;
     target.worldSize = size;
     return target;
 }
@@ -75,8 +75,7 @@ std::vector<SequenceDesign> Sequences() {
          }},
         {TUTORIAL::gameplay,
          {
-             {OnField("StartLevel", kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f,
-              Side::left},
+             {StartTarget(kStartTargetSize), "点击靶子开火, 打中它僵尸就来了!", 1.0f, Side::left},
              {Button("buResetGun"), "弹匣打空了? 点这里换弹。", 4.0f, Side::right},
              {Button("buCallSupport"), "点这里打开支援武器。", 0.4f, Side::right},
              {Button("buUse", 1, {"grenade"}), "点击手雷, 再点战场把它扔向僵尸!", 0.4f,

@@ -3,9 +3,9 @@
 // They are declared here, in holders named after their owners, so that every part of the game
 // can name them before the owning class exists; the owner takes them in with an alias:
 //
-//   class ScreenManager : public engine::Component {
+//   class SceneChanger final : public engine::Component {
 //   public:
-//       using SCENE = vocab::ScreenManager::SCENE;
+//       using SCENE = vocab::SceneChanger::SCENE;
 //
 // SCENE members are scene names, SOUND members are clip names and NOTE members are notice
 // identifiers: their spelling is data.
@@ -51,13 +51,15 @@ namespace game {
 
 namespace vocab {
 
-struct BattleController {
+struct BattleRules {
     LASTLINE_DECLARE_ENUM(GAME_STATUS, LASTLINE_GAME_STATUS);
     LASTLINE_DECLARE_ENUM(INPUT_TYPE, LASTLINE_INPUT_TYPE);
 };
-struct ScreenManager {
-    // Values index the screen manager's popup list.
+struct PopupStack {
+    // Values index the popup stack's list.
     LASTLINE_DECLARE_ENUM(POP_UP, LASTLINE_POP_UP);
+};
+struct SceneChanger {
     // Names are the scene names that are loaded.
     LASTLINE_DECLARE_ENUM(SCENE, LASTLINE_SCENE);
 };
@@ -104,10 +106,10 @@ struct SoundPlayer {
 LASTLINE_DECLARE_ENUM(LifeEnd, LASTLINE_LIFE_END);
 LASTLINE_DECLARE_ENUM(HostRequest, LASTLINE_HOST_REQUEST);
 
-LASTLINE_DESCRIBE_ENUM(vocab::BattleController::GAME_STATUS, LASTLINE_GAME_STATUS);
-LASTLINE_DESCRIBE_ENUM(vocab::BattleController::INPUT_TYPE, LASTLINE_INPUT_TYPE);
-LASTLINE_DESCRIBE_ENUM(vocab::ScreenManager::POP_UP, LASTLINE_POP_UP);
-LASTLINE_DESCRIBE_ENUM(vocab::ScreenManager::SCENE, LASTLINE_SCENE);
+LASTLINE_DESCRIBE_ENUM(vocab::BattleRules::GAME_STATUS, LASTLINE_GAME_STATUS);
+LASTLINE_DESCRIBE_ENUM(vocab::BattleRules::INPUT_TYPE, LASTLINE_INPUT_TYPE);
+LASTLINE_DESCRIBE_ENUM(vocab::PopupStack::POP_UP, LASTLINE_POP_UP);
+LASTLINE_DESCRIBE_ENUM(vocab::SceneChanger::SCENE, LASTLINE_SCENE);
 LASTLINE_DESCRIBE_ENUM(vocab::TutorialManager::TUTORIAL, LASTLINE_TUTORIAL);
 LASTLINE_DESCRIBE_ENUM(vocab::AdManager::REWARED_VIDEO, LASTLINE_REWARED_VIDEO);
 LASTLINE_DESCRIBE_ENUM(vocab::NoticePopup::NOTE, LASTLINE_NOTE);

@@ -24,35 +24,35 @@ class DefenseData;
 // Every event of the hub, in declaration order: its name, its handler type, its posting
 // operation with the payload it takes, and the payload as passed on. The posting operations,
 // the events and UnsubscribeAll are all made from this one table.
-#define LASTLINE_HUB_EVENTS(X)                                                               \
-    X(OnZombieDie, ZombieEvent, PostZombieDie, (Zombie & zombie), (zombie))                  \
-    X(OnZombieBorn, ZombieEvent, PostZombieBorn, (Zombie & zombie), (zombie))                \
-    X(OnZombieAttack, DamageEvent, PostZombieAttack, (float damage), (damage))               \
-    X(OnGameWin, GameEvent, PostGameWin, (), ())                                             \
-    X(OnGameOver, GameEvent, PostGameOver, (), ())                                           \
-    X(OnStartLevel, GameEvent, PostStartLevel, (), ())                                       \
-    X(OnStartNewWave, GameEvent, PostStartNewWave, (), ())                                   \
-    X(OnStartNewScene, GameEvent, PostStartNewScene, (), ())                                 \
-    X(OnUpdatedBoard, GameEvent, PostUpdatedBoard, (), ())                                   \
-    X(OnMagazineReset, GameEvent, PostMagazineReset, (), ())                                 \
-    X(OnAdsOpening, GameEvent, PostAdsOpening, (), ())                                       \
-    X(OnAdsClosed, GameEvent, PostAdsClosed, (), ())                                         \
-    X(OnBulletCompleted, BulletEvent, PostBulletCompleted,                                   \
-      (Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage),                \
-      (weapon, position, range, damage))                                                     \
-    X(OnZombieBulletCompleted, ZombieBulletEvent, PostZombieBulletCompleted,                 \
-      (Kinds::ZOMBIE zombie, engine::Vec2 position), (zombie, position))                     \
-    X(OnWeaponNoBullet, GunEvent, PostWeaponNoBullet, (GunData & gun), (gun))                \
-    X(OnWeaponShot, GunEvent, PostWeaponShot, (GunData & gun), (gun))                        \
-    X(OnWeaponEquipped, GunEvent, PostWeaponEquipped, (GunData & gun), (gun))                \
-    X(OnWeaponUnequipped, GunEvent, PostWeaponUnequipped, (GunData & gun), (gun))            \
-    X(OnChangedWeapon, GunEvent, PostChangedWeapon, (GunData & gun), (gun))                  \
-    X(OnDefenseUnequipped, DefenseEvent, PostDefenseUnequipped, (DefenseData & defense),     \
-      (defense))                                                                             \
-    X(OnGetReward, RewardEvent, PostGetReward, (Kinds::REWARD reward), (reward))             \
-    X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
-    X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::ScreenManager::POP_UP popup), (popup)) \
-    X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                                \
+#define LASTLINE_HUB_EVENTS(X)                                                            \
+    X(OnZombieDie, ZombieEvent, PostZombieDie, (Zombie & zombie), (zombie))               \
+    X(OnZombieBorn, ZombieEvent, PostZombieBorn, (Zombie & zombie), (zombie))             \
+    X(OnZombieAttack, DamageEvent, PostZombieAttack, (float damage), (damage))            \
+    X(OnGameWin, GameEvent, PostGameWin, (), ())                                          \
+    X(OnGameOver, GameEvent, PostGameOver, (), ())                                        \
+    X(OnStartLevel, GameEvent, PostStartLevel, (), ())                                    \
+    X(OnStartNewWave, GameEvent, PostStartNewWave, (), ())                                \
+    X(OnStartNewScene, GameEvent, PostStartNewScene, (), ())                              \
+    X(OnUpdatedBoard, GameEvent, PostUpdatedBoard, (), ())                                \
+    X(OnMagazineReset, GameEvent, PostMagazineReset, (), ())                              \
+    X(OnAdsOpening, GameEvent, PostAdsOpening, (), ())                                    \
+    X(OnAdsClosed, GameEvent, PostAdsClosed, (), ())                                      \
+    X(OnBulletCompleted, BulletEvent, PostBulletCompleted,                                \
+      (Kinds::WEAPON weapon, engine::Vec2 position, float range, int damage),             \
+      (weapon, position, range, damage))                                                  \
+    X(OnZombieBulletCompleted, ZombieBulletEvent, PostZombieBulletCompleted,              \
+      (Kinds::ZOMBIE zombie, engine::Vec2 position), (zombie, position))                  \
+    X(OnWeaponNoBullet, GunEvent, PostWeaponNoBullet, (GunData & gun), (gun))             \
+    X(OnWeaponShot, GunEvent, PostWeaponShot, (GunData & gun), (gun))                     \
+    X(OnWeaponEquipped, GunEvent, PostWeaponEquipped, (GunData & gun), (gun))             \
+    X(OnWeaponUnequipped, GunEvent, PostWeaponUnequipped, (GunData & gun), (gun))         \
+    X(OnChangedWeapon, GunEvent, PostChangedWeapon, (GunData & gun), (gun))               \
+    X(OnDefenseUnequipped, DefenseEvent, PostDefenseUnequipped, (DefenseData & defense),  \
+      (defense))                                                                          \
+    X(OnGetReward, RewardEvent, PostGetReward, (Kinds::REWARD reward), (reward))          \
+    X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::PopupStack::POP_UP popup), (popup)) \
+    X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::PopupStack::POP_UP popup), (popup)) \
+    X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                             \
       (Kinds::SUPPORT support, engine::Vec2 position), (support, position))
 
 class EventHub {
@@ -66,7 +66,7 @@ public:
     using GunEvent = void(GunData& gun);
     using DefenseEvent = void(DefenseData& defense);
     using RewardEvent = void(Kinds::REWARD reward);
-    using PopupEvent = void(vocab::ScreenManager::POP_UP popup);
+    using PopupEvent = void(vocab::PopupStack::POP_UP popup);
     using SupportEvent = void(Kinds::SUPPORT support, engine::Vec2 position);
 
     EventHub() = delete;

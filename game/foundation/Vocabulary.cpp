@@ -12,7 +12,7 @@ static_assert(EnumCount<vocab::SoundPlayer::SOUND>() == 45, "one clip per sound"
 
 }  // namespace
 
-std::string_view SceneName(vocab::ScreenManager::SCENE scene) {
+std::string_view SceneName(vocab::SceneChanger::SCENE scene) {
     return EnumName(scene);
 }
 

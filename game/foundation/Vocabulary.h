@@ -12,7 +12,7 @@
 namespace game {
 
 // The scene a SCENE member loads ("LevelSelection").
-[[nodiscard]] std::string_view SceneName(vocab::ScreenManager::SCENE scene);
+[[nodiscard]] std::string_view SceneName(vocab::SceneChanger::SCENE scene);
 // The resource path of a sound's clip ("Sounds/sfx_reload").
 [[nodiscard]] std::string SoundPath(vocab::SoundPlayer::SOUND sound);
 // The identifier the notice popup compares with ("no_gem").

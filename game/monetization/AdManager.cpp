@@ -9,8 +9,6 @@
 
 namespace game {
 
-engine::Ref<AdManager> AdManager::Instance;
-
 namespace {
 
 using REWARED_VIDEO = AdManager::REWARED_VIDEO;
@@ -41,28 +39,16 @@ std::optional<REWARD> RewardOf(REWARED_VIDEO video) {
 AdManager::AdManager(Design design, std::shared_ptr<FirstAdNetwork> net1,
                      std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
                      VideoRewards& rewards)
-    : bShowAdsNet1(design.bShowAdsNet1),
-      bShowAdsNet2(design.bShowAdsNet2),
-      bTestAdsNet1(design.bTestAdsNet1),
+    : showAdsNet1_(design.showAdsNet1),
+      showAdsNet2_(design.showAdsNet2),
+      testAdsNet1_(design.testAdsNet1),
       net1_(std::move(net1)),
       net2_(std::move(net2)),
       game_(game),
       rewards_(rewards) {}
 
-void AdManager::Awake() {
-    Instance = this;
-}
-
 void AdManager::Start() {
     Invoke("Init", kInitDelaySeconds, [this] { Init(); });
-}
-
-void AdManager::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
-void AdManager::OnDestroy() {
-    OnDisable();
 }
 
 // ---- start-up and loading -------------------------------------------------------------
@@ -70,7 +56,7 @@ void AdManager::OnDestroy() {
 void AdManager::Init() {
     if (initialized_) return;
     initialized_ = true;
-    if (bShowAdsNet1 && net1_) {
+    if (showAdsNet1_ && net1_) {
         CopyIdsFromGameInfo();
         net1_->Initialize(appIdNet1_, [] {});
         RequestBanner();
@@ -82,7 +68,7 @@ void AdManager::Init() {
              .closed = OnFrameLoop(&AdManager::HandleRewardedVideoClosed),
              .rewarded = OnFrameLoop(&AdManager::HandleRewardedVideoRewarded)});
     }
-    if (bShowAdsNet2 && net2_) {
+    if (showAdsNet2_ && net2_) {
         if (const InfoGame* info = game_.GameInfo()) gameIdNet2_ = info->strNet2_Id;
         net2_->Initialize(gameIdNet2_);
     }
@@ -107,14 +93,14 @@ void AdManager::RequestInterstitial() {
 }
 
 void AdManager::RequestRewardedVideo() {
-    if (!bShowAdsNet1 || !rewardedVideoNet1_) return;
+    if (!showAdsNet1_ || !rewardedVideoNet1_) return;
     rewardedVideoNet1_->Load(BuildRequest(), rewardedVideoIdNet1_);
 }
 
 // ---- readiness ------------------------------------------------------------------------
 
 bool AdManager::IsRewardedVideoReadyOnNet1() const {
-    return bShowAdsNet1 && rewardedVideoNet1_ && rewardedVideoNet1_->IsLoaded();
+    return showAdsNet1_ && rewardedVideoNet1_ && rewardedVideoNet1_->IsLoaded();
 }
 
 bool AdManager::IsReadyOnNet2() const {
@@ -136,7 +122,7 @@ bool AdManager::WatchRewardedVideo(REWARED_VIDEO video, std::function<void()> on
         return true;
     }
     RequestRewardedVideo();
-    if (IsReadyOnNet2() && bShowAdsNet2) {
+    if (IsReadyOnNet2() && showAdsNet2_) {
         onShown_ = std::move(onShown);
         ShowRewardedVideoOnNet2(video);
         return true;
@@ -151,7 +137,7 @@ void AdManager::ShowRewardedVideoOnNet1(REWARED_VIDEO video) {
 }
 
 void AdManager::ShowRewardedVideoOnNet2(REWARED_VIDEO video) {
-    if (!bShowAdsNet2 || !net2_) return;
+    if (!showAdsNet2_ || !net2_) return;
     videoShowing_ = video;
     engine::Ref<AdManager> self(this);
     net2_->Show(kNet2Placement, [self](ShowResult result) {
@@ -221,10 +207,10 @@ void AdManager::PayVideo() {
     }
     REWARED_VIDEO video = videoShowing_;
     videoShowing_ = REWARED_VIDEO::Null;
-    StartRoutine(IePayVideo(video));
+    StartRoutine(PayAfterDelay(video));
 }
 
-engine::Routine AdManager::IePayVideo(REWARED_VIDEO video) {
+engine::Routine AdManager::PayAfterDelay(REWARED_VIDEO video) {
     co_await engine::WaitForSecondsRealtime{kPayDelaySeconds};
     if (video == REWARED_VIDEO::x2Gem) {
         rewards_.DoubleVictoryGems();
@@ -238,7 +224,7 @@ engine::Routine AdManager::IePayVideo(REWARED_VIDEO video) {
 
 AdRequest AdManager::BuildRequest() const {
     AdRequest request;
-    if (bTestAdsNet1) request.testDevices.push_back(testDeviceNet1_);
+    if (testAdsNet1_) request.testDevices.push_back(testDeviceNet1_);
     return request;
 }
 

@@ -33,9 +33,9 @@ public:
 
     // The designer's switches.
     struct Design {
-        bool bShowAdsNet1 = true;
-        bool bShowAdsNet2 = true;
-        bool bTestAdsNet1 = true;
+        bool showAdsNet1 = true;
+        bool showAdsNet2 = true;
+        bool testAdsNet1 = true;
     };
 
     // Init runs this long (game time) after the manager first runs.
@@ -49,12 +49,8 @@ public:
               std::shared_ptr<SecondAdNetwork> net2, const GameCatalogue& game,
               VideoRewards& rewards);
 
-    // Takes Instance, for the parts that are not handed the manager yet.
-    void Awake() override;
     // First run: Init, a moment later.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void Init();
     void RequestBanner();
@@ -84,14 +80,6 @@ public:
     void HandleRewardedVideoClosed();
     void HandleShowResult(ShowResult result);
 
-public:
-    static engine::Ref<AdManager> Instance;
-
-    // The designer's switches (see Design).
-    bool bShowAdsNet1 = true;
-    bool bShowAdsNet2 = true;
-    bool bTestAdsNet1 = true;
-
 private:
     [[nodiscard]] AdRequest BuildRequest() const;
     // A report as the networks send it: handed to the frame loop, and dropped if the manager
@@ -102,8 +90,13 @@ private:
     void VideoShown();
     // Starts paying the video now showing, at most once.
     void PayVideo();
-    engine::Routine IePayVideo(REWARED_VIDEO video);
+    engine::Routine PayAfterDelay(REWARED_VIDEO video);
 
+private:
+    // The designer's switches (see Design).
+    bool showAdsNet1_ = true;
+    bool showAdsNet2_ = true;
+    bool testAdsNet1_ = true;
     std::shared_ptr<FirstAdNetwork> net1_;
     std::shared_ptr<SecondAdNetwork> net2_;
     const GameCatalogue& game_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the ad manager needs of the first advertising network's kit: a banner at the bottom of
-// the screen, full-screen ads and rewarded videos, each loaded in advance with a request. The
-// phone's kit, or the desktop's test network, sits behind it.
+// the screen, which the game loads and keeps hidden; full-screen ads, which it loads and listens
+// to; and rewarded videos, which it loads in advance with a request and shows. The phone's kit,
+// or the desktop's test network, sits behind it.
 //
 // The kit may send its reports on any thread of its own; the ad manager hands every report to
 // the frame loop before it acts on it.
@@ -33,7 +34,6 @@ public:
     public:
         virtual ~Banner() = default;
         virtual void Load(const AdRequest& request) = 0;
-        virtual void Show() = 0;
         virtual void Hide() = 0;
     };
 
@@ -43,7 +43,6 @@ public:
         virtual ~FullScreenAd() = default;
         virtual void Load(const AdRequest& request) = 0;
         [[nodiscard]] virtual bool IsLoaded() const = 0;
-        virtual void Show() = 0;
         virtual void Subscribe(AdReports reports) = 0;
     };
 

@@ -24,7 +24,7 @@ void HostActions::OpenPrivacyNotice() {
 void HostActions::WatchHostVideo() {
     engine::Ref<HostActions> self(this);
     engine::Ref<PlayerProgress> progress(&progress_);
-    HostBridge::Get().WatchVideo(HostRequest::DeLock1, [progress, self] {
+    host_.WatchVideo(HostRequest::DeLock1, [progress, self] {
         if (progress) PayHostVideo(*progress, self);
     });
 }

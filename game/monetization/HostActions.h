@@ -8,6 +8,7 @@
 
 namespace game {
 
+class HostBridge;
 class PlayerProgress;
 
 class HostActions final : public engine::Component {
@@ -15,8 +16,8 @@ public:
     // The gems a watched host video pays.
     static constexpr int kVideoGems = 500;
 
-    // A watched video pays into `progress`.
-    explicit HostActions(PlayerProgress& progress) : progress_(progress) {}
+    // A watched video, asked for through `host`, pays into `progress`.
+    HostActions(PlayerProgress& progress, HostBridge& host) : progress_(progress), host_(host) {}
 
     void OpenMoreGames();
     void Quit();
@@ -32,6 +33,7 @@ private:
     static void PayHostVideo(PlayerProgress& progress, engine::Ref<HostActions> self);
 
     PlayerProgress& progress_;
+    HostBridge& host_;
 };
 
 }  // namespace game

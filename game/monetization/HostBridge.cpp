@@ -1,32 +1,15 @@
 #include "game/monetization/HostBridge.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/ParseNumber.h"
-#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EnumNames.h"
+#include "game/monetization/HostCalls.h"
 
 namespace game {
-
-engine::Ref<HostBridge> HostBridge::running_;
-
-HostBridge& HostBridge::Get() {
-    if (HostBridge* bridge = running_.Get()) return *bridge;
-    engine::GameObject& object = engine::CreateGameObject(kObjectName);
-    engine::DontDestroyOnLoad(&object);
-    HostBridge& bridge = object.AddComponent<HostBridge>();
-    running_ = &bridge;
-    return bridge;
-}
 
 void HostBridge::Awake() {
     for (int i = 0; i < EnumCount<HostRequest>(); ++i)
         callbacks_[i] = std::nullopt;
-    host_ = HostPlayer::currentActivity();
-}
-
-void HostBridge::OnDestroy() {
-    if (running_.Get() == this) running_.Reset();
 }
 
 bool HostBridge::OnHostMessage(std::string_view method, const std::string& argument) {
@@ -42,7 +25,7 @@ void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
 
 void HostBridge::RequestVideo(HostRequest request) {
     engine::Log::Info("视频广告", EnumName(request));
-    CallHost(kVideoMethod, {std::to_string(EnumValue(request))});
+    HostCalls::Call(kVideoMethod, {std::to_string(EnumValue(request))});
 }
 
 void HostBridge::HandleVideoWatched(const std::string& report) {
@@ -61,18 +44,6 @@ void HostBridge::HandleVideoWatched(const std::string& report) {
     HostCallback callBack = std::move(*entry);
     entry.reset();
     callBack();
-}
-
-void HostBridge::CallHost(std::string_view method, const std::vector<std::string>& args) {
-    if (!host_) {
-        engine::Log::Warning("HOST: no host application answers ", method);
-        return;
-    }
-    try {
-        host_->Call(method, args);
-    } catch (const std::exception& e) {
-        engine::Log::Error("HOST: ", method, " failed: ", e.what());
-    }
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// The long-lived bridge to the host application, on a scene object named "AndroidObj" that
-// the host addresses its reports to. It asks the host for video advertisements and routes the
-// host's success report to the callback registered for that request.
+// The bridge to the host application, one of the run's managers, on an object named
+// "AndroidObj" that the host addresses its reports to. It asks the host for video
+// advertisements and routes the host's success report to the callback registered for that
+// request.
 //
 // A report pays once: its callback is taken out of the map as it runs, so a report repeated
 // for the same request finds nothing and is logged. A report that is not a number, names no
@@ -9,14 +10,11 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "game/foundation/ClassEnums.h"
-#include "game/monetization/HostApplication.h"
 #include "game/monetization/HostPlayer.h"
 
 namespace game {
@@ -29,11 +27,7 @@ public:
     static constexpr const char* kObjectName = "AndroidObj";
     static constexpr const char* kVideoMethod = "GameVideo1";
 
-    // The bridge, made on first use on its own object kept across scene loads.
-    [[nodiscard]] static HostBridge& Get();
-
     void Awake() override;
-    void OnDestroy() override;
     bool OnHostMessage(std::string_view method, const std::string& argument) override;
 
     // Registers `callBack` for `type` (in place of any before it) and asks the host for a
@@ -46,11 +40,6 @@ public:
     void HandleVideoWatched(const std::string& report);
 
 private:
-    void CallHost(std::string_view method, const std::vector<std::string>& args = {});
-
-    static engine::Ref<HostBridge> running_;
-
-    std::shared_ptr<HostApplication> host_;
     // The callback registered for each request, by its number.
     std::map<int, std::optional<HostCallback>> callbacks_;
 };

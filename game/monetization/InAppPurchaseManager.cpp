@@ -9,8 +9,6 @@
 
 namespace game {
 
-engine::Ref<InAppPurchaseManager> InAppPurchaseManager::Instance;
-
 namespace {
 
 const ShopData* PackOfStoreId(const GameCatalogue& game, std::string_view id) {
@@ -27,20 +25,8 @@ InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk,
                                            SoundPlayer& sound)
     : sdk_(std::move(sdk)), progress_(progress), game_(game), sound_(sound) {}
 
-void InAppPurchaseManager::Awake() {
-    Instance = this;
-}
-
 void InAppPurchaseManager::Start() {
     if (!storeController) StartRoutine(InitializePurchasing());
-}
-
-void InAppPurchaseManager::OnDisable() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
-void InAppPurchaseManager::OnDestroy() {
-    OnDisable();
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {
@@ -57,7 +43,7 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return storeController && extensions_;
+    return storeController != nullptr;
 }
 
 // ---- buying ---------------------------------------------------------------------------
@@ -90,12 +76,10 @@ void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
 // ---- the store's reports --------------------------------------------------------------
 
 void InAppPurchaseManager::OnInitialized(
-    std::shared_ptr<PurchasingSdk::StoreController> controller,
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions) {
+    std::shared_ptr<PurchasingSdk::StoreController> controller) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
     storeController = std::move(controller);
-    extensions_ = std::move(extensions);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {
@@ -139,8 +123,8 @@ void InAppPurchaseManager::OnPurchaseFailed(const PurchasingSdk::Product& produc
 PurchasingSdk::Listener InAppPurchaseManager::Listening() {
     engine::Ref<InAppPurchaseManager> self(this);
     PurchasingSdk::Listener listener;
-    listener.onInitialized = [self](auto controller, auto extensions) {
-        if (self) self->OnInitialized(std::move(controller), std::move(extensions));
+    listener.onInitialized = [self](auto controller) {
+        if (self) self->OnInitialized(std::move(controller));
     };
     listener.onInitializeFailed = [self](auto reason) {
         if (self) self->OnInitializeFailed(reason);

@@ -33,28 +33,21 @@ public:
     InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk, PlayerProgress& progress,
                          const GameCatalogue& game, SoundPlayer& sound);
 
-    // Takes Instance, for the parts that are not handed the store yet.
-    void Awake() override;
     // First run: starts the store, on the next frame.
     void Start() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     void BuyProduct(KIND_OF_IAP id);
     void BuyProductWithId(std::string_view productId);
     [[nodiscard]] bool IsInitialized() const;
 
     // The kit's reports, on the frame loop.
-    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller,
-                       std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions);
+    void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller);
     void OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason);
     PurchasingSdk::ProcessingResult ProcessPurchase(const PurchasingSdk::PurchaseEventArgs& args);
     void OnPurchaseFailed(const PurchasingSdk::Product& product,
                           PurchasingSdk::PurchaseFailureReason reason);
 
 public:
-    static engine::Ref<InAppPurchaseManager> Instance;
-
     // The store, once it has started (the shop shows its localized prices).
     std::shared_ptr<PurchasingSdk::StoreController> storeController;
 
@@ -67,7 +60,6 @@ private:
     PlayerProgress& progress_;
     const GameCatalogue& game_;
     SoundPlayer& sound_;
-    std::shared_ptr<PurchasingSdk::ExtensionProvider> extensions_;
     bool initializing_ = false;
     // The store's transactions whose gems have been credited in this run.
     std::set<std::string> credited_;

@@ -66,18 +66,8 @@ public:
         virtual void InitiatePurchase(const Product& product) = 0;
     };
 
-    // The platform's extras; only Apple's stores restore earlier purchases.
-    class ExtensionProvider {
-    public:
-        virtual ~ExtensionProvider() = default;
-        // False on a platform whose store has no such thing.
-        [[nodiscard]] virtual bool CanRestoreTransactions() const = 0;
-        virtual void RestoreTransactions(std::function<void(bool result)> onRestored) = 0;
-    };
-
     struct Listener {
-        std::function<void(std::shared_ptr<StoreController>, std::shared_ptr<ExtensionProvider>)>
-            onInitialized;
+        std::function<void(std::shared_ptr<StoreController>)> onInitialized;
         std::function<void(InitializationFailureReason)> onInitializeFailed;
         std::function<ProcessingResult(const PurchaseEventArgs&)> processPurchase;
         std::function<void(const Product&, PurchaseFailureReason)> onPurchaseFailed;

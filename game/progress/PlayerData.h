@@ -38,11 +38,10 @@ public:
 
     // Whether a check-in reward may be claimed `today`, with `rewardCount` rewards in the
     // game. A claim is due only on a later date than the last claim, so setting the clock back
-    // never opens one again. Asking records nothing: the day stays on offer until its reward
-    // is taken.
+    // never opens one again.
     [[nodiscard]] bool IsReadyToGetCheckIn(engine::Date today, int rewardCount) const;
     // Makes today's claim when one is due: the calendar moves on one day and today's date is
-    // kept (it reaches the file at the next save). Made as the day's reward is taken.
+    // kept (it reaches the file at the next save). Made as the level map offers the day.
     bool ClaimCheckIn(engine::Date today, int rewardCount);
 
 public:

@@ -10,15 +10,9 @@
 
 namespace game {
 
-engine::Ref<PlayerProgress> PlayerProgress::Instance;
-
 PlayerProgress::PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrades,
                                const GameCatalogue& game, SaveHook onSave)
     : armory_(armory), upgrades_(upgrades), game_(game), onSave_(std::move(onSave)) {}
-
-void PlayerProgress::Awake() {
-    Instance = this;
-}
 
 void PlayerProgress::Start() {
     Begin();
@@ -76,7 +70,9 @@ bool PlayerProgress::IsCheckInDue() const {
 }
 
 bool PlayerProgress::ClaimCheckIn() {
-    return record_.ClaimCheckIn(engine::App::Today(), CalendarDays());
+    if (!record_.ClaimCheckIn(engine::App::Today(), CalendarDays())) return false;
+    ProgressChanged();
+    return true;
 }
 
 void PlayerProgress::Write(const std::string& document) {

@@ -14,8 +14,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "game/catalogue/GameLinks.h"
 #include "game/progress/PlayerData.h"
 #include "game/progress/SaveStore.h"
 
@@ -38,8 +36,6 @@ public:
     PlayerProgress(ArmoryCatalogue& armory, UpgradeCatalogue& upgrades, const GameCatalogue& game,
                    SaveHook onSave = {});
 
-    // Takes Instance, for the parts that are not handed the progress yet.
-    void Awake() override;
     // First run: Begin.
     void Start() override;
     // The end of the process: the progress is written one last time; when it cannot be, the
@@ -60,15 +56,10 @@ public:
     // Pays a reward the player takes into the record (see RewardPayment) and saves; true when
     // it paid anything.
     bool TakeReward(const RewardData& reward, int victoryGem, bool doubled);
-    // The day's check-in: whether it is due today, and its claim (see PlayerData).
+    // The day's check-in: whether it is due today, and its claim (see PlayerData), saved as it
+    // is made.
     [[nodiscard]] bool IsCheckInDue() const;
     bool ClaimCheckIn();
-
-public:
-    static engine::Ref<PlayerProgress> Instance;
-
-    // Calls into the parts above the progress (screens, battle, host, tutorial).
-    GameLinks LINKS;
 
 private:
     // The run's start: a new record, the save read, the catalogues bound.

@@ -6,7 +6,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Log.h"
 #include "game/scenario/ScenarioScript.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 
 namespace game {
 namespace {

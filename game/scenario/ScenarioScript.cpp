@@ -6,7 +6,7 @@
 
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Quoted.h"
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 namespace game {
 namespace {

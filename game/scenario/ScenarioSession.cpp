@@ -10,11 +10,12 @@
 namespace game {
 
 std::unique_ptr<ScenarioSession> ScenarioSession::Start(engine::Engine& engine,
-                                                        engine::FrameLoop& loop, ScenarioPlan plan,
+                                                        engine::FrameLoop& loop,
+                                                        const GameView& game, ScenarioPlan plan,
                                                         std::string* error) {
     std::unique_ptr<ScenarioSession> session(new ScenarioSession(engine));
     if (plan.stateLog) {
-        session->stateLog_ = StateLog::Open(*plan.stateLog, plan.stateEvery, error);
+        session->stateLog_ = StateLog::Open(*plan.stateLog, plan.stateEvery, game, error);
         if (!session->stateLog_) return nullptr;
     }
     if (plan.record) {
@@ -24,7 +25,7 @@ std::unique_ptr<ScenarioSession> ScenarioSession::Start(engine::Engine& engine,
             session->recorder_->Listen(*input);
     }
     if (plan.script) {
-        session->player_ = std::make_unique<ScriptPlayer>(std::move(*plan.script));
+        session->player_ = std::make_unique<ScriptPlayer>(std::move(*plan.script), game);
         if (Recorder* recorder = session->recorder_.get()) {
             session->player_->onInject = [recorder](engine::Vec2 screen, engine::Vec2 world) {
                 recorder->NoteInjected(screen, world);

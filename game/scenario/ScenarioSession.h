@@ -21,6 +21,7 @@ class FrameLoop;
 
 namespace game {
 
+class GameView;
 class Recorder;
 class ScriptPlayer;
 class StateLog;
@@ -37,10 +38,11 @@ struct ScenarioPlan {
 
 class ScenarioSession {
 public:
-    // Opens the files and hangs the parts on the loop; nothing, with the reason in `error`,
-    // when a file cannot be written.
+    // Opens the files and hangs the parts on the loop, reading the game through `game`;
+    // nothing, with the reason in `error`, when a file cannot be written.
     [[nodiscard]] static std::unique_ptr<ScenarioSession> Start(engine::Engine& engine,
                                                                 engine::FrameLoop& loop,
+                                                                const GameView& game,
                                                                 ScenarioPlan plan,
                                                                 std::string* error);
     ~ScenarioSession();

@@ -6,10 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "game/scenario/ScenarioLinks.h"
+#include "game/scenario/GameView.h"
 #include "game/scenario/ScenarioScript.h"
-#include "game/scenario/WorldPoint.h"
-#include "game/screens/ui/ButtonFinder.h"
+#include "game/screens/ui/WorldPoint.h"
 
 namespace game {
 namespace {
@@ -20,17 +19,14 @@ using Action = ScriptStep::Action;
 // sums of steps that do not add up exactly to the times a script writes.
 constexpr double kSlack = 1e-6;
 
-// The window a player faces now (the topmost popup, or a service's window over them), as the
-// popups tell the scenario runner.
-std::optional<ButtonFinder::Window> FacedWindow() {
-    std::vector<PopupState> popups;
-    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
-    if (!scenario || !scenario->LINKS.popups || !scenario->LINKS.popups(popups) || popups.empty())
-        return std::nullopt;
-    return ButtonFinder::Window{popups.back().name, popups.back().root};
-}
-
 }  // namespace
+
+std::optional<ButtonFinder::Window> ScriptPlayer::FacedWindow() const {
+    std::vector<GameView::Window> windows;
+    game_.ListWindows(windows);
+    if (windows.empty()) return std::nullopt;
+    return windows.back();
+}
 
 bool ScriptPlayer::Due(double now) const {
     return next_ < script_.size() && script_[next_].at <= now + kSlack;

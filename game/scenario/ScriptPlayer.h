@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/scenario/ScriptStep.h"
+#include "game/screens/ui/ButtonFinder.h"
 
 namespace engine {
 class Engine;
@@ -17,9 +18,12 @@ class Engine;
 
 namespace game {
 
+class GameView;
+
 class ScriptPlayer {
 public:
-    explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+    // A `press` looks for its button on the window `game` shows on top.
+    ScriptPlayer(Script script, const GameView& game) : script_(std::move(script)), game_(game) {}
 
     // Before a frame that starts at `now` (seconds of unscaled time): every input due by then.
     void BeforeFrame(double now);
@@ -36,8 +40,12 @@ private:
     void Play(const ScriptStep& step);
     void Finger(const ScriptStep& step, engine::Vec2 screen);
     [[nodiscard]] bool Due(double now) const;
+    // The window a player faces now (the topmost popup, or a service's window over them).
+    [[nodiscard]] std::optional<ButtonFinder::Window> FacedWindow() const;
 
+private:
     Script script_;
+    const GameView& game_;
     std::size_t next_ = 0;
     std::optional<engine::Vec2> lastAt_;  // where this script last put the finger, in pixels
 };

@@ -7,9 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EnumNames.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/scenario/NumberText.h"
-#include "game/scenario/ScenarioLinks.h"
+#include "game/foundation/NumberText.h"
 
 namespace game {
 namespace {
@@ -81,18 +79,18 @@ private:
 }  // namespace
 
 std::unique_ptr<StateLog> StateLog::Open(const std::filesystem::path& file, double every,
-                                         std::string* error) {
+                                         const GameView& game, std::string* error) {
     std::FILE* handle = std::fopen(file.c_str(), "wb");
     if (!handle) {
         if (error)
             *error = "cannot write the state log " + file.string() + ": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<StateLog>(new StateLog(handle, file, every));
+    return std::unique_ptr<StateLog>(new StateLog(handle, file, every, game));
 }
 
-StateLog::StateLog(std::FILE* file, std::filesystem::path path, double every)
-    : file_(file), path_(std::move(path)), every_(every), nextDue_(every) {}
+StateLog::StateLog(std::FILE* file, std::filesystem::path path, double every, const GameView& game)
+    : game_(game), file_(file), path_(std::move(path)), every_(every), nextDue_(every) {}
 
 StateLog::~StateLog() {
     if (file_) std::fclose(file_);
@@ -127,15 +125,13 @@ void StateLog::Write(engine::Engine& engine) {
 
 void StateLog::Compose(engine::Engine& engine, std::string& out) {
     const engine::Clock& clock = engine.clock();
-    ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
-    const BattleState* battle = scenario ? scenario->battle() : nullptr;
+    const BattleState* battle = game_.battle();
     zombies_.clear();
     if (battle) battle->ListZombies(zombies_);
     std::optional<LineSight> line = battle ? battle->line() : std::nullopt;
     std::optional<engine::Vec2> startTarget = battle ? battle->startTarget() : std::nullopt;
-    StateLinks* links = scenario ? &scenario->LINKS : nullptr;
-    popups_.clear();
-    bool screens = links && links->popups && links->popups(popups_);
+    windows_.clear();
+    game_.ListWindows(windows_);
 
     Fields fields(out);
     NumberText::AppendFixed(fields.Name("t"), clock.unscaledTime(), kTimeDecimals);
@@ -151,17 +147,14 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     fields.Field("lineHp", line.has_value(), [&](std::string& to) { AppendAmount(to, line->hp); });
     fields.Field("lineHpMax", line.has_value(),
                  [&](std::string& to) { AppendAmount(to, line->hpMax); });
-    PlayerProgress* data = PlayerProgress::Instance.Get();
-    fields.Field("gems", data != nullptr,
-                 [&](std::string& to) { AppendInt(to, data->Record().iGem); });
-    fields.Field("popups", screens, [&](std::string& to) {
-        to += '[';
-        for (std::size_t i = 0; i < popups_.size(); ++i) {
-            if (i) to += ',';
-            AppendString(to, popups_[i].name);
-        }
-        to += ']';
-    });
+    AppendInt(fields.Name("gems"), game_.gems());
+    std::string& popups = fields.Name("popups");
+    popups += '[';
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (i) popups += ',';
+        AppendString(popups, windows_[i].name);
+    }
+    popups += ']';
     fields.Field("startTarget", startTarget.has_value(), [&](std::string& to) {
         to += '[';
         NumberText::AppendFixed(to, startTarget->x, kPlaceDecimals);

@@ -10,9 +10,8 @@
 // t and gameTime are seconds (unscaled and game time) to the millisecond, positions and hit
 // points to the thousandth. Fields of a part that is not running are null: outside a
 // battle the battle's (status, wave, totalWaves, alive, startTarget, zombies) and the
-// line's, without a screen manager the popups, without the player's data the gems. The
-// battle's fields come from its read-only view (BattleState), the popups through
-// ScenarioLinks's link (StateLinks.h).
+// line's. The game is read through its view (GameView), the battle through its own
+// read-only view (BattleState).
 
 #include <cstdio>
 #include <filesystem>
@@ -20,7 +19,7 @@
 #include <string>
 
 #include "game/battle/BattleState.h"
-#include "game/scenario/StateLinks.h"
+#include "game/scenario/GameView.h"
 
 namespace engine {
 class Engine;
@@ -32,9 +31,11 @@ class StateLog {
 public:
     static constexpr double kDefaultEvery = 1.0;
 
-    // Starts the file afresh; nothing (with the reason) when it cannot be written.
+    // Starts the file afresh, to write what `game` shows; nothing (with the reason) when it
+    // cannot be written.
     [[nodiscard]] static std::unique_ptr<StateLog> Open(const std::filesystem::path& file,
-                                                        double every, std::string* error);
+                                                        double every, const GameView& game,
+                                                        std::string* error);
     ~StateLog();
     StateLog(const StateLog&) = delete;
     StateLog& operator=(const StateLog&) = delete;
@@ -48,9 +49,10 @@ public:
     void Compose(engine::Engine& engine, std::string& out);
 
 private:
-    StateLog(std::FILE* file, std::filesystem::path path, double every);
+    StateLog(std::FILE* file, std::filesystem::path path, double every, const GameView& game);
     void Write(engine::Engine& engine);
 
+    const GameView& game_;
     std::FILE* file_;
     std::filesystem::path path_;
     double every_;
@@ -58,7 +60,7 @@ private:
     double lastWritten_ = -1.0;
     std::string line_;
     std::vector<ZombieSight> zombies_;
-    std::vector<PopupState> popups_;
+    std::vector<GameView::Window> windows_;
 };
 
 }  // namespace game

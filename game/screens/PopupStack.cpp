@@ -11,8 +11,6 @@
 
 namespace game {
 
-engine::Ref<PopupStack> PopupStack::Instance;
-
 namespace {
 
 using POP_UP = PopupStack::POP_UP;
@@ -36,15 +34,6 @@ PopupStack::PopupStack(GameServices& services, engine::Ref<engine::Canvas> canva
     }
 }
 
-void PopupStack::Awake() {
-    // A second set of managers (a scene that brings its own) is on its way out.
-    if (!gameObject().IsBeingDestroyed()) Instance = this;
-}
-
-void PopupStack::OnDestroy() {
-    if (Instance.Get() == this) Instance.Reset();
-}
-
 void PopupStack::Show(POP_UP popup) {
     if (IsBattlePopup(popup) && services_.scenes().Current() != SCENE::Gameplay) return;
     engine::GameObject* object = ObjectOf(popup);
@@ -59,7 +48,7 @@ void PopupStack::Show(POP_UP popup) {
 }
 
 void PopupStack::ShowLater(POP_UP popup, float delay) {
-    StartRoutine(IeShowLater(popup, delay));
+    StartRoutine(ShowAfter(popup, delay));
 }
 
 void PopupStack::DropLater() {
@@ -118,7 +107,7 @@ engine::GameObject* PopupStack::ObjectOf(POP_UP popup) const {
     return object;
 }
 
-engine::Routine PopupStack::IeShowLater(POP_UP popup, float delay) {
+engine::Routine PopupStack::ShowAfter(POP_UP popup, float delay) {
     co_await engine::WaitForSeconds{delay};
     Show(popup);
 }

@@ -31,7 +31,7 @@ class GameServices;
 
 class PopupStack final : public engine::Component {
 public:
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     struct PopupEntry {
         POP_UP popup = POP_UP::setting;
@@ -46,10 +46,6 @@ public:
     // `canvas`. The scene changer of `services` says whether a battle shows.
     PopupStack(GameServices& services, engine::Ref<engine::Canvas> canvas,
                std::vector<PopupEntry> popups);
-
-    // The thin view below is the first stack's; a second set of managers leaves it in place.
-    void Awake() override;
-    void OnDestroy() override;
 
     void Show(POP_UP popup);
     // After `delay` seconds of game time (which stand still while the battle is paused). A
@@ -79,14 +75,9 @@ public:
     // The window the player faces: the last of them, if any.
     [[nodiscard]] std::optional<ButtonFinder::Window> TopWindow() const;
 
-public:
-    // A thin view for the callers outside the screens that are not yet handed the game's
-    // services (the battle controller); the screens ask their services.
-    static engine::Ref<PopupStack> Instance;
-
 private:
     [[nodiscard]] engine::GameObject* ObjectOf(POP_UP popup) const;
-    engine::Routine IeShowLater(POP_UP popup, float delay);
+    engine::Routine ShowAfter(POP_UP popup, float delay);
 
 private:
     GameServices& services_;

@@ -1,39 +1,14 @@
 #include "game/screens/RewardRoute.h"
 
-#include "engine/core/GameObject.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/services/GameServices.h"
 
 namespace game {
 
-void RewardRoute::Awake() {
-    // A second set of managers (a scene that brings its own) is on its way out.
-    if (gameObject().IsBeingDestroyed()) return;
-    live_ = true;
-    FillLinks();
-}
-
-void RewardRoute::OnDestroy() {
-    if (!live_) return;
-    GameLinks& links = services_.progress().LINKS;
-    links.showReward = nullptr;
-    links.victoryGemDoubled = nullptr;
-}
-
-void RewardRoute::FillLinks() {
-    GameLinks& links = services_.progress().LINKS;
-    engine::Ref<RewardRoute> self(this);
-    links.showReward = [self](const RewardData* reward) {
-        if (self) self->Show(reward);
-    };
-    links.victoryGemDoubled = [self] { return self && self->VictoryGemsDoubled(); };
-}
-
-void RewardRoute::Show(const RewardData* reward, std::function<bool()> claim) {
+void RewardRoute::Show(const RewardData* reward) {
     services_.popups().Show(PopupStack::POP_UP::reward);
-    popup_.Put(reward, std::move(claim));
+    popup_.Put(reward);
 }
 
 void RewardRoute::DoubleVictoryGems() {

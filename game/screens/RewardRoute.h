@@ -19,13 +19,8 @@ class RewardRoute final : public engine::Component {
 public:
     RewardRoute(GameServices& services, RewardPopup& popup) : services_(services), popup_(popup) {}
 
-    // The records show their rewards, and ask for the doubling, through here.
-    void Awake() override;
-    void OnDestroy() override;
-
-    // Shows the reward popup with `reward` on it (none: the popup shows with nothing on it). A
-    // `claim` is made when the player takes the reward, and the reward pays only if it holds.
-    void Show(const RewardData* reward, std::function<bool()> claim = {});
+    // Shows the reward popup with `reward` on it (none: the popup shows with nothing on it).
+    void Show(const RewardData* reward);
     // The player watched the double-gems video to its end: the popup comes back over
     // everything with the victory's gems doubled.
     void DoubleVictoryGems();
@@ -34,13 +29,10 @@ public:
     // Offers the double-gems video on a victory reward: `watch` starts it, `ready` says
     // whether one can be watched now. Empty functions take the offer back.
     void OfferDoubleVideo(std::function<void()> watch, std::function<bool()> ready);
-    // Points the records' links at this route (they are pointed at it when it wakes).
-    void FillLinks();
 
 private:
     GameServices& services_;
     RewardPopup& popup_;
-    bool live_ = false;
 };
 
 }  // namespace game

@@ -5,34 +5,14 @@
 #include "engine/time/Time.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/services/GameServices.h"
 
 namespace game {
 
-engine::Ref<SceneChanger> SceneChanger::Instance;
-
 SceneChanger::SceneChanger(GameServices& services, LoadingCover& fade)
     : services_(services), fade_(fade) {}
-
-void SceneChanger::Awake() {
-    // A second set of managers (a scene that brings its own) is on its way out: the live
-    // changer keeps the player's progress.
-    if (gameObject().IsBeingDestroyed()) return;
-    live_ = true;
-    Instance = this;
-    services_.progress().LINKS.loadScene = [self = engine::Ref<SceneChanger>(this)](SCENE scene) {
-        if (self) self->ChangeTo(scene);
-    };
-}
-
-void SceneChanger::OnDestroy() {
-    if (!live_) return;
-    services_.progress().LINKS.loadScene = nullptr;
-    if (Instance.Get() == this) Instance.Reset();
-}
 
 void SceneChanger::ChangeTo(SCENE scene) {
     if (changing_) return;
@@ -42,7 +22,7 @@ void SceneChanger::ChangeTo(SCENE scene) {
     }
     changing_ = true;
     target_ = scene;
-    StartRoutine(IeChange(scene));
+    StartRoutine(FadeAndLoad(scene));
 }
 
 std::optional<SceneChanger::SCENE> SceneChanger::Current() const {
@@ -50,7 +30,7 @@ std::optional<SceneChanger::SCENE> SceneChanger::Current() const {
     return EnumFromName<SCENE>(engine::SceneManager::ActiveSceneName());
 }
 
-engine::Routine SceneChanger::IeChange(SCENE scene) {
+engine::Routine SceneChanger::FadeAndLoad(SCENE scene) {
     PopupStack& popups = services_.popups();
     popups.Show(PopupStack::POP_UP::loading);
     fade_.Setup(LoadingCover::FADE::fade_in);

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 #include "game/foundation/ClassEnums.h"
 
@@ -21,7 +20,7 @@ class LoadingCover;
 
 class SceneChanger final : public engine::Component {
 public:
-    using SCENE = vocab::ScreenManager::SCENE;
+    using SCENE = vocab::SceneChanger::SCENE;
 
     // The fade to black before a scene change, and the settling after it (real seconds).
     static constexpr float kFadeToBlackSeconds = 0.5f;
@@ -30,30 +29,20 @@ public:
     // `fade` is the loading popup of the services' popups.
     SceneChanger(GameServices& services, LoadingCover& fade);
 
-    // The player's progress changes scene through here too (a reset goes back to the menu).
-    void Awake() override;
-    void OnDestroy() override;
-
     void ChangeTo(SCENE scene);
     [[nodiscard]] bool IsChanging() const { return changing_; }
     // The scene the player is on, or is on the way to while a change is under way; none on a
     // scene that is not the game's (the engine's showcase).
     [[nodiscard]] std::optional<SCENE> Current() const;
 
-public:
-    // A thin view for the callers outside the screens that are not yet handed the game's
-    // services (the battle controller); the screens ask their services.
-    static engine::Ref<SceneChanger> Instance;
-
 private:
-    engine::Routine IeChange(SCENE scene);
+    engine::Routine FadeAndLoad(SCENE scene);
 
 private:
     GameServices& services_;
     LoadingCover& fade_;
     bool changing_ = false;
     SCENE target_ = SCENE::Menu;
-    bool live_ = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
+#include "game/battle/BattleState.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -52,11 +53,13 @@ void ScreenKeys::Update() {
     if (!back || services_.popups().TopmostPopup()) return;
     const std::string& scene = engine::SceneManager::ActiveSceneName();
     if (scene == SceneName(SceneChanger::SCENE::Gameplay)) {
-        // The battle screen is the battle's own: Esc there is its pause button.
-        engine::GameObject* pause = engine::GameObject::Find("buPause");
-        engine::Button* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
-        if (button && button->interactable() && button->isActiveAndEnabled())
-            button->PressWithKey();
+        // The battle screen is the battle's own: Esc there presses its pause button, the one
+        // its view shows, as a finger would (the button then asks the battle and the tutorial).
+        const BattleState* battle = services_.battle();
+        const engine::Button* shown = battle ? battle->pauseButton() : nullptr;
+        engine::Button* pause =
+            shown ? shown->gameObject().GetComponent<engine::Button>() : nullptr;
+        if (pause && pause->interactable() && pause->isActiveAndEnabled()) pause->PressWithKey();
     } else if (!EnumFromName<SceneChanger::SCENE>(scene) && engine::App::CanQuit()) {
         // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
         engine::App::Quit(0);

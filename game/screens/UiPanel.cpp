@@ -1,10 +1,7 @@
 #include "game/screens/UiPanel.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/platform/Log.h"
 #include "game/audio/MusicPlayer.h"
 #include "game/audio/SoundPlayer.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -31,23 +28,13 @@ void UiPanel::Bind(engine::Button& button) {
         });
 }
 
-engine::Button* UiPanel::BindButton(std::string_view name) {
-    engine::Button* button = ui::UiBuilder::Find<engine::Button>(gameObject(), name);
-    if (!button) {
-        engine::Log::Error("UI: ", gameObject().name(), " has no button ", name);
-        return nullptr;
-    }
-    Bind(*button);
-    return button;
-}
-
 void UiPanel::SetKeys(engine::Button* back, engine::Button* confirm) {
     keyBack_ = back;
     keyConfirm_ = confirm;
 }
 
-void UiPanel::Sound(SOUND sound) {
-    if (SoundPlayer* player = SoundPlayer::Instance.Get()) player->PlaySound(sound);
+void UiPanel::Sound(SOUND sound) const {
+    services().sound().PlaySound(sound);
 }
 
 void UiPanel::StartMusic() const {

@@ -7,8 +7,6 @@
 // A panel of the game's screens is handed the game's services when it is made; the windows of
 // the platform's test services are panels of their own that need none.
 
-#include <string_view>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -20,9 +18,6 @@ namespace game {
 class UiPanel : public engine::Component {
 public:
     using SOUND = vocab::SoundPlayer::SOUND;
-
-    // Plays a click or result sound through the sound player, when there is one.
-    static void Sound(SOUND sound);
 
     UiPanel() = default;
     explicit UiPanel(GameServices& services);
@@ -40,15 +35,13 @@ protected:
     // When the game ends its managers may go before the screen: a screen's last words (its
     // save on leaving) are then not said.
     [[nodiscard]] bool servicesStand() const { return static_cast<bool>(services_); }
+    // Plays a click or result sound through the services' sound player.
+    void Sound(SOUND sound) const;
     // Starts the music (a track of the mood the game is in) or stops it.
     void StartMusic() const;
     void StopMusic() const;
     // Wires a button to Pressed.
     void Bind(engine::Button& button);
-    // Finds the button of that name among the panel's objects and wires it; a missing one is
-    // logged (the layout and the code disagree) and skipped. For the panels whose layout does
-    // not hand its buttons over.
-    engine::Button* BindButton(std::string_view name);
     void SetKeys(engine::Button* back, engine::Button* confirm);
 
 private:

@@ -9,7 +9,7 @@ namespace game {
 
 class UiPopup : public UiPanel {
 public:
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     UiPopup(GameServices& services, POP_UP popup) : UiPanel(services), popup_(popup) {}
 

@@ -10,7 +10,7 @@ namespace game {
 
 class BattlePopups {
 public:
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     virtual ~BattlePopups() = default;
 

@@ -1,14 +1,6 @@
 #include "game/services/GameServices.h"
 
-#include "engine/core/GameObject.h"
-
 namespace game {
-
-GameServices& GameServices::Of(const engine::Component& manager) {
-    GameServices* services = manager.gameObject().GetComponent<GameServices>();
-    if (!services) throw MissingService("services on " + manager.gameObject().name());
-    return *services;
-}
 
 void GameServices::Seal() const {
     (void)design();
@@ -18,6 +10,7 @@ void GameServices::Seal() const {
     (void)sprites();
     (void)progress();
     (void)tutorialStarter();
+    (void)tutorialGate();
     (void)reset();
     (void)sound();
     (void)music();
@@ -31,6 +24,7 @@ void GameServices::Seal() const {
     (void)calendar();
     (void)ads();
     (void)store();
+    (void)host();
     (void)battlePopups();
 }
 

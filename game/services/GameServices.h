@@ -1,10 +1,10 @@
 #pragma once
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
 // kept across scene loads: the player's progress with its tutorial start and its reset, the
-// catalogues, the sound and music players, the reduce-motion switch, the screens' popups, scene
-// changes, keys, links, reward route, notices and check-in calendar, the ad manager and the in-app
-// store. A scene's parts are handed this object when they are made and ask it for the manager they
-// need:
+// tutorial's gate, the catalogues, the sound and music players, the reduce-motion switch, the
+// screens' popups, scene changes, keys, links, reward route, notices and check-in calendar, the
+// ad manager, the in-app store and the bridge to the host application. A scene's parts are
+// handed this object when they are made and ask it for the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -14,9 +14,6 @@
 // Asking for a manager the run does not have is a mistake in how the game was put together,
 // never a quiet "nothing": it throws, naming the manager. Once GameManagers::Create is done,
 // every manager is there (Seal checks it).
-//
-// The parts that are not handed this object yet reach it from a manager of the run, which
-// shares its object: GameServices::Of(*PlayerProgress::Instance).gameCatalogue().
 //
 // It also says which battle is running, if any: a read-only view of it (BattleState), which the
 // battle puts here while its battlefield stands and takes back when it goes. That is the only
@@ -37,6 +34,7 @@ class CheckInPopup;
 class DesignerData;
 class GameCatalogue;
 class GameReset;
+class HostBridge;
 class InAppPurchaseManager;
 class LinkOpener;
 class MotionSetting;
@@ -49,6 +47,7 @@ class SceneChanger;
 class ScreenKeys;
 class SoundPlayer;
 class SpriteCatalogue;
+class TutorialGate;
 class TutorialStarter;
 class UpgradeCatalogue;
 
@@ -70,6 +69,7 @@ public:
         SpriteCatalogue* sprites = nullptr;
         PlayerProgress* progress = nullptr;
         TutorialStarter* tutorialStarter = nullptr;
+        TutorialGate* tutorialGate = nullptr;
         GameReset* reset = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
@@ -83,11 +83,9 @@ public:
         CheckInPopup* calendar = nullptr;
         AdManager* ads = nullptr;
         InAppPurchaseManager* store = nullptr;
+        HostBridge* host = nullptr;
         BattlePopups* battlePopups = nullptr;
     };
-
-    // The services of the run whose manager `manager` is (they share its object).
-    [[nodiscard]] static GameServices& Of(const engine::Component& manager);
 
     [[nodiscard]] const DesignerData& design() const {
         return Need(parts_.design, "designer data");
@@ -110,6 +108,9 @@ public:
     [[nodiscard]] TutorialStarter& tutorialStarter() const {
         return Need(parts_.tutorialStarter, "tutorial start");
     }
+    [[nodiscard]] TutorialGate& tutorialGate() const {
+        return Need(parts_.tutorialGate, "tutorial's gate");
+    }
     [[nodiscard]] GameReset& reset() const { return Need(parts_.reset, "game reset"); }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }
     [[nodiscard]] MusicPlayer& music() const { return Need(parts_.music, "music player"); }
@@ -127,6 +128,9 @@ public:
     }
     [[nodiscard]] AdManager& ads() const { return Need(parts_.ads, "ad manager"); }
     [[nodiscard]] InAppPurchaseManager& store() const { return Need(parts_.store, "in-app store"); }
+    [[nodiscard]] HostBridge& host() const {
+        return Need(parts_.host, "bridge to the host application");
+    }
     [[nodiscard]] BattlePopups& battlePopups() const {
         return Need(parts_.battlePopups, "popups of a battle");
     }

@@ -9,8 +9,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/battle/BattleState.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -40,10 +41,9 @@ void HintStep::OnEnable() {
 
 void HintStep::LateUpdate() {
     Follow();
-    // A thing of the battlefield that is gone (the start target shot before its step came)
-    // can no longer be touched: the step is done, and the battle's buttons are not held up.
-    const Target& target = design_.target;
-    if (!target.worldObject.empty() && !engine::GameObject::Find(target.worldObject)) {
+    // The start target gone (shot before its step came) can no longer be touched: the step is
+    // done, and the battle's buttons are not held up.
+    if (design_.target.startTarget && !StartTargetAt()) {
         Tutorial* sequence = manager_.GetTutorial(step_.kind());
         if (sequence && manager_.CurrentStep() == &step_) sequence->NextStep();
     }
@@ -55,19 +55,23 @@ std::optional<engine::Rect> HintStep::TargetArea() const {
     return ToInterface(*screen);
 }
 
+std::optional<engine::Vec2> HintStep::StartTargetAt() const {
+    const BattleState* battle = services_.battle();
+    return battle ? battle->startTarget() : std::nullopt;
+}
+
 ButtonFinder HintStep::Finder() const {
     return ButtonFinder(services_.popups().TopWindow());
 }
 
 std::optional<engine::Rect> HintStep::ScreenArea() const {
     const Target& target = design_.target;
-    if (!target.worldObject.empty()) {
-        engine::GameObject* object = engine::GameObject::Find(target.worldObject);
-        if (!object) return std::nullopt;
-        const engine::Vec3 at = object->transform().position();
+    if (target.startTarget) {
+        std::optional<engine::Vec2> at = StartTargetAt();
+        if (!at) return std::nullopt;
         const engine::Vec2 half = target.worldSize * 0.5f;
-        const engine::Vec2 a = WorldPoint::ToScreen({at.x - half.x, at.y - half.y});
-        const engine::Vec2 b = WorldPoint::ToScreen({at.x + half.x, at.y + half.y});
+        const engine::Vec2 a = WorldPoint::ToScreen({at->x - half.x, at->y - half.y});
+        const engine::Vec2 b = WorldPoint::ToScreen({at->x + half.x, at->y + half.y});
         return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                             std::abs(b.y - a.y)};
     }
@@ -99,8 +103,7 @@ void HintStep::Follow() {
     if (!screen) {
         // A row scrolled out of its list's view: the list is turned until the row is in sight.
         const Target& target = design_.target;
-        engine::UiElement* row =
-            target.worldObject.empty() ? Finder().FindElement(target.button) : nullptr;
+        engine::UiElement* row = target.startTarget ? nullptr : Finder().FindElement(target.button);
         if (row) BringIntoView(*row);
         Hide();
         return;

@@ -31,11 +31,11 @@ class TutorialStep;
 
 class HintStep final : public engine::Component {
 public:
-    // What the step points at: a button by its name, or a named object of the battlefield
-    // with the size of what the player must touch (world units, centred on the object).
+    // What the step points at: a button by its name, or the battle's start target with the
+    // size of what the player must touch (world units, centred on the target).
     struct Target {
         ButtonPath button;
-        std::string worldObject;
+        bool startTarget = false;
         engine::Vec2 worldSize{};
     };
 
@@ -87,6 +87,8 @@ private:
     [[nodiscard]] std::optional<engine::Rect> ScreenArea() const;
     // Scrolls the list that holds `element` until it is in the list's view.
     static void BringIntoView(engine::UiElement& element);
+    // Where the battle's start target stands, while a battle runs and the target stands.
+    [[nodiscard]] std::optional<engine::Vec2> StartTargetAt() const;
     [[nodiscard]] ButtonFinder Finder() const;
     void Follow();
     void Hide();

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
+#include "game/monetization/HostCalls.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/SceneChanger.h"
@@ -43,7 +44,7 @@ void TutorialManager::OnEnable() {
     EventHub::OnHidePopup.Subscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Subscribe(this, &TutorialManager::HandleGetReward);
     EventHub::OnStartNewScene.Subscribe(this, &TutorialManager::HandleStartNewScene);
-    FillLinks();
+    services_->tutorialGate().Answer(*this);
 }
 
 void TutorialManager::OnDisable() {
@@ -53,13 +54,13 @@ void TutorialManager::OnDisable() {
     EventHub::OnStartNewScene.Unsubscribe(this, &TutorialManager::HandleStartNewScene);
     // Only the live system speaks for the tutorial: a duplicate going away leaves it alone.
     if (!SpeaksForTheTutorial()) return;
-    EmptyLinks();
+    services_->tutorialGate().Leave(*this);
     live_ = false;
 }
 
 void TutorialManager::OnDestroy() {
     if (!SpeaksForTheTutorial()) return;
-    EmptyLinks();
+    services_->tutorialGate().Leave(*this);
     live_ = false;
 }
 
@@ -120,6 +121,11 @@ bool TutorialManager::AllowsPress() {
     return false;
 }
 
+bool TutorialManager::Completed(TUTORIAL tutorial) {
+    Tutorial* sequence = GetTutorial(tutorial);
+    return !sequence || sequence->completed;
+}
+
 bool TutorialManager::IsConducting() const {
     return static_cast<bool>(currentStep_);
 }
@@ -138,19 +144,17 @@ void TutorialManager::ClearCurrentStep() {
 
 void TutorialManager::SetActive(engine::GameObject* object, bool active, float delay) {
     if (!object) return;
-    StartRoutine(IeSetActive(engine::Ref<engine::GameObject>(object), active, delay));
+    StartRoutine(SetActiveAfter(engine::Ref<engine::GameObject>(object), active, delay));
 }
 
-engine::Routine TutorialManager::IeSetActive(engine::Ref<engine::GameObject> object, bool active,
-                                             float delay) {
+engine::Routine TutorialManager::SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                                float delay) {
     co_await engine::WaitForSeconds{delay};
     if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
 }
 
 void TutorialManager::TellHost() const {
-    if (!services_) return;
-    const GameLinks& links = services_->progress().LINKS;
-    if (links.callHost) links.callHost("chaping");
+    HostCalls::Call("chaping");
 }
 
 // ---- what starts and ends the sequences ---------------------------------------------------
@@ -159,16 +163,16 @@ void TutorialManager::HandleShowPopup(POP_UP popup) {
     if (popup == POP_UP::victory || popup == POP_UP::gameover) {
         Skip();
     } else if (popup == POP_UP::check_in) {
-        // No day claimed yet: the calendar offers its first day.
-        if (services_->progress().Record().iCurrentDay == -1) Begin(TUTORIAL::check_in);
+        // The first day, just claimed: the calendar offers it.
+        if (services_->progress().Record().iCurrentDay == 0) Begin(TUTORIAL::check_in);
     } else if (popup == POP_UP::reward) {
-        if (SceneIs(vocab::ScreenManager::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
+        if (SceneIs(vocab::SceneChanger::SCENE::Weapon) && NewPlayer()) Begin(TUTORIAL::weapon);
     }
 }
 
 void TutorialManager::HandleHidePopup(POP_UP popup) {
     if (popup != POP_UP::reward) return;
-    if (SceneIs(vocab::ScreenManager::SCENE::LevelSelection) && NewPlayer()) {
+    if (SceneIs(vocab::SceneChanger::SCENE::LevelSelection) && NewPlayer()) {
         Begin(TUTORIAL::level_selection);
     }
 }
@@ -178,7 +182,7 @@ void TutorialManager::HandleGetReward(Kinds::REWARD reward) {
 }
 
 void TutorialManager::HandleStartNewScene() {
-    if (SceneIs(vocab::ScreenManager::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
+    if (SceneIs(vocab::SceneChanger::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
     // The sequences only a player without stars can begin never begin once a star is won:
     // they are over, and the armory no longer keeps its list still for one of them.
     if (!NewPlayer()) {
@@ -201,26 +205,8 @@ bool TutorialManager::NewPlayer() const {
     return services_->progress().Record().GetTotalStar() == 0;
 }
 
-bool TutorialManager::SceneIs(vocab::ScreenManager::SCENE scene) const {
+bool TutorialManager::SceneIs(vocab::SceneChanger::SCENE scene) const {
     return services_->scenes().Current() == scene;
-}
-
-// ---- what the screens ask ------------------------------------------------------------------
-
-void TutorialManager::FillLinks() {
-    GameLinks& links = services_->progress().LINKS;
-    engine::Ref<TutorialManager> self(this);
-    links.tutorialAllowsPress = [self] { return !self || self->AllowsPress(); };
-    links.tutorialCompleted = [self](TUTORIAL tutorial) {
-        Tutorial* sequence = self ? self->GetTutorial(tutorial) : nullptr;
-        return !sequence || sequence->completed;
-    };
-}
-
-void TutorialManager::EmptyLinks() {
-    GameLinks& links = services_->progress().LINKS;
-    links.tutorialAllowsPress = nullptr;
-    links.tutorialCompleted = nullptr;
 }
 
 }  // namespace game

@@ -6,12 +6,12 @@
 // before winning a level is guided again at the next start.
 //
 // While a step is shown, the screens' guarded buttons act only on a press on a tutorial
-// target (the gate, AllowsPress); a finger that comes up on the target, or a key that presses
-// the button under it, moves the sequence on. Sequences begin on what the hub announces: the
-// check-in calendar shown on the first day, the reward taken on the level map, a reward shown in
-// the armory, the battle started, the first gun won, all for a player still without stars; the
-// victory and game-over popups end whatever sequence runs. Every step and every press the gate lets
-// through calls the host's "chaping".
+// target (the services' TutorialGate, which this manager answers while it runs); a finger that
+// comes up on the target, or a key that presses the button under it, moves the sequence on.
+// Sequences begin on what the hub announces: the check-in calendar shown on the first day, the
+// reward taken on the level map, a reward shown in the armory, the battle started, the first gun
+// won, all for a player still without stars; the victory and game-over popups end whatever
+// sequence runs. Every step and every press the gate lets through calls the host's "chaping".
 //
 // One system at a time: the player's progress keeps the one it made, and a second one made
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
@@ -26,15 +26,16 @@
 #include "game/foundation/ClassEnums.h"
 #include "game/foundation/Kinds.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/tutorial/TutorialStep.h"
 
 namespace game {
 
-class TutorialManager final : public engine::Component {
+class TutorialManager final : public engine::Component, public TutorialGate::Tutor {
 public:
     using TUTORIAL = vocab::TutorialManager::TUTORIAL;
-    using POP_UP = vocab::ScreenManager::POP_UP;
+    using POP_UP = vocab::PopupStack::POP_UP;
 
     explicit TutorialManager(GameServices& services) : services_(&services) {}
 
@@ -52,8 +53,9 @@ public:
     [[nodiscard]] Tutorial* GetTutorial(TUTORIAL kind);
     // Ends the running sequence as completed and hides the steps of every unfinished one.
     void Skip();
-    // The gate the screens ask before a guarded button acts.
-    [[nodiscard]] bool AllowsPress();
+    // What the gate asks before a guarded button acts.
+    [[nodiscard]] bool AllowsPress() override;
+    [[nodiscard]] bool Completed(TUTORIAL tutorial) override;
     // A step is shown (or its successor is on its way).
     [[nodiscard]] bool IsConducting() const;
     // The last sequence of the list is done.
@@ -75,12 +77,11 @@ private:
     // Skip, then the first (or next) step of `tutorial`.
     void Begin(TUTORIAL tutorial);
     [[nodiscard]] bool NewPlayer() const;
-    [[nodiscard]] bool SceneIs(vocab::ScreenManager::SCENE scene) const;
+    [[nodiscard]] bool SceneIs(vocab::SceneChanger::SCENE scene) const;
     // This system is the tutorial the player's progress keeps (or is about to keep).
     [[nodiscard]] bool SpeaksForTheTutorial() const;
-    void FillLinks();
-    void EmptyLinks();
-    engine::Routine IeSetActive(engine::Ref<engine::GameObject> object, bool active, float delay);
+    engine::Routine SetActiveAfter(engine::Ref<engine::GameObject> object, bool active,
+                                   float delay);
 
 private:
     // The tutorial system outlives the managers when the game ends.

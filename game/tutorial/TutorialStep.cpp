@@ -4,7 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {

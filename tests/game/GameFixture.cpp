@@ -25,11 +25,6 @@ std::shared_ptr<DesignerData> GameFixture::Data() {
 GameFixture::GameFixture(testing_support::TestWorld::Options options, const StandInChoice& services,
                          PlatformKits kits)
     : world(options), services_(GameManagers::Create(*Data(), services, std::move(kits))) {
-    GameLinks& links = manager().LINKS;
-    links.showReward = [this](const RewardData* reward) {
-        ++rewardPopups;
-        shownRewards.push_back(reward);
-    };
     engine::Audio::ClearPlays();
 }
 

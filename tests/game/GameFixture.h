@@ -1,8 +1,7 @@
 #pragma once
 // A headless world with the game's persistent managers made from the real designer data,
-// bound to a save file in the test's temporary data folder. The rewards the armory shows
-// through its link to the screens are recorded, and the defence line's share is the test's to
-// set, so that tests can see what the records and the armory asked for.
+// bound to a save file in the test's temporary data folder. The defence line's share is the
+// test's to set, so that tests can see what a victory's reward reads without a battle.
 
 #include <filesystem>
 #include <memory>
@@ -62,9 +61,6 @@ public:
     void StandLine(std::optional<float> share);
 
     testing_support::TestWorld world;
-    // The rewards shown on the reward popup through the screens' link.
-    std::vector<const RewardData*> shownRewards;
-    int rewardPopups = 0;
 
 private:
     GameServices& services_;

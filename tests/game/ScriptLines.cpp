@@ -8,11 +8,12 @@
 #include "engine/core/Engine.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/scenario/ScenarioSession.h"
+#include "game/scenario/ServicesView.h"
 
 namespace game {
 
-void PlayScriptLines(engine::Engine& engine, const std::vector<std::string>& lines, double pace,
-                     double settle) {
+void PlayScriptLines(engine::Engine& engine, const GameServices& services,
+                     const std::vector<std::string>& lines, double pace, double settle) {
     const double start = engine.clock().unscaledTime() + pace;
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -28,7 +29,8 @@ void PlayScriptLines(engine::Engine& engine, const std::vector<std::string>& lin
     limits.seconds = start + pace * static_cast<double>(lines.size()) + settle;
     engine::FrameLoop loop(engine, limits);
     std::string error;
-    auto session = ScenarioSession::Start(engine, loop, std::move(plan), &error);
+    ServicesView game(services);
+    auto session = ScenarioSession::Start(engine, loop, game, std::move(plan), &error);
     ASSERT_TRUE(session) << error;
     loop.Run();
     session->Finish();

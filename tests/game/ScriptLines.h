@@ -1,7 +1,7 @@
 #pragma once
-// Plays script lines ("press buStart", "tap 1 2") into a running game through the scenario
-// runner, as a player's hand would: one every `pace` seconds of unscaled time from now, the
-// frames running on `settle` seconds after the last one.
+// Plays script lines ("press buStart", "tap 1 2") into the running game of `services` through
+// the scenario runner, as a player's hand would: one every `pace` seconds of unscaled time from
+// now, the frames running on `settle` seconds after the last one.
 
 #include <string>
 #include <vector>
@@ -12,7 +12,9 @@ class Engine;
 
 namespace game {
 
-void PlayScriptLines(engine::Engine& engine, const std::vector<std::string>& lines, double pace,
-                     double settle);
+class GameServices;
+
+void PlayScriptLines(engine::Engine& engine, const GameServices& services,
+                     const std::vector<std::string>& lines, double pace, double settle);
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/content/GameManagers.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/services/GameServices.h"
 #include "tests/support/InstalledData.h"
 
@@ -63,7 +64,7 @@ BattleCrowd::BattleCrowd(TestWorld::Options options, int level, int crowd, int s
     game::content::GameplayScene::Register(
         services, std::move(templates),
         [this](game::BattleContext& built) { battle = built.shared_from_this(); });
-    world.engine().LoadSceneNow(game::content::GameplayScene::kName);
+    world.engine().LoadSceneNow(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay));
     world.Step(2);
     for (game::ZombieData& record : battle->spawner().records())
         record.iHpBase = 100000000;  // they stay on the field however often they are hit

@@ -1,7 +1,7 @@
 #pragma once
 // A battle's read-only view that shows what a test sets in it, for the tools that read a
 // battle (the state log) without one being played: its status and waves, its zombies, its
-// line. It has no player's side to show.
+// line, its pause button. It has no player's side to show.
 
 #include <optional>
 #include <vector>
@@ -35,7 +35,7 @@ public:
     }
     [[nodiscard]] bool gunsPanelShown() const override { return true; }
     [[nodiscard]] bool supportsPanelShown() const override { return false; }
-    [[nodiscard]] const engine::Button* pauseButton() const override { return nullptr; }
+    [[nodiscard]] const engine::Button* pauseButton() const override { return shownPause; }
     [[nodiscard]] const engine::Button* reloadButton() const override { return nullptr; }
     [[nodiscard]] const engine::Button* panelButton() const override { return nullptr; }
     [[nodiscard]] const engine::Button* gunButton(const game::GunData& /*gun*/) const override {
@@ -50,6 +50,7 @@ public:
     std::optional<engine::Vec2> target;
     std::vector<game::ZombieSight> zombies;
     std::optional<game::LineSight> shownLine;
+    const engine::Button* shownPause = nullptr;
 };
 
 }  // namespace testing_support

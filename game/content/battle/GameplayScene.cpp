@@ -17,6 +17,7 @@
 #include "game/content/battle/PlayerSide.h"
 #include "game/content/battle/ZombieShotTemplates.h"
 #include "game/content/battle/ZombieTemplates.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/services/GameServices.h"
 
 namespace game::content {
@@ -34,8 +35,9 @@ std::shared_ptr<BattleTemplates> GameplayScene::Templates(const DesignerData& da
 void GameplayScene::Register(GameServices& services,
                              std::shared_ptr<const BattleTemplates> templates, Watcher watcher) {
     engine::SceneManager::Register(
-        kName, [services = engine::Ref<GameServices>(&services), templates = std::move(templates),
-                watcher = std::move(watcher)] {
+        std::string(SceneName(vocab::SceneChanger::SCENE::Gameplay)),
+        [services = engine::Ref<GameServices>(&services), templates = std::move(templates),
+         watcher = std::move(watcher)] {
             if (!services) throw MissingService("managers of the run");
             BattleContext& battle = Build(*services, templates);
             if (watcher) watcher(battle);

@@ -1,8 +1,9 @@
 #pragma once
-// The battle scene, "Gameplay": the camera that shakes, the pools, the zombie spawner, the
-// effects, the home at the line, the head-up display with the battle's rules, which place the
-// level's battlefield when they first run, and the player's side. Registered with every battle
-// template; each build makes the battle's context (BattleContext) and hands it to every part.
+// The battle scene (SceneChanger::SCENE::Gameplay, by its name): the camera that shakes, the pools,
+// the zombie spawner, the effects, the home at the line, the head-up display with the battle's
+// rules, which place the level's battlefield when they first run, and the player's side. Registered
+// with every battle template; each build makes the battle's context (BattleContext) and hands it to
+// every part.
 
 #include <functional>
 #include <memory>
@@ -18,8 +19,6 @@ namespace game::content {
 
 class GameplayScene {
 public:
-    static constexpr const char* kName = "Gameplay";
-
     // Told each battle as it is built, for the tests and tools that look inside one.
     using Watcher = std::function<void(BattleContext& battle)>;
 

@@ -17,17 +17,13 @@ bool CanFill(const engine::Ref<TestVideoOverlay>& overlay) {
 class TestBanner final : public FirstAdNetwork::Banner {
 public:
     explicit TestBanner(engine::Ref<engine::GameObject> strip) : strip_(std::move(strip)) {}
-    void Load(const AdRequest&) override { loaded_ = true; }
-    void Show() override {
-        if (loaded_ && strip_) strip_->SetActive(true);
-    }
+    void Load(const AdRequest&) override {}
     void Hide() override {
         if (strip_) strip_->SetActive(false);
     }
 
 private:
     engine::Ref<engine::GameObject> strip_;
-    bool loaded_ = false;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ public:
     static constexpr float kLoadSeconds = 1.0f;
     static constexpr const char* kSource = "测试广告网络 1";
 
-    // `banner` is the strip shown while the banner shows.
+    // `banner` is the strip the banner stands on; the game only ever hides it.
     TestFirstAdNetwork(engine::Ref<TestVideoOverlay> overlay,
                        engine::Ref<engine::GameObject> banner);
     ~TestFirstAdNetwork() override;

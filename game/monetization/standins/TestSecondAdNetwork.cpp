@@ -18,13 +18,6 @@ bool TestSecondAdNetwork::IsReady() const {
            !overlay->playing() && engine::Time::unscaledTime() >= readyAt_;
 }
 
-void TestSecondAdNetwork::Show() {
-    if (!IsReady()) return;
-    TestVideoOverlay::Play play;
-    play.source = kSource;
-    overlay_->Show(std::move(play));
-}
-
 void TestSecondAdNetwork::Show(std::string_view placement,
                                std::function<void(ShowResult)> onResult) {
     auto answer = [onResult](ShowResult result) {

@@ -18,7 +18,6 @@ public:
 
     void Initialize(std::string_view gameId) override;
     [[nodiscard]] bool IsReady() const override;
-    void Show() override;
     void Show(std::string_view placement, std::function<void(ShowResult)> onResult) override;
 
 private:

@@ -61,14 +61,14 @@ PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups
 }
 
 void TestServices::After(float seconds, std::function<void()> work) {
-    StartRoutine(IeAfter(seconds, std::move(work)));
+    StartRoutine(RunAfter(seconds, std::move(work)));
 }
 
 void TestServices::OnDestroy() {
     if (host_ && HostPlayer::currentActivity() == host_) HostPlayer::SetCurrentActivity(nullptr);
 }
 
-engine::Routine TestServices::IeAfter(float seconds, std::function<void()> work) {
+engine::Routine TestServices::RunAfter(float seconds, std::function<void()> work) {
     co_await engine::WaitForSecondsRealtime{seconds};
     if (work) work();
 }

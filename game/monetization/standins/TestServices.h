@@ -58,7 +58,7 @@ public:
     engine::Ref<engine::GameObject> banner;
 
 private:
-    engine::Routine IeAfter(float seconds, std::function<void()> work);
+    engine::Routine RunAfter(float seconds, std::function<void()> work);
 
 private:
     std::shared_ptr<HostApplication> host_;

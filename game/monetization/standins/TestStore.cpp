@@ -48,7 +48,7 @@ void TestStore::Initialize(Listener listener, ConfigurationBuilder builder) {
     if (!after_) return;
     after_(kInitSeconds, [weak = weak_from_this()] {
         std::shared_ptr<TestStore> self = weak.lock();
-        if (self && self->listener_.onInitialized) self->listener_.onInitialized(self, self);
+        if (self && self->listener_.onInitialized) self->listener_.onInitialized(self);
     });
 }
 
@@ -97,12 +97,6 @@ void TestStore::InitiatePurchase(const Product& product) {
     if (!overlay || !overlay->Ask({title, known->localizedPriceString}, answered))
         return refuse(PurchaseFailureReason::PurchasingUnavailable);
     purchasing_ = true;
-}
-
-void TestStore::RestoreTransactions(std::function<void(bool result)> onRestored) {
-    engine::MainThread::Post([onRestored = std::move(onRestored)] {
-        if (onRestored) onRestored(false);
-    });
 }
 
 // ---- answering ------------------------------------------------------------------------

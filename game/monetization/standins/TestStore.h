@@ -23,7 +23,6 @@ namespace game {
 
 class TestStore final : public PurchasingSdk,
                         public PurchasingSdk::StoreController,
-                        public PurchasingSdk::ExtensionProvider,
                         public std::enable_shared_from_this<TestStore> {
 public:
     // A product the test store sells.
@@ -59,11 +58,6 @@ public:
     [[nodiscard]] std::vector<Product> all() const override;
     [[nodiscard]] const Product* WithID(std::string_view id) const override;
     void InitiatePurchase(const Product& product) override;
-    // The extensions: no earlier purchases to restore on this platform.
-    [[nodiscard]] bool CanRestoreTransactions() const override {
-        return false;
-    }
-    void RestoreTransactions(std::function<void(bool result)> onRestored) override;
 
     // Purchases the game left open (it did not know the product), oldest first.
     [[nodiscard]] const std::vector<Product>& pending() const {

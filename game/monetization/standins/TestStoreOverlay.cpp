@@ -11,54 +11,57 @@ engine::GameObject& TestStoreOverlay::Create(engine::Transform& canvas, StoreAns
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
+    Widgets w;
     engine::GameObject& root = UiBuilder::Build(
-        &canvas, Group(kName, {}, screen)
-                     .Hidden()
-                     .With({
-                         Dim(),
-                         Board("board", "ui/board_small", {1000, 700}),
-                         Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
-                         Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize),
-                         Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold),
-                         Label("txtNotice", "这是测试商店: 不扣钱, 不连网络, 只有宝石是真的。",
-                               {0, 30}, {860, 100}, kBodySize)
-                             .Wrapped(),
-                         Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize),
-                         Group("objButtons", {0, -110})
-                             .With({
-                                 Press("buDecline", "ui/button_wood", {-200, 0})
-                                     .Caption("取消", kButtonSize, white),
-                                 Press("buApprove", "ui/button_gold", {200, 0}).Caption("确认购买"),
-                                 Press("buFail", "ui/button_red", {0, -140}, {280, 90})
-                                     .Sliced()
-                                     .Caption("模拟失败", kBodySize, white),
-                             }),
-                     }));
-    root.AddComponent<TestStoreOverlay>(answer);
+        &canvas,
+        Group(kName, {}, screen)
+            .Hidden()
+            .With({
+                Dim(),
+                Board("board", "ui/board_small", {1000, 700}),
+                Ribbon("title", "ui/ribbon_gray", {0, 340}, "测试商店"),
+                Label("txtProduct", "", {0, 190}, {860, 70}, kButtonSize).Keep(w.product),
+                Label("txtPrice", "", {0, 115}, {860, 60}, kBodySize).Ink(kGold).Keep(w.price),
+                Label("txtNotice", "这是测试商店: 不扣钱, 不连网络, 只有宝石是真的。", {0, 30},
+                      {860, 100}, kBodySize)
+                    .Wrapped(),
+                Label("txtStatus", "", {0, -110}, {860, 70}, kButtonSize).Keep(w.status),
+                Group("objButtons", {0, -110})
+                    .With({
+                        Press("buDecline", "ui/button_wood", {-200, 0})
+                            .Caption("取消", kButtonSize, white)
+                            .Keep(w.decline),
+                        Press("buApprove", "ui/button_gold", {200, 0})
+                            .Caption("确认购买")
+                            .Keep(w.approve),
+                        Press("buFail", "ui/button_red", {0, -140}, {280, 90})
+                            .Sliced()
+                            .Caption("模拟失败", kBodySize, white)
+                            .Keep(w.fail),
+                    })
+                    .Keep(w.buttons),
+            }));
+    root.AddComponent<TestStoreOverlay>(answer, w);
     return root;
 }
 
 void TestStoreOverlay::Awake() {
-    buApprove = BindButton("buApprove");
-    buDecline = BindButton("buDecline");
-    buFail = BindButton("buFail");
-    txtProduct = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtProduct");
-    txtPrice = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtPrice");
-    txtStatus = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtStatus");
-    objButtons = ui::UiBuilder::FindObject(gameObject(), "objButtons");
-    SetKeys(buDecline.Get(), buApprove.Get());
+    Bind(*widgets_.approve);
+    Bind(*widgets_.decline);
+    Bind(*widgets_.fail);
+    SetKeys(widgets_.decline.Get(), widgets_.approve.Get());
 }
 
 bool TestStoreOverlay::Ask(Question question, std::function<void(StoreAnswer)> answered) {
     if (open_) return false;
     open_ = true;
     answered_ = std::move(answered);
-    fWaited_ = 0.0f;
+    waited_ = 0.0f;
     gameObject().SetActive(true);
-    if (txtProduct) txtProduct->SetText("购买 " + question.product + "?");
-    if (txtPrice) txtPrice->SetText("价格: " + question.price + " (测试, 不扣款)");
-    if (txtStatus) txtStatus->SetText("");
-    if (objButtons) objButtons->SetActive(true);
+    widgets_.product->SetText("购买 " + question.product + "?");
+    widgets_.price->SetText("价格: " + question.price + " (测试, 不扣款)");
+    widgets_.status->SetText("");
+    widgets_.buttons->SetActive(true);
     return true;
 }
 
@@ -70,16 +73,16 @@ void TestStoreOverlay::Close() {
 
 void TestStoreOverlay::Update() {
     if (!answered_ || answer_ == StoreAnswer::player) return;
-    fWaited_ += engine::Time::unscaledDeltaTime();
-    if (fWaited_ >= kAutoAnswerSeconds) Answer(answer_);
+    waited_ += engine::Time::unscaledDeltaTime();
+    if (waited_ >= kAutoAnswerSeconds) Answer(answer_);
 }
 
 void TestStoreOverlay::Pressed(engine::Button& button) {
-    if (&button == buApprove.Get()) {
+    if (&button == widgets_.approve.Get()) {
         Answer(StoreAnswer::approve);
-    } else if (&button == buDecline.Get()) {
+    } else if (&button == widgets_.decline.Get()) {
         Answer(StoreAnswer::decline);
-    } else if (&button == buFail.Get()) {
+    } else if (&button == widgets_.fail.Get()) {
         Answer(StoreAnswer::fail);
     }
 }
@@ -88,9 +91,8 @@ void TestStoreOverlay::Answer(StoreAnswer answer) {
     if (!answered_) return;
     std::function<void(StoreAnswer)> answered = std::move(answered_);
     answered_ = nullptr;
-    if (objButtons) objButtons->SetActive(false);
-    if (txtStatus)
-        txtStatus->SetText(answer == StoreAnswer::approve ? "正在付款..." : "正在处理...");
+    widgets_.buttons->SetActive(false);
+    widgets_.status->SetText(answer == StoreAnswer::approve ? "正在付款..." : "正在处理...");
     answered(answer);
 }
 

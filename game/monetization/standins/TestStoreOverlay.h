@@ -29,9 +29,21 @@ public:
         std::string price;
     };
 
+    // The window's parts, as its table builds them.
+    struct Widgets {
+        engine::Ref<engine::Button> approve;
+        engine::Ref<engine::Button> decline;
+        engine::Ref<engine::Button> fail;
+        engine::Ref<engine::Text> product;
+        engine::Ref<engine::Text> price;
+        engine::Ref<engine::Text> status;
+        engine::Ref<engine::GameObject> buttons;
+    };
+
     static engine::GameObject& Create(engine::Transform& canvas, StoreAnswer answer);
 
-    explicit TestStoreOverlay(StoreAnswer answer) : answer_(answer) {}
+    TestStoreOverlay(StoreAnswer answer, const Widgets& widgets)
+        : answer_(answer), widgets_(widgets) {}
 
     // Asks; `answered` hears the answer once (approve, decline or fail). False while another
     // question stands.
@@ -44,23 +56,15 @@ public:
     void Update() override;
     void Pressed(engine::Button& button) override;
 
-public:
-    engine::Ref<engine::Button> buApprove;
-    engine::Ref<engine::Button> buDecline;
-    engine::Ref<engine::Button> buFail;
-    engine::Ref<engine::Text> txtProduct;
-    engine::Ref<engine::Text> txtPrice;
-    engine::Ref<engine::Text> txtStatus;
-    engine::Ref<engine::GameObject> objButtons;
-
 private:
     void Answer(StoreAnswer answer);
 
 private:
     StoreAnswer answer_;
+    Widgets widgets_;
     std::function<void(StoreAnswer)> answered_;
     bool open_ = false;
-    float fWaited_ = 0.0f;
+    float waited_ = 0.0f;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
     const engine::Vec2 screen{engine::Letterbox::kReferenceWidth,
                               engine::Letterbox::kReferenceHeight};
     const engine::Color white = engine::Color::White();
+    Widgets w;
     engine::GameObject& root = UiBuilder::Build(
         &canvas,
         Group(kName, {}, screen)
@@ -32,43 +33,43 @@ engine::GameObject& TestVideoOverlay::Create(engine::Transform& canvas, AdsOutco
                 Picture("frame", "", {0, 90}, {1296, 736}).Tint(kGold.WithAlpha(0.6f)),
                 Picture("screen", "", {0, 90}, {1280, 720}).Tint(kScreen),
                 Label("txtTag", "测试广告", {-500, 400}, {240, 60}, kBodySize).Ink(kGold),
-                Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize),
+                Label("txtSource", "", {0, 330}, {1100, 70}, kButtonSize).Keep(w.source),
                 Group("objPlay", {0, 140})
                     .With({
                         Picture("icon", "icons/video", {}, {220, 220}),
-                    }),
+                    })
+                    .Keep(w.play),
                 Label("txtNotice", "这是测试视频, 不是真正的广告: 不连网络, 不花钱。", {0, -40},
                       {1180, 60}, kBodySize),
-                Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold),
+                Label("txtReward", "", {0, -110}, {1100, 60}, kBodySize).Ink(kGold).Keep(w.reward),
                 Picture("barFrame", "ui/bar_loading_frame", {-60, -210}, {900, 72}).Sliced(),
                 Picture("imaProgress", "ui/bar_loading_fill", {-60, -210}, {872, 48})
-                    .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left),
-                Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize),
-                Press("buSkip", "ui/button_wood", {-220, -390}).Caption("跳过", kButtonSize, white),
+                    .Filled(engine::FillMethod::Horizontal, engine::FillOrigin::Left)
+                    .Keep(w.progress),
+                Label("txtTime", "", {480, -210}, {200, 70}, kButtonSize).Keep(w.time),
+                Press("buSkip", "ui/button_wood", {-220, -390})
+                    .Caption("跳过", kButtonSize, white)
+                    .Keep(w.skip),
                 Press("buFail", "ui/button_red", {220, -390})
-                    .Caption("模拟失败", kButtonSize, white),
+                    .Caption("模拟失败", kButtonSize, white)
+                    .Keep(w.fail),
             }));
-    root.AddComponent<TestVideoOverlay>(outcome);
+    root.AddComponent<TestVideoOverlay>(outcome, w);
     return root;
 }
 
 void TestVideoOverlay::Awake() {
-    buSkip = BindButton("buSkip");
-    buFail = BindButton("buFail");
-    txtSource = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtSource");
-    txtReward = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtReward");
-    txtTime = ui::UiBuilder::Find<engine::Text>(gameObject(), "txtTime");
-    imaProgress = ui::UiBuilder::Find<engine::Image>(gameObject(), "imaProgress");
-    objPlay = ui::UiBuilder::FindObject(gameObject(), "objPlay");
+    Bind(*widgets_.skip);
+    Bind(*widgets_.fail);
     // Esc skips, as a phone's back key leaves a video.
-    SetKeys(buSkip.Get(), nullptr);
+    SetKeys(widgets_.skip.Get(), nullptr);
 }
 
 bool TestVideoOverlay::Show(Play play) {
     if (playing_) return false;
     playing_ = true;
     play_ = std::move(play);
-    fElapsed_ = 0.0f;
+    elapsed_ = 0.0f;
     if (outcome_ == AdsOutcome::fail) {
         engine::MainThread::Post([self = engine::Ref<TestVideoOverlay>(this)] {
             if (self) self->End(Ending::Failed);
@@ -76,9 +77,8 @@ bool TestVideoOverlay::Show(Play play) {
         return true;
     }
     gameObject().SetActive(true);
-    if (txtSource) txtSource->SetText(play_.source + " · 测试视频");
-    if (txtReward)
-        txtReward->SetText(play_.rewarded ? "看完整段视频就能领取奖励" : "这段广告没有奖励");
+    widgets_.source->SetText(play_.source + " · 测试视频");
+    widgets_.reward->SetText(play_.rewarded ? "看完整段视频就能领取奖励" : "这段广告没有奖励");
     ShowProgress();
     if (play_.opened) play_.opened();
     return true;
@@ -86,36 +86,32 @@ bool TestVideoOverlay::Show(Play play) {
 
 void TestVideoOverlay::Update() {
     if (!playing_) return;
-    fElapsed_ += engine::Time::unscaledDeltaTime();
+    elapsed_ += engine::Time::unscaledDeltaTime();
     ShowProgress();
-    if (outcome_ == AdsOutcome::skip && fElapsed_ >= kSelfSkipSeconds) {
+    if (outcome_ == AdsOutcome::skip && elapsed_ >= kSelfSkipSeconds) {
         End(Ending::Skipped);
-    } else if (fElapsed_ >= kVideoSeconds) {
+    } else if (elapsed_ >= kVideoSeconds) {
         End(Ending::Finished);
     }
 }
 
 void TestVideoOverlay::Pressed(engine::Button& button) {
     if (!playing_) return;
-    if (&button == buSkip.Get()) {
+    if (&button == widgets_.skip.Get()) {
         End(Ending::Skipped);
-    } else if (&button == buFail.Get()) {
+    } else if (&button == widgets_.fail.Get()) {
         End(Ending::Failed);
     }
 }
 
 void TestVideoOverlay::ShowProgress() {
-    float share = std::min(fElapsed_ / kVideoSeconds, 1.0f);
-    if (imaProgress) imaProgress->SetFillAmount(share);
-    if (txtTime) {
-        int left = static_cast<int>(std::ceil(kVideoSeconds - fElapsed_ - 1e-4f));
-        txtTime->SetText(std::to_string(std::max(left, 0)) + " 秒");
-    }
+    float share = std::min(elapsed_ / kVideoSeconds, 1.0f);
+    widgets_.progress->SetFillAmount(share);
+    int left = static_cast<int>(std::ceil(kVideoSeconds - elapsed_ - 1e-4f));
+    widgets_.time->SetText(std::to_string(std::max(left, 0)) + " 秒");
     // The play mark breathes, so the window reads as a video and not a frozen board.
-    if (objPlay) {
-        float scale = 1.0f + 0.08f * std::sin(fElapsed_ * 6.0f);
-        objPlay->transform().SetLocalScale({scale, scale});
-    }
+    float scale = 1.0f + 0.08f * std::sin(elapsed_ * 6.0f);
+    widgets_.play->transform().SetLocalScale({scale, scale});
 }
 
 void TestVideoOverlay::End(Ending ending) {

@@ -37,9 +37,21 @@ public:
         std::function<void(Ending)> ended;
     };
 
+    // The window's parts, as its table builds them.
+    struct Widgets {
+        engine::Ref<engine::Button> skip;
+        engine::Ref<engine::Button> fail;
+        engine::Ref<engine::Text> source;
+        engine::Ref<engine::Text> reward;
+        engine::Ref<engine::Text> time;
+        engine::Ref<engine::Image> progress;
+        engine::Ref<engine::GameObject> play;
+    };
+
     static engine::GameObject& Create(engine::Transform& canvas, AdsOutcome outcome);
 
-    explicit TestVideoOverlay(AdsOutcome outcome) : outcome_(outcome) {}
+    TestVideoOverlay(AdsOutcome outcome, const Widgets& widgets)
+        : outcome_(outcome), widgets_(widgets) {}
 
     // Plays `play`; false (and nothing heard) while another video plays. A video that fails
     // before it shows ends at the start of the next frame without opening.
@@ -51,24 +63,16 @@ public:
     void Update() override;
     void Pressed(engine::Button& button) override;
 
-public:
-    engine::Ref<engine::Button> buSkip;
-    engine::Ref<engine::Button> buFail;
-    engine::Ref<engine::Text> txtSource;
-    engine::Ref<engine::Text> txtReward;
-    engine::Ref<engine::Text> txtTime;
-    engine::Ref<engine::Image> imaProgress;
-    engine::Ref<engine::GameObject> objPlay;
-
 private:
     void ShowProgress();
     void End(Ending ending);
 
 private:
     AdsOutcome outcome_;
+    Widgets widgets_;
     Play play_;
     bool playing_ = false;
-    float fElapsed_ = 0.0f;
+    float elapsed_ = 0.0f;
 };
 
 }  // namespace game

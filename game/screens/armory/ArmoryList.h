@@ -49,14 +49,14 @@ public:
         }
     }
 
-    // Empties every slot and wires its button to the slot's Remove for as long as `owner`
-    // (which holds the slots) runs.
-    template <class Slots>
-    static void WireSlots(Slots& slots, engine::Component& owner) {
+    // Empties every slot and wires its button to `remove(slot)` for as long as `owner` (which
+    // holds the slots) runs.
+    template <class Slots, class Remove>
+    static void WireSlots(Slots& slots, engine::Component& owner, Remove remove) {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             slots[i].Init(nullptr);
             slots[i].widgets.button->onClick.AddListener(&owner,
-                                                         [&slots, i] { slots[i].Remove(); });
+                                                         [&slots, i, remove] { remove(slots[i]); });
         }
     }
 };

@@ -8,11 +8,11 @@
 #include "game/foundation/Vocabulary.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/widgets/Board.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ void ArmoryScreen::BuildScene(GameServices& services) {
     }
 }
 
-bool ArmoryScreen::Gate() {
-    return TutorialGate::Allows();
+bool ArmoryScreen::Gate() const {
+    return services().tutorialGate().Allows();
 }
 
 ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& widgets)
@@ -49,9 +49,9 @@ ArmoryScreen::ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& 
       tabs_{ArmoryTab(widgets.tabs[0]), ArmoryTab(widgets.tabs[1]), ArmoryTab(widgets.tabs[2])},
       guns_(services, *this, widgets.guns),
       defenses_(services, *this, widgets.defenses),
-      supports_(*this, widgets.supports),
-      gunBar_(widgets.gunBar),
-      defenseBar_(widgets.defenseBar) {}
+      supports_(services, *this, widgets.supports),
+      gunBar_(services, widgets.gunBar),
+      defenseBar_(services, widgets.defenseBar) {}
 
 bool ArmoryScreen::Pay(int price) {
     PlayerData& player = services().progress().Record();
@@ -107,7 +107,7 @@ void ArmoryScreen::OpenFirstTab() {
     for (ArmoryTab& tab : tabs_)
         tab.Init(*this);
     OpenTab(tabs_.front());
-    if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon))
+    if (services().tutorialGate().Pending(TutorialGate::TUTORIAL::weapon))
         tabs_[1].button().SetInteractable(false);
 }
 

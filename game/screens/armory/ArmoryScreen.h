@@ -33,8 +33,6 @@ public:
 
     // The whole armory scene.
     static void BuildScene(GameServices& services);
-    // Whether a guarded press may act (the tutorial's gate).
-    [[nodiscard]] static bool Gate();
 
     ArmoryScreen(GameServices& services, const ArmoryLayout::Widgets& widgets);
 
@@ -45,6 +43,8 @@ public:
     void OnDisable() override;
     void Pressed(engine::Button& button) override;
 
+    // Whether a guarded press may act (the tutorial's gate).
+    [[nodiscard]] bool Gate() const;
     // Pays `price` gems and announces the new count; short of gems, shows the notice instead
     // and pays nothing.
     bool Pay(int price);

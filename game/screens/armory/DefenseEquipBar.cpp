@@ -1,5 +1,6 @@
 #include "game/screens/armory/DefenseEquipBar.h"
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryList.h"
@@ -15,21 +16,10 @@ void DefenseEquipBar::Slot::Init(DefenseData* shown) {
     ArmoryLook::SetOpaque(widgets.close.Get(), shown && !shown->State().bDefault);
 }
 
-void DefenseEquipBar::Slot::Remove() {
-    if (!defense || defense->State().bDefault) {
-        UiPanel::Sound(SOUND::ui_cannot);
-        return;
-    }
-    DefenseData& taken = *defense;
-    widgets.face->SetSprite(empty);
-    EventHub::PostDefenseUnequipped(taken);
-    defense = nullptr;
-    ArmoryLook::SetOpaque(widgets.close.Get(), false);
-    UiPanel::Sound(SOUND::ui_cannot);
-}
-
 DefenseEquipBar::DefenseEquipBar(
-    const std::array<ArmoryLayout::DefenseSlotWidgets, ArmoryLayout::kDefenseSlots>& widgets) {
+    GameServices& services,
+    const std::array<ArmoryLayout::DefenseSlotWidgets, ArmoryLayout::kDefenseSlots>& widgets)
+    : services_(services) {
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i].widgets = widgets[i];
 }
@@ -38,7 +28,7 @@ void DefenseEquipBar::Wire(engine::Component& owner) {
     const std::shared_ptr<const engine::Sprite> empty = ArmoryLook::Art("ui/equip_slot");
     for (Slot& slot : slots_)
         slot.empty = empty;
-    ArmoryList::WireSlots(slots_, owner);
+    ArmoryList::WireSlots(slots_, owner, [this](Slot& slot) { Remove(slot); });
 }
 
 void DefenseEquipBar::Equip(DefenseData& defense) {
@@ -55,6 +45,19 @@ DefenseEquipBar::Slot* DefenseEquipBar::SlotOf(const DefenseData& defense) {
         if (slot.defense == &defense) return &slot;
     }
     return nullptr;
+}
+
+void DefenseEquipBar::Remove(Slot& slot) {
+    if (!slot.defense || slot.defense->State().bDefault) {
+        services_.sound().PlaySound(SOUND::ui_cannot);
+        return;
+    }
+    DefenseData& taken = *slot.defense;
+    slot.widgets.face->SetSprite(slot.empty);
+    EventHub::PostDefenseUnequipped(taken);
+    slot.defense = nullptr;
+    ArmoryLook::SetOpaque(slot.widgets.close.Get(), false);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

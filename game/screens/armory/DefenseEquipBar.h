@@ -13,12 +13,13 @@
 
 namespace game {
 
+class GameServices;
+
 class DefenseEquipBar {
 public:
     // A slot of the bar.
     struct Slot {
         void Init(DefenseData* shown);
-        void Remove();
 
         DefenseData* defense = nullptr;
         ArmoryLayout::DefenseSlotWidgets widgets;
@@ -27,7 +28,8 @@ public:
     };
     using Slots = std::array<Slot, ArmoryLayout::kDefenseSlots>;
 
-    explicit DefenseEquipBar(
+    DefenseEquipBar(
+        GameServices& services,
         const std::array<ArmoryLayout::DefenseSlotWidgets, ArmoryLayout::kDefenseSlots>& widgets);
 
     // Empties the slots and wires each to its Remove for as long as `owner` runs.
@@ -38,6 +40,11 @@ public:
     [[nodiscard]] Slot* SlotOf(const DefenseData& defense);
 
 private:
+    // Takes the defence out of the line, unless it is a default one.
+    void Remove(Slot& slot);
+
+private:
+    GameServices& services_;
     Slots slots_;
 };
 

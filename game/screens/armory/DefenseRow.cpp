@@ -1,5 +1,6 @@
 #include "game/screens/armory/DefenseRow.h"
 
+#include "game/audio/SoundPlayer.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
@@ -24,26 +25,26 @@ void DefenseRow::Init(DefenseData& defense) {
 }
 
 void DefenseRow::Pressed(engine::Button& button) {
-    if (!defense_ || !ArmoryScreen::Gate()) return;
+    if (!defense_ || !armory().Gate()) return;
     if (&button == widgets().button.Get()) {
-        UiPanel::Sound(SOUND::ui_wood_board);
+        services_.sound().PlaySound(SOUND::ui_wood_board);
         armory().defenses().ShowRow(this);
     } else if (&button == widgets().equip.Get()) {
         armory().defenses().ShowRow(this);
         DefenseData::Saved& data = defense_->State();
         if (data.bEquipped) {
-            UiPanel::Sound(SOUND::ui_equiped);
+            services_.sound().PlaySound(SOUND::ui_equiped);
             return;
         }
         data.bEquipped = true;
-        UiPanel::Sound(SOUND::ui_equiped);
+        services_.sound().PlaySound(SOUND::ui_equiped);
         ShowEquipped(true);
         armory().defenseBar().Equip(*defense_);
     }
 }
 
 void DefenseRow::UnlockNow() {
-    if (!defense_ || !ArmoryScreen::Gate()) return;
+    if (!defense_ || !armory().Gate()) return;
     DefenseData& defense = *defense_;
     if (armory().Pay(defense.iPriceToUnlock)) {
         if (defense.Unlock()) {
@@ -53,7 +54,7 @@ void DefenseRow::UnlockNow() {
         // without the defence they bought.
         services_.progress().ProgressChanged();
         armory().defenses().ShowRow(this);
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     Init(defense);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/Vocabulary.h"
@@ -86,13 +87,13 @@ void DefenseTab::UnlockNow() {
 }
 
 void DefenseTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     DefenseRow* row = shown_.Get();
     if (!row || !row->defense()) return;
     DefenseData& defense = *row->defense();
     DefenseData::Saved& data = defense.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     if (!armory_.Pay(defense.GetPriceToUpgrade(data.eLevel))) {
@@ -101,12 +102,12 @@ void DefenseTab::Upgrade() {
     }
     data.eLevel = Next(data.eLevel);
     ShowRow(row);
-    UiPanel::Sound(SOUND::ui_upgrade);
+    services_.sound().PlaySound(SOUND::ui_upgrade);
     DressButtons(*row);
 }
 
 void DefenseTab::Fix() {
-    (void)ArmoryScreen::Gate();
+    (void)armory_.Gate();
 }
 
 }  // namespace game

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
+#include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -24,28 +26,21 @@ void GunEquipBar::Slot::Init(GunData* shown) {
     ArmoryLook::SetSprite(widgets.face.Get(), full ? "ui/equip_slot_full" : "ui/equip_slot");
 }
 
-void GunEquipBar::Slot::Remove() {
-    if (!TutorialGate::Allows()) return;
-    if (!gun || gun->State().bIsDefaultGun) return;
-    GunData& taken = *gun;
-    EventHub::PostWeaponUnequipped(taken);
-    Init(nullptr);
-    UiPanel::Sound(SOUND::ui_cannot);
-}
-
 GunEquipBar::GunEquipBar(
-    const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets) {
+    GameServices& services,
+    const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets)
+    : services_(services) {
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i].widgets = widgets[i];
 }
 
 void GunEquipBar::Wire(engine::Component& owner) {
-    ArmoryList::WireSlots(slots_, owner);
+    ArmoryList::WireSlots(slots_, owner, [this](Slot& slot) { Remove(slot); });
 }
 
 void GunEquipBar::Equip(GunData& gun) {
     if (SlotOf(gun)) return;
-    UiPanel::Sound(SOUND::ui_equiped);
+    services_.sound().PlaySound(SOUND::ui_equiped);
     for (Slot& slot : slots_) {
         if (slot.gun) continue;
         slot.Init(&gun);
@@ -59,6 +54,15 @@ GunEquipBar::Slot* GunEquipBar::SlotOf(const GunData& gun) {
         if (slot.gun == &gun) return &slot;
     }
     return nullptr;
+}
+
+void GunEquipBar::Remove(Slot& slot) {
+    if (!services_.tutorialGate().Allows()) return;
+    if (!slot.gun || slot.gun->State().bIsDefaultGun) return;
+    GunData& taken = *slot.gun;
+    EventHub::PostWeaponUnequipped(taken);
+    slot.Init(nullptr);
+    services_.sound().PlaySound(SOUND::ui_cannot);
 }
 
 }  // namespace game

@@ -11,22 +11,22 @@
 
 namespace game {
 
+class GameServices;
+
 class GunEquipBar {
 public:
     // A slot of the bar.
     struct Slot {
         // Shows `gun` in the slot (none: an empty slot).
         void Init(GunData* shown);
-        // Takes the gun out of the slot, unless it is the starting gun.
-        void Remove();
 
         GunData* gun = nullptr;
         ArmoryLayout::GunSlotWidgets widgets;
     };
     using Slots = std::array<Slot, ArmoryLayout::kGunSlots>;
 
-    explicit GunEquipBar(
-        const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets);
+    GunEquipBar(GameServices& services,
+                const std::array<ArmoryLayout::GunSlotWidgets, ArmoryLayout::kGunSlots>& widgets);
 
     // Empties the slots and wires each to its Remove for as long as `owner` runs.
     void Wire(engine::Component& owner);
@@ -36,6 +36,11 @@ public:
     [[nodiscard]] Slot* SlotOf(const GunData& gun);
 
 private:
+    // Takes the gun out of the slot, unless it is the starting gun.
+    void Remove(Slot& slot);
+
+private:
+    GameServices& services_;
     // Their number is the most guns that can be equipped.
     Slots slots_;
 };

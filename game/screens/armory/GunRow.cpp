@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/armory/ArmoryLook.h"
@@ -28,13 +29,13 @@ void GunRow::Init(GunData& gun) {
 }
 
 void GunRow::Pressed(engine::Button& button) {
-    if (!gun_ || !ArmoryScreen::Gate()) return;
+    if (!gun_ || !armory().Gate()) return;
     if (&button == widgets().button.Get()) {
-        UiPanel::Sound(SOUND::ui_wood_board);
+        services_.sound().PlaySound(SOUND::ui_wood_board);
         armory().guns().ShowRow(this);
     } else if (&button == widgets().equip.Get()) {
         armory().guns().ShowRow(this);
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         if (!gun_->State().bEquipped) armory().gunBar().Equip(*gun_);
     }
 }
@@ -47,7 +48,7 @@ void GunRow::UnlockNow() {
         // Saved once the gun is the player's, so that the file never holds the gems paid
         // without the gun they bought.
         services_.progress().ProgressChanged();
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     Init(gun);
     armory().guns().ShowRow(this);

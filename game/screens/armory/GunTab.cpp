@@ -5,15 +5,16 @@
 #include <string>
 
 #include "engine/ui/ScrollView.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SingleFloat.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ void GunTab::Init() {
     engine::ScrollView& list = *widgets_.list.scroll;
     list.SetNormalizedPosition({0.0f, 1.0f});
     // While the armory's tutorial runs, the list stands still under its pointing hand.
-    if (TutorialGate::Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
+    if (services_.tutorialGate().Pending(TutorialGate::TUTORIAL::weapon)) list.SetVertical(false);
 }
 
 void GunTab::ShowRow(GunRow* row) {
@@ -120,32 +121,32 @@ void GunTab::UnlockNow() {
 }
 
 void GunTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();
     GunData::Saved& data = gun.State();
     if (!data.bUnlocked || data.eLevel == ITEM_LEVEL::level_7) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     if (!armory_.Pay(gun.GetPriceToUpgrade(data.eLevel))) return;
     // The record's state is the player data's own entry for the gun.
     data.eLevel = Next(data.eLevel);
     ShowRow(row);
-    UiPanel::Sound(SOUND::ui_upgrade);
+    services_.sound().PlaySound(SOUND::ui_upgrade);
     DressButtons(*row);
 }
 
 void GunTab::BuyAmmo() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     GunRow* row = shown_.Get();
     if (!row || !row->gun()) return;
     GunData& gun = *row->gun();
     GunData::Saved& data = gun.State();
     const int missing = gun.iMaxAmmo - data.iCurrentAmmo;
     if (!data.bUnlocked || missing == 0 || data.bIsDefaultGun) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     // Short of a whole purchase, the player pays for what is missing only, rounded up.
@@ -161,7 +162,7 @@ void GunTab::BuyAmmo() {
     if (amount > 0 && armory_.Pay(price)) {
         data.iCurrentAmmo += amount;
         ArmoryLook::SetText(widgets_.ammo.Get(), std::to_string(data.iCurrentAmmo));
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     if (const GunEquipBar::Slot* slot = armory_.gunBar().SlotOf(gun))
         ArmoryLook::SetText(slot->widgets.ammo.Get(), std::to_string(data.iCurrentAmmo));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/ArmoryCatalogue.h"
 #include "game/foundation/Vocabulary.h"
 #include "game/screens/armory/ArmoryScreen.h"
@@ -31,8 +32,8 @@ void SupportRow::ShowInfo() {
 }
 
 void SupportRow::Pressed() {
-    if (!ArmoryScreen::Gate()) return;
-    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
+    if (!armory_.Gate()) return;
+    services_.sound().PlaySound(UiPanel::SOUND::ui_wood_board);
     armory_.supports().ShowRow(this);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/SoundPlayer.h"
 #include "game/screens/armory/ArmoryList.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/armory/ArmoryScreen.h"
@@ -69,18 +70,18 @@ void SupportTab::DressButtons(const SupportRow& row) {
 }
 
 void SupportTab::Upgrade() {
-    if (!ArmoryScreen::Gate()) return;
-    UiPanel::Sound(SOUND::ui_click_next);
+    if (!armory_.Gate()) return;
+    services_.sound().PlaySound(SOUND::ui_click_next);
 }
 
 void SupportTab::Buy() {
-    if (!ArmoryScreen::Gate()) return;
+    if (!armory_.Gate()) return;
     SupportRow* row = shown_.Get();
     if (!row || !row->support()) return;
     SupportData& support = *row->support();
     int& held = support.State().iCurrentValue;
     if (held >= support.iMaxValue) {
-        UiPanel::Sound(SOUND::ui_cannot);
+        services_.sound().PlaySound(SOUND::ui_cannot);
         return;
     }
     if (armory_.Pay(support.iPrice)) {
@@ -88,7 +89,7 @@ void SupportTab::Buy() {
         ArmoryLook::SetText(widgets_.value.Get(), std::to_string(held) + "+1");
         ArmoryLook::SetText(widgets_.figures.Get(), Figures(support));
         row->ShowInfo();
-        UiPanel::Sound(SOUND::ui_purchase);
+        services_.sound().PlaySound(SOUND::ui_purchase);
     }
     DressButtons(*row);
 }

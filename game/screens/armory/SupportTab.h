@@ -13,11 +13,13 @@
 namespace game {
 
 class ArmoryScreen;
+class GameServices;
 
 class SupportTab {
 public:
-    SupportTab(ArmoryScreen& armory, const ArmoryLayout::SupportPanelWidgets& widgets)
-        : armory_(armory), widgets_(widgets) {}
+    SupportTab(GameServices& services, ArmoryScreen& armory,
+               const ArmoryLayout::SupportPanelWidgets& widgets)
+        : services_(services), armory_(armory), widgets_(widgets) {}
 
     // Wires the panel's buttons for as long as `owner` runs.
     void Wire(engine::Component& owner);
@@ -36,6 +38,7 @@ private:
     void Buy();
 
 private:
+    GameServices& services_;
     ArmoryScreen& armory_;
     ArmoryLayout::SupportPanelWidgets widgets_;
     std::vector<engine::Ref<SupportRow>> rows_;

@@ -1,6 +1,7 @@
 #include "game/screens/levelselection/CheckInOffer.h"
 
 #include "engine/platform/Log.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -11,23 +12,26 @@
 namespace game {
 
 void CheckInOffer::Start() {
-    StartRoutine(IeOffer());
+    StartRoutine(OfferAfterDelay());
 }
 
-engine::Routine CheckInOffer::IeOffer() {
+engine::Routine CheckInOffer::OfferAfterDelay() {
     co_await engine::WaitForSecondsRealtime{kDelay};
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.
     if (services_.scenes().IsChanging()) co_return;
-    const PlayerData& player = services_.progress().Record();
-    if (!services_.progress().IsCheckInDue()) co_return;
-    const int day = player.iCurrentDay + 1;
-    if (!services_.calendar().HoldsDay(day)) {
+    PlayerProgress& progress = services_.progress();
+    if (!progress.IsCheckInDue()) co_return;
+    const int day = progress.Record().iCurrentDay + 1;
+    CheckInPopup& calendar = services_.calendar();
+    if (!calendar.HoldsDay(day)) {
         // Every day of the calendar has been claimed.
         engine::Log::Info("CHECK IN: day ", day + 1, " lies past the calendar");
         co_return;
     }
-    UiPanel::Sound(UiPanel::SOUND::ui_wood_board);
+    progress.ClaimCheckIn();
+    calendar.OfferClaimedDay(day);
+    services_.sound().PlaySound(UiPanel::SOUND::ui_wood_board);
     services_.popups().Show(PopupStack::POP_UP::check_in);
 }
 

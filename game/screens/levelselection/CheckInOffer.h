@@ -1,8 +1,8 @@
 #pragma once
 // The level map's offer of the day's check-in: half a second after the map first shows, the
 // calendar comes up when a new calendar day has come and the calendar still holds a day for
-// the player. Nothing is claimed by the offer itself: a day put away without taking its
-// reward is offered again at the next showing of the map.
+// the player. The day is claimed as it is offered: a calendar put away without taking its
+// reward has spent the day, and the map offers the next one on the next calendar day.
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
@@ -21,7 +21,7 @@ public:
     void Start() override;
 
 private:
-    engine::Routine IeOffer();
+    engine::Routine OfferAfterDelay();
 
 private:
     GameServices& services_;

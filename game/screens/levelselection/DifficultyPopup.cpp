@@ -10,9 +10,9 @@
 #include "game/catalogue/LevelData.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -63,7 +63,7 @@ void DifficultyPopup::ShowInfo() {
 }
 
 void DifficultyPopup::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     const bool debug = services().gameCatalogue().eMode == GameCatalogue::MODE::Debug;
     if (&button == widgets_.close.Get()) {
         Sound(SOUND::ui_click_back);

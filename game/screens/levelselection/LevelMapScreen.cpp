@@ -8,10 +8,10 @@
 #include "game/screens/LinkOpener.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/ui/SwipePages.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -33,9 +33,10 @@ void LevelMapScreen::BuildScene(GameServices& services) {
         w.difficulties.popup->AddComponent<DifficultyPopup>(services, w.difficulties);
     auto& pagePop = w.map->AddComponent<ui::PagePop>();
     auto& map = root.AddComponent<LevelMapScreen>(services, w, difficulties, pagePop);
-    w.map->AddComponent<ui::SwipePages>([screen = engine::Ref<LevelMapScreen>(&map)](int step) {
-        if (screen && TutorialGate::Allows()) screen->TurnPage(step);
-    });
+    w.map->AddComponent<ui::SwipePages>(
+        [screen = engine::Ref<LevelMapScreen>(&map), &gate = services.tutorialGate()](int step) {
+            if (screen && gate.Allows()) screen->TurnPage(step);
+        });
     for (std::size_t i = 0; i < kLevelsPerPage; ++i)
         map.nodes_[i] = &w.nodeObjects[i]->AddComponent<LevelNode>(services, map, w.nodes[i]);
     root.AddComponent<CheckInOffer>(services);
@@ -77,7 +78,7 @@ void LevelMapScreen::Update() {
 }
 
 void LevelMapScreen::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     if (&button == widgets_.mapNext.Get()) {
         TurnPage(+1);
     } else if (&button == widgets_.mapBack.Get()) {
@@ -102,7 +103,7 @@ void LevelMapScreen::Pressed(engine::Button& button) {
 
 bool LevelMapScreen::Back() {
     if (DifficultiesShow()) return difficulties_.Back();
-    if (!TutorialGate::Allows()) return false;
+    if (!services().tutorialGate().Allows()) return false;
     Sound(SOUND::ui_click_back);
     services().scenes().ChangeTo(SCENE::Menu);
     return true;
@@ -143,10 +144,10 @@ void LevelMapScreen::TurnPage(int step) {
 void LevelMapScreen::FillPage(int page) {
     // A page asked for while the last one is still being laid out replaces it.
     if (!filling_.IsNull()) StopRoutine(filling_);
-    filling_ = StartRoutine(IeFillPage(page));
+    filling_ = StartRoutine(LayOutPage(page));
 }
 
-engine::Routine LevelMapScreen::IeFillPage(int page) {
+engine::Routine LevelMapScreen::LayOutPage(int page) {
     widgets_.ray->transform().SetLocalPosition(kRayAway);
     co_await engine::WaitForSecondsRealtime{kRayAwaySeconds};
     for (std::size_t i = 0; i < nodes_.size(); ++i) {

@@ -73,7 +73,7 @@ private:
     // The node of the level to play next on the page shown, if it is on it.
     [[nodiscard]] LevelNode* MarkedNode() const;
     [[nodiscard]] bool DifficultiesShow() const;
-    engine::Routine IeFillPage(int page);
+    engine::Routine LayOutPage(int page);
 
 private:
     LevelMapLayout::Widgets widgets_;

@@ -5,12 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -57,17 +58,17 @@ void LevelNode::Press() {
 }
 
 void LevelNode::Pressed() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     PlayerProgress& progress = services_.progress();
     if (!open_ && services_.gameCatalogue().eMode != GameCatalogue::MODE::Debug) {
         if (blank_) return;
-        UiPanel::Sound(UiPanel::SOUND::ui_cannot);
+        services_.sound().PlaySound(UiPanel::SOUND::ui_cannot);
         engine::Log::Info("LOCKED!");
         return;
     }
     // Debug mode opens every level, even a blank one past the last level (which the battle
     // then plays from the default level record).
-    UiPanel::Sound(UiPanel::SOUND::ui_click_next);
+    services_.sound().PlaySound(UiPanel::SOUND::ui_click_next);
     progress.Record().iCurrentLevel = level_;
     map_.ShowDifficulties();
 }

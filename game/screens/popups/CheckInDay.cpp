@@ -4,11 +4,10 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/screens/RewardRoute.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -50,14 +49,9 @@ void CheckInDay::Press() {
 }
 
 void CheckInDay::Claim() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     if (!reward_ || !calendar_.IsClaimable(day_)) return;
-    // The day is claimed as its reward is taken, and only while it is still the next one.
-    services_.rewards().Show(
-        reward_, [progress = engine::Ref<PlayerProgress>(&services_.progress()), day = day_] {
-            if (!progress) return false;
-            return progress->Record().iCurrentDay + 1 == day && progress->ClaimCheckIn();
-        });
+    services_.rewards().Show(reward_);
     calendar_.gameObject().SetActive(false);
     engine::Log::Info("Get reward me!");
 }

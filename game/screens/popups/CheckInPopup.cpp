@@ -6,9 +6,9 @@
 #include "engine/resources/Resources.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 namespace {
@@ -100,9 +100,11 @@ void CheckInPopup::Awake() {
 }
 
 void CheckInPopup::OnEnable() {
-    const PlayerData& player = services().progress().Record();
-    dayOnOffer_ = player.iCurrentDay + 1;
-    claimDue_ = services().progress().IsCheckInDue();
+    const int claimed = services().progress().Record().iCurrentDay;
+    // Only the showing that follows the map's claim offers the day; once put away it is spent.
+    claimDue_ = offeredDay_ == claimed;
+    offeredDay_.reset();
+    dayOnOffer_ = claimDue_ ? claimed : claimed + 1;
     // The page that holds the day on offer, never a page past the calendar's last.
     page_ = std::clamp(static_cast<int>(static_cast<float>(dayOnOffer_) * 0.25f), 0, Pages() - 1);
     ShowPage(page_);
@@ -115,7 +117,7 @@ void CheckInPopup::Update() {
 }
 
 void CheckInPopup::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     if (&button == widgets_.nextPage.Get()) {
         page_ = (page_ + 1) % Pages();
         ShowPage(page_);
@@ -124,7 +126,7 @@ void CheckInPopup::Pressed(engine::Button& button) {
         ShowPage(page_);
     } else if (&button == widgets_.close.Get()) {
         Sound(SOUND::ui_click_back);
-        // Put away without a word. Nothing was claimed, so the map offers the day again.
+        // Put away without a word: the day was claimed as it was offered, and is spent.
         gameObject().SetActive(false);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The daily check-in: a calendar of one reward a day, four days to a page. Once a calendar day
-// is due, the level map shows this popup; the next day of the calendar glows, and touching it
-// hands its reward to the reward route. The day is claimed, and the calendar moves on, only
-// when the player takes that reward: a calendar put away, or a game left, before then offers
-// the same day again at the map's next showing. Days already claimed are ticked off.
+// is due, the level map claims the next day of the calendar and shows this popup with that day
+// glowing; touching it hands its reward to the reward route, which pays it when the player
+// takes it. A day closed without taking its reward is not offered again. Days already claimed
+// are ticked off; shown any other way, the calendar only shows the days.
 //
 // The calendar pays its own records (the designer's days, copied in when it is made): the
 // tile shows the value of the record it pays. While a new player's tutorial shows a step, only
@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -54,9 +55,13 @@ public:
 
     // Whether the calendar has a reward for day index `day` (from 0).
     [[nodiscard]] bool HoldsDay(int day) const;
-    // Whether day index `day` is the one to claim now.
+    // The level map has just claimed day index `day` (from 0) and shows the calendar next: this
+    // showing may take its reward.
+    void OfferClaimedDay(int day) { offeredDay_ = day; }
+    // Whether day index `day` is the one whose reward may be taken now.
     [[nodiscard]] bool IsClaimable(int day) const;
-    // The day on offer, from 0: the one after the player's last claim (0 before any claim).
+    // The first day not ticked off, from 0: the day offered while it is, else the one after
+    // the player's last claim.
     [[nodiscard]] int dayOnOffer() const { return dayOnOffer_; }
     // One reward record per calendar day, day 1 first.
     [[nodiscard]] std::vector<RewardData>& calendar() { return calendar_; }
@@ -75,8 +80,9 @@ private:
 private:
     Widgets widgets_;
     std::vector<RewardData> calendar_;
+    std::optional<int> offeredDay_;
     int dayOnOffer_ = 0;
-    // Whether today may claim it; when it may not, the calendar only shows the days.
+    // Whether the day on offer's reward may be taken; when not, the calendar only shows the days.
     bool claimDue_ = false;
     int page_ = 0;
     float rayDegrees_ = 0.0f;

@@ -75,7 +75,7 @@ void NoticePopup::Pressed(engine::Button& button) {
         services().popups().Show(POP_UP::shop);
     } else if (told_ == NOTE::reset_game) {
         services().reset().Reset();
-        services().scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
+        services().scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     }
     Hide();
 }

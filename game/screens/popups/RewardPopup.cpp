@@ -7,10 +7,10 @@
 #include "game/battle/BattleState.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/ui/TurningRay.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -54,11 +54,10 @@ void RewardPopup::OnDisable() {
     EventHub::PostUpdatedBoard();
 }
 
-void RewardPopup::Put(const RewardData* reward, std::function<bool()> claim) {
+void RewardPopup::Put(const RewardData* reward) {
     if (!reward) return;
     EventHub::PostGetReward(reward->eReward);
     doubled_ = false;
-    claim_ = std::move(claim);
     Sound(SOUND::ui_wood_board);
     Show(*reward);
 }
@@ -75,7 +74,7 @@ void RewardPopup::OfferDoubleVideo(std::function<void()> watch, std::function<bo
 }
 
 void RewardPopup::Pressed(engine::Button& button) {
-    if (!TutorialGate::Allows()) return;
+    if (!services().tutorialGate().Allows()) return;
     if (&button == widgets_.receive.Get()) {
         Take();
         Sound(SOUND::ui_click_next);
@@ -114,11 +113,7 @@ void RewardPopup::Take() {
     if (!reward) return;
     // Cleared before paying: whatever the payment sets off, this reward is gone.
     shown_ = nullptr;
-    std::function<bool()> claim = std::exchange(claim_, {});
-    if (claim && !claim()) {
-        engine::Log::Warning("REWARD: ", EnumName(reward->eReward),
-                             " can no longer be claimed; nothing paid");
-    } else if (services().progress().TakeReward(*reward, victoryGems_, doubled_)) {
+    if (services().progress().TakeReward(*reward, victoryGems_, doubled_)) {
         Sound(SOUND::ui_purchase);
     }
     doubled_ = false;

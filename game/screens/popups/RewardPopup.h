@@ -5,9 +5,8 @@
 // Rewards come to it through the reward route (RewardRoute), which shows it first.
 //
 // A reward is paid once: taking it clears it, and taking with nothing put on it only closes
-// the popup. A reward that comes with a claim (a check-in day) is paid only when its claim is
-// made as it is taken, so the claim and the payment reach the file together. Only a victory
-// reward not yet paid can be doubled, so a video that reports late pays nothing twice.
+// the popup. Only a victory reward not yet paid can be doubled, so a video that reports late
+// pays nothing twice.
 
 #include <functional>
 #include <string>
@@ -43,9 +42,8 @@ public:
     void OnDisable() override;
     void Pressed(engine::Button& button) override;
 
-    // Puts a reward on the popup (shown just before); none does nothing. A `claim` is made when
-    // the player takes the reward, and the reward pays only if it holds.
-    void Put(const RewardData* reward, std::function<bool()> claim);
+    // Puts a reward on the popup (shown just before); none does nothing.
+    void Put(const RewardData* reward);
     // The player watched the double-gems video to its end.
     void DoubleVictoryGems();
     [[nodiscard]] bool VictoryGemsDoubled() const { return doubled_; }
@@ -67,7 +65,6 @@ private:
     const RewardData* shown_ = nullptr;
     bool doubled_ = false;
     int victoryGems_ = 0;
-    std::function<bool()> claim_;
     std::function<void()> watchDoubleVideo_;
     std::function<bool()> doubleVideoReady_;
 };

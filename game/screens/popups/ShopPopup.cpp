@@ -5,10 +5,8 @@
 #include "engine/platform/Log.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/EventHub.h"
+#include "game/foundation/NumberText.h"
 #include "game/monetization/InAppPurchaseManager.h"
-#include "game/progress/PlayerProgress.h"
-#include "game/scenario/NumberText.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
@@ -115,9 +113,8 @@ void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
     std::string price = NumberText::Shortest(pack.fPriceDollar) + " $";
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.
-    if (InAppPurchaseManager* store = InAppPurchaseManager::Instance.Get();
-        store && store->storeController) {
-        const PurchasingSdk::Product* product = store->storeController->WithID(pack.strIdOfStore);
+    if (const auto& store = services().store().storeController) {
+        const PurchasingSdk::Product* product = store->WithID(pack.strIdOfStore);
         if (product && !product->localizedPriceString.empty())
             price = product->localizedPriceString;
     }
@@ -127,18 +124,9 @@ void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
 }
 
 void ShopPopup::Buy(const ShopData& pack) {
-    // The store may have gone (a game without one): the pack is then paid at once.
-    if (InAppPurchaseManager* store = InAppPurchaseManager::Instance.Get()) {
-        // A press, not yet a purchase: the purchase sound comes with the gems.
-        Sound(SOUND::ui_click_next);
-        store->BuyProduct(pack.eKindOfIap);
-        return;
-    }
-    Sound(SOUND::ui_purchase);
-    PlayerProgress& progress = services().progress();
-    progress.Record().iGem += pack.iValueToAdd;
-    progress.ProgressChanged();
-    EventHub::PostUpdatedBoard();
+    // A press, not yet a purchase: the purchase sound comes with the gems.
+    Sound(SOUND::ui_click_next);
+    services().store().BuyProduct(pack.eKindOfIap);
 }
 
 }  // namespace game

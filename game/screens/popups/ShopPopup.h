@@ -4,7 +4,7 @@
 // free-gem video, and the close button.
 //
 // Buying asks the store; the gems, and the purchase sound with them, arrive when the store
-// reports the purchase. In a game without a store the pack's gems are added at once.
+// reports the purchase.
 
 #include <array>
 

@@ -77,7 +77,7 @@ void VictoryPopup::OnEnable() {
     Sound(SOUND::ui_victory);
     askRating_ = false;
     EventHub::OnHidePopup.Subscribe(this, &VictoryPopup::HandleHidePopup);
-    StartRoutine(IeStars());
+    StartRoutine(RevealStars());
 }
 
 void VictoryPopup::OnDisable() {
@@ -108,7 +108,7 @@ void VictoryPopup::Pressed(engine::Button& button) {
     }
 }
 
-engine::Routine VictoryPopup::IeStars() {
+engine::Routine VictoryPopup::RevealStars() {
     PlayerProgress& progress = services().progress();
     widgets_.nextFace->SetColor(kGrey);
     PlayerData& player = progress.Record();

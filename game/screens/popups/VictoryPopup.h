@@ -49,7 +49,7 @@ public:
 
 private:
     void HandleHidePopup(POP_UP popup);
-    engine::Routine IeStars();
+    engine::Routine RevealStars();
     // Continue is white: the stars are stamped.
     [[nodiscard]] bool ContinueIsWhite() const;
 

@@ -8,8 +8,6 @@
 
 namespace game {
 
-int VideoGiftsPopup::nextGift = 1;
-
 namespace {
 
 using REWARED_VIDEO = VideoGiftsPopup::REWARED_VIDEO;
@@ -74,10 +72,10 @@ void VideoGiftsPopup::OnEnable() {
 
 void VideoGiftsPopup::LightNextGift() {
     const bool open =
-        services().ads().IsRewardedVideoReady() && nextGift >= 1 && nextGift <= kGifts;
+        services().ads().IsRewardedVideoReady() && nextGift_ >= 1 && nextGift_ <= kGifts;
     for (int n = 1; n <= kGifts; ++n) {
         const Gift& gift = widgets_.gifts[static_cast<std::size_t>(n - 1)];
-        const bool lit = open && n == nextGift;
+        const bool lit = open && n == nextGift_;
         gift.face->SetColor(lit ? engine::Color::White() : kGrey);
         gift.marker->SetColor(lit ? engine::Color::White() : engine::Color::Clear());
     }
@@ -96,12 +94,12 @@ void VideoGiftsPopup::Pressed(engine::Button& button) {
 
 void VideoGiftsPopup::Watch(int gift) {
     Sound(SOUND::ui_click_next);
-    if (gift != nextGift) return;
+    if (gift != nextGift_) return;
     AdManager& ads = services().ads();
-    if (ads.IsRewardedVideoReady() && nextGift >= 1 && nextGift <= kGifts) {
+    if (ads.IsRewardedVideoReady() && nextGift_ >= 1 && nextGift_ <= kGifts) {
         // Used up once its video is on the screen; a press that shows nothing costs nothing.
-        ads.WatchRewardedVideo(GiftVideo(gift), [gift] {
-            if (nextGift == gift) ++nextGift;
+        ads.WatchRewardedVideo(GiftVideo(gift), [self = engine::Ref<VideoGiftsPopup>(this), gift] {
+            if (self && self->nextGift_ == gift) ++self->nextGift_;
         });
     }
     Hide();

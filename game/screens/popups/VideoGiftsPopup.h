@@ -4,8 +4,9 @@
 // manager pays a gift after its video, through the reward popup.
 //
 // A gift is used up when its video has really been on the screen, so a video that never
-// showed (none ready, or one that failed) leaves the gift to take again. The count lives in
-// memory only: every launch starts again at the first gift.
+// showed (none ready, or one that failed) leaves the gift to take again. The count is the
+// popup's, which lives for the run, and is kept in memory only: every launch starts again at
+// the first gift.
 
 #include <array>
 
@@ -45,9 +46,8 @@ public:
     void OnEnable() override;
     void Pressed(engine::Button& button) override;
 
-public:
-    // The number of the next gift (1 to 4; 5 once all four are taken).
-    static int nextGift;
+    // The number of the gift that may be taken next (1 to 4; 5 once all four are taken).
+    [[nodiscard]] int nextGift() const { return nextGift_; }
 
 private:
     // Lights the gift that may be taken, if a video can be watched.
@@ -56,6 +56,7 @@ private:
 
 private:
     Widgets widgets_;
+    int nextGift_ = 1;
 };
 
 }  // namespace game

@@ -97,16 +97,4 @@ std::shared_ptr<const engine::Sprite> UiBuilder::Art(std::string_view name, engi
                                  fallback.y > 0.0f ? fallback.y : 64.0f);
 }
 
-engine::GameObject* UiBuilder::FindObject(engine::GameObject& root, std::string_view name) {
-    if (std::size_t slash = name.find('/'); slash != std::string_view::npos) {
-        engine::GameObject* parent = FindObject(root, name.substr(0, slash));
-        return parent ? FindObject(*parent, name.substr(slash + 1)) : nullptr;
-    }
-    if (root.name() == name) return &root;
-    for (const engine::Transform* child : root.transform().children()) {
-        if (engine::GameObject* found = FindObject(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace game::ui

@@ -1,7 +1,7 @@
 #pragma once
-// Turns a layout table (UiNode) into scene objects under a parent, and finds them again by
-// name. A node that starts hidden is hidden before its contents are made, so nothing inside a
-// hidden popup wakes until the popup is first shown.
+// Turns a layout table (UiNode) into scene objects under a parent; the table's Keep slots hand
+// back what it built. A node that starts hidden is hidden before its contents are made, so
+// nothing inside a hidden popup wakes until the popup is first shown.
 
 #include <memory>
 #include <string_view>
@@ -20,15 +20,6 @@ public:
     // rectangle of `fallback` size, so a screen never loses a button to a missing picture.
     [[nodiscard]] static std::shared_ptr<const engine::Sprite> Art(std::string_view name,
                                                                    engine::Vec2 fallback);
-    // The first object named `name` below `root` (root itself included), shown or hidden;
-    // `name` may be a path "parent/child".
-    [[nodiscard]] static engine::GameObject* FindObject(engine::GameObject& root,
-                                                        std::string_view name);
-    template <class T>
-    [[nodiscard]] static T* Find(engine::GameObject& root, std::string_view name) {
-        engine::GameObject* object = FindObject(root, name);
-        return object ? object->GetComponent<T>() : nullptr;
-    }
 };
 
 }  // namespace game::ui

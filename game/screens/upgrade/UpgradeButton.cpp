@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/upgrade/UpgradeInfoBoard.h"
@@ -12,7 +13,7 @@ namespace game {
 
 void UpgradeButton::Start() {
     widgets_.button->onClick.AddListener(this, [this] {
-        UiPanel::Sound(UiPanel::SOUND::ui_click_next);
+        services_.sound().PlaySound(UiPanel::SOUND::ui_click_next);
         Select();
     });
     Init();

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -53,8 +54,8 @@ void Board::ShowValue() {
 }
 
 void Board::Pressed() {
-    if (!TutorialGate::Allows()) return;
-    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    if (!services_.tutorialGate().Allows()) return;
+    services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_click_next);
     if (type_ == TYPE::gem) services_.popups().Show(PopupStack::POP_UP::shop);
 }
 

@@ -1,14 +1,15 @@
 #include "game/screens/widgets/FreeGem.h"
 
 #include "engine/core/GameObject.h"
+#include "game/audio/SoundPlayer.h"
 #include "game/catalogue/GameCatalogue.h"
 #include "game/foundation/ClassEnums.h"
 #include "game/monetization/AdManager.h"
 #include "game/progress/PlayerProgress.h"
-#include "game/screens/TutorialGate.h"
 #include "game/screens/UiPanel.h"
 #include "game/screens/ui/PlusText.h"
 #include "game/services/GameServices.h"
+#include "game/services/TutorialGate.h"
 
 namespace game {
 
@@ -37,13 +38,13 @@ void FreeGem::Start() {
 }
 
 void FreeGem::Pressed() {
-    if (!TutorialGate::Allows()) return;
+    if (!services_.tutorialGate().Allows()) return;
     AdManager& ads = services_.ads();
     if (!ads.IsRewardedVideoReady()) {
-        UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_cannot);
+        services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_cannot);
         return;
     }
-    UiPanel::Sound(vocab::SoundPlayer::SOUND::ui_click_next);
+    services_.sound().PlaySound(vocab::SoundPlayer::SOUND::ui_click_next);
     ads.WatchRewardedVideo(AdManager::REWARED_VIDEO::free_gem);
 }
 

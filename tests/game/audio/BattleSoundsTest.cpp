@@ -126,7 +126,7 @@ TEST(BattleSounds, EveryOccasionOfABossBattleIsHeardWithItsOwnClip) {
             EXPECT_TRUE(heard.contains(clip)) << clip;
     }
     EXPECT_EQ(tracks, (std::vector<std::string>{"battle_march", "battle_rush"}));
-    EXPECT_FALSE(MusicPlayer::Instance->audioSource->isPlaying());
+    EXPECT_FALSE(battle.services().music().audioSource->isPlaying());
     std::printf("a boss battle heard %zu effects, at most %zu sounds at once\n",
                 engine::Audio::Plays().size() - tracks.size(), engine::Audio::PeakVoices());
 }

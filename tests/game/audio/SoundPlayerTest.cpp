@@ -23,6 +23,14 @@ using SOUND = SoundPlayer::SOUND;
 using WEAPON = Kinds::WEAPON;
 namespace fs = std::filesystem;
 
+// A panel of the screens with nothing on it, to call the screens' sound helper.
+class BarePanel final : public UiPanel {
+public:
+    using UiPanel::Sound;
+    using UiPanel::UiPanel;
+    void Pressed(engine::Button& /*button*/) override {}
+};
+
 TEST(SoundPlayer, EveryMemberPlaysItsOwnClipAtFullVolumeAndEveryCallIsHeard) {
     AudioFixture game;
     for (int i = 0; i < EnumCount<SOUND>(); ++i) {
@@ -35,7 +43,9 @@ TEST(SoundPlayer, EveryMemberPlaysItsOwnClipAtFullVolumeAndEveryCallIsHeard) {
     }
     // The screens' helper plays through it: it is the one way a sound is played.
     game.Clear();
-    UiPanel::Sound(SOUND::ui_purchase);
+    engine::CreateGameObject("panel")
+        .AddComponent<BarePanel>(*game.services)
+        .Sound(SOUND::ui_purchase);
     EXPECT_EQ(game.Effects(), std::vector<std::string>{"ui_purchase"});
 }
 
@@ -120,9 +130,10 @@ TEST(SoundPlayer, TheSwitchAppliesAtOnceAndHoldsAcrossARestart) {
 
     // The next launch: the store read again from its file, the players made anew.
     engine::Settings::Open(game.world.dataFolder() / "settings");
+    const engine::Ref<SoundPlayer> before(&game.sound());
     engine::Destroy(&game.services->gameObject());
     game.world.Step();
-    ASSERT_FALSE(SoundPlayer::Instance);
+    ASSERT_FALSE(before);
     game.services = &GameManagers::Create(*GameFixture::Data());
     game.Clear();
     game.world.Step();

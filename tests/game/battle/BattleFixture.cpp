@@ -13,6 +13,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/EventHub.h"
+#include "game/foundation/Vocabulary.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void BattleFixture::UseTemplates(std::shared_ptr<const BattleTemplates> template
 }
 
 void BattleFixture::Begin() {
-    ASSERT_TRUE(world.engine().LoadSceneNow(content::GameplayScene::kName));
+    ASSERT_TRUE(world.engine().LoadSceneNow(SceneName(vocab::SceneChanger::SCENE::Gameplay)));
     world.Step(2);
     ASSERT_FALSE(context_.expired());
     ASSERT_NE(context().level(), nullptr);

@@ -135,7 +135,7 @@ TEST_F(RulesTest, APausedBattleStallsItsReleasesAndBlowsWhileRealTimeGoesOn) {
 
 TEST_F(RulesTest, ASceneChangeUnderWayKeepsTheBattleItLeavesStill) {
     battle.widgets().pause->Click();
-    battle.services().scenes().ChangeTo(vocab::ScreenManager::SCENE::Gameplay);
+    battle.services().scenes().ChangeTo(vocab::SceneChanger::SCENE::Gameplay);
     screens().Hide(POP_UP::pause);
     EXPECT_EQ(rules().status(), GAME_STATUS::pause);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the scene change runs the clock itself";

@@ -12,6 +12,7 @@
 #include "game/battle/BattleTemplates.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/battle/GameplayScene.h"
+#include "game/foundation/Vocabulary.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace game {
@@ -39,7 +40,8 @@ TEST(BattleView, TheToolsSeeTheBattleWhileItsBattlefieldStands) {
     EXPECT_EQ(battle.services().battle(), nullptr);
     battle.Begin();
     ASSERT_EQ(battle.services().battle(), &battle.context().view());
-    ASSERT_TRUE(battle.world.engine().LoadSceneNow(content::GameplayScene::kName));
+    ASSERT_TRUE(
+        battle.world.engine().LoadSceneNow(SceneName(vocab::SceneChanger::SCENE::Gameplay)));
     EXPECT_EQ(battle.services().battle(), nullptr) << "until the next battlefield is placed";
     battle.world.Step();
     EXPECT_EQ(battle.services().battle(), &battle.context().view()) << "the next battle's";

@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "game/progress/PlayerDataXml.h"
 #include "game/progress/SaveFile.h"
+#include "game/screens/PopupStack.h"
 #include "tests/game/GameFixture.h"
 
 namespace game {
@@ -87,7 +88,7 @@ TEST(Catalogue, UnlockingTellsWhetherThePieceWasLockedAndNothingMore) {
     DefenseData& metal = *game.weapons().GetDefense(E::DEFENSE::metal);
     EXPECT_TRUE(metal.Unlock());
     game.world.Step();
-    EXPECT_EQ(game.rewardPopups, 0);
+    EXPECT_FALSE(game.services().popups().IsShowing(PopupStack::POP_UP::reward));
     EXPECT_EQ(game.saves(), 0u);
 
     // The reward each kind's unlock announces.

@@ -163,6 +163,7 @@ TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {
     flying.bIsFlying = true;
     flying.fSpeed = 1.0f;
     flying.fDamage = 10.0f;
+    flying.BindUpgrades(game.upgrades());
     ZombieData ground = flying;
     ground.bIsFlying = false;
 
@@ -174,6 +175,11 @@ TEST_F(FormulaTest, ZombieSpeedAndDamageShrinkWithUpgrades) {
     EXPECT_FLOAT_EQ(flying.GetSpeed(), 1.0f);
     EXPECT_FLOAT_EQ(ground.GetSpeed(), 0.8f);
     EXPECT_FLOAT_EQ(ground.GetDamage(), 10.0f);
+
+    // A kind as the designer wrote it, tied to no run, counts no upgrade.
+    ZombieData designed;
+    designed.fSpeed = 1.0f;
+    EXPECT_FLOAT_EQ(designed.GetSpeed(), 1.0f);
 }
 
 TEST_F(FormulaTest, GearRollsAndLevelLookups) {

@@ -51,8 +51,8 @@ std::string LinesSaying(const std::string& err, std::string_view text) {
 
 // The way through the screens: the menu's play button once its bar is full, the level map
 // with the day's check-in put away, level 1 into the armory, a battle paused with Esc and left
-// for the level map from its pause popup, where the day put away and not taken is offered
-// again and put away again, the settings on the map and back to the menu. The state log shows
+// for the level map from its pause popup, where the day put away is not offered again (it was
+// claimed as it was offered), the settings on the map and back to the menu. The state log shows
 // each screen and popup in turn, the run ends on the menu, and no screen on the way names a
 // picture the game lacks. The player has won a level already: a new player's way is the
 // tutorial's (cli.tutorial).
@@ -67,7 +67,6 @@ TEST(cli, screen_flow) {
                "at 9.5 press buStart\n"  // the armory: into the battle
                "at 11.5 key escape\n"    // the battle pauses
                "at 12 press pause/buLevelSelection\n"
-               "at 14 press check_in/buClose\n"  // the same day, offered again
                "at 14.5 press buSetting\n"
                "at 15 key escape\n"    // the settings close
                "at 15.5 key escape\n"  // the level map's way back to the menu
@@ -88,12 +87,13 @@ TEST(cli, screen_flow) {
           Step("LevelSelection", StateLine::array({"setting"}))})
         EXPECT_TRUE(Has(steps, step)) << "the run never showed " << step << "; it went:\n"
                                       << Went(steps);
+    // The day put away was claimed as it was offered: back on the map, it is not offered again.
     const auto paused =
         std::find(steps.begin(), steps.end(), Step("Gameplay", StateLine::array({"pause"})));
     EXPECT_TRUE(paused != steps.end() &&
                 std::find(paused, steps.end(),
-                          Step("LevelSelection", StateLine::array({"check_in"}))) != steps.end())
-        << "the run never went from the paused battle to the map's check-in; it went:\n"
+                          Step("LevelSelection", StateLine::array({"check_in"}))) == steps.end())
+        << "the day put away was offered again; the run went:\n"
         << Went(steps);
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), Step("Menu", StateLine::array()))

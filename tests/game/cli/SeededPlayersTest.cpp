@@ -112,9 +112,10 @@ TEST(cli, mapchoice) {
 }
 
 // The check-in on the days a player comes back, through the whole program (which dates are due
-// is the player record's own table): a day put away or left with its reward still showing is
-// offered again, the day's tile pays the calendar's own reward through the reward popup and is
-// saved, the same day then offers nothing more, and a later day pays a support.
+// is the player record's own table): the day is claimed and saved as the map offers it, so a day
+// put away or left with its reward still showing is spent; the day's tile pays the calendar's own
+// reward through the reward popup and is saved, the same day then offers nothing more, and a
+// later day pays a support.
 TEST(cli, checkindays) {
     GameProgram game("checkindays");
     const int day6 = GameProgram::RewardValue("check_in_d6_gem");
@@ -122,18 +123,23 @@ TEST(cli, checkindays) {
     ASSERT_TRUE(game.Seeded("player", {.stars = {1}, .day = 4, .claimed = "2026-12-31"}));
     const std::string take = "at 1 press buGetReward#2\nat 1.5 press buReceive\nat 2 quit\n";
 
-    // Closed, and then the game quit with the day's reward on the screen: nothing claimed or paid.
+    // Closed, and the game quit with the day's reward on the screen: claimed, nothing paid, and
+    // not offered again that day.
     for (const char* leave :
          {"at 1 press buClose\nat 1.5 quit\n", "at 1 press buGetReward#2\nat 1.5 quit\n"}) {
         SCOPED_TRACE(std::string("put away: ") + leave);
+        ASSERT_TRUE(game.Seeded("player", {.stars = {1}, .day = 4, .claimed = "2026-12-31"}));
         const Visited visited = game.Play("player", {"LevelSelection", "2027-01-01", leave});
         EXPECT_TRUE(Showed(visited, StateLine::array({"check_in"})))
             << "the calendar was not offered";
         const SaveDocument save = game.Saved("player");
         EXPECT_EQ(save.Field("iGem"), "200") << "paid without being taken";
-        EXPECT_EQ(save.Field("iCurrentDay"), "4") << "the day was used up";
-        EXPECT_EQ(save.Field("iCheckInDay"), "31") << "the day's date was taken";
+        EXPECT_EQ(save.Field("iCurrentDay"), "5") << "the day offered was not claimed";
+        EXPECT_EQ(save.Field("iCheckInDay"), "1") << "the claim's date was not kept";
+        const Visited again = game.Play("player", {"LevelSelection", "2027-01-01", leave});
+        EXPECT_FALSE(Offered(again, "check_in")) << "the day put away was offered again";
     }
+    ASSERT_TRUE(game.Seeded("player", {.stars = {1}, .day = 4, .claimed = "2026-12-31"}));
 
     const Visited newYear = game.Play("player", {"LevelSelection", "2027-01-01", take});
     EXPECT_TRUE(Showed(newYear, StateLine::array({"check_in"})))

@@ -10,16 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/audio/MusicPlayer.h"
-#include "game/audio/SoundPlayer.h"
-#include "game/catalogue/ArmoryCatalogue.h"
 #include "game/catalogue/SpriteCatalogue.h"
-#include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/GameManagers.h"
 #include "game/foundation/EventHub.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/progress/SaveFile.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
 #include "game/services/GameServices.h"
@@ -28,16 +24,14 @@
 namespace game {
 namespace {
 
-using POP_UP = vocab::ScreenManager::POP_UP;
+using POP_UP = vocab::PopupStack::POP_UP;
 
-// Every persistent manager's live instance, in one list.
-std::vector<const void*> Instances() {
-    return {PlayerProgress::Instance.Get(),      ArmoryCatalogue::Instance.Get(),
-            UpgradeCatalogue::Instance.Get(),    SpriteCatalogue::Instance.Get(),
-            ScenarioLinks::Instance.Get(),       SoundPlayer::Instance.Get(),
-            MusicPlayer::Instance.Get(),         PopupStack::Instance.Get(),
-            SceneChanger::Instance.Get(),        AdManager::Instance.Get(),
-            InAppPurchaseManager::Instance.Get()};
+// Every persistent manager the services hand out, held weakly: one destroyed since tests
+// false.
+std::vector<engine::Ref<engine::Component>> Managers(GameServices& services) {
+    return {&services,           &services.progress(), &services.armory(), &services.upgrades(),
+            &services.sprites(), &services.sound(),    &services.music(),  &services.popups(),
+            &services.scenes(),  &services.ads(),      &services.store()};
 }
 
 // The managers stay through scene loads. A second set in the same world (a scene that brings
@@ -92,12 +86,11 @@ TEST(Boot, TheManagersOutliveSceneLoadsAndASecondSetIsRefused) {
         });
         game.Start();
         game.world.Step();
-        const std::vector<const void*> live = Instances();
-        for (const void* instance : live)
-            ASSERT_NE(instance, nullptr);
+        const std::vector<engine::Ref<engine::Component>> live = Managers(game.services());
         ASSERT_TRUE(engine::SceneManager::LoadScene("BootTestScene"));
         game.world.Step(2);
-        EXPECT_EQ(Instances(), live);
+        for (const engine::Ref<engine::Component>& manager : live)
+            EXPECT_TRUE(manager) << "a manager went with the scene it was refused in";
         EXPECT_EQ(engine::GameObject::Find(GameManagers::kObjectName),
                   &game.services().gameObject());
         engine::Audio::ClearPlays();

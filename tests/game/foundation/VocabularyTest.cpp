@@ -37,9 +37,9 @@ TEST(Vocabulary, EveryEnumerationConvertsWithoutLoss) {
             std::type_identity<E::WEAPON>, std::type_identity<E::ITEM_LEVEL>,
             std::type_identity<E::KIND_OF_IAP>, std::type_identity<E::DEFENSE>,
             std::type_identity<E::SUPPORT>, std::type_identity<E::KIND_OF_UPGRADE>,
-            std::type_identity<E::REWARD>, std::type_identity<vocab::BattleController::GAME_STATUS>,
-            std::type_identity<vocab::ScreenManager::POP_UP>,
-            std::type_identity<vocab::ScreenManager::SCENE>,
+            std::type_identity<E::REWARD>, std::type_identity<vocab::BattleRules::GAME_STATUS>,
+            std::type_identity<vocab::PopupStack::POP_UP>,
+            std::type_identity<vocab::SceneChanger::SCENE>,
             std::type_identity<vocab::SoundPlayer::SOUND>,
             std::type_identity<vocab::NoticePopup::NOTE>,
             std::type_identity<vocab::AdManager::REWARED_VIDEO>, std::type_identity<LifeEnd>,
@@ -88,10 +88,10 @@ TEST(Vocabulary, MembersHaveTheirStoredValuesAndSpelling) {
         c(E::REWARD{}, "victory_gem_nightmate", 19, 56),
         c(E::REWARD{}, "check_in_d16_poison", 35, 56),
         c(E::REWARD{}, "check_in_d36_gem", 55, 56),
-        c(vocab::BattleController::GAME_STATUS{}, "resume", 5, 6),
-        c(vocab::BattleController::INPUT_TYPE{}, "using_support", 1, 2),
-        c(vocab::ScreenManager::POP_UP{}, "check_in", 11, 12),
-        c(vocab::ScreenManager::SCENE{}, "Upgrade", 4, 5),
+        c(vocab::BattleRules::GAME_STATUS{}, "resume", 5, 6),
+        c(vocab::BattleRules::INPUT_TYPE{}, "using_support", 1, 2),
+        c(vocab::PopupStack::POP_UP{}, "check_in", 11, 12),
+        c(vocab::SceneChanger::SCENE{}, "Upgrade", 4, 5),
         c(vocab::TutorialManager::TUTORIAL{}, "equip_fn90", 5, 6),
         c(vocab::AdManager::REWARED_VIDEO{}, "x2Gem", 6, 7),
         c(vocab::NoticePopup::NOTE{}, "no_enought_star", 2, 4),
@@ -124,7 +124,7 @@ TEST(Vocabulary, UnknownNamesAreReportedNotGuessed) {
 }
 
 TEST(Vocabulary, NamesUsedAsTextAndRewardArithmetic) {
-    EXPECT_EQ(SceneName(vocab::ScreenManager::SCENE::LevelSelection), "LevelSelection");
+    EXPECT_EQ(SceneName(vocab::SceneChanger::SCENE::LevelSelection), "LevelSelection");
     EXPECT_EQ(SoundPath(vocab::SoundPlayer::SOUND::sfx_reload), "Sounds/sfx_reload");
     EXPECT_EQ(NoteId(vocab::NoticePopup::NOTE::no_gem), "no_gem");
 

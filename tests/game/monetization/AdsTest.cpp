@@ -19,15 +19,16 @@ using REWARD = Kinds::REWARD;
 using REWARED_VIDEO = AdManager::REWARED_VIDEO;
 using ShowResult = SecondAdNetwork::ShowResult;
 
-struct DrivenAds : ::testing::Test {
+// A started game whose two networks the test drives. A fresh one has every gift to take.
+struct DrivenNetworks {
     std::shared_ptr<FakeFirstAdNetwork> net1 = std::make_shared<FakeFirstAdNetwork>();
     std::shared_ptr<FakeSecondAdNetwork> net2 = std::make_shared<FakeSecondAdNetwork>();
     OffersFixture game{{}, {.adNetwork1 = net1, .adNetwork2 = net2, .store = {}, .host = {}}};
 
-    void SetUp() override {
+    DrivenNetworks() {
         game.Start();
         game.world.StepSeconds(AdManager::kInitDelaySeconds + 0.1);
-        ASSERT_TRUE(net1->initialized && net2->initialized) << "the ad manager starts its networks";
+        EXPECT_TRUE(net1->initialized && net2->initialized) << "the ad manager starts its networks";
     }
 
     // Opens the video gifts and takes the first one.
@@ -47,7 +48,10 @@ struct DrivenAds : ::testing::Test {
     [[nodiscard]] const RewardData* Gift1() {
         return game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1);
     }
+    [[nodiscard]] int NextGift() { return game.gifts().nextGift(); }
 };
+
+struct DrivenAds : ::testing::Test, DrivenNetworks {};
 
 TEST_F(DrivenAds, TheFirstNetworkShowsWhenItCanAndTheSecondStandsIn) {
     struct Case {
@@ -77,7 +81,7 @@ TEST_F(DrivenAds, TheFirstNetworkShowsWhenItCanAndTheSecondStandsIn) {
               std::vector<std::string>{game.gameCatalogue().GameInfo()->strTestDevicesId});
 }
 
-TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
+TEST(Ads, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
     using Reports = std::function<void(FakeFirstAdNetwork&, FakeSecondAdNetwork&)>;
     struct Case {
         const char* name;
@@ -111,22 +115,20 @@ TEST_F(DrivenAds, EachEndingOfAGiftVideoPaysOrNotAndUsesTheGiftOnlyOnceShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.ui().HideAll();
-        game.world.log().Clear();
-        VideoGiftsPopup::nextGift = 1;
-        game.adsOpened = game.adsClosed = 0;
-        net1->video.loaded = c.onNet1;
-        net2->ready = !c.onNet1;
-        TakeFirstGift();
+        DrivenNetworks ads;
+        ads.game.world.log().Clear();
+        ads.net1->video.loaded = c.onNet1;
+        ads.net2->ready = !c.onNet1;
+        ads.TakeFirstGift();
         // Paid in real time: a paused battle does not hold the gift back.
         engine::Time::SetTimeScale(0.0f);
-        c.reports(*net1, *net2);
-        game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
-        EXPECT_EQ(RewardShown(), c.paid ? Gift1() : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::nextGift, c.nextGift);
-        EXPECT_EQ(game.adsOpened, game.adsClosed) << "the sound comes back";
+        c.reports(*ads.net1, *ads.net2);
+        ads.game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
+        EXPECT_EQ(ads.RewardShown(), c.paid ? ads.Gift1() : nullptr);
+        EXPECT_EQ(ads.NextGift(), c.nextGift);
+        EXPECT_EQ(ads.game.adsOpened, ads.game.adsClosed) << "the sound comes back";
         if (c.log) {
-            EXPECT_TRUE(game.Logged(c.log));
+            EXPECT_TRUE(ads.game.Logged(c.log));
         }
         engine::Time::SetTimeScale(1.0f);
     }
@@ -143,47 +145,47 @@ TEST_F(DrivenAds, ReportsFromAnotherThreadActOnlyOnTheFrameLoop) {
     });
     network.join();
     EXPECT_EQ(game.adsOpened, 0);
-    EXPECT_EQ(VideoGiftsPopup::nextGift, 1);
+    EXPECT_EQ(NextGift(), 1);
 
     game.world.Step();
     EXPECT_EQ(game.adsOpened, 1);
     EXPECT_EQ(game.adsClosed, 1);
     EXPECT_EQ(game.adsOpenedOn, std::this_thread::get_id());
-    EXPECT_EQ(VideoGiftsPopup::nextGift, 2);
+    EXPECT_EQ(NextGift(), 2);
     game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
     EXPECT_EQ(RewardShown(), Gift1());
 }
 
-TEST_F(DrivenAds, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
-    auto grenades = [this] {
-        return game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue;
-    };
+TEST(Ads, AVideoPaysOnceHoweverOftenItsNetworkReportsItsEnd) {
     for (bool onNet1 : {true, false}) {
         SCOPED_TRACE(onNet1 ? "first network" : "second network");
-        VideoGiftsPopup::nextGift = 1;
-        net1->video.loaded = onNet1;
-        net2->ready = !onNet1;
-        TakeFirstGift();
+        DrivenNetworks ads;
+        auto grenades = [&ads] {
+            return ads.game.player().GetSupport(Kinds::SUPPORT::grenade)->iCurrentValue;
+        };
+        ads.net1->video.loaded = onNet1;
+        ads.net2->ready = !onNet1;
+        ads.TakeFirstGift();
         auto reportTheEnd = [&] {
             if (onNet1) {
-                net1->video.reports.rewarded();
+                ads.net1->video.reports.rewarded();
             } else {
-                net2->answer(ShowResult::Finished);
+                ads.net2->answer(ShowResult::Finished);
             }
-            game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
+            ads.game.world.StepSeconds(AdManager::kPayDelaySeconds + 0.1);
         };
-        if (onNet1) net1->video.reports.opening();
+        if (onNet1) ads.net1->video.reports.opening();
         reportTheEnd();
         const int before = grenades();
-        ASSERT_TRUE(game.Press("buReceive"));
+        ASSERT_TRUE(ads.game.Press("buReceive"));
         EXPECT_EQ(grenades(), before + 1);
         // The same end reported again, after the gift was taken.
         reportTheEnd();
-        EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward)) << "no second reward";
+        EXPECT_FALSE(ads.game.ui().IsShowing(POP_UP::reward)) << "no second reward";
         EXPECT_EQ(grenades(), before + 1);
-        EXPECT_EQ(VideoGiftsPopup::nextGift, 2);
-        if (onNet1) net1->video.reports.closed();
-        game.world.Step();
+        EXPECT_EQ(ads.NextGift(), 2);
+        if (onNet1) ads.net1->video.reports.closed();
+        ads.game.world.Step();
     }
 }
 

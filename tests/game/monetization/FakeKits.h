@@ -50,7 +50,6 @@ public:
 private:
     struct NoBanner final : Banner {
         void Load(const AdRequest&) override {}
-        void Show() override {}
         void Hide() override {}
     };
 };
@@ -59,7 +58,6 @@ class FakeSecondAdNetwork final : public SecondAdNetwork {
 public:
     void Initialize(std::string_view) override { initialized = true; }
     [[nodiscard]] bool IsReady() const override { return ready; }
-    void Show() override { ++plainShows; }
     void Show(std::string_view shownPlacement, std::function<void(ShowResult)> onResult) override {
         placement = shownPlacement;
         ++shows;
@@ -69,14 +67,12 @@ public:
     bool initialized = false;
     bool ready = false;
     int shows = 0;
-    int plainShows = 0;
     std::string placement;
     std::function<void(ShowResult)> answer;
 };
 
 class FakeStore final : public PurchasingSdk,
                         public PurchasingSdk::StoreController,
-                        public PurchasingSdk::ExtensionProvider,
                         public std::enable_shared_from_this<FakeStore> {
 public:
     void Initialize(Listener l, ConfigurationBuilder builder) override {
@@ -94,11 +90,9 @@ public:
         return nullptr;
     }
     void InitiatePurchase(const Product& product) override { started.push_back(product); }
-    [[nodiscard]] bool CanRestoreTransactions() const override { return false; }
-    void RestoreTransactions(std::function<void(bool)>) override {}
 
     // The store's reports, as the kit sends them on the frame loop.
-    void ReportInitialized() { listener.onInitialized(shared_from_this(), shared_from_this()); }
+    void ReportInitialized() { listener.onInitialized(shared_from_this()); }
     ProcessingResult ReportPurchase(std::string id, std::string transaction) {
         Product product;
         product.definition = {id, id, ProductType::Consumable};

@@ -47,7 +47,7 @@ struct DrivenHost : ::testing::Test {
 TEST_F(DrivenHost, AWatchedVideoPaysOnceAndEveryOddReportIsLogged) {
     int paid = 0;
     int replaced = 0;
-    HostBridge& bridge = HostBridge::Get();
+    HostBridge& bridge = game.services().host();
     EXPECT_EQ(bridge.gameObject().name(), "AndroidObj");
     bridge.WatchVideo(HostRequest::DeLock1, [&replaced] { ++replaced; });
     bridge.WatchVideo(HostRequest::DeLock1, [&paid] { ++paid; });
@@ -95,7 +95,8 @@ TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(game.manager());
+    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(
+        game.manager(), game.services().host());
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
     actions.Quit();
@@ -142,7 +143,7 @@ TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
         engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<HostActions>(game.manager());
+        auto& actions = panel.AddComponent<HostActions>(game.manager(), game.services().host());
         actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
                                 .AddComponent<engine::Text>("", 20.0f);
         const int gems = game.player().iGem;

@@ -12,7 +12,6 @@ namespace game {
 OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
                              testing_support::TestWorld::Options options)
     : ScreensFixture(options, services, std::move(kits)) {
-    VideoGiftsPopup::nextGift = 1;
     EventHub::OnAdsOpening.Subscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Subscribe(this, &OffersFixture::HandleAdsClosed);
 }
@@ -20,12 +19,33 @@ OffersFixture::OffersFixture(const StandInChoice& services, PlatformKits kits,
 OffersFixture::~OffersFixture() {
     EventHub::OnAdsOpening.Unsubscribe(this, &OffersFixture::HandleAdsOpening);
     EventHub::OnAdsClosed.Unsubscribe(this, &OffersFixture::HandleAdsClosed);
-    VideoGiftsPopup::nextGift = 1;
 }
 
 TestServices& OffersFixture::standIns() {
-    engine::GameObject* object = engine::GameObject::Find(TestServices::kObjectName);
-    return *object->GetComponent<TestServices>();
+    return *services().gameObject().GetComponentInChildren<TestServices>();
+}
+
+VideoGiftsPopup& OffersFixture::gifts() {
+    return *ui().PopupObject(PopupStack::POP_UP::video_reward)->GetComponent<VideoGiftsPopup>();
+}
+
+void OffersFixture::TakeGifts(int count) {
+    for (int gift = 1; gift <= count; ++gift) {
+        ASSERT_TRUE(WaitForVideo()) << "gift " << gift;
+        ui().Show(PopupStack::POP_UP::video_reward);
+        world.Step();
+        ASSERT_TRUE(Press("buWacthAds" + std::to_string(gift)));
+        world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds + 0.1);
+        ui().HideAll();
+    }
+}
+
+bool OffersFixture::WaitForVideo() {
+    for (int frame = 0;
+         frame < static_cast<int>(2 * kVideosReadySeconds * 60) && !ads().IsRewardedVideoReady();
+         ++frame)
+        world.Step();
+    return ads().IsRewardedVideoReady();
 }
 
 void OffersFixture::StartAndWaitForVideos() {

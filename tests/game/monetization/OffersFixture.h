@@ -26,14 +26,20 @@ public:
     OffersFixture(const OffersFixture&) = delete;
     OffersFixture& operator=(const OffersFixture&) = delete;
 
-    [[nodiscard]] AdManager& ads() { return *AdManager::Instance; }
-    [[nodiscard]] InAppPurchaseManager& store() { return *InAppPurchaseManager::Instance; }
+    [[nodiscard]] AdManager& ads() { return services().ads(); }
+    [[nodiscard]] InAppPurchaseManager& store() { return services().store(); }
     [[nodiscard]] TestServices& standIns();
+    [[nodiscard]] VideoGiftsPopup& gifts();
     // Runs the first frame and waits until the test networks have a video ready and the
     // store has started.
     void StartAndWaitForVideos();
     // The gems in the save file on disk.
     [[nodiscard]] int SavedGems() const;
+    // Takes the first `count` video gifts one after another, each video played to its end by
+    // itself (the test videos as the player or `finish` leave them) and its reward put aside.
+    void TakeGifts(int count);
+    // Waits (a few seconds at most) until a video can be watched; whether one can.
+    bool WaitForVideo();
     // Whether some log line contains `text`.
     [[nodiscard]] bool Logged(std::string_view text);
 

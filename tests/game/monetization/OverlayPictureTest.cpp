@@ -42,7 +42,8 @@ TEST(OverlayPictures, TheVideoAndTheStoreCoverTheGameAndSayTheyAreTests) {
     auto* render = engine::RenderSystem::Current();
     render->CaptureWhen([] { return true; });
 
-    VideoGiftsPopup::nextGift = 2;
+    game.TakeGifts(1);
+    ASSERT_TRUE(game.WaitForVideo());
     game.ui().Show(POP_UP::video_reward);
     game.world.StepSeconds(0.2);
     Save(*render->capture(), "popup-video_reward-open.png");

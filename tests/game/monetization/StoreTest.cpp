@@ -9,12 +9,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/EventHub.h"
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/CheckInOffer.h"
 #include "game/screens/popups/ShopPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ using StoreAnswer = StandInChoice::StoreAnswer;
 using ProcessingResult = PurchasingSdk::ProcessingResult;
 
 std::string TextIn(engine::GameObject& root, std::string_view path) {
-    engine::Text* text = ui::UiBuilder::Find<engine::Text>(root, path);
+    engine::Text* text = testing_support::WidgetFinder::Find<engine::Text>(root, path);
     return text ? text->text() : "<none>";
 }
 
@@ -55,17 +55,14 @@ TEST(ShopPopup, EachRowShowsItsPackWithTheStoresPriceOnceTheStoreKnowsIt) {
     }
 }
 
-TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
-    OffersFixture game;
+TEST(ShopPopup, APackTheStoreCreditsShowsOnTheCounterInTheFrameItArrives) {
+    OffersFixture game({.ads = {}, .store = StoreAnswer::approve});
     ScreenScenes::Register(game.services());
     game.Start();
     game.GoTo(SCENE::LevelSelection);
     // A new player's map offers the day's check-in first; he puts it aside.
     game.world.StepSeconds(CheckInOffer::kDelay + 0.5);
     game.ui().Hide(POP_UP::check_in);
-    engine::Destroy(&game.store());
-    game.world.Step();
-    ASSERT_FALSE(InAppPurchaseManager::Instance);
     engine::GameObject* counter = engine::GameObject::Find("buGem");
     ASSERT_TRUE(counter);
     ASSERT_TRUE(game.Press("buGem"));
@@ -75,8 +72,15 @@ TEST(ShopPopup, WithoutAStoreAPackIsPaidAtOnceAndTheCounterShowsItInThatFrame) {
     game.ClearSounds();
 
     ASSERT_TRUE(game.Press("pack_3/buBuy"));
+    EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_click_next}) << "no purchase yet";
+    const double answered = TestStoreOverlay::kAutoAnswerSeconds + TestStore::kProcessingSeconds;
+    for (int frame = 0; frame < static_cast<int>((answered + 0.5) * 60.0); ++frame) {
+        game.world.Step();
+        if (game.player().iGem != gems) break;
+    }
+    ASSERT_EQ(game.player().iGem, gems + pack.iValueToAdd);
     EXPECT_EQ(TextIn(*counter, "txtValue"), std::to_string(gems + pack.iValueToAdd));
-    EXPECT_EQ(game.Sounds(), std::vector<SOUND>{SOUND::ui_purchase});
+    EXPECT_EQ(game.Sounds().back(), SOUND::ui_purchase);
     EXPECT_EQ(game.SavedGems(), gems + pack.iValueToAdd);
 }
 

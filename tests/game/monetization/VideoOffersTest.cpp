@@ -10,8 +10,8 @@
 #include "game/audio/SoundPlayer.h"
 #include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/monetization/OffersFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -28,12 +28,12 @@ struct Offers {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), path)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), path)->color();
     }
     [[nodiscard]] bool Playing() { return game.standIns().video->playing(); }
     [[nodiscard]] float Volumes() {
-        return SoundPlayer::Instance->audioSource->volume() +
-               MusicPlayer::Instance->audioSource->volume();
+        return game.services().sound().audioSource->volume() +
+               game.services().music().audioSource->volume();
     }
     [[nodiscard]] const RewardData* RewardShown() {
         if (!game.ui().IsShowing(POP_UP::reward)) return nullptr;
@@ -58,7 +58,9 @@ TEST(VideoGifts, OnlyTheGiftToTakeIsLitAndOnlyWhileAVideoCanBeWatched) {
                    Case{AdsOutcome::player, 5, 0}, Case{AdsOutcome::none, 1, 0}}) {
         SCOPED_TRACE(::testing::Message() << EnumName(c.ads) << " next " << c.next);
         Offers offers(c.ads);
-        VideoGiftsPopup::nextGift = c.next;
+        offers.game.TakeGifts(c.next - 1);
+        offers.game.WaitForVideo();
+        ASSERT_EQ(offers.game.gifts().nextGift(), c.next);
         offers.game.ui().Show(POP_UP::video_reward);
         for (int n = 1; n <= VideoGiftsPopup::kGifts; ++n) {
             std::string button = "buWacthAds" + std::to_string(n);
@@ -81,7 +83,7 @@ TEST(VideoGifts, AnotherGiftDoesNothingAndTheGiftWithoutAVideoOnlyCloses) {
     ASSERT_TRUE(offers.game.Press("buWacthAds1"));
     EXPECT_FALSE(offers.game.ui().IsShowing(POP_UP::video_reward));
     EXPECT_FALSE(offers.Playing());
-    EXPECT_EQ(VideoGiftsPopup::nextGift, 1) << "nothing watched, nothing used";
+    EXPECT_EQ(offers.game.gifts().nextGift(), 1) << "nothing watched, nothing used";
 }
 
 TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
@@ -104,7 +106,7 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Offers offers(c.ads);
-        MusicPlayer::Instance->SetMute(true);
+        offers.game.services().music().SetMute(true);
         offers.TakeGift(1);
         offers.game.world.StepSeconds(0.3);
         EXPECT_EQ(offers.Playing(), c.shown);
@@ -118,9 +120,9 @@ TEST(VideoGifts, EachWayATestVideoEndsPaysOrNotWithTheGameSilentWhileItShows) {
         EXPECT_EQ(
             offers.RewardShown(),
             c.paid ? offers.game.gameCatalogue().GetReward(REWARD::ads_gift_pack_1) : nullptr);
-        EXPECT_EQ(VideoGiftsPopup::nextGift, c.next);
+        EXPECT_EQ(offers.game.gifts().nextGift(), c.next);
         EXPECT_EQ(offers.Volumes(), 2.0f) << "full volume after";
-        EXPECT_TRUE(MusicPlayer::Instance->Mute()) << "the switch is the player's";
+        EXPECT_TRUE(offers.game.services().music().Mute()) << "the switch is the player's";
         EXPECT_EQ(offers.game.adsOpened, offers.game.adsClosed);
     }
 }
@@ -143,9 +145,10 @@ TEST(FreeGems, TheShopsVideoPaysTheFreeGemsIntoTheSave) {
     const RewardData& free = *offers.game.gameCatalogue().GetReward(REWARD::ads_free_gem);
     offers.game.ui().Show(POP_UP::shop);
     offers.game.world.Step();
-    EXPECT_EQ(
-        ui::UiBuilder::Find<engine::Text>(offers.Popup(POP_UP::shop), "buThis/txtValue")->text(),
-        "+" + std::to_string(free.iValue));
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(offers.Popup(POP_UP::shop),
+                                                                "buThis/txtValue")
+                  ->text(),
+              "+" + std::to_string(free.iValue));
     const int gems = offers.game.player().iGem;
     ASSERT_TRUE(offers.game.Press("buThis"));
     offers.game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + AdManager::kPayDelaySeconds +

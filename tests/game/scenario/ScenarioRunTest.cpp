@@ -17,11 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "game/scenario/GameView.h"
 #include "game/scenario/Recording.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/ScenarioScript.h"
 #include "game/scenario/ScenarioSession.h"
-#include "game/services/GameServices.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -72,6 +71,19 @@ public:
     }
 };
 
+// What the scenario runner sees of the small game below: its pause popup while it shows.
+class PauseView final : public game::GameView {
+public:
+    void ListWindows(std::vector<Window>& out) const override {
+        if (pause && pause->activeInHierarchy()) out.push_back({"pause", pause});
+    }
+    [[nodiscard]] int gems() const override { return 0; }
+    [[nodiscard]] const BattleState* battle() const override { return nullptr; }
+
+public:
+    GameObject* pause = nullptr;
+};
+
 // A small game: a camera that is not at the origin, buttons that share a name in rows, in a
 // panel, in a hidden panel and in a scrolled list, and a pause popup on a canvas above.
 struct TestGame {
@@ -80,8 +92,6 @@ struct TestGame {
     std::map<std::string, int> clicks;
 
     TestGame() {
-        GameObject& managers = engine::CreateGameObject("Managers");
-        managers.AddComponent<ScenarioLinks>(managers.AddComponent<GameServices>());
         GameObject& camera = engine::CreateGameObject("Main Camera");
         camera.transform().SetLocalPosition({1.0f, 0.5f, 0.0f});  // the world is not the screen
         camera.AddComponent<engine::Camera>();
@@ -109,10 +119,7 @@ struct TestGame {
         pause_ = &Panel("pause", {0, 0}, {1920, 1080}, popups.transform());
         MakeButton("buResume", {0, 0}, pause_->transform(), "resume");
         pause_->SetActive(false);
-        ScenarioLinks::Instance->LINKS.popups = [this](std::vector<PopupState>& out) {
-            if (pause_->activeInHierarchy()) out.push_back({"pause", pause_});
-            return true;
-        };
+        view_.pause = pause_;
     }
 
     GameObject& Panel(const char* name, Vec2 at, Vec2 size, engine::Transform& parent) {
@@ -134,7 +141,7 @@ struct TestGame {
         limits.fixedStep = true;
         engine::FrameLoop loop(world.engine(), limits);
         std::string error;
-        auto session = ScenarioSession::Start(world.engine(), loop, std::move(plan), &error);
+        auto session = ScenarioSession::Start(world.engine(), loop, view_, std::move(plan), &error);
         EXPECT_TRUE(session) << error;
         if (!session) return 0;
         std::int64_t frames = loop.Run();
@@ -151,6 +158,9 @@ struct TestGame {
     }
 
     GameObject* pause_ = nullptr;
+
+private:
+    PauseView view_;
 };
 
 TEST(ScenarioRunTest, InputsReachTheGameInTheFrameThatStartsAtTheirTime) {

@@ -8,11 +8,13 @@
 #include "engine/backend/FrameLoop.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleState.h"
-#include "game/scenario/ScenarioLinks.h"
 #include "game/scenario/ScenarioSession.h"
+#include "game/scenario/ServicesView.h"
 #include "game/scenario/StateLog.h"
+#include "game/screens/PopupStack.h"
 #include "tests/game/GameFixture.h"
 #include "tests/support/StandInBattle.h"
+#include "tests/support/StandInGameView.h"
 
 namespace game {
 namespace {
@@ -20,8 +22,6 @@ namespace {
 struct StateLogTest : ::testing::Test {
     GameFixture game;
     std::filesystem::path file = game.world.dataFolder() / "state.jsonl";
-
-    StateLinks& links() { return ScenarioLinks::Instance->LINKS; }
 
     std::vector<std::string> Lines() {
         std::ifstream in(file);
@@ -54,17 +54,14 @@ TEST_F(StateLogTest, ABattleShowsEveryFieldAndNoBattleShowsNulls) {
                               0.0f,
                               true});
     battle.shownLine = LineSight{512.5f, 1000.0f, 0.5125f};
-    game.services().BattleBegins(battle);
-    links().popups = [](std::vector<PopupState>& out) {
-        out.push_back({"pause", nullptr});
-        out.push_back({"no\"te", nullptr});  // written as JSON writes a quote
-        return true;
-    };
-    game.player().iGem = 1234;
+    testing_support::StandInGameView shown;
+    shown.shownBattle = &battle;
+    shown.windows = {{"pause", nullptr}, {"no\"te", nullptr}};  // written as JSON writes a quote
+    shown.shownGems = 1234;
     game.world.engine().clock().SetTimeScale(0.5f);
     game.world.Step(90);  // 1.5 s more, at half speed
     std::string error;
-    auto log = StateLog::Open(file, 1.0, &error);
+    auto log = StateLog::Open(file, 1.0, shown, &error);
     ASSERT_TRUE(log) << error;
     std::string line;
     log->Compose(game.world.engine(), line);
@@ -76,16 +73,40 @@ TEST_F(StateLogTest, ABattleShowsEveryFieldAndNoBattleShowsNulls) {
         "\"zombies\":[{\"kind\":\"zombie_1\",\"hp\":30,\"x\":7,\"y\":-1.2,\"state\":\"moving\"},"
         "{\"kind\":\"boss_frog\",\"hp\":12.5,\"x\":0,\"y\":2,\"state\":\"attack\"}]}");
 
-    // The battle is over; the popups' part has gone too.
-    game.services().BattleEnds(battle);
-    links().popups = nullptr;
+    // The battle is over and the popups have gone.
+    shown.shownBattle = nullptr;
+    shown.windows.clear();
     game.world.Step();
     log->Compose(game.world.engine(), line);
     EXPECT_NE(line.find("\"status\":null,\"wave\":null,\"totalWaves\":null,\"alive\":null,"
-                        "\"lineHp\":null,\"lineHpMax\":null,\"gems\":1234,\"popups\":null,"
+                        "\"lineHp\":null,\"lineHpMax\":null,\"gems\":1234,\"popups\":[],"
                         "\"startTarget\":null,\"zombies\":null}"),
               std::string::npos)
         << line;
+}
+
+// The game's own view: the battle the services say is running, the player's gems and the
+// popups showing, the topmost last.
+TEST_F(StateLogTest, TheGameIsReadThroughItsServices) {
+    game.Start();
+    testing_support::StandInBattle battle;
+    battle.shownWave = 1;
+    game.services().BattleBegins(battle);
+    game.player().iGem = 77;
+    game.services().popups().Show(PopupStack::POP_UP::setting);
+    game.services().popups().Show(PopupStack::POP_UP::shop);
+    ServicesView shown(game.services());
+    std::string error;
+    auto log = StateLog::Open(file, 1.0, shown, &error);
+    ASSERT_TRUE(log) << error;
+    std::string line;
+    log->Compose(game.world.engine(), line);
+    EXPECT_NE(line.find("\"wave\":1,"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"gems\":77,\"popups\":[\"setting\",\"shop\"]"), std::string::npos)
+        << line;
+    game.services().BattleEnds(battle);
+    log->Compose(game.world.engine(), line);
+    EXPECT_NE(line.find("\"wave\":null,"), std::string::npos) << line;
 }
 
 TEST_F(StateLogTest, ALineEverySoOftenAndOneAtTheEnd) {
@@ -109,7 +130,8 @@ TEST_F(StateLogTest, ALineEverySoOftenAndOneAtTheEnd) {
         limits.fixedStep = true;
         engine::FrameLoop loop(fresh.world.engine(), limits);
         std::string error;
-        auto session = ScenarioSession::Start(fresh.world.engine(), loop, plan, &error);
+        ServicesView shown(fresh.services());
+        auto session = ScenarioSession::Start(fresh.world.engine(), loop, shown, plan, &error);
         ASSERT_TRUE(session) << error;
         loop.Run();
         session->Finish();
@@ -125,8 +147,9 @@ TEST_F(StateLogTest, ALineEverySoOftenAndOneAtTheEnd) {
 
 TEST_F(StateLogTest, AFileThatCannotBeWrittenIsSaidAtOnce) {
     std::string error;
-    EXPECT_FALSE(
-        StateLog::Open(game.world.dataFolder() / "no" / "such" / "folder.jsonl", 1.0, &error));
+    testing_support::StandInGameView shown;
+    EXPECT_FALSE(StateLog::Open(game.world.dataFolder() / "no" / "such" / "folder.jsonl", 1.0,
+                                shown, &error));
     EXPECT_NE(error.find("cannot write the state log"), std::string::npos) << error;
 }
 

@@ -27,7 +27,6 @@ using E = Kinds;
 // A battle of level 1 with the screens' own links and the real scenes around it.
 struct Battle : BattleFixture {
     explicit Battle(E::DIFFICUFT difficulty) : BattleFixture(1, difficulty) {
-        services().rewards().FillLinks();
         ScreenScenes::Register(services());
     }
 

@@ -13,8 +13,8 @@
 #include "game/screens/RewardRoute.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "game/screens/popups/VictoryPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -39,13 +39,13 @@ struct BattlePopups : ::testing::Test {
     }
 
     [[nodiscard]] std::string RewardText() {
-        return ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::reward),
-                                                 "txtContent")
+        return testing_support::WidgetFinder::Find<engine::Text>(
+                   *game.ui().PopupObject(POP_UP::reward), "txtContent")
             ->text();
     }
     [[nodiscard]] bool Shows(POP_UP popup, std::string_view object) {
         engine::GameObject* found =
-            ui::UiBuilder::FindObject(*game.ui().PopupObject(popup), object);
+            testing_support::WidgetFinder::FindObject(*game.ui().PopupObject(popup), object);
         return found && found->activeInHierarchy();
     }
     void ShowVictoryReward(REWARD member) {
@@ -61,13 +61,11 @@ struct BattlePopups : ::testing::Test {
     }
     // The victory's Continue is white: the stars are stamped.
     [[nodiscard]] bool ContinueIsWhite() {
-        return ui::UiBuilder::Find<engine::Image>(*game.ui().PopupObject(POP_UP::victory),
-                                                  "buContinue")
+        return testing_support::WidgetFinder::Find<engine::Image>(
+                   *game.ui().PopupObject(POP_UP::victory), "buContinue")
                    ->color() == engine::Color::White();
     }
-    [[nodiscard]] static bool MusicPlays() {
-        return MusicPlayer::Instance && MusicPlayer::Instance->audioSource->isPlaying();
-    }
+    [[nodiscard]] bool MusicPlays() { return game.services().music().audioSource->isPlaying(); }
 };
 
 // Which stars a level keeps is the player record's rule (see PlayerDataTest); the popup
@@ -93,8 +91,8 @@ TEST_F(BattlePopups, AVictoryStampsTheStarsOfItsDifficultyAndRecordsThemForItsLe
         game.ui().Show(POP_UP::victory);
         game.world.Step();
         EXPECT_EQ(game.player().LIST_STAR, c.after);
-        auto* level =
-            ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::victory), "txtLevel");
+        auto* level = testing_support::WidgetFinder::Find<engine::Text>(
+            *game.ui().PopupObject(POP_UP::victory), "txtLevel");
         EXPECT_EQ(level->text(), "LEVEL " + std::to_string(c.level + 1));
         game.world.StepSeconds(4.0);
         const int stars = EnumValue(c.difficulty) + 1;
@@ -230,7 +228,7 @@ TEST_F(BattlePopups, WithoutAVideoServiceNoDoubleIsOffered) {
 TEST_F(BattlePopups, SettingNoRewardChangesNothingAndTakingItOnlyCloses) {
     ShowVictoryReward(REWARD::check_in_d3_grenade);
     const std::string shown = RewardText();
-    game.rewardPopup().Put(nullptr, {});
+    game.rewardPopup().Put(nullptr);
     EXPECT_EQ(RewardText(), shown);
     EXPECT_TRUE(game.Press("buReceive"));  // pays the grenades
     rewards().Show(nullptr);

@@ -1,7 +1,8 @@
 // The daily check-in: offered by the level map on a day the player's record says is due (the
 // dates themselves are the record's, see PlayerDataTest), the day reached on its page, only
-// that day's tile paying, through the reward popup, the calendar's own reward; a day put away
-// without taking its reward offered again; paging round; and the days past the calendar's end.
+// that day's tile paying, through the reward popup, the calendar's own reward; the day claimed
+// as it is offered, so a day put away without taking its reward is spent; paging round; and the
+// days past the calendar's end.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "game/screens/popups/CheckInPopup.h"
 #include "game/screens/popups/RewardPopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -48,11 +51,12 @@ struct DailyCheckIn : ::testing::Test {
     }
     // Tile `i` of the page shown, from 1, and its parts.
     [[nodiscard]] engine::GameObject& Tile(int i) {
-        engine::GameObject* page = ui::UiBuilder::FindObject(game.Popup(POP_UP::check_in), "page");
+        engine::GameObject* page =
+            testing_support::WidgetFinder::FindObject(game.Popup(POP_UP::check_in), "page");
         return page->transform().GetChild(static_cast<std::size_t>(i - 1))->gameObject();
     }
     [[nodiscard]] engine::GameObject* Part(int i, std::string_view name) {
-        return ui::UiBuilder::FindObject(Tile(i), name);
+        return testing_support::WidgetFinder::FindObject(Tile(i), name);
     }
     [[nodiscard]] std::string TextOf(int i, std::string_view name) {
         return Part(i, name)->GetComponent<engine::Text>()->text();
@@ -73,7 +77,7 @@ struct DailyCheckIn : ::testing::Test {
     }
 };
 
-TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
+TEST_F(DailyCheckIn, TheMapClaimsTheDayAsItOffersIt) {
     struct Case {
         const char* what;
         Date lastClaim;
@@ -89,23 +93,28 @@ TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
         Set(c.lastClaim, 4, c.today);
         ASSERT_EQ(Offered(), c.offered);
         const PlayerData& player = game.player();
-        // Showing the calendar claims nothing.
-        EXPECT_EQ(player.iCurrentDay, 4);
-        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}),
-                  c.lastClaim);
         if (!c.offered) {
+            EXPECT_EQ(player.iCurrentDay, 4);
+            EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}),
+                      c.lastClaim);
             EXPECT_TRUE(game.Heard().empty());
             continue;
         }
         EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_wood_board});
         EXPECT_EQ(game.popupEvents,
                   (std::vector<ScreensFixture::PopupEvent>{{true, POP_UP::check_in}}));
-        // Taking the day: one day further, and today's date kept.
+        // Offered: one day further, today's date kept, and saved at the frame's end.
+        EXPECT_EQ(player.iCurrentDay, 5);
+        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
+        game.manager().SaveChanges();
+        auto saved = SaveFile::Read(game.savePath(), nullptr);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->iCurrentDay, 5);
+        EXPECT_EQ(saved->iCheckInDay, c.today.day);
         game.PressKey(engine::Key::Return);
         game.PressKey(engine::Key::Return);
         ASSERT_FALSE(game.ui().AnyShowing());
         EXPECT_EQ(player.iCurrentDay, 5);
-        EXPECT_EQ((Date{player.iCheckInYear, player.iCheckInMonth, player.iCheckInDay}), c.today);
         EXPECT_FALSE(Offered()) << "offered twice on one day";
         EXPECT_EQ(player.iCurrentDay, 5);
     }
@@ -113,7 +122,7 @@ TEST_F(DailyCheckIn, TheMapOffersItOnADayThatIsDueAndTakingItUsesTheDayUp) {
 
 TEST_F(DailyCheckIn, TheFirstClaimIsDayOneOnPageOne) {
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(game.player().iCurrentDay, -1);
+    EXPECT_EQ(game.player().iCurrentDay, 0);
     EXPECT_EQ(calendar().dayOnOffer(), 0);
     EXPECT_EQ(Page(), "1/9");
     EXPECT_EQ(Days(), (std::vector<std::string>{"1天", "2天", "3天", "4天"}));
@@ -164,7 +173,7 @@ TEST_F(DailyCheckIn, OnlyTheDayReachedPaysAndItPaysTheCalendarsOwnReward) {
     EXPECT_EQ(saved->iCurrentDay, 5);
 }
 
-TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
+TEST_F(DailyCheckIn, PagesTurnRoundAndClosingKeepsTheClaim) {
     ASSERT_TRUE(Offered());
     ASSERT_TRUE(game.Press("buBackPage"));
     EXPECT_EQ(Page(), "9/9");
@@ -179,18 +188,14 @@ TEST_F(DailyCheckIn, PagesTurnRoundAndClosingClaimsNothing) {
     EXPECT_EQ(game.Heard(), std::vector<SOUND>{SOUND::ui_click_back});
     EXPECT_FALSE(game.ui().AnyShowing());
     EXPECT_TRUE(game.popupEvents.empty());
-    EXPECT_EQ(game.player().iCurrentDay, -1);
-    ASSERT_TRUE(Offered());
-    EXPECT_EQ(Page(), "1/9");
-    EXPECT_TRUE(Claimable(1));
+    EXPECT_EQ(game.player().iCurrentDay, 0);
+    EXPECT_FALSE(Offered());
 }
 
-TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
-    Set({2027, 3, 9}, 4, {2027, 3, 10});
-    const int gems = game.player().iGem;
-    const int value = calendar().calendar()[5].iValue;
+TEST_F(DailyCheckIn, ADayPutAwayWithoutTakingItsRewardIsSpent) {
     // Put away by its close button, by Esc, and with its reward shown but the game saved and
-    // left before the reward is taken: each time the same day comes back, nothing paid.
+    // left before the reward is taken: the day is spent, nothing paid, and the map offers
+    // nothing more that day.
     const std::pair<const char*, std::function<void()>> putAways[] = {
         {"buClose", [&] { ASSERT_TRUE(game.Press("buClose")); }},
         {"Esc", [&] { game.PressKey(engine::Key::Escape); }},
@@ -198,45 +203,40 @@ TEST_F(DailyCheckIn, ADayPutAwayIsOfferedAgainUntilItsRewardIsTaken) {
     };
     for (const auto& [what, putAway] : putAways) {
         SCOPED_TRACE(what);
+        Set({2027, 3, 9}, 4, {2027, 3, 10});
+        const int gems = game.player().iGem;
         ASSERT_TRUE(Offered());
         EXPECT_EQ(Page(), "2/9");
         EXPECT_TRUE(Claimable(2));
         putAway();
         EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
-        game.manager().ProgressChanged();
         game.manager().SaveChanges();  // as the frame's end does
         auto saved = SaveFile::Read(game.savePath(), nullptr);
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->iCurrentDay, 4);
+        EXPECT_EQ(saved->iCurrentDay, 5);
         EXPECT_EQ(saved->iGem, gems);
-        EXPECT_EQ(game.player().iGem, gems);
         if (game.ui().IsShowing(POP_UP::reward)) game.ui().Hide(POP_UP::reward);
+        EXPECT_FALSE(Offered());
+        EXPECT_EQ(game.player().iGem, gems);
     }
-    // Taken at last: paid once, and not offered again that day.
-    ASSERT_TRUE(Offered());
-    ASSERT_TRUE(game.Press("buGetReward#2"));
-    ASSERT_TRUE(game.Press("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + value);
-    EXPECT_EQ(game.player().iCurrentDay, 5);
-    EXPECT_FALSE(Offered());
-    EXPECT_EQ(game.player().iGem, gems + value);
-    auto saved = SaveFile::Read(game.savePath(), nullptr);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->iCurrentDay, 5);
-    EXPECT_EQ(saved->iGem, gems + value);
-}
-
-TEST_F(DailyCheckIn, ARewardWhoseDayIsNoLongerDuePaysNothing) {
-    ASSERT_TRUE(Offered());
-    ASSERT_TRUE(game.Press("buGetReward#1"));
-    // The day is claimed elsewhere meanwhile (another calendar, the clock moved on).
-    ASSERT_TRUE(game.manager().ClaimCheckIn());
+    // Shown again that day (the calendar opened some other way), no day glows or pays.
+    game.ui().Show(POP_UP::check_in);
+    EXPECT_FALSE(Claimable(2));
+    EXPECT_FALSE(Claimable(3));
     const int gems = game.player().iGem;
-    ASSERT_TRUE(game.Press("buReceive"));
-    EXPECT_FALSE(game.ui().AnyShowing());
+    ASSERT_TRUE(game.Press("buGetReward#2"));
+    ASSERT_TRUE(game.Press("buGetReward#3"));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
     EXPECT_EQ(game.player().iGem, gems);
-    EXPECT_EQ(game.player().iCurrentDay, 0);
-    EXPECT_TRUE(game.world.log().Contains("can no longer be claimed"));
+    game.PressKey(engine::Key::Escape);
+    // The next calendar day offers the next day, which pays.
+    Set({2027, 3, 10}, 5, {2027, 3, 11});
+    ASSERT_TRUE(Offered());
+    EXPECT_TRUE(Claimable(3));
+    ASSERT_TRUE(game.Press("buGetReward#3"));
+    EXPECT_EQ(game.rewardPopup().shown(), &calendar().calendar()[6]);
+    ASSERT_TRUE(game.Press("buReceive"));
+    EXPECT_EQ(game.player().iCurrentDay, 6);
 }
 
 TEST_F(DailyCheckIn, TilesPastTheCalendarShowNothingAndADayPastItIsNotOffered) {
@@ -288,14 +288,15 @@ TEST_F(DailyCheckIn, EnterTakesTheDayAndThenItsReward) {
 
 TEST_F(DailyCheckIn, WhileTheTutorialRefusesAPressTheCalendarDoesNothing) {
     ASSERT_TRUE(Offered());
-    game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+    auto& tutor = testing_support::StandInTutor::Answer(game.services().tutorialGate());
+    tutor.allows = false;
     game.Heard();
     for (const char* button : {"buGetReward#1", "buNextPage", "buBackPage", "buClose"})
         ASSERT_TRUE(game.Press(button));
     EXPECT_TRUE(game.Heard().empty());
     EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::check_in});
     EXPECT_EQ(Page(), "1/9");
-    game.manager().LINKS.tutorialAllowsPress = [] { return true; };
+    tutor.allows = true;
     ASSERT_TRUE(game.Press("buGetReward#1"));
     EXPECT_EQ(game.ui().ShowingPopups(), std::vector<POP_UP>{POP_UP::reward});
 }

@@ -13,6 +13,8 @@
 #include "game/screens/levelselection/LevelNode.h"
 #include "game/screens/popups/NoticePopup.h"
 #include "tests/game/screens/MetaScreensFixture.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -42,7 +44,7 @@ struct LevelMap : ::testing::Test {
         return Node(k).gameObject().GetComponent<engine::Image>()->sprite();
     }
     [[nodiscard]] engine::Text& Number(int k) {
-        return *ui::UiBuilder::Find<engine::Text>(Node(k).gameObject(), "txtLevel");
+        return *testing_support::WidgetFinder::Find<engine::Text>(Node(k).gameObject(), "txtLevel");
     }
     // The node faces as the map's art has them.
     [[nodiscard]] static Face Art(const char* name) {
@@ -64,7 +66,7 @@ struct LevelMap : ::testing::Test {
     [[nodiscard]] bool DifficultiesShow() { return game.Shows(&Difficulties()); }
     template <class T>
     [[nodiscard]] T& OnDifficulties(std::string_view name) {
-        return *ui::UiBuilder::Find<T>(Difficulties(), name);
+        return *testing_support::WidgetFinder::Find<T>(Difficulties(), name);
     }
     void Settle() { game.world.StepSeconds(0.1); }
 };
@@ -343,12 +345,12 @@ TEST_F(LevelMap, WhileTheTutorialRefusesAPressNothingOnTheMapOrItsPopupsActs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         OpenFor({1});
-        game.manager().LINKS.tutorialAllowsPress = nullptr;
+        auto& tutor = testing_support::StandInTutor::Answer(game.services().tutorialGate());
         for (const char* button : c.before)
             ASSERT_TRUE(game.Press(button));
         const bool popup = DifficultiesShow();
         game.player().CURRENT_DIFFICULTY = DIFFICUFT::nightmare;
-        game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        tutor.allows = false;
         game.Heard();
         ASSERT_TRUE(game.Press(c.refused));
         game.Drag({-420, 250}, {-700, 250});

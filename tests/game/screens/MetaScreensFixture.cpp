@@ -9,6 +9,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/screens/ScreenScenes.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ std::string MetaScreens::TextOnScreen(std::string_view path) {
 }
 
 std::string MetaScreens::TextOnPopup(POP_UP popup, std::string_view path) {
-    engine::Text* text = ui::UiBuilder::Find<engine::Text>(Popup(popup), path);
+    engine::Text* text = testing_support::WidgetFinder::Find<engine::Text>(Popup(popup), path);
     return text ? text->text() : "(no text " + std::string(path) + ")";
 }
 

@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 
@@ -35,10 +35,10 @@ public:
     [[nodiscard]] engine::GameObject& Screen();
     template <class T>
     [[nodiscard]] T* OnScreen(std::string_view path) {
-        return ui::UiBuilder::Find<T>(Screen(), path);
+        return testing_support::WidgetFinder::Find<T>(Screen(), path);
     }
     [[nodiscard]] engine::GameObject* ObjectOnScreen(std::string_view path) {
-        return ui::UiBuilder::FindObject(Screen(), path);
+        return testing_support::WidgetFinder::FindObject(Screen(), path);
     }
     [[nodiscard]] std::string TextOnScreen(std::string_view path);
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *ui().PopupObject(popup); }

@@ -20,8 +20,8 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/screens/menu/MenuScreen.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -43,7 +43,7 @@ struct ScreenFlow : ::testing::Test {
 
     [[nodiscard]] engine::GameObject& Screen() { return game.keys().CurrentScreen()->gameObject(); }
     [[nodiscard]] std::string TextOnScreen(std::string_view name) {
-        return ui::UiBuilder::Find<engine::Text>(Screen(), name)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(Screen(), name)->text();
     }
     void Settle() { game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds); }
     [[nodiscard]] std::string_view Scene() const { return engine::SceneManager::ActiveSceneName(); }
@@ -114,7 +114,7 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     // Its star on the map, the next level open, and the star spent on the upgrade screen.
     ASSERT_EQ(Screen().name(), LevelMapScreen::kName);
     auto faceOf = [&](std::size_t k) {
-        return ui::UiBuilder::FindObject(Screen(), "GROUP_LEVEL_BUTTONS")
+        return testing_support::WidgetFinder::FindObject(Screen(), "GROUP_LEVEL_BUTTONS")
             ->transform()
             .GetChild(k)
             ->gameObject()
@@ -200,9 +200,8 @@ TEST_F(ScreenFlow, TheUpgradeScreenAndEveryBackLeadHomeAndTheMapOpensItsPopups) 
     ASSERT_TRUE(game.Press("buBack"));
     Settle();
     ASSERT_EQ(Scene(), "LevelSelection");
-    // The day put away and not taken is offered again; put away once more.
-    ASSERT_TRUE(game.ui().IsShowing(POP_UP::check_in));
-    game.PressKey(engine::Key::Escape);
+    // The day put away was spent: the map does not offer it again.
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
     game.PressKey(engine::Key::Escape);  // the map's way back
     Settle();
     EXPECT_EQ(Scene(), "Menu");
@@ -239,8 +238,8 @@ TEST_F(ScreenFlow, EscOnTheMenuAsksBeforeTheGameEndsWhereAGameMayEndItself) {
     EXPECT_TRUE(menu.AsksToQuit());
     // Both answers stand on the board, apart from each other.
     auto bounds = [&](const char* name) {
-        return ui::UiBuilder::Find<engine::UiElement>(
-                   *ui::UiBuilder::FindObject(Screen(), "objQuit"), name)
+        return testing_support::WidgetFinder::Find<engine::UiElement>(
+                   *testing_support::WidgetFinder::FindObject(Screen(), "objQuit"), name)
             ->screenBounds();
     };
     const engine::Rect board = bounds("board");
@@ -266,9 +265,10 @@ TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
     game.scenes().ChangeTo(SCENE::Menu);
     while (game.scenes().IsChanging() || Scene() != "Menu")
         game.world.Step();
-    auto* bar = ui::UiBuilder::Find<engine::Image>(Screen(), "imaLoadingRender");
-    engine::GameObject* logo = ui::UiBuilder::FindObject(Screen(), "objLogoGame");
-    engine::GameObject* loading = ui::UiBuilder::FindObject(Screen(), "objLoadingPopup");
+    auto* bar = testing_support::WidgetFinder::Find<engine::Image>(Screen(), "imaLoadingRender");
+    engine::GameObject* logo = testing_support::WidgetFinder::FindObject(Screen(), "objLogoGame");
+    engine::GameObject* loading =
+        testing_support::WidgetFinder::FindObject(Screen(), "objLoadingPopup");
     const float before = bar->fillAmount() * MenuScreen::kLoadingSeconds;
     const int frames = static_cast<int>((MenuScreen::kLoadingSeconds - before) * 60.0 + 0.5);
     game.world.Step(frames - 1);
@@ -280,20 +280,17 @@ TEST_F(ScreenFlow, TheMenusBarIsFullAfterItsTimeAndTheTitleShowsInThatFrame) {
     EXPECT_FALSE(loading->activeSelf());
 }
 
-// The program's own start-up, without the links a test would give by hand.
-TEST(StartUp, TheProgramFillsTheLinksOfEveryPartThatRunsAndOpensOnTheMenu) {
+// The program's own start-up, without the parts a test would give by hand.
+TEST(StartUp, TheProgramMakesEveryManagerAndOpensOnTheMenu) {
     testing_support::TestWorld world;
     ASSERT_EQ(LoadGameData(), std::nullopt);
-    RegisterGame();
+    GameServices* services = RegisterGame();
+    ASSERT_TRUE(services);
+    EXPECT_NO_THROW(services->Seal());
     ASSERT_TRUE(world.engine().LoadSceneNow(BootScene()));
     world.Step();
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
-    const GameLinks& links = PlayerProgress::Instance->LINKS;
-    EXPECT_TRUE(links.showReward);
-    EXPECT_TRUE(links.victoryGemDoubled);
-    EXPECT_TRUE(links.loadScene);
-    EXPECT_TRUE(links.callHost);
-    // No battle runs on the menu, so no defence line answers.
+    // Every screen of the game is there to go to.
     for (SCENE scene : {SCENE::Menu, SCENE::LevelSelection, SCENE::Weapon, SCENE::Upgrade})
         EXPECT_TRUE(engine::SceneManager::Has(SceneName(scene))) << SceneName(scene);
 }

@@ -13,6 +13,7 @@
 #include "game/screens/LinkOpener.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/StandInBattle.h"
 
 namespace game {
 namespace {
@@ -219,20 +220,24 @@ TEST(ScreenKeys, EscAndEnterPressTheTopmostPopupsButtons) {
     EXPECT_FALSE(game.ui().AnyShowing());
 }
 
-// The battle's own pause button, as the battle names it.
-void BuildBattleWithPauseButton(PopupStack& popups) {
+// A battle with nothing but its own pause button, shown by its view.
+void BuildBattleWithPauseButton(GameServices& services, testing_support::StandInBattle& battle) {
     engine::GameObject& canvas = engine::CreateGameObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
-    engine::GameObject& pause = ui::UiBuilder::Build(
-        &canvas.transform(), ui::Press("buPause", "ui/battle_pause", {-860, 440}));
-    pause.GetComponent<engine::Button>()->onClick.AddListener(
-        [&popups] { popups.Show(POP_UP::pause); });
+    engine::Ref<engine::Button> pause;
+    ui::UiBuilder::Build(&canvas.transform(),
+                         ui::Press("buPause", "ui/battle_pause", {-860, 440}).Keep(pause));
+    pause->onClick.AddListener([&services] { services.popups().Show(POP_UP::pause); });
+    battle.shownPause = pause.Get();
+    services.BattleBegins(battle);
 }
 
 TEST(ScreenKeys, EscInTheBattlePressesItsPauseButtonAndThenClosesThePause) {
+    testing_support::StandInBattle battle;
     ScreensFixture game;
-    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)),
-                                   [&game] { BuildBattleWithPauseButton(game.ui()); });
+    engine::SceneManager::Register(std::string(SceneName(SCENE::Gameplay)), [&game, &battle] {
+        BuildBattleWithPauseButton(game.services(), battle);
+    });
     game.Start();
     game.GoTo(SCENE::Gameplay);
     game.PressKey(engine::Key::Escape);

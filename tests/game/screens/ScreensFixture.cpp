@@ -11,14 +11,12 @@
 #include "engine/ui/UiElement.h"
 #include "game/foundation/EventHub.h"
 #include "game/foundation/Vocabulary.h"
-#include "game/screens/RewardRoute.h"
 
 namespace game {
 
 ScreensFixture::ScreensFixture(testing_support::TestWorld::Options options,
                                const StandInChoice& standIns, PlatformKits kits)
     : GameFixture(options, standIns, std::move(kits)) {
-    services().rewards().FillLinks();
     EventHub::OnShowPopup.Subscribe(this, &ScreensFixture::HandleShowPopup);
     EventHub::OnHidePopup.Subscribe(this, &ScreensFixture::HandleHidePopup);
     EventHub::OnStartNewScene.Subscribe(this, &ScreensFixture::HandleStartNewScene);

@@ -24,6 +24,7 @@
 #include "game/screens/widgets/Board.h"
 #include "game/services/MotionSetting.h"
 #include "tests/game/screens/ScreensFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -40,16 +41,16 @@ struct SmallPopups : ::testing::Test {
 
     [[nodiscard]] engine::GameObject& Popup(POP_UP popup) { return *game.ui().PopupObject(popup); }
     [[nodiscard]] std::string TextOf(POP_UP popup, std::string_view path) {
-        return ui::UiBuilder::Find<engine::Text>(Popup(popup), path)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(Popup(popup), path)->text();
     }
     [[nodiscard]] engine::Color ColorOf(POP_UP popup, std::string_view button) {
-        return ui::UiBuilder::Find<engine::Image>(Popup(popup), button)->color();
+        return testing_support::WidgetFinder::Find<engine::Image>(Popup(popup), button)->color();
     }
     void ShowNote(NOTE note) { game.services().notices().Tell(note); }
 };
 
 TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
-    MusicPlayer::Instance->SetMute(true);
+    game.services().music().SetMute(true);
     game.ui().Show(POP_UP::setting);
     EXPECT_EQ(TextOf(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
     EXPECT_NE(ColorOf(POP_UP::setting, "buMusic"), engine::Color::White());
@@ -64,7 +65,7 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     game.ClearSounds();
     ASSERT_TRUE(game.Press("buSound"));
     EXPECT_EQ(TextOf(POP_UP::setting, "buSound/Caption"), "SOUND OFF");
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
+    EXPECT_TRUE(game.services().sound().Mute());
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
     EXPECT_EQ(game.Sounds(),
               (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
@@ -183,7 +184,7 @@ TEST_F(SmallPopups, TheGemCounterShowsTheGemsTheMomentTheyChangeAndOpensTheShop)
     engine::GameObject& counter =
         ui::UiBuilder::Build(&canvas.transform(), Board::Layout("buGem", {600, 400}, gems));
     counter.AddComponent<Board>(game.services(), gems);
-    auto* value = ui::UiBuilder::Find<engine::Text>(counter, "txtValue");
+    auto* value = testing_support::WidgetFinder::Find<engine::Text>(counter, "txtValue");
     EXPECT_EQ(value->text(), "200");
     game.player().iGem = 1234;
     EventHub::PostUpdatedBoard();
@@ -214,11 +215,11 @@ TEST(Switches, PersistThroughARestart) {
     ScreensFixture second(onDisk);
     std::filesystem::remove(kept);
     second.Start();
-    EXPECT_TRUE(MusicPlayer::Instance->Mute());
-    EXPECT_TRUE(SoundPlayer::Instance->Mute());
+    EXPECT_TRUE(second.services().music().Mute());
+    EXPECT_TRUE(second.services().sound().Mute());
     second.ui().Show(POP_UP::setting);
-    EXPECT_EQ(ui::UiBuilder::Find<engine::Text>(*second.ui().PopupObject(POP_UP::setting),
-                                                "buMusic/Caption")
+    EXPECT_EQ(testing_support::WidgetFinder::Find<engine::Text>(
+                  *second.ui().PopupObject(POP_UP::setting), "buMusic/Caption")
                   ->text(),
               "MUSIC OFF");
 }

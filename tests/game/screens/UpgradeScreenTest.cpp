@@ -38,9 +38,7 @@ struct UpgradeScreenTest : ::testing::Test {
         ASSERT_TRUE(game.Press(board));
     }
     [[nodiscard]] std::string Counter() { return game.TextOnScreen("txtStar_Yellow"); }
-    [[nodiscard]] bool On(KIND upgrade) {
-        return UpgradeCatalogue::Instance->GetUpgrade(upgrade)->IsOn();
-    }
+    [[nodiscard]] bool On(KIND upgrade) { return game.upgrades().GetUpgrade(upgrade)->IsOn(); }
     [[nodiscard]] engine::Color TintOf(const char* button) {
         return game.OnScreen<engine::Image>(std::string("m_BoardInfo/") + button)->color();
     }
@@ -58,7 +56,7 @@ struct UpgradeScreenTest : ::testing::Test {
 TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
     OpenWith(10);
     EXPECT_EQ(Counter(), "0/10");
-    const UpgradeData& grenade = *UpgradeCatalogue::Instance->GetUpgrade(KIND::grenade_damage25);
+    const UpgradeData& grenade = *game.upgrades().GetUpgrade(KIND::grenade_damage25);
     ASSERT_EQ(grenade.iStar, 5);
     struct Step {
         KIND upgrade;
@@ -94,12 +92,12 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(UpgradeCatalogue::Instance->GetTotalStarEquipped(), 6);
+    EXPECT_EQ(game.upgrades().GetTotalStarEquipped(), 6);
 }
 
 TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
     OpenWith(3);
-    const UpgradeData& record = *UpgradeCatalogue::Instance->GetUpgrade(KIND::weapon_damage5);
+    const UpgradeData& record = *game.upgrades().GetUpgrade(KIND::weapon_damage5);
     auto icon = [this] { return game.OnScreen<engine::Image>("m_BoardInfo/imaIcon")->sprite(); };
     ASSERT_TRUE(game.Press("weapon_damage5/buThis"));
     EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"), record.strName);
@@ -136,7 +134,7 @@ TEST_F(UpgradeScreenTest, ItOpensOnTheAllZombiesSlowdownATenthOfASecondLater) {
     EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"), "");
     game.world.StepSeconds(0.1);
     EXPECT_EQ(game.TextOnScreen("m_BoardInfo/txtName"),
-              UpgradeCatalogue::Instance->GetUpgrade(KIND::zombie_all_speed10)->strName);
+              game.upgrades().GetUpgrade(KIND::zombie_all_speed10)->strName);
     auto* slot = game.OnScreen<UpgradeButton>("zombie_all_speed10");
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(game.ObjectOnScreen("tranOfYellowCirle")->transform().localPosition(),

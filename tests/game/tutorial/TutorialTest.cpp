@@ -28,17 +28,16 @@
 #include "game/progress/GameReset.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
-#include "game/scenario/ScenarioLinks.h"
-#include "game/scenario/WorldPoint.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
-#include "game/screens/ui/UiBuilder.h"
+#include "game/screens/ui/WorldPoint.h"
 #include "game/services/GameServices.h"
 #include "game/tutorial/HintLayout.h"
 #include "game/tutorial/HintStep.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/ScriptLines.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -96,7 +95,7 @@ public:
 
     explicit NewPlayer(testing_support::TestWorld::Options options = {}) : world(options) {
         EXPECT_EQ(LoadGameData(), std::nullopt);
-        RegisterGame();
+        services_ = RegisterGame();
         EXPECT_TRUE(world.engine().LoadSceneNow(BootScene()));
         world.Step();
         if (options.keepPicture) engine::RenderSystem::Current()->CaptureWhen([] { return true; });
@@ -108,15 +107,22 @@ public:
         engine::GameObject* system = services().tutorialStarter().TutorialSystem();
         return system ? system->GetComponent<TutorialManager>() : nullptr;
     }
-    [[nodiscard]] GameServices& services() {
-        return *engine::GameObject::Find(GameManagers::kObjectName)->GetComponent<GameServices>();
-    }
+    [[nodiscard]] GameServices& services() { return *services_; }
     [[nodiscard]] PopupStack& ui() { return services().popups(); }
     // The scene change to `scene` is over.
     [[nodiscard]] bool On(SCENE scene) {
         return services().scenes().Current() == scene && !services().scenes().IsChanging();
     }
-    [[nodiscard]] PlayerData& player() { return PlayerProgress::Instance->Record(); }
+    [[nodiscard]] PlayerData& player() { return services().progress().Record(); }
+    // Whether a tutorial answers the gate: asked, it says in the log what it answers.
+    [[nodiscard]] bool TutorAnswers() {
+        world.log().Clear();
+        (void)services().tutorialGate().Allows();
+        for (const char* answer : {"NULL - TRUE", "RIGHT POS", "WRONG POS"}) {
+            if (world.log().Contains(answer)) return true;
+        }
+        return false;
+    }
 
     // The step now shown with its hand and bubble, if any.
     [[nodiscard]] HintStep* Pointing() {
@@ -144,7 +150,7 @@ public:
 
     // Plays script lines through the scenario runner, one every kPace seconds from now.
     void Play(const std::vector<std::string>& lines) {
-        PlayScriptLines(world.engine(), lines, kPace, kPace);
+        PlayScriptLines(world.engine(), services(), lines, kPace, kPace);
     }
 
     // The tap a player gives where the hand points: the middle of the step's target.
@@ -203,7 +209,6 @@ public:
     // A finger on the zombie nearest the line until the battle ends, held down as a player
     // holds it to keep firing; the panel's supports are thrown at the thickest crowd.
     bool FightToTheEnd(double seconds) {
-        ScenarioLinks* scenario = ScenarioLinks::Instance.Get();
         bool held = false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
             if (ui().IsShowing(POP_UP::victory) || ui().IsShowing(POP_UP::gameover)) {
@@ -211,7 +216,7 @@ public:
                 return ui().IsShowing(POP_UP::victory);
             }
             std::optional<engine::Vec2> aim;
-            if (const BattleState* battle = scenario ? scenario->battle() : nullptr) {
+            if (const BattleState* battle = services().battle()) {
                 std::vector<ZombieSight> zombies;
                 battle->ListZombies(zombies);
                 for (const ZombieSight& z : zombies) {
@@ -239,6 +244,7 @@ public:
     testing_support::TestWorld world;
 
 private:
+    GameServices* services_ = nullptr;
     std::string shape_;
 };
 
@@ -266,12 +272,11 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     game.Follow(kFirstGunWon);
     ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::Gameplay); }, 8.0));
     game.world.Step(2);
-    EXPECT_EQ(GameServices::Of(*PlayerProgress::Instance).tutorialStarter().TutorialSystem(),
-              nullptr)
+    EXPECT_EQ(game.services().tutorialStarter().TutorialSystem(), nullptr)
         << "the tutorial is gone once it is done";
-    // No gate is asked any more: every button acts freely.
-    EXPECT_FALSE(PlayerProgress::Instance->LINKS.tutorialAllowsPress);
-    EXPECT_TRUE(PlayerProgress::Instance->Record().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
+    // No tutorial answers the gate any more: every button acts freely.
+    EXPECT_FALSE(game.TutorAnswers());
+    EXPECT_TRUE(game.player().GetWeapon(Kinds::WEAPON::fn_p90)->bEquipped);
 }
 
 // The armory's sequence, for a new player who buys a gun on the first visit: the gun is
@@ -363,7 +368,7 @@ TEST(Tutorial, InTheBattleAKeyPressesThePointedButtonAndMovesOnAndAnotherKeyIsRe
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
     NewPlayer game;
-    GameServices& services = GameServices::Of(*PlayerProgress::Instance);
+    GameServices& services = game.services();
     engine::GameObject* first = services.tutorialStarter().TutorialSystem();
     ASSERT_TRUE(first);
     // A reset while the tutorial runs: the old system goes, a fresh one takes its place and
@@ -371,13 +376,13 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     game.OpenTheMap();
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::check_in, 0); }, 10.0));
     services.reset().Reset();
-    services.scenes().ChangeTo(vocab::ScreenManager::SCENE::Menu);
+    services.scenes().ChangeTo(vocab::SceneChanger::SCENE::Menu);
     TutorialManager* fresh = game.tutorial();
     ASSERT_TRUE(fresh);
     EXPECT_NE(&fresh->gameObject(), first);
     game.world.Step();
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(services.progress().LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(game.TutorAnswers());
     EXPECT_FALSE(fresh->IsConducting());
     for (TUTORIAL kind : {TUTORIAL::check_in, TUTORIAL::level_selection, TUTORIAL::weapon,
                           TUTORIAL::gameplay, TUTORIAL::equip_fn90})
@@ -391,7 +396,7 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
         *engine::Resources::LoadPrefab(services.gameCatalogue().prefabTUTORIAL_SYSTEM));
     game.world.Step(2);
     EXPECT_EQ(game.tutorial(), fresh);
-    EXPECT_TRUE(services.progress().LINKS.tutorialAllowsPress);
+    EXPECT_TRUE(game.TutorAnswers());
 }
 
 // ---- skipping ----------------------------------------------------------------------------
@@ -408,14 +413,15 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         game.world.Step(30);
         HintStep* hint = game.Pointing();
         // A step the player may not pass over has no skip button.
-        auto* skip = ui::UiBuilder::Find<engine::Button>(hint->gameObject(), "buSkipTutorial");
+        auto* skip = testing_support::WidgetFinder::Find<engine::Button>(hint->gameObject(),
+                                                                         "buSkipTutorial");
         if (!skip) continue;
         ASSERT_TRUE(skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});
         EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->completed);
         EXPECT_FALSE(game.tutorial()->IsConducting());
         EXPECT_FALSE(game.Pointing());
-        EXPECT_TRUE(PlayerProgress::Instance->LINKS.tutorialAllowsPress());
+        EXPECT_TRUE(game.services().tutorialGate().Allows());
     }
 }
 

@@ -10,8 +10,9 @@
 #include "game/progress/SaveFile.h"
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/popups/NoticePopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/ScriptLines.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -70,9 +71,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
         [this](BattleContext& built) { battle = built.shared_from_this(); });
     ScreenScenes::Register(game.services());
     if (save.weaponTutorial) {
-        game.manager().LINKS.tutorialCompleted = [](vocab::TutorialManager::TUTORIAL) {
-            return false;
-        };
+        testing_support::StandInTutor::Answer(game.services().tutorialGate()).completed = false;
     }
     game.Start();
     heardBefore_ = game.Sounds().size();
@@ -83,7 +82,7 @@ ArmoryFixture::ArmoryFixture(const Save& save) {
 }
 
 void ArmoryFixture::Play(const std::vector<std::string>& lines, double settle) {
-    PlayScriptLines(game.world.engine(), lines, kPace, settle);
+    PlayScriptLines(game.world.engine(), game.services(), lines, kPace, settle);
 }
 
 GunData& ArmoryFixture::Gun(E::WEAPON gun) {
@@ -125,8 +124,8 @@ ArmoryScreen& ArmoryFixture::armory() {
 }
 
 bool ArmoryFixture::noGemNotice() {
-    auto* words =
-        ui::UiBuilder::Find<engine::Text>(*game.ui().PopupObject(POP_UP::note), "txtContent");
+    auto* words = testing_support::WidgetFinder::Find<engine::Text>(
+        *game.ui().PopupObject(POP_UP::note), "txtContent");
     return game.ui().IsShowing(POP_UP::note) &&
            words->text() == NoticePopup::TextOf(NoticePopup::NOTE::no_gem);
 }

@@ -18,8 +18,9 @@
 #include "game/screens/ScreenScenes.h"
 #include "game/screens/armory/ArmoryLook.h"
 #include "game/screens/popups/RewardPopup.h"
-#include "game/screens/ui/UiBuilder.h"
 #include "tests/game/screens/armory/ArmoryFixture.h"
+#include "tests/support/StandInTutor.h"
+#include "tests/support/WidgetFinder.h"
 
 namespace game {
 namespace {
@@ -42,11 +43,11 @@ bool Heard(const std::vector<SOUND>& sounds, SOUND sound) {
 }
 
 engine::Button* Button(ArmoryFixture& armory, std::string_view path) {
-    return ui::UiBuilder::Find<engine::Button>(armory.armory().gameObject(), path);
+    return testing_support::WidgetFinder::Find<engine::Button>(armory.armory().gameObject(), path);
 }
 
 engine::GameObject* ObjectOn(ArmoryFixture& armory, std::string_view path) {
-    return ui::UiBuilder::FindObject(armory.armory().gameObject(), path);
+    return testing_support::WidgetFinder::FindObject(armory.armory().gameObject(), path);
 }
 
 // The picture a button or image shows.
@@ -59,7 +60,8 @@ std::string Face(const engine::Component* part) {
 }
 
 std::string Text(ArmoryFixture& armory, std::string_view path) {
-    auto* text = ui::UiBuilder::Find<engine::Text>(armory.armory().gameObject(), path);
+    auto* text =
+        testing_support::WidgetFinder::Find<engine::Text>(armory.armory().gameObject(), path);
     return text ? text->text() : std::string("<missing>");
 }
 
@@ -69,7 +71,7 @@ std::string Caption(ArmoryFixture& armory, std::string_view path) {
 
 // A part of a row, by its name.
 engine::GameObject* PartOf(const engine::Component& row, std::string_view name) {
-    return ui::UiBuilder::FindObject(row.gameObject(), name);
+    return testing_support::WidgetFinder::FindObject(row.gameObject(), name);
 }
 
 // Slot `k` of an equip bar, from 1.
@@ -454,7 +456,7 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
     auto* armory = dynamic_cast<ArmoryScreen*>(game.keys().CurrentScreen());
     ASSERT_TRUE(armory);
     // The supports' tab opened under the reward its levels unlocked.
-    ui::UiBuilder::FindObject(armory->gameObject(), "tabs")
+    testing_support::WidgetFinder::FindObject(armory->gameObject(), "tabs")
         ->transform()
         .GetChild(2)
         ->gameObject()
@@ -462,7 +464,8 @@ TEST(Armory, AnArmoryThatIsTheFirstSceneShowsTheSavedStockOnItsSupportRows) {
         ->Click();
     game.world.Step();
     auto text = [armory](std::string_view path) {
-        return ui::UiBuilder::Find<engine::Text>(armory->gameObject(), path)->text();
+        return testing_support::WidgetFinder::Find<engine::Text>(armory->gameObject(), path)
+            ->text();
     };
     EXPECT_EQ(text("m_MainPanelSupport/buThis/txtCurrentValue"), "7/10");
     EXPECT_EQ(text("m_MainPanelSupport/txtValue"), "7+1");
@@ -574,10 +577,12 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     EXPECT_EQ(atUnlock.iGem, armory.gems());
     EXPECT_TRUE(atUnlock.GetDefense(E::DEFENSE::metal)->bUnlocked);
 
-    // The unlock's reward pays nothing and saves once; leaving saves once.
+    // The unlock's reward pays nothing and saves once; leaving saves once; and the level map,
+    // once there, claims the day's check-in as it offers it, a save of its own.
     armory.Play({"press buReceive", "press buBack"}, ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
-    EXPECT_EQ(armory.saves(), 3u);
+    ASSERT_TRUE(armory.game.ui().IsShowing(PopupStack::POP_UP::check_in));
+    EXPECT_EQ(armory.saves(), 4u);
     PlayerData saved = armory.saved();
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
@@ -667,7 +672,7 @@ TEST(Armory, WhileTheTutorialShowsAStepOnlyTheUnguardedButtonsAct) {
             {.gems = 5000, .guns = {Owned(W::shotgun, 30), p90}, .defenses = {metal}});
         // The M16's row is shown, so that the unlock button stands ready.
         armory.armory().guns().ShowRow(armory.armory().guns().rows()[5].Get());
-        armory.game.manager().LINKS.tutorialAllowsPress = [] { return false; };
+        testing_support::StandInTutor::Answer(armory.game.services().tutorialGate()).allows = false;
         armory.ForgetSounds();
         armory.Play(c.lines);
         EXPECT_EQ(c.acted(armory), c.acts);
@@ -689,8 +694,8 @@ TEST(Armory, TheListsScrollByDragAndWheelExceptUnderTheArmorysTutorial) {
             SCOPED_TRACE(std::string(c.what) + (tutorial ? " in the tutorial" : ""));
             ArmoryFixture armory({.weaponTutorial = tutorial});
             armory.Play(c.lines);
-            auto* list = ui::UiBuilder::Find<engine::ScrollView>(armory.armory().gameObject(),
-                                                                 "m_MainPanelWeapon/m_ScrollRect");
+            auto* list = testing_support::WidgetFinder::Find<engine::ScrollView>(
+                armory.armory().gameObject(), "m_MainPanelWeapon/m_ScrollRect");
             EXPECT_EQ(list->normalizedPosition().y < 1.0f, !tutorial);
             EXPECT_TRUE(Shows(armory, 0));
         }
@@ -722,10 +727,10 @@ TEST(Armory, TheDetailShowsTheFiguresTheBattleUsesUpgradesIncluded) {
     armory.Play({"press buThis#1"});
     EXPECT_EQ(Text(armory, "txtDamage"),
               "伤害  " + std::to_string(damage) + " → " + std::to_string(next));
-    EXPECT_FLOAT_EQ(
-        ui::UiBuilder::Find<engine::Image>(armory.armory().gameObject(), "imaBarOfDamage")
-            ->fillAmount(),
-        static_cast<float>(damage) / 420.0f);
+    EXPECT_FLOAT_EQ(testing_support::WidgetFinder::Find<engine::Image>(armory.armory().gameObject(),
+                                                                       "imaBarOfDamage")
+                        ->fillAmount(),
+                    static_cast<float>(damage) / 420.0f);
     // Shots a second, to a tenth.
     const std::string rate = Text(armory, "txtFireRate");
     ASSERT_TRUE(rate.starts_with("射速  ") && rate.ends_with(" 发/秒")) << rate;

@@ -1,4 +1,4 @@
-#include "game/scenario/WorldPoint.h"
+#include "game/screens/ui/WorldPoint.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"

@@ -1,4 +1,4 @@
-#include "game/scenario/NumberText.h"
+#include "game/foundation/NumberText.h"
 
 #include <cfloat>
 #include <cmath>
