@@ -36,14 +36,10 @@ EM_JS(int, OpenBrowserTab, (const char* url), {
     tab.opener = null;
     return 1;
 });
-// The browser's first pointer is a finger (a phone, a tablet).
-EM_JS(int, BrowserPointerIsCoarse, (), {
+// Whether the page's media query holds (a finger for a pointer, a wish for less motion).
+EM_JS(int, BrowserMediaMatches, (const char* query), {
     if (typeof window === "undefined" || !window.matchMedia) return 0;
-    return window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
-});
-EM_JS(int, BrowserPrefersReducedMotion, (), {
-    if (typeof window === "undefined" || !window.matchMedia) return 0;
-    return window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+    return window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
 });
 // clang-format on
 #else
@@ -66,6 +62,15 @@ struct AppState {
 AppState& State() {
     static AppState state;
     return state;
+}
+
+// A browser's media query; a desktop has none that holds.
+bool MediaMatches([[maybe_unused]] const char* query) {
+#ifdef __EMSCRIPTEN__
+    return BrowserMediaMatches(query) != 0;
+#else
+    return false;
+#endif
 }
 
 #ifdef __EMSCRIPTEN__
@@ -218,19 +223,11 @@ App::QuitReceiver App::SetQuitReceiver(QuitReceiver receiver) {
 }
 
 bool App::IsTouchDevice() {
-#ifdef __EMSCRIPTEN__
-    return BrowserPointerIsCoarse() != 0;
-#else
-    return false;
-#endif
+    return MediaMatches("(pointer: coarse)");
 }
 
 bool App::PrefersReducedMotion() {
-#ifdef __EMSCRIPTEN__
-    return BrowserPrefersReducedMotion() != 0;
-#else
-    return false;
-#endif
+    return MediaMatches("(prefers-reduced-motion: reduce)");
 }
 
 bool App::CanQuit() {
