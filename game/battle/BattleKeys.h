@@ -1,10 +1,11 @@
 #pragma once
 // The battle's keys for desktop play, beside the mouse: 1 to 5 choose the gun in that slot (1 to
 // 4 the support, while the supports panel is up), R reloads, Q, E and Tab switch the panels, P
-// pauses (Esc too, through the screens' keys). A key presses its button as a finger would: a
-// button hidden or switched off refuses it, and while the tutorial shows a step only the
-// button it points at acts. While a popup stands over the battle, or the scene changes, the keys
-// wait, as the buttons under them would for a finger.
+// pauses (Esc too, through the screens' keys). A key presses its button as a finger on the
+// button's centre would: a button hidden or switched off refuses it, the tutorial's gate judges
+// it as it judges that finger, and a key on the button a tutorial step points at moves the step
+// on. While a popup stands over the battle, or the scene changes, the keys wait, as the buttons
+// under them would for a finger.
 //
 // Once the player has pressed a key, each button shows its key; in a browser on a touch
 // screen, never.
