@@ -8,6 +8,7 @@
 #include "game/screens/PopupStack.h"
 #include "game/screens/popups/LoadingCover.h"
 #include "game/services/GameServices.h"
+#include "game/services/TimeScale.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ engine::Routine SceneChanger::FadeAndLoad(SCENE scene) {
     PopupStack& popups = services_.popups();
     popups.Show(PopupStack::POP_UP::loading);
     fade_.Setup(LoadingCover::FADE::fade_in);
-    engine::Time::SetTimeScale(1.0f);
+    TimeScale::Run();
     co_await engine::WaitForSecondsRealtime{kFadeToBlackSeconds};
 
     popups.HideAll();

@@ -6,8 +6,8 @@
 //   - a battle stops it while a popup shows over it, and lets it run again when the last one
 //     is gone (BattleRules);
 //   - the freeze key of a battle stops it, and gives back the pace it had (BattleRules);
-//   - a scene change lets it run, so that every scene starts at its normal pace (the screen
-//     manager).
+//   - a scene change lets it run, so that every scene starts at its normal pace
+//     (SceneChanger).
 
 namespace game {
 

@@ -62,6 +62,13 @@ expect(refused FALSE
        "game/c/C.h includes game/x/X.h: game/c may not include a folder the table does not know"
        "tools/t/T.cpp: its folder has no line in the table")
 
+# The same include in angle brackets, and a header named by a path climbing out of its folder.
+tree(disguised "${table}" "game/a/A.h;game/b/B.h;game/c/C.h")
+file(WRITE ${WORK}/disguised/game/a/A.cpp "#include <game/b/B.h>\n#include \"../c/C.h\"\n#include <vector>\n")
+expect(disguised FALSE
+       "game/a/A.cpp includes game/b/B.h: game/a may not include game/b"
+       "game/a/A.cpp includes ../c/C.h: name a header of the tree from its root")
+
 # A table whose folder names one listed after it would allow a cycle: refused as it stands.
 tree(cycle "game/a: game/b\ngame/b: game/a\n" "game/a/A.h")
 expect(cycle FALSE "game/a names game/b, which is not listed above it")
