@@ -52,12 +52,17 @@ quit_by_menu
 #    leaves what is kept as it was.
 settings "$work/full"
 start_game "$work/full" --seconds 60
-# A key sent before the window reads its events is lost: F11 again until it is kept.
-for _ in $(seq 20); do
-  grep -qxF "s Fullscreen on" "$data/settings" 2>/dev/null && break
+# A key sent before the window reads its events is lost: the menu first, then F11, and again
+# only when the first has not been kept after a long while (a second one that arrives would
+# switch it back).
+wait_log "TEST ADS: the second test network starts"
+for _ in 1 2 3; do
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key --window "$window" F11
-  sleep 0.5
+  for _ in $(seq 100); do
+    grep -qxF "s Fullscreen on" "$data/settings" 2>/dev/null && break 2
+    sleep 0.1
+  done
 done
 quit_by_menu
 stored "s Fullscreen on"
@@ -77,7 +82,12 @@ settings "$work/keys"
   >"$work/import.txt" 2>&1 || fail "the returning player's save was not taken: $(cat "$work/import.txt")"
 start_game "$work/keys" --scene Gameplay --record "$work/keys.txt" --state-log "$work/keys.jsonl" \
   --frames 900
-sleep 3
+# The battle runs its frames (and reads its keys) once its state log has begun.
+for _ in $(seq 300); do
+  [ "$(cat "$work/keys.jsonl" 2>/dev/null | wc -l)" -ge 2 ] && break
+  ended && fail "the battle ended with code $rc before it ran"
+  sleep 0.1
+done
 for key in 2 Tab r q e 1 p; do
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   xdotool key --window "$window" "$key"
