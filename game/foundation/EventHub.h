@@ -50,6 +50,7 @@ class DefenseData;
     X(OnDefenseUnequipped, DefenseEvent, PostDefenseUnequipped, (DefenseData & defense),  \
       (defense))                                                                          \
     X(OnGetReward, RewardEvent, PostGetReward, (Kinds::REWARD reward), (reward))          \
+    X(OnCheckInPutAway, GameEvent, PostCheckInPutAway, (), ())                            \
     X(OnShowPopup, PopupEvent, PostShowPopup, (vocab::PopupStack::POP_UP popup), (popup)) \
     X(OnHidePopup, PopupEvent, PostHidePopup, (vocab::PopupStack::POP_UP popup), (popup)) \
     X(OnSupportCompleted, SupportEvent, PostSupportCompleted,                             \

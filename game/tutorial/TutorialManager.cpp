@@ -10,6 +10,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/SceneChanger.h"
+#include "game/screens/levelselection/CheckInOffer.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void TutorialManager::OnEnable() {
     EventHub::OnHidePopup.Subscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Subscribe(this, &TutorialManager::HandleGetReward);
     EventHub::OnStartNewScene.Subscribe(this, &TutorialManager::HandleStartNewScene);
+    EventHub::OnCheckInPutAway.Subscribe(this, &TutorialManager::HandleCheckInPutAway);
     services_->tutorialGate().Answer(*this);
 }
 
@@ -52,6 +54,7 @@ void TutorialManager::OnDisable() {
     EventHub::OnHidePopup.Unsubscribe(this, &TutorialManager::HandleHidePopup);
     EventHub::OnGetReward.Unsubscribe(this, &TutorialManager::HandleGetReward);
     EventHub::OnStartNewScene.Unsubscribe(this, &TutorialManager::HandleStartNewScene);
+    EventHub::OnCheckInPutAway.Unsubscribe(this, &TutorialManager::HandleCheckInPutAway);
     // Only the live system speaks for the tutorial: a duplicate going away leaves it alone.
     if (!SpeaksForTheTutorial()) return;
     services_->tutorialGate().Leave(*this);
@@ -93,6 +96,8 @@ Tutorial* TutorialManager::GetTutorial(TUTORIAL kind) {
 }
 
 void TutorialManager::Skip() {
+    // A step on its way belongs to a sequence now over: it must not show after all.
+    StopAllRoutines();
     if (TutorialStep* step = currentStep_.Get()) {
         if (Tutorial* tutorial = GetTutorial(step->kind())) tutorial->SetCompleted(true);
     }
@@ -171,7 +176,19 @@ void TutorialManager::HandleShowPopup(POP_UP popup) {
 }
 
 void TutorialManager::HandleHidePopup(POP_UP popup) {
-    if (popup != POP_UP::reward) return;
+    if (popup == POP_UP::reward) BeginOnTheMap();
+}
+
+void TutorialManager::HandleCheckInPutAway() {
+    // Put away before its day's reward was taken (Esc as it opened, before its hint showed):
+    // the check-in's sequence has nothing left to point at, and the level map's follows, as it
+    // does once the reward is taken.
+    Tutorial* checkIn = GetTutorial(TUTORIAL::check_in);
+    if (checkIn && checkIn->stepIndex >= 0 && !checkIn->completed) checkIn->SetCompleted(true);
+    BeginOnTheMap();
+}
+
+void TutorialManager::BeginOnTheMap() {
     if (SceneIs(vocab::SceneChanger::SCENE::LevelSelection) && NewPlayer()) {
         Begin(TUTORIAL::level_selection);
     }
@@ -183,6 +200,12 @@ void TutorialManager::HandleGetReward(Kinds::REWARD reward) {
 
 void TutorialManager::HandleStartNewScene() {
     if (SceneIs(vocab::SceneChanger::SCENE::Gameplay) && NewPlayer()) Begin(TUTORIAL::gameplay);
+    // The map with no check-in to offer (the day's was claimed already, at an earlier start):
+    // the level map's sequence begins at once rather than after a reward that will not come.
+    const Tutorial* onTheMap = GetTutorial(TUTORIAL::level_selection);
+    if (onTheMap && onTheMap->stepIndex < 0 && !CheckInOffer::DayToOffer(*services_)) {
+        BeginOnTheMap();
+    }
     // The sequences only a player without stars can begin never begin once a star is won:
     // they are over, and the armory no longer keeps its list still for one of them.
     if (!NewPlayer()) {

@@ -9,9 +9,10 @@
 // target (the services' TutorialGate, which this manager answers while it runs); a finger that
 // comes up on the target, or a key that presses the button under it, moves the sequence on.
 // Sequences begin on what the hub announces: the check-in calendar shown on the first day, the
-// reward taken on the level map, a reward shown in the armory, the battle started, the first gun
-// won, all for a player still without stars; the victory and game-over popups end whatever
-// sequence runs. Every step and every press the gate lets through calls the host's "chaping".
+// reward taken (or the calendar put away) on the level map, the map shown with no check-in to
+// offer, a reward shown in the armory, the battle started, the first gun won, all for a player
+// still without stars; the victory and game-over popups end whatever sequence runs. Every step
+// and every press the gate lets through calls the host's "chaping".
 //
 // One system at a time: the player's progress keeps the one it made, and a second one made
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
@@ -74,6 +75,9 @@ private:
     void HandleHidePopup(POP_UP popup);
     void HandleGetReward(Kinds::REWARD reward);
     void HandleStartNewScene();
+    void HandleCheckInPutAway();
+    // The level map's sequence, for a new player on the map.
+    void BeginOnTheMap();
     // Skip, then the first (or next) step of `tutorial`.
     void Begin(TUTORIAL tutorial);
     [[nodiscard]] bool NewPlayer() const;

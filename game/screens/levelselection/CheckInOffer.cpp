@@ -15,22 +15,31 @@ void CheckInOffer::Start() {
     StartRoutine(OfferAfterDelay());
 }
 
+std::optional<int> CheckInOffer::DayToOffer(const GameServices& services) {
+    const PlayerProgress& progress = services.progress();
+    if (!progress.IsCheckInDue()) return std::nullopt;
+    const int day = progress.Record().iCurrentDay + 1;
+    if (!services.calendar().HoldsDay(day)) return std::nullopt;
+    return day;
+}
+
 engine::Routine CheckInOffer::OfferAfterDelay() {
     co_await engine::WaitForSecondsRealtime{kDelay};
     // Leaving the map already: the calendar would show behind the fade. The next visit
     // offers it.
     if (services_.scenes().IsChanging()) co_return;
     PlayerProgress& progress = services_.progress();
-    if (!progress.IsCheckInDue()) co_return;
-    const int day = progress.Record().iCurrentDay + 1;
-    CheckInPopup& calendar = services_.calendar();
-    if (!calendar.HoldsDay(day)) {
-        // Every day of the calendar has been claimed.
-        engine::Log::Info("CHECK IN: day ", day + 1, " lies past the calendar");
+    const std::optional<int> day = DayToOffer(services_);
+    if (!day) {
+        // Due, but every day of the calendar has been claimed.
+        if (progress.IsCheckInDue()) {
+            engine::Log::Info("CHECK IN: day ", progress.Record().iCurrentDay + 2,
+                              " lies past the calendar");
+        }
         co_return;
     }
     progress.ClaimCheckIn();
-    calendar.OfferClaimedDay(day);
+    services_.calendar().OfferClaimedDay(*day);
     services_.sound().PlaySound(UiPanel::SOUND::ui_wood_board);
     services_.popups().Show(PopupStack::POP_UP::check_in);
 }

@@ -4,6 +4,8 @@
 // the player. The day is claimed as it is offered: a calendar put away without taking its
 // reward has spent the day, and the map offers the next one on the next calendar day.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
 
@@ -15,6 +17,10 @@ class CheckInOffer final : public engine::Component {
 public:
     // The check-in is offered this long after the map first shows (real seconds).
     static constexpr float kDelay = 0.5f;
+
+    // The calendar's day (from 0) the map offers today, if any: a new calendar day has come and
+    // the calendar still holds a day for the player.
+    [[nodiscard]] static std::optional<int> DayToOffer(const GameServices& services);
 
     explicit CheckInOffer(GameServices& services) : services_(services) {}
 

@@ -5,6 +5,7 @@
 
 #include "engine/resources/Resources.h"
 #include "game/catalogue/GameCatalogue.h"
+#include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
@@ -128,6 +129,7 @@ void CheckInPopup::Pressed(engine::Button& button) {
         Sound(SOUND::ui_click_back);
         // Put away without a word: the day was claimed as it was offered, and is spent.
         gameObject().SetActive(false);
+        EventHub::PostCheckInPutAway();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/App.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -364,6 +365,39 @@ TEST(Tutorial, InTheBattleAKeyPressesThePointedButtonAndMovesOnAndAnotherKeyIsRe
     game.Play({"key 1"});
     // The grenade is aimed; the tutorial has nothing more to point at.
     EXPECT_TRUE(game.WaitFor([&] { return !game.tutorial()->IsConducting(); }, 4.0));
+}
+
+// The calendar put away before its hint shows (Esc as it opens), and a new player back on a
+// day whose check-in was already claimed: either way the level map's sequence points at level 1
+// and the map answers the presses it asks for, never a map where every button is refused.
+TEST(Tutorial, WithoutTheDaysCheckInTheMapsSequenceStillLeadsToLevelOne) {
+    NewPlayer game;
+    game.OpenTheMap();
+    ASSERT_TRUE(game.WaitFor([&] { return game.ui().IsShowing(POP_UP::check_in); }, 10.0));
+    ASSERT_FALSE(game.Shows(TUTORIAL::check_in, 0)) << "the hint came before the Esc";
+    game.Play({"key escape"});
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 5.0));
+    game.world.Step(60);
+    EXPECT_FALSE(game.Shows(TUTORIAL::check_in, 0)) << "the put-away calendar's hint came late";
+    game.Follow({{TUTORIAL::level_selection, 0, "buButtonLevel#1"}});
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 1); }, 5.0));
+
+    // Back to the menu and to the map again, as after a restart on the same day: nothing to
+    // offer, and the map's sequence begins from its first step at once.
+    game.services().reset().Reset();
+    game.player().iCurrentDay = 0;
+    const engine::Date today = engine::App::Today();
+    game.player().iCheckInYear = today.year;
+    game.player().iCheckInMonth = today.month;
+    game.player().iCheckInDay = today.day;
+    game.services().scenes().ChangeTo(SCENE::Menu);
+    game.world.Step();
+    game.OpenTheMap();
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 0); }, 10.0));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::check_in));
+    game.Follow({{TUTORIAL::level_selection, 0, "buButtonLevel#1"}});
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::level_selection, 1); }, 5.0));
 }
 
 TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneAnswering) {
