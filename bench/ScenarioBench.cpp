@@ -69,12 +69,15 @@ void BM_ReadTenMinuteRecording(benchmark::State& state) {
     start.version = "0.1.0";
     start.scene = "Gameplay";
     std::string text = Recording::FormatHeader(start);
-    std::vector<Recording::Run> runs;
+    std::string line;  // 120 frames to a line, as the recorder writes them
+    int onLine = 0;
     for (int frame = 0; frame < 36000; ++frame) {
-        runs.push_back({0.0166 + static_cast<double>(frame % 97) * 1e-6, 1});
-        if (runs.size() == 120) {
-            text += Recording::FormatFrames(runs) + '\n';
-            runs.clear();
+        line += Recording::FramesWord({0.0166 + static_cast<double>(frame % 97) * 1e-6, 1},
+                                      onLine == 0);
+        if (++onLine == 120) {
+            text += line + '\n';
+            line.clear();
+            onLine = 0;
         }
         if (frame % 3 == 0)
             text += "at " + std::to_string(frame / 60.0) + " move 1.2345678 -2.3456789\n";

@@ -88,8 +88,8 @@ struct Swarm : testing_support::BattleCrowd {
         for (E::ZOMBIE kind : kBosses) {
             std::string path = "Zombies/" + std::string(game::EnumName(kind));
             engine::Vec2 at{engine::Random::Range(3.0f, 8.0f), engine::Random::Range(-4.0f, 0.0f)};
-            engine::GameObject* boss = battle->Instantiate(path, engine::Vec3(at));
-            auto* zombie = boss->GetComponent<game::BossZombie>();
+            engine::GameObject& boss = battle->Instantiate(path, engine::Vec3(at));
+            auto* zombie = boss.GetComponent<game::BossZombie>();
             zombie->Release(at, false);
             zombie->Equip({});
         }

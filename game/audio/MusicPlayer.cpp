@@ -3,23 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/platform/Random.h"
 #include "game/audio/PlayableClip.h"
-#include "game/foundation/Vocabulary.h"
 
 namespace game {
 
-MusicPlayer::MusicPlayer(std::vector<TrackDesign> design)
-    : AudioPlayer(kSettingsKey), design_(std::move(design)) {}
+MusicPlayer::MusicPlayer(std::vector<TrackDesign> design, BattleLoaded battleLoaded)
+    : AudioPlayer(kSettingsKey),
+      design_(std::move(design)),
+      battleLoaded_(std::move(battleLoaded)) {}
 
 void MusicPlayer::Awake() {
     audioSource = gameObject().GetComponent<engine::AudioSource>();
-    tracks.clear();
+    tracks_.clear();
     for (const TrackDesign& track : design_) {
         // A track that cannot be played leaves the list, so a random pick never falls on it.
         if (auto clip = PlayableClip(track.auAudioClip))
-            tracks.push_back({std::move(clip), track.eMood});
+            tracks_.push_back({std::move(clip), track.eMood});
     }
 }
 
@@ -47,7 +47,7 @@ void MusicPlayer::PlayNewTrack() {
     int pick = engine::Random::Range(0, static_cast<int>(count));
     playing_ = NthFor(mood, static_cast<std::size_t>(pick));
     source->Stop();
-    source->SetClip(tracks[playing_].auAudioClip);
+    source->SetClip(tracks_[playing_].auAudioClip);
     source->Play();
 }
 
@@ -61,26 +61,24 @@ void MusicPlayer::RaiseTension(engine::Component& battle) {
 
 MusicPlayer::MOOD MusicPlayer::CurrentMood() const {
     if (tension_) return MOOD::hard;
-    bool battle =
-        engine::SceneManager::ActiveSceneName() == SceneName(vocab::SceneChanger::SCENE::Gameplay);
-    return battle ? MOOD::battle : MOOD::menu;
+    return battleLoaded_() ? MOOD::battle : MOOD::menu;
 }
 
 bool MusicPlayer::Suits(std::size_t track, MOOD mood) const {
-    if (tracks[track].eMood == mood) return true;
-    return std::none_of(tracks.begin(), tracks.end(),
+    if (tracks_[track].eMood == mood) return true;
+    return std::none_of(tracks_.begin(), tracks_.end(),
                         [mood](const Track& t) { return t.eMood == mood; });
 }
 
 std::size_t MusicPlayer::CountFor(MOOD mood) const {
     std::size_t count = 0;
-    for (std::size_t i = 0; i < tracks.size(); ++i)
+    for (std::size_t i = 0; i < tracks_.size(); ++i)
         count += Suits(i, mood) ? 1 : 0;
     return count;
 }
 
 std::size_t MusicPlayer::NthFor(MOOD mood, std::size_t n) const {
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
         if (Suits(i, mood) && n-- == 0) return i;
     }
     return 0;
@@ -88,7 +86,7 @@ std::size_t MusicPlayer::NthFor(MOOD mood, std::size_t n) const {
 
 bool MusicPlayer::PlayingFits() const {
     const engine::AudioSource* source = audioSource.Get();
-    return source && playing_ < tracks.size() && source->clip() == tracks[playing_].auAudioClip &&
+    return source && playing_ < tracks_.size() && source->clip() == tracks_[playing_].auAudioClip &&
            Suits(playing_, CurrentMood());
 }
 

@@ -14,6 +14,7 @@
 // The "Music" switch (settings "on"/"off") mutes it at once and is kept across runs; while a
 // video advertisement shows, its volume is 0.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +47,11 @@ public:
     // The settings key of the switch.
     static constexpr const char* kSettingsKey = "Music";
 
-    explicit MusicPlayer(std::vector<TrackDesign> design = {});
+    // Whether the battle's scene is the one loaded (the music changes with the scene that
+    // stands, not with the one a change is on the way to).
+    using BattleLoaded = std::function<bool()>;
+
+    MusicPlayer(std::vector<TrackDesign> design, BattleLoaded battleLoaded);
 
     // Loads the tracks and takes the audio source on its object.
     void Awake() override;
@@ -72,9 +77,6 @@ public:
     // is "off"; a missing key is not muted.
     [[nodiscard]] static bool IsMutedInSettings();
 
-public:
-    std::vector<Track> tracks;
-
 private:
     // A track suits the mood it was written for; every track suits a mood none was written
     // for.
@@ -87,6 +89,8 @@ private:
 
 private:
     std::vector<TrackDesign> design_;
+    BattleLoaded battleLoaded_;
+    std::vector<Track> tracks_;  // the designer's tracks that could be loaded
     engine::Ref<engine::Component> tension_;
     std::size_t playing_ = 0;  // the assigned track's position; meaningful while playing
 };

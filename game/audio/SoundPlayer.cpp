@@ -60,9 +60,9 @@ void SoundPlayer::Awake() {
 
 void SoundPlayer::PlaySound(SOUND sound) {
     auto index = static_cast<std::size_t>(EnumValue(sound));
-    if (index >= sounds.size()) return;
+    if (index >= sounds_.size()) return;
     engine::AudioSource* source = audioSource.Get();
-    const auto& clip = sounds[index].auAudioClip;
+    const auto& clip = sounds_[index].auAudioClip;
     if (source && clip) source->PlayOneShot(clip, 1.0f);
 }
 
@@ -101,9 +101,9 @@ void SoundPlayer::LoadEverySound() {
 }
 
 void SoundPlayer::LoadList(const std::vector<SoundDesign>& design) {
-    sounds.clear();
+    sounds_.clear();
     for (const SoundDesign& entry : design)
-        sounds.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
+        sounds_.push_back({entry.eSound, PlayableClip(entry.auAudioClip)});
 }
 
 }  // namespace game

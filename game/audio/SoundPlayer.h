@@ -63,9 +63,6 @@ public:
     // Rebuilds the sounds from "Sounds/<member>" for every member, in member order.
     void LoadEverySound();
 
-public:
-    std::vector<LoadedSound> sounds;
-
 private:
     // Plays the member `first + n` for n drawn from 0 to count - 1.
     void PlayRandom(SOUND first, int count);
@@ -73,6 +70,7 @@ private:
 
 private:
     std::vector<SoundDesign> design_;
+    std::vector<LoadedSound> sounds_;
 };
 
 }  // namespace game

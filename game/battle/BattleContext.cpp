@@ -139,8 +139,18 @@ LevelDriver* BattleContext::level() const {
 
 // ---- the battle's objects ---------------------------------------------------------------
 
-engine::GameObject* BattleContext::Instantiate(std::string_view path, engine::Vec3 position,
+LevelDriver& BattleContext::levelDriver() const {
+    return Need<LevelDriver>(level_, "level driver");
+}
+
+engine::GameObject& BattleContext::Instantiate(std::string_view path, engine::Vec3 position,
                                                float rotation, engine::Transform* parent) {
+    if (engine::GameObject* copy = TryInstantiate(path, position, rotation, parent)) return *copy;
+    throw MissingBattlePart("template \"" + std::string(path) + "\"");
+}
+
+engine::GameObject* BattleContext::TryInstantiate(std::string_view path, engine::Vec3 position,
+                                                  float rotation, engine::Transform* parent) {
     const BattleTemplates::Template* found = templates_->Find(path);
     if (!found) return nullptr;
     // The engine knows a template only for this one copy, with this battle's context bound.

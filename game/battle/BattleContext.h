@@ -100,11 +100,18 @@ public:
     [[nodiscard]] DefenseLook& home() const;
     // The level driver, or nullptr before the battlefield is placed.
     [[nodiscard]] LevelDriver* level() const;
+    // The level driver, for the parts that run only once the battlefield is there (a wave
+    // that ends, a start target that blows up).
+    [[nodiscard]] LevelDriver& levelDriver() const;
 
-    // A copy of the battle's template at `path`, made where it is told; nullptr when the battle
-    // has no such template.
-    engine::GameObject* Instantiate(std::string_view path, engine::Vec3 position = {},
+    // A copy of the battle's template at `path`, made where it is told. A battle without that
+    // template is built wrong: it throws MissingBattlePart, naming the path.
+    engine::GameObject& Instantiate(std::string_view path, engine::Vec3 position = {},
                                     float rotation = 0.0f, engine::Transform* parent = nullptr);
+    // The same for a caller that has a way on without the copy: nullptr when the battle has no
+    // such template.
+    engine::GameObject* TryInstantiate(std::string_view path, engine::Vec3 position = {},
+                                       float rotation = 0.0f, engine::Transform* parent = nullptr);
     [[nodiscard]] bool HasTemplate(std::string_view path) const;
 
     // What the tools see of the battle.

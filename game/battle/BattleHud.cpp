@@ -1,5 +1,6 @@
 #include "game/battle/BattleHud.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/resources/Resources.h"
@@ -20,22 +21,42 @@ namespace {
 using SOUND = BattleSounds::SOUND;
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+    object->SetActive(shown);
+}
+
+// The layout builds every widget; a display handed one short is put together wrong.
+template <class T>
+void Require(const engine::Ref<T>& widget, const char* which) {
+    if (!widget) throw MissingBattlePart(std::string("head-up display's ") + which);
 }
 
 }  // namespace
 
 BattleHud::BattleHud(BattleContext& battle, Widgets widgets)
-    : battle_(battle.shared_from_this()), widgets_(std::move(widgets)) {}
+    : battle_(battle.shared_from_this()), widgets_(std::move(widgets)) {
+    Require(widgets_.pause, "pause button");
+    Require(widgets_.reload, "reload button");
+    Require(widgets_.panels, "panel switch");
+    Require(widgets_.gunsPanel, "guns panel");
+    Require(widgets_.supportsPanel, "supports panel");
+    Require(widgets_.wave, "wave counter");
+    Require(widgets_.lastWaveBanner, "last wave banner");
+    Require(widgets_.testMode, "test-mode marker");
+    Require(widgets_.lineBar, "line bar");
+    Require(widgets_.lineText, "line text");
+    Require(widgets_.waveProgress, "wave progress");
+    Require(widgets_.bossBar, "boss bar");
+    Require(widgets_.bossFill, "boss bar's fill");
+    Require(widgets_.magazineDark, "magazine picture");
+    Require(widgets_.magazineFill, "magazine fill");
+}
 
 void BattleHud::Awake() {
-    if (engine::Image* fill = widgets_.bossFill.Get()) fill->SetFillAmount(1.0f);
+    widgets_.bossFill->SetFillAmount(1.0f);
     ShowBossBar(false);
-    if (engine::Slider* progress = widgets_.waveProgress.Get()) progress->SetValue(0.0f);
+    widgets_.waveProgress->SetValue(0.0f);
     bool debug = battle_->services().gameCatalogue().eMode == GameCatalogue::MODE::Debug;
-    if (engine::Text* marker = widgets_.testMode.Get(); marker && !debug) {
-        marker->gameObject().SetActive(false);
-    }
+    if (!debug) widgets_.testMode->gameObject().SetActive(false);
 }
 
 void BattleHud::Start() {
@@ -50,10 +71,8 @@ void BattleHud::LateUpdate() {
     const LevelDriver* level = battle_->level();
     if (!level || level->released() == shownReleases_) return;
     shownReleases_ = level->released();
-    if (engine::Slider* progress = widgets_.waveProgress.Get()) {
-        progress->SetValue(static_cast<float>(shownReleases_) /
-                           static_cast<float>(level->zombiesInLevel()));
-    }
+    widgets_.waveProgress->SetValue(static_cast<float>(shownReleases_) /
+                                    static_cast<float>(level->zombiesInLevel()));
 }
 
 void BattleHud::OnEnable() {
@@ -73,12 +92,12 @@ void BattleHud::OnDisable() {
 // ---- what the battle shows ----------------------------------------------------------------
 
 void BattleHud::ShowLine(float share, const std::string& text) {
-    if (engine::Image* bar = widgets_.lineBar.Get()) bar->SetFillAmount(share);
-    if (engine::Text* words = widgets_.lineText.Get()) words->SetText(text);
+    widgets_.lineBar->SetFillAmount(share);
+    widgets_.lineText->SetText(text);
 }
 
 void BattleHud::ShowBossHp(float share) {
-    if (engine::Image* fill = widgets_.bossFill.Get()) fill->SetFillAmount(share);
+    widgets_.bossFill->SetFillAmount(share);
 }
 
 void BattleHud::ShowMagazine(int rounds, int capacity) {
@@ -90,9 +109,9 @@ void BattleHud::HandleNewWave() {
     const LevelDriver* level = battle_->level();
     if (!level) return;
     int total = level->totalWaves();
-    engine::Text* text = widgets_.wave.Get();
+    engine::Text& text = *widgets_.wave;
     if (level->wave() == -1) {
-        if (text) text->SetText("WAVE: 0/" + std::to_string(total));
+        text.SetText("WAVE: 0/" + std::to_string(total));
         return;
     }
     if (level->wave() == total - 1) {
@@ -101,8 +120,7 @@ void BattleHud::HandleNewWave() {
         battle_->sounds().RaiseTension(battle_->rules());
         battle_->sounds().RestartMusic();
     }
-    if (text)
-        text->SetText("WAVE: " + std::to_string(level->wave() + 1) + "/" + std::to_string(total));
+    text.SetText("WAVE: " + std::to_string(level->wave() + 1) + "/" + std::to_string(total));
 }
 
 void BattleHud::HandleChangedWeapon(GunData& gun) {
@@ -130,10 +148,8 @@ bool BattleHud::Shows(const engine::Ref<engine::GameObject>& panel) const {
 }
 
 const engine::Button* BattleHud::GunButton(const GunData& gun) const {
-    engine::GameObject* panel = widgets_.gunsPanel.Get();
-    if (!panel) return nullptr;
     std::vector<GunSlotButton*> slots;
-    panel->GetComponentsInChildren(slots, true);
+    widgets_.gunsPanel->GetComponentsInChildren(slots, true);
     for (const GunSlotButton* slot : slots) {
         if (slot->gun() == &gun) return slot->button();
     }
@@ -143,11 +159,9 @@ const engine::Button* BattleHud::GunButton(const GunData& gun) const {
 // ---- the buttons ------------------------------------------------------------------------------
 
 void BattleHud::Bind(const engine::Ref<engine::Button>& button) {
-    if (engine::Button* b = button.Get()) {
-        b->onClick.AddListener([self = engine::Ref<BattleHud>(this), button] {
-            if (self && button) self->Pressed(*button);
-        });
-    }
+    button->onClick.AddListener([self = engine::Ref<BattleHud>(this), button] {
+        if (self && button) self->Pressed(*button);
+    });
 }
 
 void BattleHud::Pressed(engine::Button& button) {
@@ -178,13 +192,11 @@ void BattleHud::SwitchPanels(engine::Button& button) {
 // ---- the gauges -------------------------------------------------------------------------------
 
 void BattleHud::ShowMagazineFill(float share) {
-    if (engine::Image* fill = widgets_.magazineFill.Get())
-        fill->SetFillAmount(engine::Clamp01(share));
+    widgets_.magazineFill->SetFillAmount(engine::Clamp01(share));
 }
 
 void BattleHud::ShowMagazinePicture(std::shared_ptr<const engine::Sprite> picture) {
     for (engine::Image* image : {widgets_.magazineDark.Get(), widgets_.magazineFill.Get()}) {
-        if (!image) continue;
         image->SetSprite(picture);
         image->gameObject().SetActive(picture != nullptr);
     }

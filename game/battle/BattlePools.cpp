@@ -60,7 +60,7 @@ const BattlePools::Pool* BattlePools::PoolOf(POOLING_OBJECT kind) const {
 
 engine::GameObject* BattlePools::MakeParkedCopy(std::string_view path) {
     // Made awake (a zombie wears its gear before it is first shown), then hidden as a pool's.
-    engine::GameObject* copy = battle_->Instantiate(path, kParking, 0.0f);
+    engine::GameObject* copy = battle_->TryInstantiate(path, kParking, 0.0f);
     if (!copy) {
         engine::Log::Error("pool: no template is called \"", path, "\"");
         return nullptr;

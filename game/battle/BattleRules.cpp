@@ -116,8 +116,8 @@ void BattleRules::ToggleFreeze() {
 // ---- the battlefield --------------------------------------------------------------------
 
 void BattleRules::PlaceBattlefield(int level) {
-    if (battle_->Instantiate(kLevelTemplate + std::to_string(level))) return;
-    if (battle_->Instantiate(std::string(kLevelTemplate) + "1")) return;
+    if (battle_->TryInstantiate(kLevelTemplate + std::to_string(level))) return;
+    if (battle_->TryInstantiate(std::string(kLevelTemplate) + "1")) return;
     engine::Log::Error("no battlefield template for level ", level, " nor for level 1");
 }
 

@@ -30,7 +30,11 @@ LevelDriver::LevelDriver(BattleContext& battle, engine::Ref<engine::SpriteRender
                          engine::Ref<engine::SpriteRenderer> frame)
     : battle_(battle.shared_from_this()),
       background_(std::move(background)),
-      frame_(std::move(frame)) {}
+      frame_(std::move(frame)) {
+    // The battlefield's template builds both.
+    if (!background_) throw MissingBattlePart("battlefield's background renderer");
+    if (!frame_) throw MissingBattlePart("battlefield's frame renderer");
+}
 
 void LevelDriver::Awake() {
     EventHub::PostStartLevel();
@@ -43,9 +47,8 @@ void LevelDriver::Awake() {
         record = std::make_shared<LevelData>();
     }
     record_ = std::move(record);
-    if (auto* frame = frame_.Get()) frame->SetSprite(LoadSprite(record_->sprBackgroundFrame));
-    if (auto* background = background_.Get())
-        background->SetSprite(LoadSprite(record_->sprBackground));
+    frame_->SetSprite(LoadSprite(record_->sprBackgroundFrame));
+    background_->SetSprite(LoadSprite(record_->sprBackground));
     battle_->Join(*this);
 }
 
@@ -123,7 +126,8 @@ void LevelDriver::Release(const WaveGroup& group, engine::Vec2 spawn) {
 
 void LevelDriver::ReleaseBoss(engine::Vec2 spawn) {
     bossReleased_ = true;
-    engine::GameObject* copy = battle_->Instantiate(record_->prefabBoss, engine::Vec3(spawn, 0.0f));
+    engine::GameObject* copy =
+        battle_->TryInstantiate(record_->prefabBoss, engine::Vec3(spawn, 0.0f));
     Zombie* boss = copy ? copy->GetComponent<Zombie>() : nullptr;
     if (!boss) {
         engine::Log::Error("level ", battle_->levelNumber(), ": the boss template \"",

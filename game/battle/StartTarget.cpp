@@ -50,7 +50,7 @@ void StartTarget::ShowHp() {
 }
 
 void StartTarget::Blow() {
-    if (LevelDriver* level = battle_->level()) level->NextWave();
+    battle_->levelDriver().NextWave();
     battle_->sounds().Play(BattleSounds::SOUND::sfx_explosion_grenade);
     if (engine::GameObject* blast = battle_->pools().Take(Kinds::POOLING_OBJECT::main_exploison)) {
         blast->transform().SetPosition(transform().position());

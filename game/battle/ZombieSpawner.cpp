@@ -79,7 +79,7 @@ Zombie* ZombieSpawner::TakeZombie(ZOMBIE kind) {
 void ZombieSpawner::CountOut() {
     --leftInWave_;
     if (leftInWave_ > 0) return;
-    if (LevelDriver* level = battle_->level()) level->NextWave();
+    battle_->levelDriver().NextWave();
 }
 
 void ZombieSpawner::HandleZombieBorn(Zombie& zombie) {

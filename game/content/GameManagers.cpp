@@ -13,9 +13,9 @@
 #include "game/catalogue/UpgradeCatalogue.h"
 #include "game/content/DesignerData.h"
 #include "game/content/VideoRewardPopup.h"
+#include "game/foundation/Vocabulary.h"
 #include "game/monetization/AdManager.h"
 #include "game/monetization/HostBridge.h"
-#include "game/monetization/HostCalls.h"
 #include "game/monetization/InAppPurchaseManager.h"
 #include "game/monetization/standins/TestServices.h"
 #include "game/progress/GameReset.h"
@@ -38,11 +38,6 @@ namespace {
 
 // The privacy notice the desktop host opens.
 constexpr const char* kPrivacyPage = "https://lastline.example.org/privacy";
-
-// The host application hears every save.
-void TellTheHost() {
-    HostCalls::Call("chaping");
-}
 
 // What the test store sells and the test host opens, from the designer's packs and links.
 TestServices::Catalogue TestCatalogue(const GameCatalogue& game) {
@@ -83,8 +78,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.sprites = &object.AddComponent<SpriteCatalogue>(data.gearSprites, data.supportSprites);
     // The progress is read at the first frame, before any other part's first run; the tutorial
     // starts right after it.
-    PlayerProgress& progress =
-        object.AddComponent<PlayerProgress>(*parts.armory, *parts.upgrades, game, TellTheHost);
+    // The host application hears every save; its bridge is made below, before any frame runs.
+    PlayerProgress& progress = object.AddComponent<PlayerProgress>(
+        *parts.armory, *parts.upgrades, game, [&services] { services.host().Call("chaping"); });
     parts.progress = &progress;
     parts.tutorialStarter =
         &object.AddComponent<TutorialStarter>(progress, game.prefabTUTORIAL_SYSTEM);
@@ -99,7 +95,9 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.sound = &sound.AddComponent<SoundPlayer>(data.sounds);
     engine::GameObject& music = engine::CreateGameObject("MusicManager", &object.transform());
     music.AddComponent<engine::AudioSource>().SetLoop(true);
-    parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks);
+    parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks, [&services] {
+        return services.scenes().Loaded() == SceneName(SceneChanger::SCENE::Gameplay);
+    });
     parts.motion = &object.AddComponent<MotionSetting>();
 
     // The screens' parts: the popups first, as the others show them.
@@ -125,7 +123,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
         &object.AddComponent<InAppPurchaseManager>(kits.store, progress, game, *parts.sound);
     // The host addresses its reports to this object by its name.
     parts.host = &engine::CreateGameObject(HostBridge::kObjectName, &object.transform())
-                      .AddComponent<HostBridge>();
+                      .AddComponent<HostBridge>(std::move(kits.host));
     services.Seal();
     return services;
 }

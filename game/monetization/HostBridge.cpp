@@ -3,13 +3,26 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EnumNames.h"
-#include "game/monetization/HostCalls.h"
 
 namespace game {
 
 void HostBridge::Awake() {
     for (int i = 0; i < EnumCount<HostRequest>(); ++i)
         callbacks_[i] = std::nullopt;
+}
+
+bool HostBridge::Call(std::string_view method, const std::vector<std::string>& args) const {
+    if (!host_) {
+        engine::Log::Warning("HOST: no host application answers ", method);
+        return false;
+    }
+    try {
+        host_->Call(method, args);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error("HOST: ", method, " failed: ", e.what());
+        return false;
+    }
 }
 
 bool HostBridge::OnHostMessage(std::string_view method, const std::string& argument) {
@@ -25,7 +38,7 @@ void HostBridge::WatchVideo(HostRequest type, HostCallback callBack) {
 
 void HostBridge::RequestVideo(HostRequest request) {
     engine::Log::Info("视频广告", EnumName(request));
-    HostCalls::Call(kVideoMethod, {std::to_string(EnumValue(request))});
+    Call(kVideoMethod, {std::to_string(EnumValue(request))});
 }
 
 void HostBridge::HandleVideoWatched(const std::string& report) {

@@ -1,23 +1,11 @@
 #include "game/monetization/HostPlayer.h"
 
-#include <mutex>
-
 #include "engine/core/GameObject.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 
 namespace game {
 namespace {
-
-struct Activity {
-    std::mutex mutex;
-    std::shared_ptr<HostApplication> current;
-};
-
-Activity& TheActivity() {
-    static Activity activity;
-    return activity;
-}
 
 void Deliver(const std::string& objectName, const std::string& method,
              const std::string& argument) {
@@ -34,18 +22,6 @@ void Deliver(const std::string& objectName, const std::string& method,
 }
 
 }  // namespace
-
-std::shared_ptr<HostApplication> HostPlayer::currentActivity() {
-    Activity& a = TheActivity();
-    std::lock_guard lock(a.mutex);
-    return a.current;
-}
-
-void HostPlayer::SetCurrentActivity(std::shared_ptr<HostApplication> activity) {
-    Activity& a = TheActivity();
-    std::lock_guard lock(a.mutex);
-    a.current = std::move(activity);
-}
 
 void HostPlayer::SendMessage(std::string objectName, std::string method, std::string argument) {
     engine::MainThread::Post(

@@ -1,14 +1,13 @@
 #pragma once
-// The native side of the program: the host application's current activity, which the game's
-// bridges call into, and the way back, by which the host sends a text message to a scene
-// object named in it. The desktop start-up sets a stand-in activity; an empty one means the
-// game runs without a host.
+// The way in from the host application: the host sends a text message to a scene object it
+// names. The game's calls the other way go through the run's HostBridge, which holds the host.
+//
+// This is the one place that looks an object up by its name: the host knows nothing of the
+// game's objects but the names it was built against ("AndroidObj"), and it may send from any
+// thread, so there is no part to hand it.
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-#include "game/monetization/HostApplication.h"
 
 namespace game {
 
@@ -22,8 +21,7 @@ public:
 
 class HostPlayer {
 public:
-    [[nodiscard]] static std::shared_ptr<HostApplication> currentActivity();
-    static void SetCurrentActivity(std::shared_ptr<HostApplication> activity);
+    HostPlayer() = delete;
 
     // Safe from any thread: delivers `method(argument)` to the active scene object named
     // `objectName` at the start of the next frame. A message that finds no such object or no

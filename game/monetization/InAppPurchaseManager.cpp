@@ -26,7 +26,7 @@ InAppPurchaseManager::InAppPurchaseManager(std::shared_ptr<PurchasingSdk> sdk,
     : sdk_(std::move(sdk)), progress_(progress), game_(game), sound_(sound) {}
 
 void InAppPurchaseManager::Start() {
-    if (!storeController) StartRoutine(InitializePurchasing());
+    if (!storeController_) StartRoutine(InitializePurchasing());
 }
 
 engine::Routine InAppPurchaseManager::InitializePurchasing() {
@@ -43,7 +43,7 @@ engine::Routine InAppPurchaseManager::InitializePurchasing() {
 }
 
 bool InAppPurchaseManager::IsInitialized() const {
-    return storeController != nullptr;
+    return storeController_ != nullptr;
 }
 
 // ---- buying ---------------------------------------------------------------------------
@@ -62,7 +62,7 @@ void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
         engine::Log::Error("BuyProductID FAIL. Not initialized.");
         return;
     }
-    const PurchasingSdk::Product* product = storeController->WithID(productId);
+    const PurchasingSdk::Product* product = storeController_->WithID(productId);
     if (!product || !product->availableToPurchase) {
         engine::Log::Error(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available "
@@ -70,7 +70,7 @@ void InAppPurchaseManager::BuyProductWithId(std::string_view productId) {
         return;
     }
     engine::Log::Info("Purchasing product asychronously: '", product->definition.id, "'");
-    storeController->InitiatePurchase(*product);
+    storeController_->InitiatePurchase(*product);
 }
 
 // ---- the store's reports --------------------------------------------------------------
@@ -79,7 +79,7 @@ void InAppPurchaseManager::OnInitialized(
     std::shared_ptr<PurchasingSdk::StoreController> controller) {
     engine::Log::Info("OnInitialized: PASS");
     initializing_ = false;
-    storeController = std::move(controller);
+    storeController_ = std::move(controller);
 }
 
 void InAppPurchaseManager::OnInitializeFailed(PurchasingSdk::InitializationFailureReason reason) {

@@ -39,6 +39,10 @@ public:
     void BuyProduct(KIND_OF_IAP id);
     void BuyProductWithId(std::string_view productId);
     [[nodiscard]] bool IsInitialized() const;
+    // The store, once it has started (the shop shows its localized prices), or nullptr.
+    [[nodiscard]] const PurchasingSdk::StoreController* storeController() const {
+        return storeController_.get();
+    }
 
     // The kit's reports, on the frame loop.
     void OnInitialized(std::shared_ptr<PurchasingSdk::StoreController> controller);
@@ -47,16 +51,13 @@ public:
     void OnPurchaseFailed(const PurchasingSdk::Product& product,
                           PurchasingSdk::PurchaseFailureReason reason);
 
-public:
-    // The store, once it has started (the shop shows its localized prices).
-    std::shared_ptr<PurchasingSdk::StoreController> storeController;
-
 private:
     engine::Routine InitializePurchasing();
     [[nodiscard]] PurchasingSdk::Listener Listening();
 
 private:
     std::shared_ptr<PurchasingSdk> sdk_;
+    std::shared_ptr<PurchasingSdk::StoreController> storeController_;
     PlayerProgress& progress_;
     const GameCatalogue& game_;
     SoundPlayer& sound_;

@@ -6,6 +6,7 @@
 //
 // It is read at the end of a frame or before one, never while the game's own updates run.
 
+#include <string>
 #include <vector>
 
 #include "game/screens/ui/ButtonFinder.h"
@@ -30,6 +31,9 @@ public:
     [[nodiscard]] virtual int gems() const = 0;
     // The battle now running, or nullptr.
     [[nodiscard]] virtual const BattleState* battle() const = 0;
+    // The name of the scene loaded now (during a change, the one being left), any scene the
+    // engine has, the game's or not.
+    [[nodiscard]] virtual const std::string& loadedScene() const = 0;
 };
 
 }  // namespace game

@@ -196,8 +196,7 @@ void Recorder::Emit(const ScriptStep& step) {
 
 void Recorder::WriteRun() {
     if (!run_) return;
-    std::string words = framesOnLine_ == 0 ? std::string(Recording::kMark) + " frames" : "";
-    Write(words + ' ' + Recording::FormatRun(*run_));
+    Write(Recording::FramesWord(*run_, framesOnLine_ == 0));
     framesOnLine_ += run_->count;
     run_.reset();
     if (framesOnLine_ >= kFramesPerLine) EndFramesLine();

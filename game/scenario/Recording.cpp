@@ -171,16 +171,9 @@ std::string Recording::FormatHeader(const Recording& recording) {
     return out;
 }
 
-std::string Recording::FormatFrames(const std::vector<Run>& runs) {
-    std::string out(kMark);
-    out += " frames";
-    for (const Run& run : runs)
-        out += ' ' + FormatRun(run);
-    return out;
-}
-
-std::string Recording::FormatRun(const Run& run) {
-    std::string word = ExactSeconds(run.delta);
+std::string Recording::FramesWord(const Run& run, bool firstOnLine) {
+    std::string word = firstOnLine ? std::string(kMark) + " frames " : " ";
+    word += ExactSeconds(run.delta);
     if (run.count != 1) word += '*' + std::to_string(run.count);
     return word;
 }

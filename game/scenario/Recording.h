@@ -45,9 +45,9 @@ struct Recording {
 
     // The extra lines before the script: everything but the frames.
     [[nodiscard]] static std::string FormatHeader(const Recording& recording);
-    // One "#: frames" line (without its line break), and one of its words.
-    [[nodiscard]] static std::string FormatFrames(const std::vector<Run>& runs);
-    [[nodiscard]] static std::string FormatRun(const Run& run);
+    // A run's word on a "#: frames" line, led by the line's start when it is the line's first
+    // (the writer ends the line with a line break).
+    [[nodiscard]] static std::string FramesWord(const Run& run, bool firstOnLine);
     // The recording, or the first line that is wrong with it (line 0: something missing).
     [[nodiscard]] static std::variant<Recording, ScriptProblem> Read(std::string_view text);
 

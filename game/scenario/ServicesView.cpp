@@ -2,6 +2,7 @@
 
 #include "game/progress/PlayerProgress.h"
 #include "game/screens/PopupStack.h"
+#include "game/screens/SceneChanger.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -16,6 +17,10 @@ int ServicesView::gems() const {
 
 const BattleState* ServicesView::battle() const {
     return services_.battle();
+}
+
+const std::string& ServicesView::loadedScene() const {
+    return services_.scenes().Loaded();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ public:
     void ListWindows(std::vector<Window>& out) const override;
     [[nodiscard]] int gems() const override;
     [[nodiscard]] const BattleState* battle() const override;
+    [[nodiscard]] const std::string& loadedScene() const override;
 
 private:
     const GameServices& services_;

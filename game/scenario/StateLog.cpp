@@ -137,7 +137,7 @@ void StateLog::Compose(engine::Engine& engine, std::string& out) {
     NumberText::AppendFixed(fields.Name("t"), clock.unscaledTime(), kTimeDecimals);
     NumberText::AppendFixed(fields.Name("gameTime"), clock.time(), kTimeDecimals);
     NumberText::AppendShortest(fields.Name("timeScale"), clock.timeScale());
-    AppendString(fields.Name("scene"), engine.scenes().active());
+    AppendString(fields.Name("scene"), game_.loadedScene());
     const bool on = battle != nullptr;
     fields.Field("status", on,
                  [&](std::string& to) { AppendString(to, EnumName(battle->status())); });

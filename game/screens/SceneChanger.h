@@ -8,8 +8,10 @@
 //   services.scenes().ChangeTo(SceneChanger::SCENE::LevelSelection);
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
 #include "engine/time/Routine.h"
 #include "game/foundation/ClassEnums.h"
 
@@ -34,6 +36,11 @@ public:
     // The scene the player is on, or is on the way to while a change is under way; none on a
     // scene that is not the game's (the engine's showcase).
     [[nodiscard]] std::optional<SCENE> Current() const;
+    // The scene loaded now, by its name: while a change is under way, the one being left
+    // until the new one is built. The music and the tools' state log follow it.
+    [[nodiscard]] static const std::string& Loaded() {
+        return engine::SceneManager::ActiveSceneName();
+    }
 
 private:
     engine::Routine FadeAndLoad(SCENE scene);

@@ -1,7 +1,6 @@
 #include "game/screens/ScreenKeys.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
@@ -51,8 +50,9 @@ void ScreenKeys::Update() {
         return;
     }
     if (!back || services_.popups().TopmostPopup()) return;
-    const std::string& scene = engine::SceneManager::ActiveSceneName();
-    if (scene == SceneName(SceneChanger::SCENE::Gameplay)) {
+    // No change is under way here: the scene shown is the one loaded.
+    const std::optional<SceneChanger::SCENE> scene = services_.scenes().Current();
+    if (scene == SceneChanger::SCENE::Gameplay) {
         // The battle screen is the battle's own: Esc there presses its pause button, the one
         // its view shows, as a finger would (the button then asks the battle and the tutorial).
         const BattleState* battle = services_.battle();
@@ -60,7 +60,7 @@ void ScreenKeys::Update() {
         engine::Button* pause =
             shown ? shown->gameObject().GetComponent<engine::Button>() : nullptr;
         if (pause && pause->interactable() && pause->isActiveAndEnabled()) pause->PressWithKey();
-    } else if (!EnumFromName<SceneChanger::SCENE>(scene) && engine::App::CanQuit()) {
+    } else if (!scene && engine::App::CanQuit()) {
         // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
         engine::App::Quit(0);
     }

@@ -1,8 +1,18 @@
 #include "game/services/GameServices.h"
 
+#include <stdexcept>
+
 namespace game {
 
-void GameServices::Seal() const {
+GameServices::Parts& GameServices::parts() {
+    if (sealed_) {
+        throw std::logic_error(
+            "GameServices::parts: the run's managers are sealed; none is replaced once made");
+    }
+    return parts_;
+}
+
+void GameServices::Seal() {
     (void)design();
     (void)gameCatalogue();
     (void)armory();
@@ -26,6 +36,7 @@ void GameServices::Seal() const {
     (void)store();
     (void)host();
     (void)battlePopups();
+    sealed_ = true;
 }
 
 void GameServices::BattleEnds(const BattleState& battle) {

@@ -141,10 +141,12 @@ public:
     // The battle goes; a later battle that has already begun keeps its place.
     void BattleEnds(const BattleState& battle);
 
-    // While the managers are being made.
-    [[nodiscard]] Parts& parts() { return parts_; }
-    // Every manager is there; throws naming the first that is not.
-    void Seal() const;
+    // While the managers are being made; once they are sealed, asking for them to fill in
+    // throws: no manager is swapped under the parts that hold it.
+    [[nodiscard]] Parts& parts();
+    // Every manager is there; throws naming the first that is not. From then on the parts
+    // are fixed.
+    void Seal();
 
 private:
     template <class T>
@@ -154,6 +156,7 @@ private:
     }
 
     Parts parts_;
+    bool sealed_ = false;
     const BattleState* battle_ = nullptr;
 };
 

@@ -87,10 +87,6 @@ engine::Rect HintLayout::Area() {
     return {-w * 0.5f + kMargin, -h * 0.5f + kMargin, w - 2.0f * kMargin, h - 2.0f * kMargin};
 }
 
-bool HintLayout::Overlaps(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 HintLayout::Placed HintLayout::Place(const engine::Rect& target, engine::Vec2 bubbleSize,
                                      Side preferred) {
     const engine::Rect area = Area();

@@ -44,7 +44,6 @@ public:
                                       Side preferred = Side::below);
     // The interface's area the hints stay in.
     [[nodiscard]] static engine::Rect Area();
-    [[nodiscard]] static bool Overlaps(const engine::Rect& a, const engine::Rect& b);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/tutorial/HintStep.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -27,7 +29,26 @@ engine::Rect ToInterface(const engine::Rect& screen) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+template <class T>
+void Require(const engine::Ref<T>& widget, const char* which) {
+    if (!widget) throw std::logic_error(std::string("a tutorial hint step has no ") + which);
+}
+
 }  // namespace
+
+HintStep::HintStep(GameServices& services, TutorialManager& manager, TutorialStep& step,
+                   Design design, const Widgets& widgets)
+    : services_(services),
+      manager_(manager),
+      step_(step),
+      design_(std::move(design)),
+      widgets_(widgets) {
+    Require(widgets_.target, "touch target");
+    Require(widgets_.hint, "hint");
+    Require(widgets_.hand, "hand");
+    Require(widgets_.bubble, "bubble");
+    Require(widgets_.words, "words");
+}
 
 void HintStep::Awake() {
     widgets_.words->SetText(design_.words);
@@ -109,44 +130,33 @@ void HintStep::Follow() {
         return;
     }
     // The target covers the button exactly, in the world where the physics looks.
-    if (engine::GameObject* hit = widgets_.target.Get()) {
-        const engine::Vec2 a = WorldPoint::ToWorld({screen->x, screen->y});
-        const engine::Vec2 b = WorldPoint::ToWorld({screen->x + screen->w, screen->y + screen->h});
-        const engine::Vec2 centre = (a + b) * 0.5f;
-        hit->transform().SetPosition({centre.x, centre.y, hit->transform().position().z});
-        if (auto* box = hit->GetComponent<engine::BoxCollider2D>()) {
-            box->SetSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
-        }
-        if (!hit->activeSelf()) hit->SetActive(true);
+    const engine::Vec2 a = WorldPoint::ToWorld({screen->x, screen->y});
+    const engine::Vec2 b = WorldPoint::ToWorld({screen->x + screen->w, screen->y + screen->h});
+    const engine::Vec2 centre = (a + b) * 0.5f;
+    engine::GameObject& hit = *widgets_.target;
+    hit.transform().SetPosition({centre.x, centre.y, hit.transform().position().z});
+    if (auto* box = hit.GetComponent<engine::BoxCollider2D>()) {
+        box->SetSize({std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
+    if (!hit.activeSelf()) hit.SetActive(true);
     placed_ = HintLayout::Place(ToInterface(*screen), design_.skippable ? kBubbleWithSkip : kBubble,
                                 design_.side);
-    if (engine::GameObject* hint = widgets_.hint.Get(); hint && !hint->activeSelf()) {
-        hint->SetActive(true);
-    }
-    if (engine::GameObject* hand = widgets_.hand.Get()) {
-        // Away from the button and back, never onto it.
-        const float bob =
-            HintLayout::kBob * 0.5f *
-            (1.0f - std::cos(engine::Time::unscaledTime() * kBobPerSecond * 2.0f * engine::kPi));
-        const engine::Vec2 at = placed_.handAt + placed_.away * bob;
-        hand->transform().SetLocalPosition({at.x, at.y, 0.0f});
-        hand->transform().SetLocalRotation(placed_.handDegrees);
-    }
-    if (engine::Image* bubble = widgets_.bubble.Get()) {
-        const engine::Vec2 centre = placed_.bubble.center();
-        bubble->transform().SetLocalPosition({centre.x, centre.y, 0.0f});
-        bubble->SetSize({placed_.bubble.w, placed_.bubble.h});
-    }
+    if (!widgets_.hint->activeSelf()) widgets_.hint->SetActive(true);
+    // Away from the button and back, never onto it.
+    const float bob =
+        HintLayout::kBob * 0.5f *
+        (1.0f - std::cos(engine::Time::unscaledTime() * kBobPerSecond * 2.0f * engine::kPi));
+    const engine::Vec2 at = placed_.handAt + placed_.away * bob;
+    widgets_.hand->transform().SetLocalPosition({at.x, at.y, 0.0f});
+    widgets_.hand->transform().SetLocalRotation(placed_.handDegrees);
+    const engine::Vec2 bubbleCentre = placed_.bubble.center();
+    widgets_.bubble->transform().SetLocalPosition({bubbleCentre.x, bubbleCentre.y, 0.0f});
+    widgets_.bubble->SetSize({placed_.bubble.w, placed_.bubble.h});
 }
 
 void HintStep::Hide() {
-    if (engine::GameObject* hit = widgets_.target.Get(); hit && hit->activeSelf()) {
-        hit->SetActive(false);
-    }
-    if (engine::GameObject* hint = widgets_.hint.Get(); hint && hint->activeSelf()) {
-        hint->SetActive(false);
-    }
+    if (widgets_.target->activeSelf()) widgets_.target->SetActive(false);
+    if (widgets_.hint->activeSelf()) widgets_.hint->SetActive(false);
 }
 
 }  // namespace game

@@ -65,13 +65,10 @@ public:
         HintLayout::Side side = HintLayout::Side::below;
     };
 
+    // Every widget but `skip` is there (the step's layout builds them); one missing throws,
+    // naming it.
     HintStep(GameServices& services, TutorialManager& manager, TutorialStep& step, Design design,
-             const Widgets& widgets)
-        : services_(services),
-          manager_(manager),
-          step_(step),
-          design_(std::move(design)),
-          widgets_(widgets) {}
+             const Widgets& widgets);
 
     void Awake() override;
     void OnEnable() override;

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "game/foundation/EventHub.h"
-#include "game/monetization/HostCalls.h"
+#include "game/monetization/HostBridge.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/TutorialStarter.h"
 #include "game/screens/SceneChanger.h"
@@ -131,10 +131,6 @@ bool TutorialManager::Completed(TUTORIAL tutorial) {
     return !sequence || sequence->completed;
 }
 
-bool TutorialManager::IsConducting() const {
-    return static_cast<bool>(currentStep_);
-}
-
 bool TutorialManager::IsCompleted() const {
     return !tutorials_.empty() && tutorials_.back().completed;
 }
@@ -159,7 +155,7 @@ engine::Routine TutorialManager::SetActiveAfter(engine::Ref<engine::GameObject> 
 }
 
 void TutorialManager::TellHost() const {
-    HostCalls::Call("chaping");
+    services_->host().Call("chaping");
 }
 
 // ---- what starts and ends the sequences ---------------------------------------------------

@@ -57,8 +57,6 @@ public:
     // What the gate asks before a guarded button acts.
     [[nodiscard]] bool AllowsPress() override;
     [[nodiscard]] bool Completed(TUTORIAL tutorial) override;
-    // A step is shown (or its successor is on its way).
-    [[nodiscard]] bool IsConducting() const;
     // The last sequence of the list is done.
     [[nodiscard]] bool IsCompleted() const;
     // The step shown, the one the manager waits on.

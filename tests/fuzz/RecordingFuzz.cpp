@@ -17,7 +17,9 @@ using game::ScriptProblem;
 
 std::string Written(const Recording& recording) {
     std::string text = Recording::FormatHeader(recording);
-    text += Recording::FormatFrames(recording.frames) + '\n';
+    for (std::size_t i = 0; i < recording.frames.size(); ++i)
+        text += Recording::FramesWord(recording.frames[i], i == 0);
+    text += '\n';
     for (const game::ScriptStep& step : recording.script)
         text += game::ScenarioScript::Format(step) + '\n';
     return text;

@@ -2,8 +2,10 @@
 // The game as the scenario runner reads it, showing what a test sets: the windows over the
 // screen, the gems and a battle, without the game's managers.
 
+#include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "game/scenario/GameView.h"
 
 namespace testing_support {
@@ -15,6 +17,10 @@ public:
     }
     [[nodiscard]] int gems() const override { return shownGems; }
     [[nodiscard]] const game::BattleState* battle() const override { return shownBattle; }
+    // Without the game's scene changer, the engine's loaded scene.
+    [[nodiscard]] const std::string& loadedScene() const override {
+        return engine::SceneManager::ActiveSceneName();
+    }
 
 public:
     std::vector<Window> windows;

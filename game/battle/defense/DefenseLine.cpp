@@ -26,7 +26,7 @@ void DefenseLine::Build() {
         piece.kind = state.eDefense;
         piece.hp = static_cast<float>(record.GetDefense(state.eLevel));
         piece.hpMax = piece.hp;
-        if (!state.bDefault) piece.object = battle_.Instantiate(record.objPrefab);
+        if (!state.bDefault) piece.object = &battle_.Instantiate(record.objPrefab);
         // The piece that is part of the battlefield is the home.
         if (engine::GameObject* object = piece.object.Get()) {
             piece.look = object->GetComponentInChildren<DefenseLook>();

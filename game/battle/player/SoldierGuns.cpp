@@ -17,7 +17,7 @@ void SoldierGuns::Arm(const std::vector<GunData*>& guns, Soldier& soldier) {
     for (GunData* record : guns) {
         if (!record) continue;
         Gun& gun = guns_.emplace_back(Gun{record, nullptr});
-        engine::GameObject* hand = battle_.Instantiate(record->objPrefabHand);
+        engine::GameObject* hand = battle_.TryInstantiate(record->objPrefabHand);
         if (!hand) {
             engine::Log::Error("no hand template is called \"", record->objPrefabHand, "\"");
             continue;

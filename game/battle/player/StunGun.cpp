@@ -6,9 +6,7 @@
 namespace game {
 
 void StunGun::SetUpGun() {
-    if (engine::GameObject* lightning = battle().Instantiate(boltTemplate_)) {
-        bolt_ = lightning->GetComponent<LightningBolt>();
-    }
+    bolt_ = battle().Instantiate(boltTemplate_).GetComponent<LightningBolt>();
 }
 
 void StunGun::Fire() {

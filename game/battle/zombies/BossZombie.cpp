@@ -104,7 +104,7 @@ bool BossZombie::StopsFrozen() {
 void BossZombie::FireShell() {
     const engine::GameObject* from = muzzle.Get();
     engine::Vec2 at = from ? from->transform().position().xy() : transform().position().xy();
-    if (battle().Instantiate(shellTemplate, engine::Vec3(at, 0.0f))) return;
+    if (battle().TryInstantiate(shellTemplate, engine::Vec3(at, 0.0f))) return;
     if (!reportedNoShell_) {
         engine::Log::Error("boss ", EnumName(record().eZombie), ": no shell template is called \"",
                            shellTemplate, "\"");

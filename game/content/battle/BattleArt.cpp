@@ -81,4 +81,16 @@ engine::GameObject& RestMountAt(engine::GameObject& character, const engine::Rig
     return mount;
 }
 
+engine::GameObject& HudNode(engine::Transform& parent, std::string name, engine::Vec2 at) {
+    engine::GameObject& go = engine::CreateGameObject(std::move(name), &parent);
+    go.transform().SetLocalPosition({at.x, at.y, 0.0f});
+    return go;
+}
+
+engine::Image& HudPicture(engine::Transform& parent, std::string name, engine::Vec2 at,
+                          const char* sprite) {
+    return HudNode(parent, std::move(name), at)
+        .AddComponent<engine::Image>(sprite ? SpriteNamed(sprite) : nullptr);
+}
+
 }  // namespace game::content

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the battle's templates share: sprites by name, an effect's frames, a sprite
-// object, a rig's mount point as an object that moves with its part.
+// object, a rig's mount point as an object that moves with its part, and the head-up
+// display's plain pieces (an interface object, a picture).
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/battle/effects/Flipbook.h"
 
 namespace game::content {
@@ -36,5 +38,10 @@ engine::GameObject& MountAt(engine::GameObject& character, const engine::Rig& ri
 // depends on how far a walk has swung a limb, or on whether the frame is drawn at all.
 engine::GameObject& RestMountAt(engine::GameObject& character, const engine::Rig& rig,
                                 std::string_view point, std::string name);
+// An interface object at `at` on `parent`.
+engine::GameObject& HudNode(engine::Transform& parent, std::string name, engine::Vec2 at);
+// An image of the sprite named `sprite` (none when null) at `at` on `parent`.
+engine::Image& HudPicture(engine::Transform& parent, std::string name, engine::Vec2 at,
+                          const char* sprite);
 
 }  // namespace game::content

@@ -30,16 +30,9 @@ constexpr int kHudOrder = 10;
 // The left strip (x below -648 on the canvas, -6 in the world) where a touch never fires.
 constexpr float kStripX = -850.0f;
 
-GameObject& Node(engine::Transform& parent, std::string name, Vec2 at) {
-    GameObject& go = engine::CreateGameObject(std::move(name), &parent);
-    go.transform().SetLocalPosition({at.x, at.y, 0.0f});
-    return go;
-}
-
 engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, const char* sprite,
                        Vec2 pivot = {0.5f, 0.5f}) {
-    auto& image = Node(parent, std::move(name), at)
-                      .AddComponent<engine::Image>(sprite ? SpriteNamed(sprite) : nullptr);
+    engine::Image& image = HudPicture(parent, std::move(name), at, sprite);
     image.SetPivot(pivot);
     return image;
 }
@@ -47,7 +40,7 @@ engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, con
 engine::Text& Words(engine::Transform& parent, std::string name, Vec2 at, Vec2 size,
                     std::string text, float fontSize, Color color = Color::White()) {
     auto& words =
-        Node(parent, std::move(name), at).AddComponent<engine::Text>(std::move(text), fontSize);
+        HudNode(parent, std::move(name), at).AddComponent<engine::Text>(std::move(text), fontSize);
     words.SetSize(size);
     words.SetColor(color);
     words.SetOutline(3.0f, kInk);
@@ -131,7 +124,7 @@ void BuildTopBar(engine::Transform& canvas, BattleHud::Widgets& hud) {
     hud.waveProgress = &slider;
     Picture(canvas, "skull", {870.0f, 470.0f}, "ui/hud_skull");
 
-    GameObject& boss = Node(canvas, "BossHpBar", {-360.0f, 385.0f});
+    GameObject& boss = HudNode(canvas, "BossHpBar", {-360.0f, 385.0f});
     Picture(boss.transform(), "skull", {-40.0f, 0.0f}, "ui/hud_skull");
     hud.bossBar = &boss;
     hud.bossFill = &Bar(boss.transform(), "bar", {0.0f, 0.0f}, "ui/bar_boss_frame",
@@ -152,7 +145,7 @@ void BuildBottom(engine::Transform& canvas, BattleHud::Widgets& hud) {
     hud.supportsPanel = &supports;
     supports.SetActive(false);
 
-    GameObject& shell = Node(canvas, "WeaponShell", {380.0f, -460.0f});
+    GameObject& shell = HudNode(canvas, "WeaponShell", {380.0f, -460.0f});
     engine::Image& dark = Picture(shell.transform(), "imaShellBlack", {}, nullptr, {0.0f, 0.5f});
     dark.SetSize({320.0f, 80.0f});
     dark.SetColor(Color{0.22f, 0.18f, 0.16f, 0.9f});

@@ -31,22 +31,15 @@ constexpr float kSlotPitch = 165.0f;
 // Where a slot's key shows: its top-left corner.
 constexpr Vec2 kKeyCorner{-52.0f, 52.0f};
 
-GameObject& Node(engine::Transform& parent, std::string name, Vec2 at) {
-    GameObject& go = engine::CreateGameObject(std::move(name), &parent);
-    go.transform().SetLocalPosition({at.x, at.y, 0.0f});
-    return go;
-}
-
 engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, Vec2 size,
                        const char* sprite) {
-    auto& image = Node(parent, std::move(name), at)
-                      .AddComponent<engine::Image>(sprite ? SpriteNamed(sprite) : nullptr);
+    engine::Image& image = HudPicture(parent, std::move(name), at, sprite);
     image.SetSize(size);
     return image;
 }
 
 engine::Text& Count(engine::Transform& parent, Vec2 at) {
-    auto& text = Node(parent, "txtAmmo", at).AddComponent<engine::Text>("", 30.0f);
+    auto& text = HudNode(parent, "txtAmmo", at).AddComponent<engine::Text>("", 30.0f);
     text.SetSize({110.0f, 40.0f});
     text.SetColor(kGold);
     text.SetOutline(3.0f, kInk);
@@ -100,7 +93,7 @@ void BuildSupportButtons(GameObject& panel, SupportThrower& supports, BattleKeys
         const SUPPORT kind = kinds[i];
         std::string name(EnumName(kind));
         GameObject& holder =
-            Node(panel.transform(), name, {SlotX(static_cast<int>(i), 4) * 1.15f, 0.0f});
+            HudNode(panel.transform(), name, {SlotX(static_cast<int>(i), 4) * 1.15f, 0.0f});
         SlotWidgets slot = Slot(holder.transform(), "buUse", {}, {100.0f, 100.0f}, true);
         slot.icon.SetSprite(SpriteNamed("icons/support_" + name));
         slot.button.onClick.AddListener(&supports, [&supports, kind] { supports.Use(kind); });

@@ -2,7 +2,6 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/monetization/HostPlayer.h"
 #include "game/monetization/standins/TestFirstAdNetwork.h"
 #include "game/monetization/standins/TestSecondAdNetwork.h"
 #include "game/screens/PopupStack.h"
@@ -52,20 +51,11 @@ PlatformKits TestServices::Create(engine::GameObject& parent, PopupStack& popups
             },
             services.store);
     if (!kits.host) kits.host = std::make_shared<DesktopHost>(catalogue.pages, services.video);
-    // A host that is there already (the phone's own, or a test's) stays the host.
-    if (!HostPlayer::currentActivity()) {
-        services.host_ = kits.host;
-        HostPlayer::SetCurrentActivity(kits.host);
-    }
     return kits;
 }
 
 void TestServices::After(float seconds, std::function<void()> work) {
     StartRoutine(RunAfter(seconds, std::move(work)));
-}
-
-void TestServices::OnDestroy() {
-    if (host_ && HostPlayer::currentActivity() == host_) HostPlayer::SetCurrentActivity(nullptr);
 }
 
 engine::Routine TestServices::RunAfter(float seconds, std::function<void()> work) {

@@ -40,8 +40,7 @@ public:
     };
 
     // Builds the services' canvas under `parent`, fills every kit `kits` lacks with a test one
-    // answering as `choice` says, and makes `kits.host` the host application unless a host is
-    // there already. The windows become covers over the popups.
+    // answering as `choice` says. The windows become covers over the popups.
     static PlatformKits Create(engine::GameObject& parent, PopupStack& popups,
                                const StandInChoice& choice, const Catalogue& catalogue,
                                PlatformKits kits);
@@ -50,8 +49,6 @@ public:
     // services have gone by then.
     void After(float seconds, std::function<void()> work);
 
-    void OnDestroy() override;
-
 public:
     engine::Ref<TestVideoOverlay> video;
     engine::Ref<TestStoreOverlay> store;
@@ -59,9 +56,6 @@ public:
 
 private:
     engine::Routine RunAfter(float seconds, std::function<void()> work);
-
-private:
-    std::shared_ptr<HostApplication> host_;
 };
 
 }  // namespace game

@@ -87,7 +87,10 @@ void DifficultyPopup::Pressed(engine::Button& button) {
 }
 
 void DifficultyPopup::Choose(DIFFICUFT difficulty) {
-    services().progress().Record().CURRENT_DIFFICULTY = difficulty;
+    PlayerProgress& progress = services().progress();
+    progress.Record().CURRENT_DIFFICULTY = difficulty;
+    // Kept at once: a player who picks a difficulty and quits finds it picked.
+    progress.ProgressChanged();
     widgets_.marker->transform().SetLocalPosition(ButtonOf(difficulty).transform().localPosition());
 }
 

@@ -70,6 +70,7 @@ void LevelNode::Pressed() {
     // then plays from the default level record).
     services_.sound().PlaySound(UiPanel::SOUND::ui_click_next);
     progress.Record().iCurrentLevel = level_;
+    progress.ProgressChanged();
     map_.ShowDifficulties();
 }
 

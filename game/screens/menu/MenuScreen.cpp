@@ -17,7 +17,7 @@ void MenuScreen::BuildScene(GameServices& services) {
     MenuLayout::Widgets widgets;
     engine::GameObject& root = UiScreen::BuildCanvas(
         MenuLayout::Screen(std::move(version), widgets), engine::Color::FromRgb(0x3b2a4d));
-    auto& host = widgets.host->AddComponent<HostActions>(services.progress(), services.host());
+    auto& host = widgets.host->AddComponent<HostActions>(services.host());
     root.AddComponent<MenuScreen>(services, widgets, host);
 }
 

@@ -113,7 +113,7 @@ void ShopPopup::ShowPack(const PackRow& row, const ShopData& pack) {
     std::string price = NumberText::Shortest(pack.fPriceDollar) + " $";
     // The store's own price, in the player's money, once the store knows the product; until
     // then (or for a product it does not list) the designer's dollars stay.
-    if (const auto& store = services().store().storeController) {
+    if (const PurchasingSdk::StoreController* store = services().store().storeController()) {
         const PurchasingSdk::Product* product = store->WithID(pack.strIdOfStore);
         if (product && !product->localizedPriceString.empty())
             price = product->localizedPriceString;

@@ -139,15 +139,23 @@ TEST(MusicPlayer, MissingTracksLeaveTheListAndAMoodWithoutTracksBorrows) {
     object.AddComponent<engine::AudioSource>();
     MusicPlayer& music = object.AddComponent<MusicPlayer>(
         std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu},
-                                              {"Music/battle_march", MusicPlayer::MOOD::battle}});
+                                              {"Music/battle_march", MusicPlayer::MOOD::battle}},
+        [] { return false; });
     world.Step();
-    ASSERT_EQ(music.tracks.size(), 1u);
     EXPECT_EQ(world.log().Count("Music/no_such_track"), 1u);
-    EXPECT_EQ(AudioFixture::Tracks(), std::vector<std::string>{"battle_march"});
-
-    music.tracks.clear();
+    EXPECT_EQ(AudioFixture::Tracks(), std::vector<std::string>{"battle_march"})
+        << "the menu borrows the one track left";
     music.PlayNewTrack();
-    EXPECT_EQ(AudioFixture::Tracks().size(), 1u);
+    EXPECT_EQ(AudioFixture::Tracks(), (std::vector<std::string>{"battle_march", "battle_march"}));
+
+    engine::GameObject& silent = engine::CreateGameObject("Silent");
+    silent.AddComponent<engine::AudioSource>();
+    MusicPlayer& none = silent.AddComponent<MusicPlayer>(
+        std::vector<MusicPlayer::TrackDesign>{{"Music/no_such_track", MusicPlayer::MOOD::menu}},
+        [] { return false; });
+    world.Step();
+    none.PlayNewTrack();
+    EXPECT_EQ(AudioFixture::Tracks().size(), 2u) << "a list with no track plays nothing";
 }
 
 }  // namespace

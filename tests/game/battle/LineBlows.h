@@ -48,9 +48,9 @@ struct LineBlows : engine::Component {
 
 // A boss of `kind` at `at`, made and released as the level does it.
 inline BossZombie& MakeBoss(BattleContext& battle, Kinds::ZOMBIE kind, engine::Vec2 at) {
-    engine::GameObject* copy =
+    engine::GameObject& copy =
         battle.Instantiate("Zombies/" + std::string(EnumName(kind)), engine::Vec3(at, 0.0f));
-    auto* boss = copy->GetComponent<BossZombie>();
+    auto* boss = copy.GetComponent<BossZombie>();
     boss->Release(at, false);
     boss->Equip({});
     return *boss;

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/battle/BattleHud.h"
 #include "game/battle/BattleState.h"
 #include "game/battle/BattleTemplates.h"
+#include "game/battle/LevelDriver.h"
 #include "game/battle/player/Soldier.h"
 #include "game/content/battle/GameplayScene.h"
 #include "game/foundation/Vocabulary.h"
@@ -31,8 +33,33 @@ TEST(BattleContext, APartTheBattleDoesNotHaveIsAnErrorThatNamesIt) {
     }
     EXPECT_THROW(context->Seal(), MissingBattlePart);
     EXPECT_EQ(context->level(), nullptr) << "no battlefield is placed yet";
-    EXPECT_EQ(context->Instantiate("Levels/Level_1"), nullptr) << "a path it has no template of";
+    EXPECT_EQ(context->TryInstantiate("Levels/Level_1"), nullptr) << "a path it has no template of";
+    try {
+        (void)context->Instantiate("Levels/Level_1");
+        ADD_FAILURE() << "a copy of a template the battle does not have";
+    } catch (const MissingBattlePart& missing) {
+        EXPECT_NE(std::string(missing.what()).find("\"Levels/Level_1\""), std::string::npos);
+    }
+    EXPECT_THROW((void)context->levelDriver(), MissingBattlePart)
+        << "a wave cannot end without one";
     EXPECT_EQ(game.services().battle(), nullptr) << "the tools see no battle before its field";
+
+    // A display or a battlefield handed without its widgets is put together wrong, and says
+    // which one it lacks.
+    engine::GameObject& object = engine::CreateGameObject("parts");
+    try {
+        (void)object.AddComponent<BattleHud>(*context, BattleHud::Widgets{});
+        ADD_FAILURE() << "a head-up display without its buttons";
+    } catch (const MissingBattlePart& missing) {
+        EXPECT_NE(std::string(missing.what()).find("pause button"), std::string::npos);
+    }
+    try {
+        (void)object.AddComponent<LevelDriver>(*context, nullptr, nullptr);
+        ADD_FAILURE() << "a battlefield without its backgrounds";
+    } catch (const MissingBattlePart& missing) {
+        EXPECT_NE(std::string(missing.what()).find("background renderer"), std::string::npos);
+    }
+    EXPECT_EQ(object.GetComponent<BattleHud>(), nullptr);
 }
 
 TEST(BattleView, TheToolsSeeTheBattleWhileItsBattlefieldStands) {

@@ -37,7 +37,7 @@ struct ZombieShotTest : ::testing::Test {
         engine::Audio::ClearPlays();
     }
     engine::GameObject& Copy(const std::string& path, engine::Vec2 at) {
-        return *battle.context().Instantiate(path, engine::Vec3(at, 0.0f));
+        return battle.context().Instantiate(path, engine::Vec3(at, 0.0f));
     }
     // Pooled objects of that kind now shown.
     int Shown(POOL kind) { return static_cast<int>(battle.Shown(kind).size()); }

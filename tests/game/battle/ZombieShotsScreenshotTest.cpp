@@ -52,9 +52,9 @@ TEST(ZombieShotsScreenshot, EveryKindOfZombieShotInTheAir) {
     for (const Stop& s :
          {Stop{E::ZOMBIE::boss_frog, {6.6f, -1.2f}}, Stop{E::ZOMBIE::boss_soldier, {3.6f, -3.6f}},
           Stop{E::ZOMBIE::boss_mug, {7.4f, -3.9f}}}) {
-        engine::GameObject* copy = battle.context().Instantiate(
+        engine::GameObject& copy = battle.context().Instantiate(
             "Zombies/" + std::string(EnumName(s.kind)), engine::Vec3(s.at, 0.0f));
-        auto& boss = *copy->GetComponent<BossZombie>();
+        auto& boss = *copy.GetComponent<BossZombie>();
         // Its first stop just ahead; the ones after it anywhere it walks.
         const BossZombie::Area walks = boss.area;
         boss.area = {s.at.x - 0.05f, s.at.x - 0.05f, s.at.y, s.at.y};

@@ -111,5 +111,12 @@ TEST(Boot, AManagerTheRunDoesNotHaveIsNamed) {
     EXPECT_THROW(services.Seal(), MissingService);
 }
 
+// Once made, the run's managers stay the ones every part was handed.
+TEST(Boot, TheManagersCannotBeReplacedOnceSealed) {
+    testing_support::TestWorld world;
+    GameServices& services = GameManagers::Create(*GameFixture::Data());
+    EXPECT_THROW((void)services.parts(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace game

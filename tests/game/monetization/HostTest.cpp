@@ -9,7 +9,6 @@
 #include "engine/platform/App.h"
 #include "game/monetization/HostActions.h"
 #include "game/monetization/HostBridge.h"
-#include "game/monetization/HostCalls.h"
 #include "game/monetization/HostPlayer.h"
 #include "game/screens/ScreenScenes.h"
 #include "tests/game/monetization/OffersFixture.h"
@@ -87,45 +86,46 @@ TEST_F(DrivenHost, AHostThatFailsIsLoggedAndTheSaveGoesOn) {
     EXPECT_EQ(host->calls.back().method, "chaping");
     EXPECT_TRUE(game.Logged("HOST: chaping failed: the host fell over"));
     EXPECT_EQ(game.SavedGems(), 777);
+}
 
-    HostPlayer::SetCurrentActivity(nullptr);
-    EXPECT_FALSE(HostCalls::Call("moreGame"));
+TEST_F(DrivenHost, ARunWithoutAHostLogsEachCall) {
+    HostBridge& bridge = engine::CreateGameObject("noHost").AddComponent<HostBridge>(nullptr);
+    EXPECT_FALSE(bridge.Call("moreGame"));
     EXPECT_TRUE(game.Logged("HOST: no host application answers moreGame"));
-    HostPlayer::SetCurrentActivity(host);
 }
 
 TEST_F(DrivenHost, TheHostActionsCallTheirMethods) {
-    auto& actions = engine::CreateGameObject("buttons").AddComponent<HostActions>(
-        game.manager(), game.services().host());
+    auto& actions =
+        engine::CreateGameObject("buttons").AddComponent<HostActions>(game.services().host());
     actions.OpenMoreGames();
     actions.OpenPrivacyNotice();
-    actions.Quit();
     std::vector<std::string> methods;
     for (const FakeHost::Made& call : host->calls) {
         if (call.method != "chaping") methods.push_back(call.method);
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi", "quitGame"}));
+    EXPECT_EQ(methods, (std::vector<std::string>{"moreGame", "yinsi"}));
 }
 
 TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     OffersFixture game;
     game.Start();
     const InfoGame& info = *game.gameCatalogue().GameInfo();
-    EXPECT_TRUE(HostCalls::Call("moreGame"));
-    EXPECT_TRUE(HostCalls::Call("yinsi"));
-    EXPECT_TRUE(HostCalls::Call("KeFu"));
-    EXPECT_TRUE(HostCalls::Call("chaping")) << "no full-screen ads here, and no error";
+    const HostBridge& host = game.services().host();
+    EXPECT_TRUE(host.Call("moreGame"));
+    EXPECT_TRUE(host.Call("yinsi"));
+    EXPECT_TRUE(host.Call("KeFu"));
+    EXPECT_TRUE(host.Call("chaping")) << "no full-screen ads here, and no error";
     EXPECT_EQ(
         game.world.openedUrls(),
         (std::vector<std::string>{info.strLinkMoreGame, "https://lastline.example.org/privacy",
                                   "mailto:" + info.strEmailReport}));
-    EXPECT_FALSE(HostCalls::Call("fly"));
+    EXPECT_FALSE(host.Call("fly"));
     EXPECT_TRUE(game.Logged("HOST: fly failed: the desktop host has no method fly"));
-    EXPECT_FALSE(HostCalls::Call("GameVideo1", {}));
+    EXPECT_FALSE(host.Call("GameVideo1", {}));
     EXPECT_TRUE(game.Logged("GameVideo1 takes the request's number, not 0 arguments"));
     // A page in a browser cannot close itself, and says so.
     const bool quits = engine::App::CanQuit();
-    EXPECT_EQ(HostCalls::Call("quitGame"), quits);
+    EXPECT_EQ(host.Call("quitGame"), quits);
     game.world.Step();
     EXPECT_EQ(game.world.engine().quitRequested(), quits);
     if (!quits) {
@@ -133,32 +133,23 @@ TEST(DesktopHost, ItOpensItsPagesQuitsAndRefusesWhatItDoesNotHave) {
     }
 }
 
-TEST(DesktopHost, ItsVideoPaysTheHostsGemsOnceWatchedWithTheGameSilent) {
+TEST(DesktopHost, ItsVideoReportsBackOnceWatchedWithTheGameSilent) {
     struct Case {
         AdsOutcome ads;
-        int gems;
+        int paid;
     };
-    for (Case c : {Case{AdsOutcome::finish, HostActions::kVideoGems}, Case{AdsOutcome::skip, 0}}) {
+    for (Case c : {Case{AdsOutcome::finish, 1}, Case{AdsOutcome::skip, 0}}) {
         SCOPED_TRACE(std::string(EnumName(c.ads)));
         OffersFixture game({.ads = c.ads, .store = {}});
         game.Start();
-        engine::GameObject& panel = engine::CreateGameObject("panel");
-        auto& actions = panel.AddComponent<HostActions>(game.manager(), game.services().host());
-        actions.gemsText = &engine::CreateGameObject("txtValue1", &panel.transform())
-                                .AddComponent<engine::Text>("", 20.0f);
-        const int gems = game.player().iGem;
-        actions.WatchHostVideo();
+        int paid = 0;
+        game.services().host().WatchVideo(HostRequest::DeLock1, [&paid] { ++paid; });
         game.world.Step();
         EXPECT_TRUE(game.standIns().video->playing());
         EXPECT_EQ(game.adsOpened, 1);
         game.world.StepSeconds(TestVideoOverlay::kVideoSeconds + 0.1);
         EXPECT_EQ(game.adsClosed, 1);
-        EXPECT_EQ(game.player().iGem, gems + c.gems);
-        EXPECT_EQ(game.SavedGems(), gems + c.gems);
-        EXPECT_EQ(actions.gemsText->text(), c.gems ? std::to_string(gems + c.gems) : "");
-        if (c.gems) {
-            EXPECT_TRUE(game.Logged("金币有乌拉500后面" + std::to_string(gems + c.gems)));
-        }
+        EXPECT_EQ(paid, c.paid);
     }
 }
 

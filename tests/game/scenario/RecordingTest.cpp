@@ -27,12 +27,20 @@ Recording Start() {
     return r;
 }
 
+// One "#: frames" line of `runs`, as the recorder writes it.
+std::string FramesLine(const std::vector<Recording::Run>& runs) {
+    std::string line;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        line += Recording::FramesWord(runs[i], i == 0);
+    return line;
+}
+
 TEST(RecordingTest, WhatARunWritesReadsBackTheSame) {
     Recording start = Start();
     std::string text = "# a recording\n" + Recording::FormatHeader(start);
-    text += Recording::FormatFrames({{1.0 / 60.0, 120}, {0.016712, 1}}) + '\n';
+    text += FramesLine({{1.0 / 60.0, 120}, {0.016712, 1}}) + '\n';
     text += "at 2.016712 tap 1 2\n";
-    text += Recording::FormatFrames({{0.016712, 2}, {0.1, 1}}) + '\n';
+    text += FramesLine({{0.016712, 2}, {0.1, 1}}) + '\n';
     text += "at 2.2 quit\n";
 
     auto read = Recording::Read(text);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/backend/FrameLoop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -79,6 +80,9 @@ public:
     }
     [[nodiscard]] int gems() const override { return 0; }
     [[nodiscard]] const BattleState* battle() const override { return nullptr; }
+    [[nodiscard]] const std::string& loadedScene() const override {
+        return engine::SceneManager::ActiveSceneName();
+    }
 
 public:
     GameObject* pause = nullptr;

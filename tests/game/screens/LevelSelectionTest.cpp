@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.h"
 #include "game/catalogue/LevelData.h"
 #include "game/foundation/Vocabulary.h"
+#include "game/progress/SaveFile.h"
 #include "game/screens/levelselection/DifficultyPopup.h"
 #include "game/screens/levelselection/LevelMapScreen.h"
 #include "game/screens/levelselection/LevelNode.h"
@@ -258,6 +259,22 @@ TEST_F(LevelMap, ChoosingALevelAndADifficultyStoresBothAndStartsForTheArmory) {
     EXPECT_EQ(heard.back(), SOUND::sfx_gun_shotgun);
     game.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Weapon");
+}
+
+TEST_F(LevelMap, TheChosenLevelAndDifficultyAreOnDiskAtTheFramesEnd) {
+    OpenFor({3, 1});
+    ASSERT_TRUE(game.Press("buButtonLevel#2"));
+    game.world.Step();
+    std::optional<PlayerData> saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->iCurrentLevel, 1) << "a player who quits now comes back to this level";
+    const std::size_t saves = game.saves();
+    ASSERT_TRUE(game.Press("buEasy"));
+    game.world.Step();
+    saved = SaveFile::Read(game.savePath(), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CURRENT_DIFFICULTY, DIFFICUFT::easy) << "and finds the difficulty picked";
+    EXPECT_EQ(game.saves(), saves + 1) << "one save for the press";
 }
 
 TEST_F(LevelMap, ThePreviewShowsTheLevelsBattlefieldOrTheDefaultOneWithoutARecord) {

@@ -45,6 +45,10 @@ namespace {
 
 using TUTORIAL = TutorialManager::TUTORIAL;
 using POP_UP = PopupStack::POP_UP;
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 using SCENE = SceneChanger::SCENE;
 
 // What the player does at a step: a press by name, or a tap where the hand points.
@@ -181,8 +185,8 @@ public:
         ASSERT_TRUE(hint);
         const engine::Rect target = *hint->TargetArea();
         const HintLayout::Placed& placed = hint->Placed();
-        EXPECT_FALSE(HintLayout::Overlaps(placed.hand, target)) << shape_;
-        EXPECT_FALSE(HintLayout::Overlaps(placed.bubble, target)) << shape_;
+        EXPECT_FALSE(Overlaps(placed.hand, target)) << shape_;
+        EXPECT_FALSE(Overlaps(placed.bubble, target)) << shape_;
         const engine::Rect area = HintLayout::Area();
         for (const engine::Rect& r : {placed.hand, placed.bubble}) {
             EXPECT_GE(r.x, area.x - 0.5f) << shape_;
@@ -258,7 +262,7 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     game.Follow(kFirstWay);
     // The grenade is thrown at the zombies; then the battle is the player's own.
     game.Play({"tap 1.0 -1.0", "press buCallSupport"});
-    EXPECT_FALSE(game.tutorial()->IsConducting());
+    EXPECT_TRUE(game.services().tutorialGate().Allows()) << "no step holds the presses";
     ASSERT_TRUE(game.FightToTheEnd(240.0)) << "the first level is won";
     EXPECT_GE(game.player().GetTotalStar(), 1);
     // The victory stamps its stars and offers its gems; then on to the map.
@@ -267,7 +271,7 @@ TEST(Tutorial, ANewPlayerIsLedToAWonFirstLevelAndTheFirstGunWonEquippedAndThenIt
     ASSERT_TRUE(game.WaitFor([&] { return game.On(SCENE::LevelSelection); }, 8.0));
     // The tutorial stays, pointing at nothing, until the armory gives the gun the victory won.
     ASSERT_TRUE(game.tutorial());
-    EXPECT_FALSE(game.tutorial()->IsConducting());
+    EXPECT_TRUE(game.services().tutorialGate().Allows()) << "no step holds the presses";
     game.world.StepSeconds(1.0);
     game.Play({"press buButtonLevel#2", "press buStart"});
     game.Follow(kFirstGunWon);
@@ -363,8 +367,8 @@ TEST(Tutorial, InTheBattleAKeyPressesThePointedButtonAndMovesOnAndAnotherKeyIsRe
     ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 3); }, 8.0));
     game.world.Step(30);
     game.Play({"key 1"});
-    // The grenade is aimed; the tutorial has nothing more to point at.
-    EXPECT_TRUE(game.WaitFor([&] { return !game.tutorial()->IsConducting(); }, 4.0));
+    // The grenade is aimed; no step holds the presses any more.
+    EXPECT_TRUE(game.WaitFor([&] { return game.services().tutorialGate().Allows(); }, 4.0));
 }
 
 // The calendar put away before its hint shows (Esc as it opens), and a new player back on a
@@ -417,7 +421,7 @@ TEST(Tutorial, AResetMidWayBringsAFreshTutorialAndASecondSystemLeavesTheLiveOneA
     game.world.Step();
     EXPECT_EQ(game.tutorial(), fresh);
     EXPECT_TRUE(game.TutorAnswers());
-    EXPECT_FALSE(fresh->IsConducting());
+    EXPECT_TRUE(game.services().tutorialGate().Allows()) << "no step holds the presses";
     for (TUTORIAL kind : {TUTORIAL::check_in, TUTORIAL::level_selection, TUTORIAL::weapon,
                           TUTORIAL::gameplay, TUTORIAL::equip_fn90})
         EXPECT_EQ(fresh->GetTutorial(kind)->stepIndex, -1) << EnumName(kind);
@@ -453,7 +457,7 @@ TEST(Tutorial, EachSkippableStepOfTheFirstWaySkipsItsSequenceAndFreesTheButtons)
         ASSERT_TRUE(skip->isActiveAndEnabled());
         game.Play({"press buSkipTutorial"});
         EXPECT_TRUE(game.tutorial()->GetTutorial(at.kind)->completed);
-        EXPECT_FALSE(game.tutorial()->IsConducting());
+        EXPECT_TRUE(game.services().tutorialGate().Allows()) << "no step holds the presses";
         EXPECT_FALSE(game.Pointing());
         EXPECT_TRUE(game.services().tutorialGate().Allows());
     }
