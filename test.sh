@@ -19,7 +19,7 @@ for arg in "$@"; do
   esac
 done
 
-tools/ensure-packages.sh tools/apt-packages.txt tools/apt-packages-test.txt
+tools/ensure-packages.sh tools/apt-packages.txt tools/apt-packages-test.txt tools/apt-packages-balance.txt
 jobs=$(nproc 2>/dev/null || echo 2)
 start=$(date +%s)
 

@@ -42,138 +42,155 @@ std::optional<std::string> WindowChoice(Options& o, bool fullscreen) {
 }
 
 const std::vector<Flag>& Flags() {
-    static const std::vector<Flag> flags{
-        {"--help", false,
-         [](Options& o, std::string_view) {
-             o.help = true;
-             return std::nullopt;
-         }},
-        {"-h", false,
-         [](Options& o, std::string_view) {
-             o.help = true;
-             return std::nullopt;
-         }},
-        {"--version", false,
-         [](Options& o, std::string_view) {
-             o.version = true;
-             return std::nullopt;
-         }},
-        {"--headless", false,
-         [](Options& o, std::string_view) {
-             o.headless = true;
-             return std::nullopt;
-         }},
-        {"--autoplay", false,
-         [](Options& o, std::string_view) {
-             o.autoplay = true;
-             return std::nullopt;
-         }},
-        {"--verbose", false,
-         [](Options& o, std::string_view) {
-             o.verbose = true;
-             return std::nullopt;
-         }},
-        {"--fullscreen", false, [](Options& o, std::string_view) { return WindowChoice(o, true); }},
-        {"--windowed", false, [](Options& o, std::string_view) { return WindowChoice(o, false); }},
-        {"--data-dir", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v.empty()) return "--data-dir needs a folder";
-             o.dataDir = std::string(v);
-             return std::nullopt;
-         }},
-        {"--assets-dir", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v.empty()) return "--assets-dir needs a folder";
-             o.assetsDir = std::string(v);
-             return std::nullopt;
-         }},
-        {"--frames", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = engine::ParseNumber<std::int64_t>(v);
-             if (!n || *n < 0)
-                 return "--frames needs a whole number of 0 or more, not '" + std::string(v) + "'";
-             o.frames = *n;
-             return std::nullopt;
-         }},
-        {"--seconds", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto s = engine::ParseNumber<double>(v);
-             if (!s || !std::isfinite(*s) || *s < 0)
-                 return "--seconds needs a number of seconds of 0 or more, not '" + std::string(v) +
-                        "'";
-             o.seconds = *s;
-             return std::nullopt;
-         }},
-        {"--scene", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v.empty()) return "--scene needs a scene name";
-             o.scene = std::string(v);
-             return std::nullopt;
-         }},
-        {"--seed", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = engine::ParseNumber<std::uint32_t>(v);
-             if (!n)
-                 return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) +
-                        "'";
-             o.seed = *n;
-             return std::nullopt;
-         }},
-        {"--level", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = engine::ParseNumber<int>(v);
-             if (!n || *n < 1)
-                 return "--level needs a level number of 1 or more, not '" + std::string(v) + "'";
-             o.level = *n;
-             return std::nullopt;
-         }},
-        {"--difficulty", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v != "easy" && v != "normal" && v != "nightmare")
-                 return "--difficulty needs easy, normal or nightmare, not '" + std::string(v) +
-                        "'";
-             o.difficulty = std::string(v);
-             return std::nullopt;
-         }},
-        {"--ads", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v != "player" && v != "finish" && v != "skip" && v != "fail" && v != "none")
-                 return "--ads needs player, finish, skip, fail or none, not '" + std::string(v) +
-                        "'";
-             o.ads = std::string(v);
-             return std::nullopt;
-         }},
-        {"--store", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v != "player" && v != "approve" && v != "decline" && v != "fail")
-                 return "--store needs player, approve, decline or fail, not '" + std::string(v) +
-                        "'";
-             o.store = std::string(v);
-             return std::nullopt;
-         }},
-        {"--screenshot", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
-                 return "--screenshot needs a file name ending in .png, not '" + std::string(v) +
-                        "'";
-             o.screenshot = std::string(v);
-             return std::nullopt;
-         }},
-        FileFlag("--script", &Options::script),
-        FileFlag("--state-log", &Options::stateLog),
-        {"--state-every", true,
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto s = engine::ParseNumber<double>(v);
-             if (!s || !std::isfinite(*s) || *s <= 0)
-                 return "--state-every needs a number of seconds above 0, not '" + std::string(v) +
-                        "'";
-             o.stateEvery = *s;
-             return std::nullopt;
-         }},
-        FileFlag("--record", &Options::record),
-        FileFlag("--replay", &Options::replay),
-        {"--today", true, SetToday},
-    };
+    static const std::vector<Flag> flags =
+        {
+            {"--help", false,
+             [](Options& o, std::string_view) {
+                 o.help = true;
+                 return std::nullopt;
+             }},
+            {"-h", false,
+             [](Options& o, std::string_view) {
+                 o.help = true;
+                 return std::nullopt;
+             }},
+            {"--version", false,
+             [](Options& o, std::string_view) {
+                 o.version = true;
+                 return std::nullopt;
+             }},
+            {"--headless", false,
+             [](Options& o, std::string_view) {
+                 o.headless = true;
+                 return std::nullopt;
+             }},
+            {"--autoplay", false,
+             [](Options& o, std::string_view) {
+                 o.autoplay = true;
+                 return std::nullopt;
+             }},
+            {"--skill", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "novice" && v != "average" && v != "expert")
+                     return "--skill needs novice, average or expert, not '" + std::string(v) + "'";
+                 o.skill = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--take-reward", false,
+             [](Options& o, std::string_view) {
+                 o.takeReward = true;
+                 return std::nullopt;
+             }},
+            {"--verbose", false,
+             [](Options& o, std::string_view) {
+                 o.verbose = true;
+                 return std::nullopt;
+             }},
+            {"--fullscreen", false,
+             [](Options& o, std::string_view) { return WindowChoice(o, true); }},
+            {"--windowed", false,
+             [](Options& o, std::string_view) { return WindowChoice(o, false); }},
+            {"--data-dir", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v.empty()) return "--data-dir needs a folder";
+                 o.dataDir = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--assets-dir", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v.empty()) return "--assets-dir needs a folder";
+                 o.assetsDir = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--frames", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 auto n = engine::ParseNumber<std::int64_t>(v);
+                 if (!n || *n < 0)
+                     return "--frames needs a whole number of 0 or more, not '" + std::string(v) +
+                            "'";
+                 o.frames = *n;
+                 return std::nullopt;
+             }},
+            {"--seconds", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 auto s = engine::ParseNumber<double>(v);
+                 if (!s || !std::isfinite(*s) || *s < 0)
+                     return "--seconds needs a number of seconds of 0 or more, not '" +
+                            std::string(v) + "'";
+                 o.seconds = *s;
+                 return std::nullopt;
+             }},
+            {"--scene", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v.empty()) return "--scene needs a scene name";
+                 o.scene = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--seed", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 auto n = engine::ParseNumber<std::uint32_t>(v);
+                 if (!n)
+                     return "--seed needs a whole number from 0 to 4294967295, not '" +
+                            std::string(v) + "'";
+                 o.seed = *n;
+                 return std::nullopt;
+             }},
+            {"--level", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 auto n = engine::ParseNumber<int>(v);
+                 if (!n || *n < 1)
+                     return "--level needs a level number of 1 or more, not '" + std::string(v) +
+                            "'";
+                 o.level = *n;
+                 return std::nullopt;
+             }},
+            {"--difficulty", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "easy" && v != "normal" && v != "nightmare")
+                     return "--difficulty needs easy, normal or nightmare, not '" + std::string(v) +
+                            "'";
+                 o.difficulty = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--ads", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "player" && v != "finish" && v != "skip" && v != "fail" && v != "none")
+                     return "--ads needs player, finish, skip, fail or none, not '" +
+                            std::string(v) + "'";
+                 o.ads = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--store", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v != "player" && v != "approve" && v != "decline" && v != "fail")
+                     return "--store needs player, approve, decline or fail, not '" +
+                            std::string(v) + "'";
+                 o.store = std::string(v);
+                 return std::nullopt;
+             }},
+            {"--screenshot", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 if (v.size() < 5 || v.substr(v.size() - 4) != ".png")
+                     return "--screenshot needs a file name ending in .png, not '" +
+                            std::string(v) + "'";
+                 o.screenshot = std::string(v);
+                 return std::nullopt;
+             }},
+            FileFlag("--script", &Options::script),
+            FileFlag("--state-log", &Options::stateLog),
+            {"--state-every", true,
+             [](Options& o, std::string_view v) -> std::optional<std::string> {
+                 auto s = engine::ParseNumber<double>(v);
+                 if (!s || !std::isfinite(*s) || *s <= 0)
+                     return "--state-every needs a number of seconds above 0, not '" +
+                            std::string(v) + "'";
+                 o.stateEvery = *s;
+                 return std::nullopt;
+             }},
+            FileFlag("--record", &Options::record),
+            FileFlag("--replay", &Options::replay),
+            {"--today", true, SetToday},
+        };
     return flags;
 }
 
@@ -236,6 +253,9 @@ std::string CommandLine::Usage() {
            "  --headless         no window and no sound; fixed 1/60 s frames, as fast as it can\n"
            "  --autoplay         let the bot play the battle (--level, --difficulty, --seed);\n"
            "                     headless, it prints how the battle ended and quits\n"
+           "  --skill S          how well the bot plays: novice, average or expert (the\n"
+           "                     default); the same seed and skill play the same battle\n"
+           "  --take-reward      the bot takes a victory's gems (领取) before it tells the end\n"
            "  --frames N         stop after N frames\n"
            "  --seconds S        stop after S seconds of game time\n"
            "  --scene NAME       start in the scene NAME\n"

@@ -14,8 +14,10 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool autoplay = false;  // the bot plays the battle
-    bool verbose = false;   // the terminal echoes every line of the log, not only the problems
+    bool autoplay = false;             // the bot plays the battle
+    std::optional<std::string> skill;  // how well: novice, average or expert (the default)
+    bool takeReward = false;           // the bot takes a victory's gems before it tells
+    bool verbose = false;  // the terminal echoes every line of the log, not only the problems
     // --fullscreen (true) or --windowed (false): this run's window, whatever is kept.
     std::optional<bool> fullscreen;
     std::optional<std::string> dataDir;

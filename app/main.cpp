@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -185,12 +186,19 @@ int RunGame(Options options, const char* argv0) {
     engine.LoadSceneNow(scene);
     if (options.autoplay) {
         // Headless, the bot's line is the run's whole report, and the run ends with the battle.
-        game::AutoPlayer::Create(*managers, [&engine, headless = options.headless](
-                                                const std::string& line, bool finished) {
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-            if (headless) engine.RequestQuit(finished ? 0 : 1);
-        });
+        game::AutoPlayer::Settings bot;
+        if (options.skill) bot.skill = game::BotSkill::Named(*options.skill).value_or(bot.skill);
+        // Unseeded, the player's dice are as fresh as the game's.
+        bot.seed = options.seed ? *options.seed : std::random_device{}();
+        bot.takeReward = options.takeReward;
+        game::AutoPlayer::Create(
+            *managers,
+            [&engine, headless = options.headless](const std::string& line, bool finished) {
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+                if (headless) engine.RequestQuit(finished ? 0 : 1);
+            },
+            bot);
     }
     if (options.screenshot) Screenshot::Arm(engine, *game->loop, limits);
     const bool quiet = options.autoplay && options.headless;

@@ -5,6 +5,7 @@
 // row per battle: outcome, battle time, line left, and how many times faster than real time
 // it ran.
 // Run: build/bench/AutoplayBench [--levels 1,5,10] [--difficulties easy,normal] [--seeds 3]
+//      [--skill novice|average|expert]  (how well the bot plays; expert by default)
 //      [--new-player]     (a new player's save instead of the owned one)
 //      [--picture FILE.png SECONDS]  (only the first battle, drawn at that moment)
 
@@ -217,7 +218,7 @@ struct Picture {
 };
 
 Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlayer,
-               const std::optional<Picture>& picture = std::nullopt) {
+               game::BotSkill::Level skill, const std::optional<Picture>& picture = std::nullopt) {
     testing_support::TestWorld::Options options;
     options.seed = seed;
     options.keepPicture = picture.has_value();
@@ -233,10 +234,16 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
 
     Outcome outcome;
     bool told = false;
-    game::AutoPlayer::Create(services, [&](const std::string& line, bool /*finished*/) {
-        outcome.line = line;
-        told = true;
-    });
+    game::AutoPlayer::Settings bot;
+    bot.skill = skill;
+    bot.seed = seed;
+    game::AutoPlayer::Create(
+        services,
+        [&](const std::string& line, bool /*finished*/) {
+            outcome.line = line;
+            told = true;
+        },
+        bot);
     auto start = std::chrono::steady_clock::now();
     world.engine().LoadSceneNow(game::SceneName(game::vocab::SceneChanger::SCENE::Gameplay));
     while (!told) {
@@ -274,6 +281,7 @@ int main(int argc, char** argv) {
     std::vector<DIFFICUFT> difficulties{DIFFICUFT::easy, DIFFICUFT::normal, DIFFICUFT::nightmare};
     int seeds = 3;
     bool newPlayer = false;
+    game::BotSkill::Level skill = game::BotSkill::Level::expert;
     std::optional<Picture> picture;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -292,6 +300,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--picture" && i + 2 < argc) {
             picture = Picture{value, std::atof(argv[i + 2])};
             i += 2;
+        } else if (arg == "--skill" && game::BotSkill::Named(value)) {
+            skill = *game::BotSkill::Named(value);
+            ++i;
         } else if (arg == "--new-player") {
             newPlayer = true;
         } else {
@@ -300,7 +311,7 @@ int main(int argc, char** argv) {
         }
     }
     if (picture) {
-        Battle(levels.front(), difficulties.front(), 1, newPlayer, picture);
+        Battle(levels.front(), difficulties.front(), 1, newPlayer, skill, picture);
         return 0;
     }
     std::printf(
@@ -313,7 +324,8 @@ int main(int argc, char** argv) {
             std::string times, lines;
             double game = 0.0, wall = 0.0;
             for (int s = 1; s <= seeds; ++s) {
-                Outcome o = Battle(level, difficulty, static_cast<std::uint32_t>(s), newPlayer);
+                Outcome o =
+                    Battle(level, difficulty, static_cast<std::uint32_t>(s), newPlayer, skill);
                 won += o.victory ? 1 : 0;
                 game += o.seconds;
                 wall += o.wall;

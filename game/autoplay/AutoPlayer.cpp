@@ -6,10 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
 #include "game/catalogue/GunData.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/EventHub.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/screens/ui/ButtonFinder.h"
 #include "game/services/GameServices.h"
 
 namespace game {
@@ -23,8 +26,11 @@ using engine::Vec2;
 
 // The popup stamps its stars in this much real time after the end.
 constexpr double kWaitForStars = 3.5;
-// How often the bot thinks again about its gun, a throw and a reload.
-constexpr double kGunCheckEvery = 0.5;
+// The victory's gems are offered a little after the stars; a bot that has waited this long
+// after the end for them tells the result without them.
+constexpr double kWaitForReward = 10.0;
+// How often the bot thinks again about a throw and a reload (the expert: about its gun, as its
+// skill says).
 constexpr double kThrowEvery = 2.0;
 constexpr double kReloadEvery = 3.0;
 // The guns' spread, as a player learns it: shots land within this of the aim.
@@ -90,14 +96,29 @@ std::string AutoPlayer::Result::Line() const {
 }
 
 AutoPlayer& AutoPlayer::Create(GameServices& services,
-                               std::function<void(const std::string&, bool)> tell) {
+                               std::function<void(const std::string&, bool)> tell,
+                               Settings settings) {
     engine::GameObject& object = engine::CreateGameObject("AutoPlayer");
     engine::DontDestroyOnLoad(&object);
-    AutoPlayer& bot = object.AddComponent<AutoPlayer>(services);
+    AutoPlayer& bot = object.AddComponent<AutoPlayer>(services, settings);
     bot.onResult = [tell = std::move(tell)](const Result& result) {
         if (tell) tell(result.Line(), result.finished);
     };
     return bot;
+}
+
+AutoPlayer& AutoPlayer::Create(GameServices& services,
+                               std::function<void(const std::string&, bool)> tell) {
+    return Create(services, std::move(tell), Settings{});
+}
+
+AutoPlayer::AutoPlayer(const GameServices& services, Settings settings)
+    : services_(services),
+      settings_(settings),
+      skill_(BotSkill::Of(settings.skill)),
+      dice_(settings.seed),
+      human_(skill_, dice_) {
+    finger_.LimitTaps(skill_.tapsPerSecond);
 }
 
 void AutoPlayer::OnEnable() {
@@ -120,7 +141,7 @@ void AutoPlayer::HandleGameOver() {
 
 void AutoPlayer::LateUpdate() {
     if (!finger_.Busy()) Play();
-    finger_.PlayNext();
+    finger_.PlayNext(RealNow());
 }
 
 // ---- one look, one decision ----------------------------------------------------------------
@@ -149,7 +170,7 @@ void AutoPlayer::Play() {
     }
     LookAtTheField(*battle);
     if (ThrowSomething(*battle) || TakeBestGun(*battle)) return;
-    if (std::optional<Vec2> aim = Aim(*battle)) {
+    if (std::optional<Vec2> aim = skill_.Human() ? AimLikeAPerson() : Aim(*battle)) {
         // A press that came down on the head-up display does not fire: press again.
         if (finger_.Down() && engine::Input::IsFingerOverUi()) finger_.Lift();
         finger_.HoldAt(*aim);
@@ -180,6 +201,15 @@ std::optional<Vec2> AutoPlayer::Aim(const BattleState& battle) const {
     return OnTheField({nearest.at.x - nearest.speed * flight, nearest.at.y});
 }
 
+std::optional<Vec2> AutoPlayer::AimLikeAPerson() {
+    if (startTarget_) return OnTheField(human_.AtStill(*startTarget_));
+    std::optional<HumanAim::Touch> touch = human_.Next(sights_, GameNow());
+    if (!touch) return std::nullopt;
+    // Turning to a new zombie, he lifts his finger and puts it down on that one.
+    if (touch->fresh) finger_.Lift();
+    return OnTheField(touch->at);
+}
+
 std::pair<Vec2, int> AutoPlayer::Crowd(float radius) const {
     std::pair<Vec2, int> best{{}, 0};
     for (const Seen& centre : field_) {
@@ -198,6 +228,11 @@ std::pair<Vec2, int> AutoPlayer::Crowd(float radius) const {
 bool AutoPlayer::ThrowSomething(const BattleState& battle) {
     if (battle.throwing() || battle.inputMode() != INPUT_TYPE::shooting) return false;
     if (GameNow() - lastThrow_ < kThrowEvery || field_.size() < 3) return false;
+    if (skill_.Human()) {
+        // A person thinks of his supports now and then, not at every look.
+        if (GameNow() - lastSupportThought_ < skill_.supportCheckEvery) return false;
+        lastSupportThought_ = GameNow();
+    }
     std::optional<LineSight> sight = battle.line();
     const float line = sight ? sight->share : 0.0f;
     // The biggest blast for the biggest crowd, or when the line is in danger.
@@ -216,25 +251,47 @@ bool AutoPlayer::ThrowSomething(const BattleState& battle) {
         std::optional<SupportSight> support = battle.support(choice.kind);
         if (!support || support->stock <= 0 || !support->button) continue;
         auto [at, count] = Crowd(choice.radius);
+        if (skill_.Human()) {
+            if (count < choice.least + skill_.crowdExtra) continue;
+            std::optional<Vec2> point = PersonsThrow(at, line);
+            if (!point) return false;
+            Throw(battle, *support->button, OnTheField(*point));
+            return true;
+        }
         if (count < choice.least) continue;
         // The crowd walks on while the support flies.
         float speed = 0.0f;
         for (const Seen& seen : field_)
             speed = std::max(speed, seen.speed);
-        Vec2 point = OnTheField({at.x - speed * 0.6f, at.y});
-        if (!battle.supportsPanelShown()) finger_.Press(*battle.panelButton());
-        finger_.Press(*support->button);
-        finger_.PressAndHold(point, 2);
-        finger_.Lift();
-        finger_.Press(*battle.panelButton());
-        lastThrow_ = GameNow();
+        Throw(battle, *support->button, OnTheField({at.x - speed * 0.6f, at.y}));
         return true;
     }
     return false;
 }
 
+std::optional<Vec2> AutoPlayer::PersonsThrow(Vec2 at, float line) {
+    // Late: only once the line has lost much or the zombies are nearly at the sandbags.
+    bool near = std::any_of(field_.begin(), field_.end(),
+                            [this](auto& s) { return s.at.x < skill_.throwWithin; });
+    if (line >= skill_.throwBelowLine && !near) return std::nullopt;
+    // Now and then in a hurry, and where no zombie comes.
+    if (dice_.Uniform() < skill_.wasteChance)
+        return Vec2{dice_.Between(4.0f, 8.5f), dice_.Between(-3.0f, 2.3f)};
+    // Where he sees the crowd, without thinking of its walk.
+    return at + dice_.Spread(skill_.throwError);
+}
+
+void AutoPlayer::Throw(const BattleState& battle, const engine::Button& support, Vec2 at) {
+    if (!battle.supportsPanelShown()) finger_.Press(*battle.panelButton());
+    finger_.Press(support);
+    finger_.PressAndHold(at, 2);
+    finger_.Lift();
+    finger_.Press(*battle.panelButton());
+    lastThrow_ = GameNow();
+}
+
 bool AutoPlayer::TakeBestGun(const BattleState& battle) {
-    if (GameNow() - lastGunCheck_ < kGunCheckEvery) return false;
+    if (GameNow() - lastGunCheck_ < skill_.gunCheckEvery) return false;
     lastGunCheck_ = GameNow();
     const GunData* current = battle.gunInHand()->gun;
     // The rockets are kept for crowds and bosses, and bought ammunition for when the field
@@ -242,7 +299,7 @@ bool AutoPlayer::TakeBestGun(const BattleState& battle) {
     bool boss = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.boss; });
     bool bigTarget = Crowd(1.6f).second >= 3 || boss;
     bool close = std::any_of(field_.begin(), field_.end(), [](auto& s) { return s.at.x < 1.0f; });
-    bool calm = !boss && !close && field_.size() <= 5;
+    bool calm = skill_.savesBoughtAmmo && !boss && !close && field_.size() <= 5;
     guns_.clear();
     battle.ListGuns(guns_);
     const GunData* best = nullptr;
@@ -268,7 +325,10 @@ bool AutoPlayer::ReloadIfIdle(const BattleState& battle) {
     std::optional<HandSight> hand = battle.gunInHand();
     const engine::Button* reload = battle.reloadButton();
     if (!hand || !reload || hand->reloading) return false;
-    if (hand->rounds >= hand->capacity) return false;
+    // The expert tops the magazine up in every lull; a person lets it run lower, or dry.
+    if (skill_.reloadBelow <= 0.0f) return false;
+    if (static_cast<float>(hand->rounds) >= skill_.reloadBelow * static_cast<float>(hand->capacity))
+        return false;
     if (GameNow() - lastReload_ < kReloadEvery) return false;
     lastReload_ = GameNow();
     finger_.Press(*reload);
@@ -284,10 +344,22 @@ void AutoPlayer::Ended(bool victory) {
     endedRealAt_ = RealNow();
 }
 
+bool AutoPlayer::TakeReward() {
+    // The button is found only while the reward popup shows.
+    engine::UiElement* receive = ButtonFinder(std::nullopt).FindElement({{"reward"}, "buReceive"});
+    if (rewardPressed_) return !receive;
+    const auto* button = receive ? receive->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!button) return RealNow() - endedRealAt_ >= kWaitForReward;
+    finger_.Press(*button);
+    rewardPressed_ = true;
+    return false;
+}
+
 void AutoPlayer::Finish() {
     finger_.Lift();
     bool finished = victory_.has_value();
     if (finished && RealNow() - endedRealAt_ < kWaitForStars) return;
+    if (finished && *victory_ && settings_.takeReward && !TakeReward()) return;
     told_ = true;
     Result result;
     result.finished = finished;

@@ -7,8 +7,16 @@
 
 namespace game {
 
-bool BotFinger::PlayNext() {
+void BotFinger::LimitTaps(float perSecond) {
+    tapGap_ = perSecond > 0.0f ? 1.0 / perSecond : 0.0;
+}
+
+bool BotFinger::PlayNext(double now) {
     if (steps_.empty()) return false;
+    if (steps_.front().kind == Step::Kind::Down) {
+        if (now - lastTouch_ < tapGap_) return true;
+        lastTouch_ = now;
+    }
     Step step = steps_.front();
     steps_.pop_front();
     if (const engine::Button* button = step.on.Get()) {

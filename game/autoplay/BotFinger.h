@@ -2,7 +2,8 @@
 // The autoplay bot's hand: one finger on the screen, moved only through the engine's input as
 // a player's finger comes in. It holds a short queue of steps, one per frame (down, move, up),
 // so a button is pressed with a press and a release on it, exactly as a finger presses it;
-// whatever the bot asks takes effect in the next frame.
+// whatever the bot asks takes effect in the next frame. A person's finger taps only so fast:
+// with a limit, a touch waits until enough time has passed since the last one came down.
 
 #include <deque>
 
@@ -14,8 +15,11 @@ namespace game {
 
 class BotFinger {
 public:
-    // Plays the next queued step; false when the queue was empty.
-    bool PlayNext();
+    // At most this many touches a second from now on; 0 (the start): no limit.
+    void LimitTaps(float perSecond);
+    // Plays the next queued step at `now` (seconds of real time); false when the queue was
+    // empty. A touch that may not come down yet keeps its place, and the frame passes.
+    bool PlayNext(double now);
     [[nodiscard]] bool Busy() const { return !steps_.empty(); }
     [[nodiscard]] bool Down() const { return down_; }
 
@@ -42,6 +46,8 @@ private:
     std::deque<Step> steps_;
     engine::Vec2 at_{};  // where the finger is, in screen pixels
     bool down_ = false;  // as the queue will leave it
+    double tapGap_ = 0.0;
+    double lastTouch_ = -1e9;
 };
 
 }  // namespace game

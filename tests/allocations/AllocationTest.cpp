@@ -223,14 +223,14 @@ TEST(Allocations, AWarmBattleFrameAllocatesNothing) {
     };
     for (Load load :
          {Load{"forty shots landing", 40, false}, Load{"a death and a release each", 0, true}}) {
-        testing_support::BattleCrowd battle({}, 20, 200, load.shots);
+        testing_support::BattleCrowd battle({}, 25, 200, load.shots);
         auto run = [&](int frames) {
             for (int i = 0; i < frames; ++i) {
                 if (load.churn) battle.Churn();
                 battle.world.Step();
             }
         };
-        run(900);  // every zombie of the crowd has fallen four times
+        run(3600);  // every zombie of the crowd, the giants too, has fallen more than once
         long before = testing_support::AllocationCount();
         run(300);
         long during = testing_support::AllocationCount() - before;

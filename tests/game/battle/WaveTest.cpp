@@ -86,10 +86,10 @@ TEST(Waves, GroupsGrowByOneAWaveAndShrinkToFivesFromTheSixth) {
 }
 
 TEST(Waves, ALevelCountsItsZombiesOverAllWaves) {
-    BattleFixture battle(45);  // eight waves
+    BattleFixture battle(45);  // seven waves
     battle.Begin();
-    EXPECT_EQ(battle.level().waves().size(), 8u);
-    EXPECT_EQ(battle.level().zombiesInLevel(), 10 + 20 + 30 + 40 + 50 + 30 + 35 + 40);
+    EXPECT_EQ(battle.level().waves().size(), 7u);
+    EXPECT_EQ(battle.level().zombiesInLevel(), 10 + 20 + 30 + 40 + 50 + 30 + 35);
     for (const Wave& wave : battle.level().waves()) {
         for (const WaveGroup& group : wave.groups())
             EXPECT_FALSE(group.record->bIsBoss) << "bosses never come in groups";

@@ -175,13 +175,13 @@ TEST(Catalogue, AVictoryPaysItsShareOfTheLineLeftAndNeverLessThanTheLeast) {
         int gems;
     };
     const Case cases[] = {
-        // The designers' victories: easy 180, normal 170, nightmare 200 at a whole line.
-        {R::victory_gem_easy, 0, 1.0f, false, 180},
-        {R::victory_gem_normal, 0, 1.0f, false, 170},
-        {R::victory_gem_nightmate, 0, 0.5f, false, 100},
-        {R::victory_gem_normal, 0, 0.37f, false, 62},
-        {R::victory_gem_easy, 0, 0.05f, false, 10},
-        {R::victory_gem_normal, 0, 0.05f, false, 10},
+        // The designers' victories: easy 500, normal 100, nightmare 100 at a whole line.
+        {R::victory_gem_easy, 0, 1.0f, false, 500},
+        {R::victory_gem_normal, 0, 1.0f, false, 100},
+        {R::victory_gem_nightmate, 0, 0.5f, false, 50},
+        {R::victory_gem_normal, 0, 0.37f, false, 37},
+        {R::victory_gem_easy, 0, 0.01f, false, 10},
+        {R::victory_gem_normal, 0, 0.03f, false, 10},
         {R::victory_gem_normal, 0, 0.0f, false, 10},
         {R::victory_gem_easy, 100, 0.37f, false, 37},
         {R::victory_gem_normal, 100, 0.37f, true, 74},

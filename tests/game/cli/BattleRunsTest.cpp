@@ -162,7 +162,7 @@ TEST(cli, battle_ends) {
         return l["wave"] == 0 && AnyZombie(l, "moving");
     })) << "the first wave did not walk to the line";
     EXPECT_TRUE(StateLines::Any(lose, [](const StateLine& l) {
-        return AnyZombie(l, "attack") && l["lineHp"] > 0 && l["lineHpMax"] == 400;
+        return AnyZombie(l, "attack") && l["lineHp"] > 0 && l["lineHpMax"] == 600;
     })) << "the first wave did not strike the line while it stood";
     EXPECT_EQ(lose.back()["lineHp"], 0) << "the line still stands at the end";
     ExpectEnding(game, "lose", lose, "GAME OVER", "VICTORY", "gameover");

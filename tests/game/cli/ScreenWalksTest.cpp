@@ -187,10 +187,10 @@ TEST(cli, armory_visit) {
     const States lines = game.States("state.jsonl");
     ASSERT_FALSE(lines.empty());
     const StateLine& last = lines.back();
-    // Level 6 comes in four waves.
+    // Level 6 comes in three waves.
     EXPECT_EQ(last["scene"], "Gameplay") << last;
     EXPECT_EQ(last["status"], "playing") << last;
-    EXPECT_EQ(last["totalWaves"], 4) << last;
+    EXPECT_EQ(last["totalWaves"], 3) << last;
     ASSERT_TRUE(last["gems"].is_number_integer()) << last;
     const int gems = last["gems"].get<int>();
     EXPECT_LT(gems, 2000) << "nothing was paid";
@@ -204,7 +204,7 @@ TEST(cli, armory_visit) {
                            {{"eLevel", "level_2"},
                             {"bUnlocked", "true"},
                             {"bEquiped", "true"},
-                            {"iCurrentAmmo", "60"}}));
+                            {"iCurrentAmmo", "230"}}));
     EXPECT_TRUE(save.Holds("LIST_DEFENSE", "eDefense", "metal",
                            {{"eLevel", "level_2"},
                             {"bDefault", "false"},

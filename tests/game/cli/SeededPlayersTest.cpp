@@ -182,15 +182,15 @@ TEST(cli, checkindays) {
 // their stars back when switched off; what the player leaves the screen with is in the save.
 TEST(cli, upgradebudget) {
     GameProgram game("upgradebudget");
-    ASSERT_TRUE(game.Seeded("player", {.stars = {3, 3, 3, 1}, .claimed = "2027-03-10"}));  // ten
+    ASSERT_TRUE(game.Seeded("player", {.stars = {3, 1}, .claimed = "2027-03-10"}));  // four
     const Visited visited = game.Play(
         "player", {"Upgrade", "2027-03-10",
-                   "at 1 press freeze_range25/buThis\nat 1.2 press buUpgrade\n"      // 4 of 10
-                   "at 1.4 press grenade_damage25/buThis\nat 1.6 press buUpgrade\n"  // 9 of 10
-                   "at 1.8 press home_defense15/buThis\nat 2 press buUpgrade\n"  // 2 more: refused
+                   "at 1 press freeze_range25/buThis\nat 1.2 press buUpgrade\n"      // 2 of 4
+                   "at 1.4 press grenade_damage25/buThis\nat 1.6 press buUpgrade\n"  // 4 of 4
+                   "at 1.8 press home_defense15/buThis\nat 2 press buUpgrade\n"  // 1 more: refused
                    "at 2.5 press buBack\n"  // the notice closes
-                   "at 2.8 press grenade_damage25/buThis\nat 3 press buReset\n"    // 4 of 10
-                   "at 3.2 press home_defense15/buThis\nat 3.4 press buUpgrade\n"  // 6 of 10
+                   "at 2.8 press grenade_damage25/buThis\nat 3 press buReset\n"    // 2 of 4
+                   "at 3.2 press home_defense15/buThis\nat 3.4 press buUpgrade\n"  // 3 of 4
                    "at 3.6 press buBack\n"                                         // to the map
                    "at 5 quit\n"});
     EXPECT_TRUE(ShowedAt(visited, 2.25, StateLine::array({"note"}))) << "the refusal had no notice";

@@ -57,12 +57,12 @@ TEST(BattleEnd, AVictoryOnEachDifficultyRecordsItsStarsAndPaysItsGemsByTheLineLe
         std::vector<int> before;
         std::vector<int> after;
         float share;
-        int gems;  // easy 180, normal 170, nightmare 200 at a whole line
+        int gems;  // easy 500, normal 100, nightmare 100 at a whole line
     };
     const Case cases[] = {
-        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 180},
-        {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 62},
-        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 100},
+        {E::DIFFICUFT::easy, {}, {1}, 1.0f, 500},
+        {E::DIFFICUFT::normal, {1}, {2}, 0.37f, 37},
+        {E::DIFFICUFT::nightmare, {2}, {3}, 0.5f, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(EnumName(c.difficulty)) + " after " +
@@ -103,7 +103,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     // The video never reports in time; the player takes the single gems and goes on.
     const int gems = battle.player().iGem;
     ASSERT_TRUE(battle.Press("buReceive"));
-    EXPECT_EQ(battle.player().iGem, gems + 85);
+    EXPECT_EQ(battle.player().iGem, gems + 50);
     ASSERT_TRUE(battle.Press("buContinue"));
     battle.world.StepSeconds(ScreensFixture::kSceneChangeSeconds);
     ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "LevelSelection");
@@ -114,7 +114,7 @@ TEST(BattleEnd, ADoubleGemReportThatComesAfterTheBattlePaysNothingMore) {
     battle.world.StepSeconds(0.6);
     ASSERT_TRUE(ui.IsShowing(POP_UP::reward));
     ASSERT_TRUE(battle.Press("buReceive"));
-    EXPECT_EQ(battle.player().iGem, gems + 85);
+    EXPECT_EQ(battle.player().iGem, gems + 50);
 }
 
 }  // namespace

@@ -173,20 +173,20 @@ TEST_F(BattlePopups, DebugModeStampsButRecordsNoStars) {
 // How many gems a victory is worth is the reward record's rule (see CatalogueTest); the popup
 // shows the battle's worth and pays it once.
 TEST_F(BattlePopups, TheVictoryGemsOfTheLineLeftShowAndArePaidOnce) {
-    // The normal victory is worth 170 gems at a whole line: 62 at 0.37 of it.
+    // The normal victory is worth 100 gems at a whole line: 37 at 0.37 of it.
     game.StandLine(0.37f);
     ShowVictoryReward(REWARD::victory_gem_normal);
-    EXPECT_EQ(RewardText(), "得到 +62 宝石! ");
+    EXPECT_EQ(RewardText(), "得到 +37 宝石! ");
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Press("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 62);
+    EXPECT_EQ(game.player().iGem, gems + 37);
     EXPECT_FALSE(game.ui().IsShowing(POP_UP::reward));
 
     // Shown again with nothing set (a late video report, a stray call): nothing more.
     rewards().DoubleVictoryGems();
     EXPECT_TRUE(game.ui().IsShowing(POP_UP::reward));
     EXPECT_TRUE(game.Press("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 62);
+    EXPECT_EQ(game.player().iGem, gems + 37);
 }
 
 TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone) {
@@ -202,13 +202,13 @@ TEST_F(BattlePopups, TheDoubleOfferDoublesAnUnpaidVictoryEvenAfterTheLineIsGone)
     // The video ends after the battle's line has gone: the gems counted at the victory hold.
     game.StandLine(std::nullopt);
     rewards().DoubleVictoryGems();
-    EXPECT_EQ(RewardText(), "得到 +124 宝石! ");
+    EXPECT_EQ(RewardText(), "得到 +74 宝石! ");
     const int gems = game.player().iGem;
     EXPECT_TRUE(game.Press("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 124);
+    EXPECT_EQ(game.player().iGem, gems + 74);
     rewards().DoubleVictoryGems();  // reported twice
     EXPECT_TRUE(game.Press("buReceive"));
-    EXPECT_EQ(game.player().iGem, gems + 124);
+    EXPECT_EQ(game.player().iGem, gems + 74);
 
     // Only victories are doubled, and a check-in day shows no offer.
     rewards().Show(game.gameCatalogue().GetReward(REWARD::check_in_d1_gem));

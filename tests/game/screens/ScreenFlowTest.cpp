@@ -107,8 +107,8 @@ TEST_F(ScreenFlow, ANewPlayerClaimsTheDayWinsLevelOneOnEasyAndSpendsTheStar) {
     auto saved = SaveFile::Read(game.savePath(), nullptr);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->LIST_STAR, std::vector<int>{1});
-    EXPECT_EQ(saved->iGem, dayOne + 180);  // easy, a whole line
-    EXPECT_EQ(game.player().iGem, dayOne + 180);
+    EXPECT_EQ(saved->iGem, dayOne + 500);  // easy, a whole line
+    EXPECT_EQ(game.player().iGem, dayOne + 500);
     EXPECT_EQ(saved->iCurrentDay, 0);
 
     // Its star on the map, the next level open, and the star spent on the upgrade screen.

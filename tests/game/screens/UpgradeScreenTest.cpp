@@ -54,10 +54,10 @@ struct UpgradeScreenTest : ::testing::Test {
 };
 
 TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) {
-    OpenWith(10);
-    EXPECT_EQ(Counter(), "0/10");
+    OpenWith(4);
+    EXPECT_EQ(Counter(), "0/4");
     const UpgradeData& grenade = *game.upgrades().GetUpgrade(KIND::grenade_damage25);
-    ASSERT_EQ(grenade.iStar, 5);
+    ASSERT_EQ(grenade.iStar, 2);
     struct Step {
         KIND upgrade;
         const char* board;
@@ -66,12 +66,12 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
         bool refusedWithNotice = false;
     };
     const Step steps[] = {
-        {KIND::freeze_range25, "buUpgrade", "4/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
-        {KIND::grenade_damage25, "buUpgrade", "9/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
-        // Two stars are wanted and one is free.
-        {KIND::home_defense15, "buUpgrade", "9/10", {SOUND::ui_click_next, SOUND::ui_cannot}, true},
-        {KIND::grenade_damage25, "buReset", "4/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
-        {KIND::home_defense15, "buUpgrade", "6/10", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        {KIND::freeze_range25, "buUpgrade", "2/4", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        {KIND::grenade_damage25, "buUpgrade", "4/4", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        // One star is wanted and none is free.
+        {KIND::home_defense15, "buUpgrade", "4/4", {SOUND::ui_click_next, SOUND::ui_cannot}, true},
+        {KIND::grenade_damage25, "buReset", "2/4", {SOUND::ui_click_next, SOUND::ui_click_next}},
+        {KIND::home_defense15, "buUpgrade", "3/4", {SOUND::ui_click_next, SOUND::ui_click_next}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(std::string(EnumName(step.upgrade)) + " " + step.board);
@@ -92,7 +92,7 @@ TEST_F(UpgradeScreenTest, StarsAreABudgetThatSwitchedOnUpgradesHoldAndGiveBack) 
     EXPECT_TRUE(On(KIND::freeze_range25));
     EXPECT_FALSE(On(KIND::grenade_damage25));
     EXPECT_TRUE(On(KIND::home_defense15));
-    EXPECT_EQ(game.upgrades().GetTotalStarEquipped(), 6);
+    EXPECT_EQ(game.upgrades().GetTotalStarEquipped(), 3);
 }
 
 TEST_F(UpgradeScreenTest, TheButtonsAndTheBoardShowEachSwitch) {
@@ -161,7 +161,7 @@ TEST_F(UpgradeScreenTest, InDebugModeUpgradesNeedNoStars) {
     OpenWith(0);
     Switch(KIND::weapon_damage_10, "buUpgrade");
     EXPECT_TRUE(On(KIND::weapon_damage_10));
-    EXPECT_EQ(Counter(), "12/0");
+    EXPECT_EQ(Counter(), "5/0");
 }
 
 }  // namespace

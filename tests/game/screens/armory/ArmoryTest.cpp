@@ -149,7 +149,7 @@ TEST(Armory, EachPurchaseWithEnoughGemsPaysAndShortOfOneGemShowsTheNoticeAndChan
          {"press buThis#4", "press buBuyAmmo"},
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).iPriceToBuyAmmo; },
          [](ArmoryFixture& a) { return a.Gun(E::WEAPON::fn_p90).State().iCurrentAmmo; },
-         100,
+         1000,
          SOUND::ui_purchase},
         {"defence unlocked",
          {},
@@ -330,39 +330,39 @@ TEST(Armory, AmmunitionAndSupportsAreBoughtUpToTheirLimitAndNoFurther) {
         return [support](ArmoryFixture& a) { return a.Support(support).State().iCurrentValue; };
     };
     const Case cases[] = {
-        // 40 gems buy 100 rounds: 7 missing cost 2.8 gems, paid as 3.
+        // 1 gem buys 1000 rounds: 7 missing cost 0.007 gems, paid as 1.
         {"7 rounds short",
-         {.guns = {Owned(W::fn_p90, 593)}},
+         {.guns = {Owned(W::fn_p90, 1993)}},
          {"press buThis#4"},
          "buBuyAmmo",
          ammo(W::fn_p90),
-         3,
-         600,
+         1,
+         2000,
          true},
         {"a whole purchase short",
-         {.guns = {Owned(W::fn_p90, 500)}},
+         {.guns = {Owned(W::fn_p90, 1000)}},
          {"press buThis#4"},
          "buBuyAmmo",
          ammo(W::fn_p90),
-         40,
-         600,
+         1,
+         2000,
          true},
         {"more than a purchase short",
-         {.guns = {Owned(W::fn_p90, 450)}},
+         {.guns = {Owned(W::fn_p90, 900)}},
          {"press buThis#4"},
          "buBuyAmmo",
          ammo(W::fn_p90),
-         40,
-         550,
+         1,
+         1900,
          false},
-        // 50 gems buy 30 shells: 7 missing cost 11.67, paid as 12.
-        {"7 shells short",
-         {.guns = {Owned(W::shotgun, 113)}},
+        // 1 gem buys 200 shells: 150 missing cost 0.75, paid as 1.
+        {"150 shells short",
+         {.guns = {Owned(W::shotgun, 250)}},
          {"press buThis#2"},
          "buBuyAmmo",
          ammo(W::shotgun),
-         12,
-         120,
+         1,
+         400,
          true},
         {"a grenade short",
          {.supports = {{E::SUPPORT::grenade, 9}}},
@@ -586,7 +586,7 @@ TEST(Armory, LeavingSavesEveryChangeAndNoChangeIsSavedTwice) {
     PlayerData saved = armory.saved();
     EXPECT_EQ(saved.iGem, armory.gems());
     EXPECT_EQ(saved.GetWeapon(W::colt_python)->eLevel, E::ITEM_LEVEL::level_2);
-    EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 250);
+    EXPECT_EQ(saved.GetWeapon(W::fn_p90)->iCurrentAmmo, 1150);
     EXPECT_TRUE(saved.GetWeapon(W::fn_p90)->bEquipped);
     EXPECT_EQ(saved.GetSupport(E::SUPPORT::grenade)->iCurrentValue, 4);
     EXPECT_TRUE(saved.GetDefense(E::DEFENSE::metal)->bUnlocked);
