@@ -61,7 +61,7 @@ if [ "$quick" -eq 0 ]; then
   # build-asan/, never into the source tree.
   stage "Fuzz runs"
   for target in save_loader:save:20000 designer_data:data:40000 scenario_script:script:20000 \
-    recording:recording:20000 settings:settings:20000; do
+    recording:recording:20000 settings:settings:20000 art_files:art:20000; do
     IFS=: read -r name corpus runs <<<"$target"
     mkdir -p "build-asan/corpus-$corpus"
     log="build-asan/$name.log"

@@ -81,6 +81,11 @@ const std::vector<Flag>& Flags() {
                  o.takeReward = true;
                  return std::nullopt;
              }},
+            {"--stats", false,
+             [](Options& o, std::string_view) {
+                 o.stats = true;
+                 return std::nullopt;
+             }},
             {"--verbose", false,
              [](Options& o, std::string_view) {
                  o.verbose = true;
@@ -271,6 +276,8 @@ std::string CommandLine::Usage() {
            "                     was left as is kept for the next start, not this flag)\n"
            "  --windowed         open as a window in this run, whatever was kept\n"
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
+           "  --stats            print to stderr when the first frame was shown and, as each\n"
+           "                     scene ends, its texture and resident memory at the most\n"
            "  --today YYYY-MM-DD play as if today were that date\n"
            "  --verbose          show every line of the game's log (DIR/lastline.log) on the\n"
            "                     terminal, not only its warnings and errors\n"

@@ -17,6 +17,7 @@ struct Options {
     bool autoplay = false;             // the bot plays the battle
     std::optional<std::string> skill;  // how well: novice, average or expert (the default)
     bool takeReward = false;           // the bot takes a victory's gems before it tells
+    bool stats = false;                // what the run costs: first frame, memory by scene
     bool verbose = false;  // the terminal echoes every line of the log, not only the problems
     // --fullscreen (true) or --windowed (false): this run's window, whatever is kept.
     std::optional<bool> fullscreen;

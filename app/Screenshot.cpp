@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/backend/PngFile.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 
@@ -27,7 +27,8 @@ bool Screenshot::Write(engine::Engine& engine, const std::string& file) {
     // A run of no frames still has a picture: the scene as it was built.
     if (!render->capture()) render->CaptureNow();
     std::string error = "nothing was drawn";
-    if (!render->capture() || !engine::PngFile::Save(*render->capture(), file, &error)) {
+    engine::SdlBackend* sdl = render->capture() ? engine::SdlBackend::Get(&error) : nullptr;
+    if (!sdl || !sdl->SavePng(*render->capture(), file, &error)) {
         std::fprintf(stderr, "lastline: cannot write the screenshot %s: %s\n", file.c_str(),
                      error.c_str());
         return false;

@@ -19,6 +19,7 @@
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/InstalledAssets.h"
 #include "engine/backend/Presentation.h"
+#include "engine/backend/RunStats.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFolderLock.h"
@@ -158,6 +159,7 @@ int RunGame(Options options, const char* argv0) {
     }
     // After the window, whose own handlers (Ctrl-C quits the game) are kept and called.
     engine::Log::FlushOnFatalSignals();
+    if (options.stats) engine.AddSystem(std::make_unique<engine::RunStats>(stderr));
 
     game::GameServices* managers = game::RegisterGame(battle, services);
     if (!managers) return kExitBadData;

@@ -204,6 +204,24 @@ private:
     std::vector<game::DefenseData*> lines_;
 };
 
+// What the Update passes stepped through, frame by frame, over every battle played.
+struct PassEntries {
+    double sum = 0.0;
+    double frames = 0.0;
+    std::size_t most = 0;
+
+    void Count(std::size_t entries) {
+        sum += static_cast<double>(entries);
+        frames += 1.0;
+        most = std::max(most, entries);
+    }
+};
+
+PassEntries& UpdatePasses() {
+    static PassEntries entries;
+    return entries;
+}
+
 struct Outcome {
     std::string line;
     bool victory = false;
@@ -257,6 +275,7 @@ Outcome Battle(int level, DIFFICUFT difficulty, std::uint32_t seed, bool newPlay
             return outcome;
         }
         world.Step();
+        UpdatePasses().Count(world.world().UpdateEntries());
     }
     outcome.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.victory = outcome.line.find(": victory") != std::string::npos;
@@ -344,5 +363,9 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
     }
+    const PassEntries& passes = UpdatePasses();
+    std::printf(
+        "The Update pass stepped through %.0f entries a frame on average, %zu at the most.\n",
+        passes.frames > 0.0 ? passes.sum / passes.frames : 0.0, passes.most);
     return 0;
 }

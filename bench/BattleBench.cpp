@@ -53,7 +53,8 @@ struct Battle : testing_support::BattleCrowd {
 
 struct Figures {
     double median = 0, p99 = 0, mean = 0;
-    double cpuMedian = 0, cpuP99 = 0;  // the thread's own processor time
+    double cpuMedian = 0, cpuP99 = 0;                 // the thread's own processor time
+    double updateEntries = 0, lateUpdateEntries = 0;  // what each pass stepped through
 };
 
 double ThreadCpuMs() {
@@ -103,8 +104,12 @@ Figures Run(Battle& battle, int frames, bool churn, Heap* heap) {
     ms.reserve(static_cast<std::size_t>(frames));
     cpu.reserve(static_cast<std::size_t>(frames));
     long before = testing_support::AllocationCount();
-    auto objects = static_cast<long>(battle.world.world().ObjectCount());
+    engine::World& world = battle.world.world();
+    auto objects = static_cast<long>(world.ObjectCount());
+    double updateEntries = 0, lateUpdateEntries = 0;
     for (int i = 0; i < frames; ++i) {
+        updateEntries += static_cast<double>(world.UpdateEntries());
+        lateUpdateEntries += static_cast<double>(world.LateUpdateEntries());
         if (churn) battle.Churn();
         auto start = Clock::now();
         double cpuStart = ThreadCpuMs();
@@ -115,9 +120,12 @@ Figures Run(Battle& battle, int frames, bool churn, Heap* heap) {
     }
     if (heap) {
         heap->allocations = testing_support::AllocationCount() - before;
-        heap->pooled = static_cast<long>(battle.world.world().ObjectCount()) - objects;
+        heap->pooled = static_cast<long>(world.ObjectCount()) - objects;
     }
-    return Of(std::move(ms), std::move(cpu));
+    Figures figures = Of(std::move(ms), std::move(cpu));
+    figures.updateEntries = updateEntries / frames;
+    figures.lateUpdateEntries = lateUpdateEntries / frames;
+    return figures;
 }
 
 long StatusKb(const char* field) {
@@ -161,6 +169,9 @@ int main(int argc, char** argv) {
             "  update per frame: median %.3f ms, p99 %.3f ms, mean %.3f ms (processor "
             "time of the thread: median %.3f ms, p99 %.3f ms)\n",
             a.median, a.p99, a.mean, a.cpuMedian, a.cpuP99);
+        std::printf(
+            "  the update passes step through %.0f entries (Update) and %.0f (LateUpdate)\n",
+            a.updateEntries, a.lateUpdateEntries);
         std::printf(
             "  heap allocations: %.2f a warm frame (%ld in 1200 frames; the pools made %ld "
             "scene objects)\n",

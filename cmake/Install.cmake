@@ -1,5 +1,6 @@
 # What `cmake --install build [--prefix P]` lays out, as a Linux desktop expects a game:
 #   bin/lastline                                      the program
+#   lib/lastline/sdl/liblastline_sdl.so               its window and sound (SdlBackend.h)
 #   share/lastline/                                   its assets (found from the program)
 #   share/applications/<id>.desktop                   the menu entry
 #   share/metainfo/<id>.metainfo.xml                  what a software centre shows
@@ -42,6 +43,7 @@ add_custom_command(
 add_custom_target(lastline_desktop ALL DEPENDS ${_icons} ${_manual})
 
 install(TARGETS lastline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lastline_sdl_module LIBRARY DESTINATION ${LASTLINE_MODULE_INSTALL_DIR})
 # A tree that takes another's assets has only a link to them: the files are copied from there.
 # The artists' contact sheet and the designers' notes stay in the build tree.
 if(LASTLINE_PREBUILT_ASSETS)

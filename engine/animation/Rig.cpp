@@ -1,6 +1,8 @@
 #include "engine/animation/Rig.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
 
 #include "engine/core/Quoted.h"
@@ -15,19 +17,26 @@
 namespace engine {
 namespace {
 
-// Ordered: the clips keep the order of the file, which numbers the animator's states.
-using Json = nlohmann::ordered_json;
+// The tree keeps the order of the file: the clips keep it, which numbers the animator's states.
+using Json = JsonValue;
 
 float Number(const Json& j, const std::string& where) {
     return JsonFile::Number(j, where);
 }
 
 std::string Text(const Json& object, const char* field, const std::string& where) {
-    auto it = object.find(field);
-    if (it == object.end() || !it->is_string() || it->get<std::string>().empty()) {
+    std::optional<Json> it = object.find(field);
+    if (!it || !it->is_string() || it->string().empty()) {
         throw JsonFault{where + ": \"" + field + "\" must be a name"};
     }
-    return it->get<std::string>();
+    return std::string(it->string());
+}
+
+// A key's time or value; the fault's place is put together only when there is a fault, as a
+// rig holds thousands of keys.
+float KeyNumber(const Json& j, const std::string& where, const char* what) {
+    if (!j.is_number()) throw JsonFault{where + " " + what + " must be a number"};
+    return static_cast<float>(j.number());
 }
 
 float NumberField(const Json& object, const char* field, const std::string& where, float fallback) {
@@ -38,12 +47,12 @@ float NumberField(const Json& object, const char* field, const std::string& wher
 std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
     if (!j.is_array()) throw JsonFault{where + " must list [time, value] keys"};
     std::vector<AnimationKey> keys;
-    for (const Json& k : j) {
+    for (Json k : j) {
         if (!k.is_array() || k.size() != 2)
             throw JsonFault{where + " must list [time, value] keys"};
-        float t = Number(k[0], where + " time");
+        float t = KeyNumber(k[0], where, "time");
         if (t < 0.0f) throw JsonFault{where + ": a key's time is below 0"};
-        keys.push_back({t, Number(k[1], where + " value")});
+        keys.push_back({t, KeyNumber(k[1], where, "value")});
     }
     std::stable_sort(keys.begin(), keys.end(),
                      [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
@@ -53,11 +62,11 @@ std::vector<AnimationKey> Keys(const Json& j, const std::string& where) {
 std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
     if (!j.is_array()) throw JsonFault{where + " must list [time, \"sheet/stem\"] frames"};
     std::vector<FrameKey> frames;
-    for (const Json& k : j) {
+    for (Json k : j) {
         if (!k.is_array() || k.size() != 2 || !k[1].is_string()) {
             throw JsonFault{where + " must list [time, \"sheet/stem\"] frames"};
         }
-        frames.push_back({Number(k[0], where + " time"), k[1].get<std::string>()});
+        frames.push_back({KeyNumber(k[0], where, "time"), std::string(k[1].string())});
     }
     std::stable_sort(frames.begin(), frames.end(),
                      [](const FrameKey& a, const FrameKey& b) { return a.time < b.time; });
@@ -67,8 +76,10 @@ std::vector<FrameKey> Frames(const Json& j, const std::string& where) {
 PartTrack Track(const Json& j, const std::string& where) {
     if (!j.is_object()) throw JsonFault{where + " must be an object of channels"};
     PartTrack track;
-    for (const auto& [channel, keys] : j.items()) {
-        std::string at = where + " " + channel;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        const std::string_view channel = j.key(i);
+        const Json keys = j[i];
+        std::string at = where + " " + std::string(channel);
         if (channel == "x")
             track.x = Keys(keys, at);
         else if (channel == "y")
@@ -82,7 +93,7 @@ PartTrack Track(const Json& j, const std::string& where) {
         else if (channel == "frames")
             track.frames = Frames(keys, at);
         else
-            throw JsonFault{where + ": no channel is called " + Quoted(channel)};
+            throw JsonFault{where + ": no channel is called " + Quoted(std::string(channel))};
     }
     return track;
 }
@@ -123,51 +134,57 @@ std::shared_ptr<Rig> Rig::Load(std::string_view name) {
 std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, std::string* error) {
     auto rig = std::make_shared<Rig>();
     bool ok = JsonFile::Guard(file, "rig", error, [&] {
-        Json root = Json::parse(json);
+        const JsonTree tree = JsonTree::Parse(json);
+        const Json root = tree.root();
         if (!root.is_object()) throw JsonFault{"the rig must be a JSON object"};
         rig->name_ = Text(root, "name", "the rig");
-        auto parts = root.find("parts");
-        if (parts == root.end() || !parts->is_array() || parts->empty()) {
+        std::optional<Json> parts = root.find("parts");
+        if (!parts || !parts->is_array() || parts->empty()) {
             throw JsonFault{"\"parts\" must list the character's parts"};
         }
         std::vector<RigPart> read;
         std::set<std::string> names;
-        for (const Json& p : *parts) {
+        for (Json p : *parts) {
             if (!p.is_object()) throw JsonFault{"\"parts\" must hold objects"};
             RigPart part;
             part.name = Text(p, "name", "a part");
             std::string where = "part " + Quoted(part.name);
             if (!names.insert(part.name).second) throw JsonFault{where + " appears twice"};
             part.sprite = Text(p, "sprite", where);
-            if (auto parent = p.find("parent"); parent != p.end() && !parent->is_null()) {
+            if (std::optional<Json> parent = p.find("parent"); parent && !parent->is_null()) {
                 if (!parent->is_string())
                     throw JsonFault{where + ": \"parent\" must be a part's name or null"};
-                part.parent = parent->get<std::string>();
+                part.parent = std::string(parent->string());
             }
             part.position = {NumberField(p, "x", where, 0), NumberField(p, "y", where, 0)};
-            if (auto order = p.find("order"); order != p.end()) {
-                if (!order->is_number_integer())
+            if (std::optional<Json> order = p.find("order")) {
+                if (!order->is_number_integer() || order->integer() < INT32_MIN ||
+                    order->integer() > INT32_MAX)
                     throw JsonFault{where + ": \"order\" must be a whole number"};
-                part.order = order->get<int>();
+                part.order = static_cast<int>(order->integer());
             }
             read.push_back(std::move(part));
         }
         rig->parts_ = InParentOrder(std::move(read));
-        if (auto points = root.find("points"); points != root.end()) {
+        if (std::optional<Json> points = root.find("points")) {
             if (!points->is_object()) throw JsonFault{"\"points\" must be an object"};
-            for (const auto& [name, p] : points->items()) {
+            for (std::size_t i = 0; i < points->size(); ++i) {
+                const std::string name(points->key(i));
+                const Json p = (*points)[i];
                 std::string where = "point " + Quoted(name);
                 if (!p.is_array() || p.size() != 3 || !p[0].is_string()) {
                     throw JsonFault{where + " must be [part, x, y]"};
                 }
-                std::string part = p[0].get<std::string>();
+                std::string part(p[0].string());
                 if (!names.count(part)) throw JsonFault{where + ": \"" + part + "\" is not a part"};
                 rig->points_[name] = {part, {Number(p[1], where), Number(p[2], where)}};
             }
         }
-        if (auto animations = root.find("animations"); animations != root.end()) {
+        if (std::optional<Json> animations = root.find("animations")) {
             if (!animations->is_object()) throw JsonFault{"\"animations\" must be an object"};
-            for (const auto& [name, a] : animations->items()) {
+            for (std::size_t i = 0; i < animations->size(); ++i) {
+                const std::string name(animations->key(i));
+                const Json a = (*animations)[i];
                 std::string where = "animation " + Quoted(name);
                 if (!a.is_object()) throw JsonFault{where + " must be an object"};
                 auto clip = std::make_shared<AnimationClip>();
@@ -175,29 +192,30 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
                 clip->duration = NumberField(a, "duration", where, 0.0f);
                 if (!(clip->duration > 0.0f))
                     throw JsonFault{where + ": \"duration\" must be above 0"};
-                if (auto loop = a.find("loop"); loop != a.end()) {
+                if (std::optional<Json> loop = a.find("loop")) {
                     if (!loop->is_boolean())
                         throw JsonFault{where + ": \"loop\" must be true or false"};
-                    clip->loop = loop->get<bool>();
+                    clip->loop = loop->boolean();
                 }
-                if (auto tracks = a.find("tracks"); tracks != a.end()) {
+                if (std::optional<Json> tracks = a.find("tracks")) {
                     if (!tracks->is_object())
                         throw JsonFault{where + ": \"tracks\" must be an object"};
-                    for (const auto& [part, t] : tracks->items()) {
+                    for (std::size_t k = 0; k < tracks->size(); ++k) {
+                        const std::string part(tracks->key(k));
                         if (!names.count(part))
                             throw JsonFault{where + ": \"" + part + "\" is not a part"};
-                        clip->tracks[part] = Track(t, where + " track " + Quoted(part));
+                        clip->tracks[part] = Track((*tracks)[k], where + " track " + Quoted(part));
                     }
                 }
-                if (auto events = a.find("events"); events != a.end()) {
+                if (std::optional<Json> events = a.find("events")) {
                     if (!events->is_array())
                         throw JsonFault{where + ": \"events\" must list [time, name]"};
-                    for (const Json& e : *events) {
+                    for (Json e : *events) {
                         if (!e.is_array() || e.size() != 2 || !e[1].is_string()) {
                             throw JsonFault{where + ": \"events\" must list [time, name]"};
                         }
                         clip->events.push_back(
-                            {Number(e[0], where + " event time"), e[1].get<std::string>()});
+                            {Number(e[0], where + " event time"), std::string(e[1].string())});
                     }
                     std::stable_sort(clip->events.begin(), clip->events.end(),
                                      [](const AnimationEvent& x, const AnimationEvent& y) {
@@ -212,7 +230,8 @@ std::shared_ptr<Rig> Rig::Parse(std::string_view json, std::string_view file, st
 }
 
 void Rig::RegisterLoader() {
-    Resources::RegisterLoader<Rig>(&Rig::Load);
+    // Plain data: read and checked once in a run (the start-up check keeps what it read).
+    Resources::RegisterLoader<Rig>(&Rig::Load, Resources::Lifetime::Kept);
 }
 
 std::shared_ptr<const AnimationClip> Rig::clip(std::string_view name) const {

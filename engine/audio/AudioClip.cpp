@@ -7,7 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/platform/App.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/LaterAssets.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -85,8 +87,24 @@ std::optional<double> OggLength(std::ifstream& in, std::streamoff size) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::filesystem::path file, bool streamed)
-    : name_(std::move(name)), file_(std::move(file)), streamed_(streamed) {
+AudioClip::AudioClip(std::string name, std::filesystem::path file, bool streamed, bool coming)
+    : name_(std::move(name)), file_(std::move(file)), streamed_(streamed), coming_(coming) {
+    if (coming_) {
+        readable_ = true;  // as far as is known: the build packed it
+        return;
+    }
+    Probe();
+}
+
+bool AudioClip::Arrived() {
+    if (!coming_) return true;
+    if (LaterAssets::IsComing(file_)) return false;
+    coming_ = false;
+    Probe();
+    return true;
+}
+
+void AudioClip::Probe() {
     std::optional<double> length = ProbeLength(file_);
     if (!length) {
         Log::Warning("the sound ", file_.string(),
@@ -116,9 +134,18 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     bool music = folder == "music";
     auto file = music ? Resources::FindFile(rest, folder, {".ogg", ".wav"})
                       : Resources::FindFile(rest, folder, {".wav", ".ogg"});
-    if (!file) return nullptr;
     std::size_t last = rest.rfind('/');
     std::string name(last == std::string_view::npos ? rest : rest.substr(last + 1));
+    if (!file) {
+        // Not there yet, perhaps: a browser fetches the music after the first frame.
+        for (const char* ending : {".ogg", ".wav"}) {
+            std::filesystem::path later = App::AssetFolder() / folder / rest;
+            later += ending;
+            if (LaterAssets::IsListed(later))
+                return std::make_shared<AudioClip>(std::move(name), later, music, true);
+        }
+        return nullptr;
+    }
     return std::make_shared<AudioClip>(std::move(name), std::move(*file), music);
 }
 

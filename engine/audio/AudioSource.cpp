@@ -32,24 +32,37 @@ void AudioSource::Play() {
     AudioDevice& device = audio->device();
     if (voice_) device.Stop(voice_);
     voice_ = 0;
+    waiting_ = false;
     if (!clip_->readable()) return;
-    voice_ = device.Play(*clip_, loop_, Heard(1.0f));
+    if (!clip_->Arrived()) {
+        waiting_ = true;
+        audio->Wait(*this);
+        return;
+    }
+    if (clip_->readable()) voice_ = device.Play(*clip_, loop_, Heard(1.0f));
+}
+
+void AudioSource::PlayIfArrived() {
+    if (!waiting_ || !clip_ || !clip_->Arrived()) return;
+    Play();
 }
 
 void AudioSource::Stop() {
     AudioSystem* audio = AudioSystem::Current();
     if (audio && voice_) audio->device().Stop(voice_);
     voice_ = 0;
+    waiting_ = false;
 }
 
 bool AudioSource::isPlaying() const {
+    if (waiting_) return true;
     AudioSystem* audio = AudioSystem::Current();
     return audio && voice_ && audio->device().IsPlaying(voice_);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     AudioSystem* audio = AudioSystem::Current();
-    if (!audio || !clip || !clip->readable()) return;
+    if (!audio || !clip || !clip->readable() || !clip->Arrived()) return;
     AudioDevice& device = audio->device();
     // Finished shots are let go only when the list has doubled since the last time, so a
     // busy source pays a constant share of that walk per shot, however many still sound.
@@ -73,6 +86,7 @@ void AudioSource::OnDisable() {
             audio->device().Stop(shot.voice);
     }
     voice_ = 0;
+    waiting_ = false;
     shots_.clear();
 }
 

@@ -3,7 +3,8 @@
 // looping engine hum), and any number of one-shots on top that overlap each other and the
 // clip. Mute and volume apply to everything the source is playing, at once. Switching the
 // object off stops its sounds. Time scale does not touch sound. A clip whose file cannot be
-// read is never played, on any device.
+// read is never played, on any device. A clip still on its way (AudioClip) is waited for:
+// the source counts as playing it, silently, and starts it when it is there.
 
 #include <memory>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
 
     void OnDisable() override;
+    // The sound system, each frame, for a source that waits: starts the clip if it is there.
+    void PlayIfArrived();
+    [[nodiscard]] bool waiting() const { return waiting_; }
 
 private:
     struct OneShot {
@@ -54,6 +58,7 @@ private:
     bool mute_ = false;
     float volume_ = 1.0f;
     VoiceId voice_ = 0;
+    bool waiting_ = false;        // for the assigned clip to arrive
     std::vector<OneShot> shots_;  // may still hold shots that have finished
     std::size_t forgetAt_ = kFirstForget;
 };

@@ -9,4 +9,24 @@ AudioSystem* AudioSystem::Current() {
     return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 
+void AudioSystem::EndFrame() {
+    device_->Update();
+    if (waiting_.empty()) return;
+    std::vector<Ref<AudioSource>> asked;
+    asked.swap(waiting_);
+    for (const Ref<AudioSource>& ref : asked) {
+        AudioSource* source = ref.Get();
+        if (!source || !source->waiting()) continue;
+        source->PlayIfArrived();
+        if (source->waiting()) waiting_.push_back(ref);
+    }
+}
+
+void AudioSystem::Wait(AudioSource& source) {
+    for (const Ref<AudioSource>& ref : waiting_) {
+        if (ref.Get() == &source) return;
+    }
+    waiting_.emplace_back(&source);
+}
+
 }  // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
-// The engine's sound: the device it plays on, and the audio sources playing through it.
+// The engine's sound: the device it plays on, and the audio sources playing through it; a
+// source waiting for its clip to arrive (AudioSource) is asked each frame.
 
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -16,10 +20,13 @@ public:
     [[nodiscard]] static AudioSystem* Current();
 
     [[nodiscard]] AudioDevice& device() const { return *device_; }
-    void EndFrame() override { device_->Update(); }
+    void EndFrame() override;
+    // Asks `source` each frame while it waits for its clip.
+    void Wait(AudioSource& source);
 
 private:
     std::unique_ptr<AudioDevice> device_;
+    std::vector<Ref<AudioSource>> waiting_;
 };
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/animation/Rig.h"
-#include "engine/backend/SdlTextRasterizer.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AtomicFile.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SheetTable.h"
 #include "engine/resources/Json.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 std::optional<std::string> Font() {
-    fs::path font = App::AssetFolder() / SdlTextRasterizer::kFontFile;
+    fs::path font = App::AssetFolder() / InstalledAssets::kFontFile;
     std::error_code ec;
     if (fs::is_regular_file(font, ec) && fs::file_size(font, ec) > 0 && !ec) return std::nullopt;
     return font.string() + " is missing: no text can be drawn";
@@ -45,12 +45,11 @@ std::optional<std::string> Sheets(std::vector<std::string>& sheets) {
 }
 
 std::optional<std::string> Sheet(const std::string& sheet) {
-    fs::path file;
     std::string error;
-    std::optional<std::string> text = JsonFile::Read(sheet, "atlases", "sprite sheet", file, error);
-    if (text && SpriteAtlas::Parse(*text, file.parent_path(), file.string(), &error))
-        return std::nullopt;
-    return error;
+    std::shared_ptr<SheetTable> table = SheetTable::Read(sheet, &error);
+    if (!table) return error;
+    Resources::Keep(sheet, std::move(table));
+    return std::nullopt;
 }
 
 std::optional<std::string> Rigs() {
@@ -64,7 +63,9 @@ std::optional<std::string> Rigs() {
     for (const fs::path& rig : rigs) {
         std::string error;
         std::optional<std::string> text = ReadWholeFile(rig, &error);
-        if (!text || !Rig::Parse(*text, rig.string(), &error)) return error;
+        std::shared_ptr<Rig> parsed = text ? Rig::Parse(*text, rig.string(), &error) : nullptr;
+        if (!parsed) return error;
+        Resources::Keep(rig.stem().string(), std::move(parsed));
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 // The files the engine draws with, as the content pipeline installs them in the asset folder:
 // the font, every sprite sheet atlases/index.json lists (with its page pictures) and every
 // character rig in rigs/. Checked once at start-up, so that a game with one of them missing
-// or broken stops there, with one line naming the file, instead of drawing without it.
+// or broken stops there, with one line naming the file, instead of drawing without it. What
+// the check read is kept (Resources), so no sheet or rig is read twice in a run.
 //
 // Where they are is found from the program's own folder, so that a build tree, an install
 // under any prefix and a moved or copied install all work; a path fixed at build time is the
@@ -18,6 +19,8 @@ namespace engine {
 class InstalledAssets {
 public:
     static constexpr const char* kSheetIndex = "atlases/index.json";
+    // The bundled CJK font every text is drawn in.
+    static constexpr const char* kFontFile = "fonts/wqy-microhei.ttc";
 
     // Where the assets were looked for, and the first of those places that has them.
     struct Search {

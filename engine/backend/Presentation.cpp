@@ -6,13 +6,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
-#include "engine/backend/HeadlessGraphics.h"
-#include "engine/backend/MixerAudioDevice.h"
-#include "engine/backend/SdlWindow.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/render/NullGraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/UiSystem.h"
@@ -27,27 +26,33 @@ void Presentation::RegisterLoaders() {
 
 bool Presentation::Install(Engine& engine, const PresentationOptions& options, std::string* error) {
     RegisterLoaders();
-    std::unique_ptr<SdlWindow> window;
+    auto input = std::make_unique<InputSystem>();
+    SdlBackend::Window window;
     std::shared_ptr<GraphicsDevice> graphics;
-    if (options.headless) {
-        graphics = HeadlessGraphics::Create(options.headlessSize, options.keepPicture, error);
-        if (!graphics) return false;
+    if (options.headless && options.headlessDevice) {
+        graphics = options.headlessDevice;
+    } else if (options.headless && !options.keepPicture) {
+        // Laid out, not drawn: nothing of SDL is needed (nor loaded).
+        graphics = std::make_shared<NullGraphicsDevice>(options.headlessSize);
     } else {
-        SdlWindow::Options o;
-        o.title = options.windowTitle;
-        o.width = options.windowSize.width;
-        o.height = options.windowSize.height;
-        o.vsync = options.vsync;
-        o.fullscreen = options.fullscreen;
-        window = SdlWindow::Open(o, error);
-        if (!window) return false;
-        graphics = window->graphics();
+        SdlBackend* sdl = SdlBackend::Get(error);
+        if (!sdl) return false;
+        if (options.headless) {
+            graphics = sdl->DrawIntoMemory(options.headlessSize, error);
+        } else {
+            window = sdl->OpenWindow({options.windowTitle, options.windowSize.width,
+                                      options.windowSize.height, options.vsync, options.fullscreen},
+                                     input.get(), error);
+            graphics = window.graphics;
+        }
+        if (!graphics) return false;
     }
 
     std::unique_ptr<AudioDevice> sound;
     if (!options.headless && options.sound) {
         std::string why;
-        sound = MixerAudioDevice::Open(&why);
+        SdlBackend* sdl = SdlBackend::Get(&why);
+        if (sdl) sound = sdl->OpenSound(&why);
         if (!sound) Log::Info(why, "; the game plays without sound");
     }
     if (!sound) sound = std::make_unique<NullAudioDevice>();
@@ -55,10 +60,9 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
     // The order is the frame's and the teardown's (Engine::AddSystem): the drawing goes
     // before the window it draws into, and the window before the input it feeds.
     RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(graphics));
-    SdlWindow* windowSystem = window ? &engine.AddSystem(std::move(window)) : nullptr;
-    InputSystem& input = engine.AddSystem(std::make_unique<InputSystem>());
-    if (windowSystem) windowSystem->AttachInput(&input);
-    UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(&input));
+    if (window.system) engine.AddSystem(std::move(window.system));
+    InputSystem& inputSystem = engine.AddSystem(std::move(input));
+    UiSystem& ui = engine.AddSystem(std::make_unique<UiSystem>(&inputSystem));
     render.SetOverlay(&ui);
     engine.AddSystem(std::make_unique<PhysicsSystem>());
     engine.AddSystem(std::make_unique<AudioSystem>(std::move(sound)));

@@ -5,6 +5,7 @@
 // the silent sound device that records what was played. A machine without a sound device
 // plays silently; the game never stops for want of sound.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ struct PresentationOptions {
     std::string windowTitle;   // the game's name, which the engine does not know
     PixelSize windowSize{1280, 720};
     PixelSize headlessSize = Screen::kHeadlessSize;
+    // Headless: draw with this device instead (a test's stand-in that says how far its
+    // pictures are read); null: the usual one.
+    std::shared_ptr<GraphicsDevice> headlessDevice{};
     bool vsync = true;
     // The window: fullscreen or not in this run whatever is kept (nothing: as it was left).
     std::optional<bool> fullscreen;

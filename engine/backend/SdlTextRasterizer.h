@@ -8,13 +8,14 @@
 #include <list>
 #include <string>
 
+#include "engine/backend/InstalledAssets.h"
 #include "engine/render/TextRasterizer.h"
 
 namespace engine {
 
 class SdlTextRasterizer final : public TextRasterizer {
 public:
-    static constexpr const char* kFontFile = "fonts/wqy-microhei.ttc";
+    static constexpr const char* kFontFile = InstalledAssets::kFontFile;
 
     SdlTextRasterizer();
     ~SdlTextRasterizer() override;

@@ -123,7 +123,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
         SDL_QuitSubSystem(kSubsystems);
         return nullptr;
     }
-    auto graphics = std::make_shared<SdlGraphicsDevice>(renderer);
+    auto graphics = std::make_shared<SdlGraphicsDevice>(renderer, nullptr, /*readsAhead=*/true);
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(graphics), remember));
 }
 

@@ -86,6 +86,7 @@ public:
 
 private:
     friend class World;
+    friend class UpdateList;
     friend class RoutineScheduler;
     friend class InvokeScheduler;
 
@@ -99,8 +100,9 @@ private:
     bool ending_ = false;      // Destroy was called on it or on its object
     bool wantsUpdate_ = true;  // cleared when the base Update turns out not overridden
     bool wantsLateUpdate_ = true;
-    std::size_t updateSlot_ = static_cast<std::size_t>(-1);
-    std::size_t lateUpdateSlot_ = static_cast<std::size_t>(-1);
+    bool inUpdates_ = false;  // a member of the world's Update list (UpdateList)
+    bool inLateUpdates_ = false;
+    std::uint64_t creation_ = 0;  // the world's count of components when it was attached
 };
 
 }  // namespace engine

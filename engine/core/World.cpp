@@ -12,7 +12,6 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 
 // The questions asked on the way to life; the gate itself is Component::MayRun.
 bool NeedsAwake(const Component& c) {
@@ -111,10 +110,7 @@ Component& World::Attach(GameObject& owner, std::unique_ptr<Component> component
     c.ending_ = owner.destroyQueued_;
     c.SetName(owner.name());
     owner.components_.push_back(std::move(component));
-    c.updateSlot_ = updates_.items.size();
-    updates_.items.push_back(&c);
-    c.lateUpdateSlot_ = lateUpdates_.items.size();
-    lateUpdates_.items.push_back(&c);
+    c.creation_ = attached_++;
 
     if (constructionDepth_ > 0) {
         pendingAwake_.emplace_back(&c);
@@ -172,15 +168,31 @@ void World::ForEachComponent(const Group& group, Visit&& visit) {
 void World::Enable(Component& c) {
     c.stage_ = Component::Stage::Enabled;
     CallHook(c, "OnEnable", [&] { c.OnEnable(); });
-    if (c.MayRun() && !c.started_) QueueStart(c);
+    if (!c.MayRun()) return;
+    if (c.started_) {
+        Enrol(c);
+    } else {
+        QueueStart(c);
+    }
 }
 
 void World::Disable(Component& c) {
     c.stage_ = Component::Stage::Awake;
+    Unenrol(c);
     CallHook(c, "OnDisable", [&] { c.OnDisable(); });
     // Whatever the component was waiting for dies with it.
     routines_.StopAll(c);
     invokes_.CancelAll(c);
+}
+
+void World::Enrol(Component& c) {
+    if (c.wantsUpdate_) updates_.Join(c);
+    if (c.wantsLateUpdate_) lateUpdates_.Join(c);
+}
+
+void World::Unenrol(Component& c) {
+    updates_.Leave(c);
+    lateUpdates_.Leave(c);
 }
 
 void World::QueueStart(Component& c) {
@@ -304,48 +316,26 @@ void World::RunStarts() {
         if (!c->MayRun() || c->started_) continue;
         c->started_ = true;
         CallHook(*c, "Start", [&] { c->Start(); });
+        if (c->MayRun()) Enrol(*c);
     }
     startBatch_.clear();
 }
 
 void World::RunUpdates() {
-    RunPass(updates_, "Update", &Component::Update, &Component::wantsUpdate_,
-            &Component::updateSlot_);
+    RunPass(updates_, "Update", &Component::Update, &Component::wantsUpdate_);
 }
 
 void World::RunLateUpdates() {
-    RunPass(lateUpdates_, "LateUpdate", &Component::LateUpdate, &Component::wantsLateUpdate_,
-            &Component::lateUpdateSlot_);
+    RunPass(lateUpdates_, "LateUpdate", &Component::LateUpdate, &Component::wantsLateUpdate_);
 }
 
-void World::RunPass(PassList& list, const char* hookName, void (Component::*hook)(),
-                    bool Component::*wants, std::size_t Component::*slot) {
-    const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i];
-        if (!c || !c->started_ || !c->MayRun()) continue;
-        CallHook(*c, hookName, [&] { (c->*hook)(); });
-        if (!(c->*wants) && list.items[i] == c) RemoveFromPass(list, *c, slot);
-    }
-}
-
-void World::RemoveFromPass(PassList& list, Component& c, std::size_t Component::*slot) {
-    if (c.*slot == kNoSlot) return;
-    list.items[c.*slot] = nullptr;
-    c.*slot = kNoSlot;
-    ++list.holes;
-}
-
-void World::CompactPass(PassList& list, std::size_t Component::*slot) {
-    if (list.holes == 0) return;
-    std::size_t out = 0;
-    for (Component* c : list.items) {
-        if (!c) continue;
-        c->*slot = out;
-        list.items[out++] = c;
-    }
-    list.items.resize(out);
-    list.holes = 0;
+void World::RunPass(UpdateList& list, const char* hookName, void (Component::*hook)(),
+                    bool Component::*wants) {
+    list.Walk([&](Component& c) {
+        if (!c.started_ || !c.MayRun()) return;  // being destroyed: it goes at the frame's end
+        CallHook(c, hookName, [&] { (c.*hook)(); });
+        if (!(c.*wants)) list.Leave(c);
+    });
 }
 
 // ---- destruction ----------------------------------------------------------------------
@@ -441,15 +431,14 @@ void World::DestroyNow(GameObject& object) {
 }
 
 void World::Unlist(Component& c) {
-    RemoveFromPass(updates_, c, &Component::updateSlot_);
-    RemoveFromPass(lateUpdates_, c, &Component::lateUpdateSlot_);
+    Unenrol(c);
     routines_.StopAll(c);
     invokes_.CancelAll(c);
 }
 
 void World::Compact() {
-    CompactPass(updates_, &Component::updateSlot_);
-    CompactPass(lateUpdates_, &Component::lateUpdateSlot_);
+    updates_.Compact();
+    lateUpdates_.Compact();
 }
 
 void World::UnloadScene() {

@@ -30,6 +30,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
+#include "engine/core/UpdateList.h"
 
 namespace engine {
 
@@ -53,6 +54,10 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     [[nodiscard]] GameObject* Find(std::string_view name) const;
     [[nodiscard]] std::size_t ObjectCount() const { return objects_.size(); }
+    // The entries the Update and LateUpdate passes step through: what can run, and the
+    // holes of what stopped this frame.
+    [[nodiscard]] std::size_t UpdateEntries() const { return updates_.entries(); }
+    [[nodiscard]] std::size_t LateUpdateEntries() const { return lateUpdates_.entries(); }
 
     // While a construction batch is open (an Instantiate, a scene build), new components
     // wait; when the outermost batch closes, every waiting component of an active object
@@ -82,19 +87,15 @@ public:
 private:
     class ScratchLease;
 
-    // The components an Update-like pass visits, in creation order; destroyed ones leave
-    // holes that the end-of-frame flush closes.
-    struct PassList {
-        std::vector<Component*> items;
-        std::size_t holes = 0;
-    };
-
     template <class Group>
     void WakeAndEnable(const Group& group);
     template <class Group, class Visit>
     static void ForEachComponent(const Group& group, Visit&& visit);
     void Enable(Component& c);
     void Disable(Component& c);
+    // Into the Update and LateUpdate lists once it has started and may run, out of them.
+    void Enrol(Component& c);
+    void Unenrol(Component& c);
     void QueueStart(Component& c);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void CascadeActive(GameObject& object);
@@ -104,18 +105,17 @@ private:
     void TearDown(Component& c);
     void Unlist(Component& c);
     void Compact();
-    void RunPass(PassList& list, const char* hookName, void (Component::*hook)(),
-                 bool Component::*wants, std::size_t Component::*slot);
-    static void RemoveFromPass(PassList& list, Component& c, std::size_t Component::*slot);
-    static void CompactPass(PassList& list, std::size_t Component::*slot);
+    void RunPass(UpdateList& list, const char* hookName, void (Component::*hook)(),
+                 bool Component::*wants);
     template <class Hook>
     void CallHook(Component& c, const char* hookName, Hook&& hook);
 
     RoutineScheduler& routines_;
     InvokeScheduler& invokes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    PassList updates_;
-    PassList lateUpdates_;
+    UpdateList updates_{&Component::inUpdates_};
+    UpdateList lateUpdates_{&Component::inLateUpdates_};
+    std::uint64_t attached_ = 0;  // components attached so far: their creation order
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Component>> startBatch_;
     std::vector<Ref<Component>> pendingAwake_;

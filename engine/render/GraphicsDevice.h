@@ -4,8 +4,10 @@
 // through SDL; a headless run either draws into memory or draws nothing at all.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -52,6 +54,14 @@ public:
     [[nodiscard]] virtual int drawCalls() const = 0;
     // Bytes of the pictures the device holds now (4 a pixel), 0 for one that holds none.
     [[nodiscard]] virtual std::size_t textureBytes() const { return 0; }
+
+    // A scene starts that draws these page files (its sheets say so). A device that holds
+    // pictures lets go of the pages the last scenes drew and this one does not name (read again
+    // should it draw them after all), so that a scene holds what it draws; one that reads
+    // ahead reads the named ones off the frame thread and holds them while the scene lasts.
+    virtual void SceneStarts(const std::vector<std::filesystem::path>& /*files*/) {}
+    // The share of those pages already on the device (1 when there is nothing to wait for).
+    [[nodiscard]] virtual float readAheadShare() const { return 1.0f; }
 };
 
 }  // namespace engine

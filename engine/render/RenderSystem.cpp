@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/SheetTable.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ void RenderSystem::Render() {
     DrawFrame();
     if (captureWhen_ && captureWhen_()) capture_ = device_->ReadPixels();
     device_->Present();
+}
+
+void RenderSystem::OnSceneLoaded() {
+    device_->SceneStarts(SheetTable::PagesDrawnIn(Engine::Current().scenes().active()));
 }
 
 bool RenderSystem::CaptureNow() {

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] Camera* mainCamera() const;
     [[nodiscard]] TextCache& textCache() { return textCache_; }
     [[nodiscard]] const FrameStats& stats() const { return stats_; }
+    // The share of the pictures the scene draws (its sheets' pages) that the device has
+    // ready: a loading bar's real progress. 1 where nothing is read ahead (headless).
+    [[nodiscard]] float ScenePicturesReady() const { return device_->readAheadShare(); }
 
     void Enrol(Renderer& renderer) { renderers_.Add(renderer); }
     void Leave(Renderer& renderer) { renderers_.Remove(renderer); }
@@ -53,6 +56,8 @@ public:
     [[nodiscard]] const std::optional<Bitmap>& capture() const { return capture_; }
 
     void Render() override;
+    // Tells the device the pages the new scene draws, to hold and to read them ahead.
+    void OnSceneLoaded() override;
 
 private:
     struct Item {

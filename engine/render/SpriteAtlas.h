@@ -1,7 +1,9 @@
 #pragma once
 // A sheet of sprites as the content pipeline packs it: atlases/<sheet>.json beside its page
 // pictures. Sprites are found by their full name, "sheet/stem"; through Resources,
-// Load<Sprite>("zombies/zombie_1_head") reads the sheet once and shares it.
+// Load<Sprite>("zombies/zombie_1_head") makes the sheet's sprites once and shares them while
+// something holds one. The sheet's table (SheetTable) is read once in a run; its pages are
+// read when a scene that draws them starts or when first drawn, and go with the last sprite.
 
 #include <filesystem>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/SheetTable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -26,7 +29,9 @@ public:
                                                             const std::filesystem::path& folder,
                                                             std::string_view file,
                                                             std::string* error);
-    // Lets Resources load "sheet" as an atlas and "sheet/stem" as a sprite.
+    // The sheet's sprites, each on a picture of its page, from its table.
+    [[nodiscard]] static std::shared_ptr<SpriteAtlas> From(const SheetTable& table);
+    // Lets Resources load "sheet" as an atlas (and as its table) and "sheet/stem" as a sprite.
     static void RegisterLoaders();
 
     [[nodiscard]] float pixelsPerUnit() const { return pixelsPerUnit_; }

@@ -7,6 +7,7 @@ namespace engine {
 bool SpriteRenderer::LayOut(const DrawContext& context, SpriteQuad& quad, bool& visible) {
     visible = false;
     if (!sprite_ || tint().a == 0) return true;
+    if (!sprite_->pieces().empty()) return false;  // drawn piece by piece
     Rect local = sprite_->LocalBounds();
     if (flipX_) local.x = -local.right();
     if (flipY_) local.y = -local.bottom();
@@ -23,10 +24,27 @@ bool SpriteRenderer::LayOut(const DrawContext& context, SpriteQuad& quad, bool& 
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {
+    if (sprite_ && !sprite_->pieces().empty()) {
+        DrawPieces(context);
+        return;
+    }
     SpriteQuad quad;
     bool visible = false;
     LayOut(context, quad, visible);
     if (visible) context.batch.Quad(quad);
+}
+
+void SpriteRenderer::DrawPieces(DrawContext& context) {
+    if (tint().a == 0) return;
+    Affine2 m = context.toScreen * gameObject().transform().LocalToWorld();
+    for (const Sprite::Piece& piece : sprite_->pieces()) {
+        Rect local = sprite_->PlaceInUnits(piece.place);
+        if (flipX_) local.x = -local.right();
+        if (flipY_) local.y = -local.bottom();
+        SpriteBatch::Corners corners = SpriteBatch::CornersOf(local, m);
+        if (!Rect::Bounds(corners.data(), 4).Overlaps(context.gameArea)) continue;
+        context.batch.Quad(sprite_->texture(), corners, piece.source, tint(), flipX_, flipY_);
+    }
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
     bool LayOut(const DrawContext& context, SpriteQuad& quad, bool& visible) override;
 
 private:
+    void DrawPieces(DrawContext& context);
+
     std::shared_ptr<const Sprite> sprite_;
     bool flipX_ = false;
     bool flipY_ = false;

@@ -16,6 +16,10 @@ std::shared_ptr<Texture> Texture::FromPixels(Bitmap pixels) {
     return texture;
 }
 
+void Texture::Unbind(std::uint64_t device) const {
+    if (device_ == device) native_ = nullptr;
+}
+
 void Texture::Bind(std::uint64_t device, void* native, int width, int height) const {
     device_ = device;
     native_ = native;

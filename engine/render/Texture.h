@@ -30,6 +30,8 @@ public:
         return device == device_ ? native_ : nullptr;
     }
     void Bind(std::uint64_t device, void* native, int width, int height) const;
+    // The device let its upload go: the next drawing uploads the picture again.
+    void Unbind(std::uint64_t device) const;
 
 private:
     Texture() = default;

@@ -25,6 +25,9 @@ bool JsonFile::Guard(std::string_view file, std::string_view kind, std::string* 
     try {
         read();
         return true;
+    } catch (const JsonSyntax& e) {
+        if (error)
+            *error = std::string(file) + ": not a readable " + std::string(kind) + ": " + e.what;
     } catch (const nlohmann::json::exception& e) {
         if (error)
             *error = std::string(file) + ": not a readable " + std::string(kind) + ": " + e.what();

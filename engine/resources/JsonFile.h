@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonTree.h"
 
 namespace engine {
 
@@ -26,7 +27,8 @@ public:
                                                          std::string_view kind,
                                                          std::filesystem::path& file,
                                                          std::string& error);
-    // Runs `read`, turning a malformed document or a JsonFault into "<file>: <what>".
+    // Runs `read`, turning a malformed document (a JsonSyntax, or the general library's
+    // complaint) or a JsonFault into "<file>: <what>".
     static bool Guard(std::string_view file, std::string_view kind, std::string* error,
                       const std::function<void()>& read);
 
@@ -34,6 +36,15 @@ public:
     [[nodiscard]] static float Number(const Json& j, const std::string& where) {
         if (!j.is_number()) throw JsonFault{where + " must be a number"};
         return j.template get<float>();
+    }
+    [[nodiscard]] static float Number(const JsonValue& j, const std::string& where) {
+        if (!j.is_number()) throw JsonFault{where + " must be a number"};
+        return static_cast<float>(j.number());
+    }
+    [[nodiscard]] static float Number(const JsonValue& object, const char* field,
+                                      const std::string& where, float fallback) {
+        std::optional<JsonValue> value = object.find(field);
+        return value ? Number(*value, where + ": \"" + field + "\"") : fallback;
     }
     // A number field, or `fallback` when the object has none.
     template <class Json>

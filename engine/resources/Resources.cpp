@@ -13,6 +13,7 @@ struct Cache {
     // What could not be loaded is not tried again: its loader has said why, once.
     std::set<std::pair<std::type_index, std::string>, std::less<>> failed;
     std::map<std::string, Prefab, std::less<>> prefabs;
+    std::set<std::type_index> kept;  // kinds that stay once read
 };
 
 Cache& TheCache() {
@@ -34,6 +35,14 @@ bool IsSafeRelative(std::string_view path) {
 std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {
     static std::map<std::type_index, AnyLoader> loaders;
     return loaders;
+}
+
+void Resources::SetKept(std::type_index type, bool kept) {
+    if (kept) {
+        TheCache().kept.insert(type);
+    } else {
+        TheCache().kept.erase(type);
+    }
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(
@@ -71,6 +80,22 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     return resource;
 }
 
+void Resources::KeepAny(std::type_index type, std::string_view path,
+                        std::shared_ptr<void> resource) {
+    Cache& cache = TheCache();
+    auto key = std::make_pair(type, std::string(path));
+    cache.failed.erase(key);
+    cache.loaded[std::move(key)] = std::move(resource);
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<void>>> Resources::Loaded(std::type_index type) {
+    std::vector<std::pair<std::string, std::shared_ptr<void>>> found;
+    for (const auto& [key, resource] : TheCache().loaded) {
+        if (key.first == type) found.emplace_back(key.second, resource);
+    }
+    return found;
+}
+
 void Resources::RegisterPrefab(std::string path, Prefab prefab) {
     TheCache().prefabs[std::move(path)] = std::move(prefab);
 }
@@ -83,11 +108,12 @@ const Prefab* Resources::LoadPrefab(std::string_view path) {
 
 void Resources::ReleaseUnused() {
     auto& loaded = TheCache().loaded;
+    const auto& kept = TheCache().kept;
     // A sheet holds its sprites: once the sheet goes, they may be held by the cache alone.
     for (bool released = true; released;) {
         released = false;
         for (auto it = loaded.begin(); it != loaded.end();) {
-            if (it->second.use_count() == 1) {
+            if (it->second.use_count() == 1 && !kept.contains(it->first.first)) {
                 it = loaded.erase(it);
                 released = true;
             } else {
@@ -102,6 +128,7 @@ void Resources::Clear(bool everything) {
     TheCache().failed.clear();
     if (everything) {
         TheCache().prefabs.clear();
+        TheCache().kept.clear();
         Loaders().clear();
     }
 }

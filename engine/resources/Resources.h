@@ -4,6 +4,10 @@
 // a loaded resource is kept and shared. A missing resource answers "none" (nullptr or an
 // empty optional) and the caller falls back; a resource that could not be loaded is not
 // tried again until the cache is cleared, so its loader says why once, not at every use.
+//
+// A kind registered to be kept (a sheet's table, a rig: plain data read from a file) stays
+// once read, whoever holds it, until the cache is cleared: each file is read and checked once
+// in a run. Other kinds go when nothing holds them any more (ReleaseUnused).
 
 #include <filesystem>
 #include <functional>
@@ -14,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Prefab.h"
 
@@ -33,15 +39,30 @@ public:
     // Designer data: <asset folder>/data/<path>.json
     [[nodiscard]] static std::optional<std::string> LoadText(std::string_view path);
 
+    enum class Lifetime { WhileHeld, Kept };
+
     template <class T>
-    static void RegisterLoader(Loader<T> loader) {
-        Loaders()[std::type_index(typeid(T))] = [loader = std::move(loader)](std::string_view p) {
+    static void RegisterLoader(Loader<T> loader, Lifetime lifetime = Lifetime::WhileHeld) {
+        const std::type_index type(typeid(T));
+        Loaders()[type] = [loader = std::move(loader)](std::string_view p) {
             return std::static_pointer_cast<void>(loader(p));
         };
+        SetKept(type, lifetime == Lifetime::Kept);
     }
     template <class T>
     [[nodiscard]] static std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadAny(std::type_index(typeid(T)), path));
+    }
+    // Puts what was read elsewhere (the start-up check) in the cache, as its loader would.
+    template <class T>
+    static void Keep(std::string_view path, std::shared_ptr<T> resource) {
+        KeepAny(std::type_index(typeid(T)), path, std::move(resource));
+    }
+    // Every resource of the kind in the cache now, by path.
+    template <class T, class Visit>
+    static void ForEachLoaded(Visit&& visit) {
+        for (const auto& [path, resource] : Loaded(std::type_index(typeid(T))))
+            visit(path, *std::static_pointer_cast<T>(resource));
     }
 
     // Prefabs are registered by path ("Levels/Level_3") rather than read from files.
@@ -58,7 +79,11 @@ public:
 private:
     using AnyLoader = std::function<std::shared_ptr<void>(std::string_view)>;
     static std::map<std::type_index, AnyLoader>& Loaders();
+    static void SetKept(std::type_index type, bool kept);
     static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path);
+    static void KeepAny(std::type_index type, std::string_view path,
+                        std::shared_ptr<void> resource);
+    static std::vector<std::pair<std::string, std::shared_ptr<void>>> Loaded(std::type_index type);
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteBatch.h"
 
 namespace engine {
@@ -47,6 +49,10 @@ void Image::DrawUi(DrawContext& context, const Affine2& toScreen) {
     Rect local = localRect();
     Rect source = sprite_ ? sprite_->rect() : Rect{0, 0, 1, 1};
     const Texture* texture = sprite_ ? sprite_->texture() : nullptr;
+    if (sprite_ && !sprite_->pieces().empty()) {
+        DrawPieces(context, toScreen, local, tint);
+        return;
+    }
     if (type_ == ImageType::Sliced && sprite_) {
         DrawSliced(context, toScreen, local, tint);
         return;
@@ -83,6 +89,26 @@ void Image::DrawUi(DrawContext& context, const Affine2& toScreen) {
     SpriteBatch::Corners corners = SpriteBatch::CornersOf(local, toScreen);
     if (!Rect::Bounds(corners.data(), 4).Overlaps(context.gameArea)) return;
     context.batch.Quad(texture, corners, source, tint);
+}
+
+// Each piece at its share of the rectangle, as it lies in the whole sprite.
+void Image::DrawPieces(DrawContext& context, const Affine2& toScreen, const Rect& local,
+                       Rgba8 tint) {
+    if (type_ != ImageType::Simple && !toldOfPieces_) {
+        toldOfPieces_ = true;
+        Log::Warning(gameObject().name(), ": ", sprite_->name(),
+                     " comes in pieces and is drawn whole, not filled or sliced");
+    }
+    const Rect& whole = sprite_->rect();
+    const float sx = local.w / whole.w, sy = local.h / whole.h;
+    for (const Sprite::Piece& piece : sprite_->pieces()) {
+        // Local y grows upwards, the sprite's downwards.
+        Rect part{local.x + piece.place.x * sx, local.bottom() - piece.place.bottom() * sy,
+                  piece.place.w * sx, piece.place.h * sy};
+        SpriteBatch::Corners corners = SpriteBatch::CornersOf(part, toScreen);
+        if (!Rect::Bounds(corners.data(), 4).Overlaps(context.gameArea)) continue;
+        context.batch.Quad(sprite_->texture(), corners, piece.source, tint);
+    }
 }
 
 SliceBorder Image::border() const {

@@ -3,7 +3,8 @@
 // plain rectangle of its colour when it has no sprite. A filled image shows only part of
 // itself: a bar that empties sideways or downwards, or a clock hand sweeping round. A sliced
 // image keeps its border at its drawn size and stretches only the middle, so one wooden
-// board serves popups of every size.
+// board serves popups of every size. A sprite that comes in pieces (a large see-through
+// picture) is drawn whole, piece by piece, never filled or sliced.
 
 #include <memory>
 #include <optional>
@@ -57,6 +58,7 @@ public:
 private:
     void DrawRadial(DrawContext& context, const Affine2& toScreen, const Rect& local, Rgba8 tint);
     void DrawSliced(DrawContext& context, const Affine2& toScreen, const Rect& local, Rgba8 tint);
+    void DrawPieces(DrawContext& context, const Affine2& toScreen, const Rect& local, Rgba8 tint);
 
     std::shared_ptr<const Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
@@ -65,6 +67,7 @@ private:
     bool fillClockwise_ = true;
     float fillAmount_ = 1.0f;
     std::optional<SliceBorder> border_;
+    bool toldOfPieces_ = false;  // that a sprite in pieces is not filled or sliced, said once
 };
 
 }  // namespace engine

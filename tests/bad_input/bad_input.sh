@@ -58,7 +58,7 @@ data: the sounds          | data_cut Audio/Sounds                 | plain    | $
 data: a level             | data_edit Levels/Configs/Level_7 '"ZOMBIE": "zombie_2"' '"ZOMBIE": "zombie_99"' | plain | $game | 3 | Levels/Configs/Level_7.json: LIST_ZOMBIE_IN_LEVEL[0].ZOMBIE | unchanged
 data: a level missing     | asset_remove data/Levels/Configs/Level_default.json | plain | $game        | 3 | Levels/Configs/Level_default.json: missing | unchanged
 art: a sprite sheet       | asset_cut atlases/ui.json             | plain    | $game                         | 3 | atlases/ui.json: not a readable sheet | unchanged
-art: a sheet's picture    | asset_remove atlases/zombies_0.png    | plain    | $game                         | 3 | atlases/zombies_0.png is missing | unchanged
+art: a sheet's picture    | asset_remove atlases/zombies_0.qoi    | plain    | $game                         | 3 | atlases/zombies_0.qoi is missing | unchanged
 art: the list of sheets   | asset_text atlases/index.json '{"sheets": "ui"}' | plain | $game              | 3 | atlases/index.json: "sheets" must list the sprite sheets | unchanged
 art: a character rig      | asset_cut rigs/zombie_1.json          | plain    | $game                         | 3 | rigs/zombie_1.json: not a readable rig | unchanged
 missing font              | asset_remove fonts/wqy-microhei.ttc   | plain    | $game                         | 3 | fonts/wqy-microhei.ttc is missing | unchanged

@@ -214,6 +214,9 @@ TEST(SpriteAtlasTest, ABrokenSheetIsRefusedWithTheFieldNamed) {
          "sprite \"s/a\": \"x\" is missing"},
         {R"({"pages": ["p.png"], "sprites": {"s/a": {"page": 0, "x": 0, "y": 0, "w": 2, "h": 1, "pivot": [1]}}})",
          "\"pivot\" must be a pair"},
+        {R"({"pages": [{"scenes": ["Menu"]}], "sprites": {}})", "a page must name its \"file\""},
+        {R"({"pages": [{"file": "p.png", "scenes": "Menu"}], "sprites": {}})",
+         "a page's \"scenes\" must list scene names"},
     };
     TestAssets assets{{{"a", 4, 4, kRed}}};
     std::filesystem::path folder = assets.folder() / "atlases";

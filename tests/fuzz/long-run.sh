@@ -3,7 +3,7 @@
 # four at a time and at the lowest priority, so that it shares a machine politely. Builds the
 # targets in their own tree (build-fuzz/, AddressSanitizer and UBSan) first.
 #   tests/fuzz/long-run.sh [RUNS [TARGET...]]   (targets: save_loader designer_data
-#                                                scenario_script recording settings)
+#                                                scenario_script recording settings art_files)
 # New inputs that widen coverage stay in build-fuzz/corpus-NAME/ (never in the source tree);
 # an input that crashes a target is written to build-fuzz/findings/ and the run fails. Keep
 # each finding, once mended, in tests/fuzz/corpus/ as a regression input. An input that runs
@@ -15,14 +15,15 @@ cd "$(dirname "$0")/../.."
 runs=${1:-10000000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(save_loader designer_data scenario_script recording settings)
+[ ${#targets[@]} -gt 0 ] || targets=(save_loader designer_data scenario_script recording settings art_files)
 tree=build-fuzz
 cmake -S . -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DLASTLINE_WERROR=ON -DLASTLINE_SANITIZE=ON -DLASTLINE_FUZZ=ON \
   -DLASTLINE_TESTS=OFF -DLASTLINE_BENCH=OFF -DLASTLINE_ASSETS=OFF >/dev/null
 nice -n 19 cmake --build "$tree" -j 4 --target \
-  save_loader_fuzz designer_data_fuzz scenario_script_fuzz recording_fuzz settings_fuzz
+  save_loader_fuzz designer_data_fuzz scenario_script_fuzz recording_fuzz settings_fuzz \
+  art_files_fuzz
 mkdir -p "$tree/findings"
 
 # One target: NAME CORPUS. Prints its line of the summary.
@@ -45,6 +46,7 @@ export tree runs
 corpus_of() {
   case $1 in
     save_loader) echo save ;; designer_data) echo data ;; scenario_script) echo script ;;
+    art_files) echo art ;;
     *) echo "$1" ;;
   esac
 }

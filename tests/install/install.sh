@@ -47,7 +47,8 @@ prefix=$work/prefix
 install_into "$work/prefix-manifest.txt" "$prefix"
 icons=$prefix/share/icons/hicolor
 sizes=(48 64 96 128 192 256 512)
-expected=(share/lastline/atlases/index.json share/lastline/fonts/wqy-microhei.ttc
+expected=(lib/lastline/sdl/liblastline_sdl.so share/lastline/atlases/index.json
+  share/lastline/fonts/wqy-microhei.ttc
   "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg")
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
@@ -99,13 +100,18 @@ plays() {  # LAYOUT FOLDER PROGRAM PATH-BEFORE-OURS ASSETS
   runs=$((runs + 1))
   local xdg=$work/xdg-$runs
   run() { (cd "$folder" && HOME="$work/home" XDG_DATA_HOME="$xdg" PATH="$path${path:+:}$PATH" \
-    "$program" --headless --frames 60 2>&1); }
-  out=$(run) || fail "$layout: the game failed: $out"
+    "$program" --headless "$@" 2>&1); }
+  out=$(run --frames 60) || fail "$layout: the game failed: $out"
   grep -q "ran 60 frames" <<<"$out" || fail "$layout: the game did not run its frames: $out"
   [ -s "$xdg/lastline/PlayerData.xml" ] ||
     fail "$layout: no save in the XDG data folder: $(ls -R "$xdg" 2>&1)"
+  # A picture is drawn by the window and sound module, found from where the program lies.
+  out=$(run --frames 2 --screenshot "$work/picture-$runs.png") ||
+    fail "$layout: the game drew no picture: $out"
+  [ "$(identify -format '%wx%h' "$work/picture-$runs.png")" = 1920x1080 ] ||
+    fail "$layout: no picture drawn: $out"
   mv "$assets" "$assets.away"
-  out=$(run) || status=$?
+  out=$(run --frames 60) || status=$?
   mv "$assets.away" "$assets"
   [ "$status" -eq 3 ] ||
     fail "$layout: with $assets moved away the game still started (exit code $status): $out"

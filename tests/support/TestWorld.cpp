@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/backend/Presentation.h"
+#include "engine/backend/SdlLibraries.h"
 #include "engine/platform/App.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/Random.h"
@@ -48,6 +49,7 @@ TestWorld::TestWorld(Options options)
     engine::Random::InitState(options.seed);
     engine::MainThread::Clear();
     engine::Resources::Clear();
+    engine::LinkSdlBackend();  // the tests link the window and sound backend in
     engine_ = std::make_unique<engine::Engine>();
     if (options.presentation) {
         if (options.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -55,6 +57,7 @@ TestWorld::TestWorld(Options options)
         presentation.headless = !options.window;
         presentation.keepPicture = options.keepPicture;
         presentation.headlessSize = options.screen;
+        presentation.headlessDevice = options.device;
         presentation.windowSize = options.screen;
         presentation.sound = false;
         presentation.vsync = false;

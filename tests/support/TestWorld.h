@@ -32,6 +32,8 @@ public:
         // A real window of `screen` size instead, on the offscreen video driver unless
         // SDL_VIDEODRIVER names another (no sound device, no vsync).
         bool window = false;
+        // Headless, a stand-in drawing device of the test's own (null: the usual one).
+        std::shared_ptr<engine::GraphicsDevice> device{};
     };
 
     static constexpr double kStep = 1.0 / 60.0;

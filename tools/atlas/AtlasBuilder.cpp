@@ -41,7 +41,7 @@ std::optional<Attempt> TryWidth(const std::vector<SvgSource>& sprites,
             spot = pages.back().Insert(w, h);
         }
         attempt.layout.sprites[i] = {i, static_cast<int>(page), spot->x + AtlasBuilder::kPadding,
-                                     spot->y + AtlasBuilder::kPadding};
+                                     spot->y + AtlasBuilder::kPadding, {}};
     }
     for (const SkylinePacker& p : pages) {
         attempt.layout.pages.emplace_back(p.usedWidth(), p.usedHeight());
@@ -104,9 +104,50 @@ AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites) {
     std::sort(alone.begin(), alone.end(),
               [&](std::size_t a, std::size_t b) { return sprites[a].name < sprites[b].name; });
     for (std::size_t i : alone) {
-        layout.sprites[i] = {i, static_cast<int>(layout.pages.size()), kPadding, kPadding};
-        layout.pages.emplace_back(sprites[i].width + 2 * kPadding,
-                                  sprites[i].height + 2 * kPadding);
+        const int page = static_cast<int>(layout.pages.size());
+        if (sprites[i].pieces.empty()) {
+            layout.sprites[i] = {i, page, kPadding, kPadding, {}};
+            layout.pages.emplace_back(sprites[i].width + 2 * kPadding,
+                                      sprites[i].height + 2 * kPadding);
+            continue;
+        }
+        int width = 0;
+        for (const Piece& piece : sprites[i].pieces)
+            width = std::max(width, piece.w + 2 * kPadding);
+        SkylinePacker packer(width, kMaxPage);
+        PackedSprite packed{i, page, 0, 0, {}};
+        for (const Piece& piece : sprites[i].pieces) {
+            std::optional<Placement> spot =
+                packer.Insert(piece.w + 2 * kPadding, piece.h + 2 * kPadding);
+            if (!spot) throw ToolError(sprites[i].path.string(), "its pieces do not fit a page");
+            packed.pieces.emplace_back(spot->x + kPadding, spot->y + kPadding);
+        }
+        layout.sprites[i] = packed;
+        layout.pages.emplace_back(packer.usedWidth(), packer.usedHeight());
+    }
+    return layout;
+}
+
+AtlasLayout AtlasBuilder::Layout(const std::vector<SvgSource>& sprites,
+                                 const std::vector<PageGroup>& groups) {
+    AtlasLayout layout;
+    layout.sprites.resize(sprites.size());
+    for (const PageGroup& group : groups) {
+        std::vector<SvgSource> members;
+        for (std::size_t i : group.sprites)
+            members.push_back(sprites[i]);
+        AtlasLayout part = Layout(members);
+        const int firstPage = static_cast<int>(layout.pages.size());
+        for (std::size_t k = 0; k < group.sprites.size(); ++k) {
+            PackedSprite packed = part.sprites[k];
+            packed.source = group.sprites[k];
+            packed.page += firstPage;
+            layout.sprites[group.sprites[k]] = packed;
+        }
+        for (const auto& page : part.pages) {
+            layout.pages.push_back(page);
+            layout.pageScenes.push_back(group.scenes);
+        }
     }
     return layout;
 }
@@ -118,7 +159,8 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
     // A sheet that shrank must not leave an old page behind.
     for (const auto& entry : std::filesystem::directory_iterator(outDir)) {
         std::string file = entry.path().filename().string();
-        if (file.rfind(sheet + "_", 0) == 0 && entry.path().extension() == ".png" &&
+        const std::string ending = entry.path().extension().string();
+        if (file.rfind(sheet + "_", 0) == 0 && (ending == ".png" || ending == ".qoi") &&
             file.find_first_not_of("0123456789", sheet.size() + 1) == file.size() - 4)
             std::filesystem::remove(entry.path());
     }
@@ -136,10 +178,23 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
             throw ToolError(s.path.string(), "rasterised to " + std::to_string(picture.width()) +
                                                  "x" + std::to_string(picture.height()) +
                                                  " instead of its width x height");
-        pages[static_cast<std::size_t>(packed.page)].BlitExtruded(picture, packed.x, packed.y,
-                                                                  kPadding);
+        Image& page = pages[static_cast<std::size_t>(packed.page)];
         nlohmann::json entry = {{"page", packed.page}, {"x", packed.x}, {"y", packed.y},
                                 {"w", s.width},        {"h", s.height}, {"pivot", Pair(s.pivot)}};
+        if (s.pieces.empty()) {
+            page.BlitExtruded(picture, packed.x, packed.y, kPadding);
+        } else {
+            // [x, y in the page, x, y, w, h in the sprite]
+            nlohmann::json pieces = nlohmann::json::array();
+            for (std::size_t k = 0; k < s.pieces.size(); ++k) {
+                const Piece& piece = s.pieces[k];
+                auto [px, py] = packed.pieces[k];
+                page.BlitExtruded(picture.Region(piece.x, piece.y, piece.w, piece.h), px, py,
+                                  kPadding);
+                pieces.push_back({px, py, piece.x, piece.y, piece.w, piece.h});
+            }
+            entry["pieces"] = pieces;
+        }
         nlohmann::json points = nlohmann::json::object();
         for (const auto& [name, p] : s.points)
             points[name] = Pair(p);
@@ -149,9 +204,12 @@ void AtlasBuilder::Write(const std::string& sheet, const std::vector<SvgSource>&
 
     nlohmann::json pageNames = nlohmann::json::array();
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        std::string name = sheet + "_" + std::to_string(i) + ".png";
+        std::string name = sheet + "_" + std::to_string(i) + ".qoi";
         pages[i].Save(outDir / name);
-        pageNames.push_back(name);
+        nlohmann::json page = {{"file", name}};
+        if (i < layout.pageScenes.size() && !layout.pageScenes[i].empty())
+            page["scenes"] = layout.pageScenes[i];
+        pageNames.push_back(page);
     }
     nlohmann::json doc = {
         {"pixelsPerUnit", kPixelsPerUnit}, {"pages", pageNames}, {"sprites", spriteTable}};

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "tools/atlas/SpritePieces.h"
 
 namespace tools {
 
@@ -28,6 +31,9 @@ struct SvgSource {
     bool wantsGray = false;
     // Set on such a copy: its pixels are the source's, greyed.
     bool isGrayCopy = false;
+    // A large picture that is mostly see-through is packed as these bands (SpritePieces);
+    // empty: whole.
+    std::vector<Piece> pieces;
 };
 
 }  // namespace tools

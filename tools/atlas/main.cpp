@@ -4,6 +4,7 @@
 //   lastline_atlas icon <rsvg-convert> <svg> <size> <png>
 //   lastline_atlas sheet <name> <svg folder> <png folder> <atlas folder>
 //   lastline_atlas index <atlas folder> <sheet>...
+//   lastline_atlas png <page.qoi> <page.png>       (the web build's pages are PNGs)
 
 #include <algorithm>
 #include <charconv>
@@ -14,8 +15,11 @@
 #include <vector>
 
 #include "tools/atlas/AtlasBuilder.h"
+#include "tools/atlas/PageGroups.h"
 #include "tools/atlas/Rasteriser.h"
+#include "tools/atlas/SpritePieces.h"
 #include "tools/atlas/SvgSource.h"
+#include "tools/common/Image.h"
 #include "tools/common/ToolError.h"
 
 namespace {
@@ -41,7 +45,17 @@ int PackSheet(const std::string& sheet, const std::filesystem::path& svgDir,
     for (const auto& s : sprites)
         if (!names.insert(s.name).second)
             throw tools::ToolError(s.path.string(), "the sheet holds \"" + s.name + "\" twice");
-    tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites);
+    // The large pictures that are mostly see-through go in pieces (AtlasBuilder.h).
+    for (tools::SvgSource& sprite : sprites) {
+        if (static_cast<long long>(sprite.width) * sprite.height <
+            tools::AtlasBuilder::kOwnPageArea)
+            continue;
+        tools::Image picture = tools::Image::Load(pngDir / (sprite.path.stem().string() + ".png"));
+        if (sprite.isGrayCopy) picture.Grey();
+        sprite.pieces = tools::SpritePieces::Find(picture);
+    }
+    std::vector<tools::PageGroup> groups = tools::PageGroups::Read(svgDir / "pages.json", sprites);
+    tools::AtlasLayout layout = tools::AtlasBuilder::Layout(sprites, groups);
     tools::AtlasBuilder::Write(sheet, sprites, layout, pngDir, outDir);
     return 0;
 }
@@ -69,6 +83,10 @@ int main(int argc, char** argv) {
         }
         if (args.size() == 5 && args[0] == "sheet")
             return PackSheet(args[1], args[2], args[3], args[4]);
+        if (args.size() == 3 && args[0] == "png") {
+            tools::Image::Load(args[1]).Save(args[2]);
+            return 0;
+        }
         if (args.size() >= 2 && args[0] == "index") {
             tools::AtlasBuilder::WriteIndex({args.begin() + 2, args.end()}, args[1]);
             return 0;
@@ -77,7 +95,8 @@ int main(int argc, char** argv) {
                      "usage: lastline_atlas raster <rsvg-convert> <sheet> <svg> <png>\n"
                      "       lastline_atlas icon <rsvg-convert> <svg> <size> <png>\n"
                      "       lastline_atlas sheet <name> <svg dir> <png dir> <atlas dir>\n"
-                     "       lastline_atlas index <atlas dir> <sheet>...\n");
+                     "       lastline_atlas index <atlas dir> <sheet>...\n"
+                     "       lastline_atlas png <page.qoi> <page.png>\n");
         return 2;
     });
 }

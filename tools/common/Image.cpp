@@ -6,12 +6,37 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/render/QoiImage.h"
 #include "tools/common/ToolError.h"
 
 namespace tools {
+namespace {
+
+bool IsQoi(const std::filesystem::path& path) {
+    return path.extension() == ".qoi";
+}
+
+}  // namespace
 
 Image Image::Load(const std::filesystem::path& path) {
+    if (IsQoi(path)) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        std::string error = in.bad() || !std::filesystem::exists(path) ? "cannot read it" : "";
+        std::optional<engine::Bitmap> picture;
+        if (error.empty()) picture = engine::QoiImage::Decode(bytes, &error);
+        if (!picture) throw ToolError(path.string(), "cannot read the QOI picture: " + error);
+        Image image(picture->width, picture->height);
+        std::memcpy(image.pixels_.data(), picture->rgba.data(), picture->rgba.size());
+        return image;
+    }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         throw ToolError(path.string(), std::string("cannot read the PNG: ") + IMG_GetError());
@@ -120,6 +145,16 @@ Image Image::Region(int x, int y, int w, int h) const {
 }
 
 void Image::Save(const std::filesystem::path& path) const {
+    if (IsQoi(path)) {
+        std::vector<std::uint8_t> bytes = engine::QoiImage::Encode(
+            {reinterpret_cast<const std::uint8_t*>(pixels_.data()), pixels_.size() * 4}, width_,
+            height_);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw ToolError(path.string(), "cannot write the QOI picture");
+        return;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<Rgba*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface)

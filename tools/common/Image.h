@@ -1,6 +1,7 @@
 #pragma once
 // An RGBA picture in memory (straight alpha, 8 bits a channel, rows top to bottom), loaded from
-// and saved to PNG through SDL_image.
+// and saved to PNG through SDL_image, or to the QOI files the game's atlas pages are (a path
+// ending in .qoi).
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,7 @@ struct SDL_Surface;
 
 namespace tools {
 
-struct Rgba {
+struct Rgba {  // four bytes, as a page stores a pixel
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 

@@ -106,8 +106,9 @@ std::vector<Sheet> ReadSheets(const std::filesystem::path& atlasDir) {
         std::filesystem::path file = atlasDir / (name + ".json");
         json doc = ReadJson(file);
         std::vector<Image> pages;
-        for (const std::string page : doc.at("pages"))
-            pages.push_back(Image::Load(atlasDir / page));
+        for (const nlohmann::json& page : doc.at("pages"))
+            pages.push_back(Image::Load(
+                atlasDir / (page.is_object() ? page.at("file") : page).get<std::string>()));
         Sheet sheet{name, {}};
         for (const auto& [spriteName, s] : doc.at("sprites").items()) {
             std::size_t page = s.at("page");
@@ -117,6 +118,13 @@ std::vector<Sheet> ReadSheets(const std::filesystem::path& atlasDir) {
                           s.at("pivot")[0],
                           s.at("pivot")[1],
                           {}};
+            if (auto pieces = s.find("pieces"); pieces != s.end()) {
+                // A picture in pieces: put together again on its empty whole.
+                sprite.picture = Image(s.at("w"), s.at("h"));
+                for (const json& p : *pieces)
+                    sprite.picture.BlitExtruded(pages[page].Region(p[0], p[1], p[4], p[5]), p[2],
+                                                p[3], 0);
+            }
             for (const auto& [pointName, p] : s.at("points").items())
                 sprite.points.emplace_back(p[0], p[1]);
             sheet.sprites.push_back(std::move(sprite));

@@ -16,8 +16,6 @@ namespace tools {
 namespace {
 
 constexpr const char* kRecipeEnding = ".snd";
-// About 80 kbit/s for stereo: the loops stay small and still sound clean.
-constexpr float kMusicQuality = 0.1f;
 
 }  // namespace
 
@@ -69,12 +67,12 @@ void SoundBank::BuildEffect(const std::filesystem::path& recipePath,
 }
 
 void SoundBank::BuildMusic(const std::filesystem::path& recipePath,
-                           const std::filesystem::path& out) {
+                           const std::filesystem::path& out, float quality) {
     Recipe recipe = RecipeParser::ReadFile(recipePath);
     if (!recipe.loop) throw ToolError(recipePath.string(), "music must say \"loop\"");
     Stereo music = Synthesizer::Render(recipe);
     std::filesystem::create_directories(out.parent_path());
-    OggFile::Write(out, music, kMusicQuality);
+    OggFile::Write(out, music, quality);
 
     // The encoder may push a peak up a little: what the player hears must not clip either.
     Stereo decoded = OggFile::Read(out);

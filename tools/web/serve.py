@@ -2,7 +2,9 @@
 """Serves the web build's page on this machine only:
     tools/web/serve.py [--port N] [SITE]        (default: build-web/site, port 8080; 0 picks one)
 Prints the address once it listens, then serves until stopped. Browsers only run the
-service worker and the persistent storage on a secure origin, which 127.0.0.1 is."""
+service worker and the persistent storage on a secure origin, which 127.0.0.1 is. A file the
+site keeps gzipped beside itself (<name>.gz) goes gzipped to a browser that takes it, as any
+web host sends the page, so that a throttled line here costs what it costs a phone."""
 
 import argparse
 import functools
@@ -21,6 +23,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".svg": "image/svg+xml",
     }
+
+    def send_head(self):
+        path = Path(self.translate_path(self.path))
+        packed = path.with_name(path.name + ".gz")
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not packed.is_file() \
+                or not path.is_file():
+            return super().send_head()
+        body = packed.open("rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(packed.stat().st_size))
+        self.end_headers()
+        return body
 
     def end_headers(self):
         # Every request asks again, so that a rebuilt page is what the browser gets.

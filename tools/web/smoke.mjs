@@ -12,11 +12,11 @@
 // Prints what it measured (first-frame time) and one line per check; exits 1 on a failure, or
 // when fewer checks ran than it has (a part that cannot run is no pass).
 
-import { spawn, execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { findChromium, startServer } from "./page-server.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
@@ -59,25 +59,6 @@ function check(ok, what, detail = "") {
   console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? " (" + detail + ")" : ""}`);
   if (ok) passes++; else failures++;
   return ok;
-}
-
-function findChromium() {
-  if (process.env.LASTLINE_CHROMIUM) return process.env.LASTLINE_CHROMIUM;
-  for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
-    try {
-      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
-    } catch {}
-  }
-  throw new Error("no Chromium on PATH (install the chromium package or set LASTLINE_CHROMIUM)");
-}
-
-function startServer() {
-  const server = spawn("python3", [path.join(here, "serve.py"), "--port", "0", options.site],
-                       { stdio: ["ignore", "pipe", "inherit"] });
-  return new Promise((resolve, reject) => {
-    server.stdout.once("data", (line) => resolve({ server, url: line.toString().trim() }));
-    server.once("exit", (code) => reject(new Error(`the page server stopped (exit ${code})`)));
-  });
 }
 
 // Where a point of the game's 1920 x 1080 reference lands in the page, through the
@@ -360,7 +341,7 @@ async function checkReducedMotion(browser, url) {
 }
 
 async function main() {
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(options.site);
   const browser = await chromium.launch({
     executablePath: findChromium(),
     headless: true,

@@ -1,9 +1,11 @@
 #include "game/screens/menu/MenuScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"
 #include "game/screens/PopupStack.h"
 #include "game/screens/SceneChanger.h"
@@ -36,13 +38,18 @@ void MenuScreen::Start() {
 }
 
 void MenuScreen::Update() {
-    if (loaded_ >= kLoadingSeconds) return;
-    loaded_ += engine::Time::deltaTime();
+    if (shown_) return;
+    if (loaded_ < kLoadingSeconds) loaded_ += engine::Time::deltaTime();
     // Frame times summed land a hair short of round figures: five seconds of frames are five
     // seconds, not five and one frame.
     if (loaded_ + kTimeSlack >= kLoadingSeconds) loaded_ = kLoadingSeconds;
-    widgets_.loadingBar->SetFillAmount(loaded_ / kLoadingSeconds);
-    if (loaded_ >= kLoadingSeconds) {
+    // The bar fills in its set time; where the menu's pictures take longer to be read (a slow
+    // disk, a slow phone) it waits for them, so the title and play button never show without.
+    const engine::RenderSystem* render = engine::RenderSystem::Current();
+    const float ready = render ? render->ScenePicturesReady() : 1.0f;
+    widgets_.loadingBar->SetFillAmount(std::min(loaded_ / kLoadingSeconds, ready));
+    if (loaded_ >= kLoadingSeconds && ready >= 1.0f) {
+        shown_ = true;
         widgets_.loading->SetActive(false);
         widgets_.title->SetActive(true);
     }

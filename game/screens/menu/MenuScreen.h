@@ -39,6 +39,7 @@ private:
     MenuLayout::Widgets widgets_;
     HostActions& host_;
     float loaded_ = 0.0f;  // seconds of the loading bar gone by
+    bool shown_ = false;   // the bar is full and the title shows
 };
 
 }  // namespace game
