@@ -104,9 +104,9 @@ wait_log() {
 # does not ask (yet, or again) and Enter when it asks. The menu says which in the game's log.
 quit_by_menu() {
   asks() { run_log | grep -E "MENU: (asking before the game ends|the player plays on)" | tail -n 1 | grep -q asking; }
-  for _ in $(seq 20); do
+  for _ in $(seq 30); do
     ended && break
-    find_window || continue
+    find_window || { sleep 0.5; continue; }
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
     if asks; then
       xdotool key --window "$window" Return 2>/dev/null
