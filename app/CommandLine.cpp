@@ -36,6 +36,14 @@ std::optional<std::string> SetToday(Options& o, std::string_view v) {
     return std::nullopt;
 }
 
+// --fullscreen or --windowed, once: the two together ask for two things.
+std::optional<std::string> WindowChoice(Options& o, bool fullscreen) {
+    if (o.fullscreen && *o.fullscreen != fullscreen)
+        return std::string("--fullscreen and --windowed ask for two things: give one");
+    o.fullscreen = fullscreen;
+    return std::nullopt;
+}
+
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags =
         {
@@ -86,6 +94,10 @@ const std::vector<Flag>& Flags() {
                  o.verbose = true;
                  return std::nullopt;
              }},
+            {"--fullscreen", false,
+             [](Options& o, std::string_view) { return WindowChoice(o, true); }},
+            {"--windowed", false,
+             [](Options& o, std::string_view) { return WindowChoice(o, false); }},
             {"--data-dir", true,
              [](Options& o, std::string_view v) -> std::optional<std::string> {
                  if (v.empty()) return "--data-dir needs a folder";
@@ -274,6 +286,9 @@ std::string CommandLine::Usage() {
            "                     the language chosen in the settings, else LC_ALL, LC_MESSAGES\n"
            "                     or LANG (zh* Chinese, unset or C Chinese, any other English)\n"
 
+           "  --fullscreen       open fullscreen in this run (F11 switches; what the window\n"
+           "                     was left as is kept for the next start, not this flag)\n"
+           "  --windowed         open as a window in this run, whatever was kept\n"
            "  --screenshot F.png write the last frame to F.png when the run ends\n"
            "  --stats            print to stderr when the first frame was shown and, as each\n"
            "                     scene ends, its texture and resident memory at the most\n"
@@ -284,8 +299,8 @@ std::string CommandLine::Usage() {
            "Scenarios (for tests, tools and bug reports):\n"
            "  --script FILE      play the timed inputs in FILE, one a line ('#' comments):\n"
            "                     at T tap X Y | down X Y | move X Y | up | press NAME |\n"
-           "                     key space|escape|f11|enter | wheel DX DY | focus lost|gained |\n"
-           "                     quit\n"
+           "                     key space|escape|f11|enter|1|2|3|4|5|r|q|e|tab|p |\n"
+           "                     wheel DX DY | focus lost|gained | quit\n"
            "                     (T: seconds since the first scene started; X Y: world units;\n"
            "                     NAME#K: the K-th of that name, PARENT/NAME: inside PARENT)\n"
            "  --state-log FILE   write the game's state to FILE, one JSON object a line\n"

@@ -19,6 +19,8 @@ struct Options {
     bool takeReward = false;           // the bot takes a victory's gems before it tells
     bool stats = false;                // what the run costs: first frame, memory by scene
     bool verbose = false;  // the terminal echoes every line of the log, not only the problems
+    // --fullscreen (true) or --windowed (false): this run's window, whatever is kept.
+    std::optional<bool> fullscreen;
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::int64_t> frames;

@@ -176,6 +176,7 @@ int RunGame(Options options, const char* argv0) {
     presentation.windowTitle = game::GameTitle(spoken);
     presentation.headless = options.headless;
     presentation.keepPicture = options.screenshot.has_value();
+    presentation.fullscreen = options.fullscreen;
     if (std::string error; !engine::Presentation::Install(engine, presentation, &error)) {
         std::fprintf(stderr, "lastline: %s (try --headless)\n", error.c_str());
         return kExitCannotStart;

@@ -41,7 +41,7 @@ bool Presentation::Install(Engine& engine, const PresentationOptions& options, s
             graphics = sdl->DrawIntoMemory(options.headlessSize, error);
         } else {
             window = sdl->OpenWindow({options.windowTitle, options.windowSize.width,
-                                      options.windowSize.height, options.vsync},
+                                      options.windowSize.height, options.vsync, options.fullscreen},
                                      input.get(), error);
             graphics = window.graphics;
         }

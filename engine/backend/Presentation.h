@@ -6,6 +6,7 @@
 // plays silently; the game never stops for want of sound.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/GraphicsDevice.h"
@@ -26,6 +27,8 @@ struct PresentationOptions {
     // pictures are read); null: the usual one.
     std::shared_ptr<GraphicsDevice> headlessDevice{};
     bool vsync = true;
+    // The window: fullscreen or not in this run whatever is kept (nothing: as it was left).
+    std::optional<bool> fullscreen;
 };
 
 class Presentation {

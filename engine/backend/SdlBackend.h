@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
@@ -28,6 +29,8 @@ public:
         int width = 1280;
         int height = 720;
         bool vsync = true;
+        // Open fullscreen (true) or as a window (false) in this run, whatever is kept.
+        std::optional<bool> fullscreen;
     };
     // A window: the system that polls it and feeds the input, and the device drawing into it.
     struct Window {

@@ -14,8 +14,8 @@ SdlLibraries& SdlLibraries::Instance() {
 
 SdlBackend::Window SdlLibraries::OpenWindow(const WindowOptions& options, InputSystem* input,
                                             std::string* error) {
-    std::unique_ptr<SdlWindow> window =
-        SdlWindow::Open({options.title, options.width, options.height, options.vsync}, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(
+        {options.title, options.width, options.height, options.vsync, options.fullscreen}, error);
     if (!window) return {};
     window->AttachInput(input);
     std::shared_ptr<GraphicsDevice> graphics = window->graphics();

@@ -4,18 +4,36 @@
 
 #include <string>
 
+#include "engine/backend/WindowPlacement.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
 
 namespace engine {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// How long the window stays put before its new place is kept.
+constexpr Uint32 kStillMs = 400;
 
-std::optional<Key> GameKey(SDL_Keycode code) {
-    switch (code) {
+// The usable areas of the displays there are, the primary one first.
+std::vector<WindowPlacement::Area> Displays() {
+    std::vector<WindowPlacement::Area> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) r = {};
+        displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+// Letters by what the key says (Q is Q on any layout), digits by where they sit: the top row,
+// whatever a layout types there without Shift, or the keypad.
+std::optional<Key> GameKey(const SDL_Keysym& key) {
+    switch (key.sym) {
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_ESCAPE:
@@ -25,9 +43,24 @@ std::optional<Key> GameKey(SDL_Keycode code) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return Key::Return;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_e:
+            return Key::E;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_p:
+            return Key::P;
         default:
-            return std::nullopt;
+            break;
     }
+    if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_5)
+        return DigitKey(1 + key.scancode - SDL_SCANCODE_1);
+    if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_5)
+        return DigitKey(1 + key.scancode - SDL_SCANCODE_KP_1);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,9 +85,31 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     }
     // Sprites of one sheet go to the GPU together.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#ifdef __EMSCRIPTEN__
+    const bool remember = false;  // the page gives the size
+#else
+    const bool remember = options.remember;
+#endif
+    const WindowPlacement::Stored stored =
+        remember ? WindowPlacement::Read() : WindowPlacement::Stored{};
+    const bool fullscreen = options.fullscreen.value_or(stored.fullscreen);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int width = options.width, height = options.height;
+    if (stored.area) {
+        // Where the player left it, on a display that is there.
+        const WindowPlacement::Area area =
+            WindowPlacement::Visible(*stored.area, stored.display, Displays());
+        x = area.x;
+        y = area.y;
+        width = area.width;
+        height = area.height;
+        Log::Info("the window opens at ", width, " x ", height, " at ", x, ", ", y);
+    }
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                              (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0)
+        Log::Info("the window opens fullscreen");
     if (!window) {
         if (error) *error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(kSubsystems);
@@ -73,11 +128,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const Options& options, std::string* 
     // The clipboard belongs to the video system: it is there while the window is.
     App::SetClipboard(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(graphics)));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(graphics), remember));
 }
 
 SdlWindow::~SdlWindow() {
     App::SetClipboard(nullptr);
+    // A place not yet kept is kept now, and written before the game ends.
+    if (movedAt_) {
+        KeepPlace();
+        Settings::FlushIfDirty();
+    }
     // The renderer and its textures go before the window they draw into.
     graphics_->Shutdown();
     SDL_DestroyWindow(window_);
@@ -91,6 +151,22 @@ void SdlWindow::AddEventListener(std::function<void(const SDL_Event&)> listener)
 void SdlWindow::ToggleFullscreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (remember_) WindowPlacement::StoreFullscreen(!full);
+}
+
+void SdlWindow::Moved() {
+    if (remember_) movedAt_ = SDL_GetTicks();
+}
+
+void SdlWindow::KeepPlace() {
+    movedAt_.reset();
+    // A fullscreen or maximised window's size is not the one to open at next time.
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    WindowPlacement::Area area;
+    SDL_GetWindowPosition(window_, &area.x, &area.y);
+    SDL_GetWindowSize(window_, &area.width, &area.height);
+    WindowPlacement::StoreArea(area, std::max(0, SDL_GetWindowDisplayIndex(window_)));
 }
 
 void SdlWindow::BeginFrame() {
@@ -118,6 +194,7 @@ void SdlWindow::PushFocus(bool focus) {
 
 void SdlWindow::EndFrame() {
     if (input_ && input_->pressed(Key::F11)) ToggleFullscreen();
+    if (movedAt_ && SDL_GetTicks() - *movedAt_ >= kStillMs) KeepPlace();
 }
 
 Vec2 SdlWindow::ToPixels(float x, float y) const {
@@ -203,7 +280,7 @@ void SdlWindow::Handle(const SDL_Event& event) {
 
 void SdlWindow::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
-    std::optional<Key> key = GameKey(event.key.keysym.sym);
+    std::optional<Key> key = GameKey(event.key.keysym);
     if (!key) return;
     if (!input_) return;
     InputEvent e;
@@ -215,6 +292,10 @@ void SdlWindow::HandleKey(const SDL_Event& event) {
 void SdlWindow::HandleWindow(const SDL_Event& event) {
     bool before = focused_ && shown_;
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            Moved();
+            return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             focused_ = false;
             break;

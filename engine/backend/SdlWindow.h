@@ -6,9 +6,18 @@
 // hidden page) loses focus, and it comes back when the window is both focused and shown.
 // Closing the window ends the game; F11 toggles fullscreen (a scripted F11 too, since the
 // window reads the key from the input it fed).
+//
+// On the desktop the window opens as the player left it (WindowPlacement): its size, place and
+// fullscreen from the settings store, brought back onto a display that is there. What the
+// player changes is kept: the fullscreen at once, the size and place once the window has been
+// still for a moment (a drag is not written out at every step), and at the latest when the
+// window closes. A run's own choice of fullscreen or window (the command line's) is not kept;
+// an F11 in that run is. In a browser the page gives the size and nothing is kept.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +39,10 @@ public:
         int width = 1280;
         int height = 720;
         bool vsync = true;
+        // Open fullscreen (true) or as a window (false) in this run, whatever is stored.
+        std::optional<bool> fullscreen;
+        // Open as the stored place says, and keep what the player changes.
+        bool remember = true;
     };
 
     // Opens the window; `error` says why when it could not (no display, no driver).
@@ -49,12 +62,15 @@ public:
     void EndFrame() override;
 
 private:
-    SdlWindow(SDL_Window* window, std::shared_ptr<SdlGraphicsDevice> graphics)
-        : window_(window), graphics_(std::move(graphics)) {}
+    SdlWindow(SDL_Window* window, std::shared_ptr<SdlGraphicsDevice> graphics, bool remember)
+        : window_(window), graphics_(std::move(graphics)), remember_(remember) {}
     void Handle(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void PushFocus(bool focus);
+    // The window moved or changed size: kept once it has been still for a moment.
+    void Moved();
+    void KeepPlace();
     // Window coordinates (points) to drawable pixels.
     [[nodiscard]] Vec2 ToPixels(float x, float y) const;
 
@@ -69,6 +85,8 @@ private:
     bool focused_ = true;
     bool shown_ = true;
     bool settled_ = false;  // the first events, of the window's opening, are read
+    bool remember_ = false;
+    std::optional<std::uint32_t> movedAt_;  // SDL ticks of the last move not yet kept
 };
 
 }  // namespace engine

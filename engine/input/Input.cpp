@@ -31,6 +31,21 @@ bool Input::GetKeyUp(Key key) {
     return input && input->released(key);
 }
 
+bool Input::keyboardUsed() {
+    InputSystem* input = InputSystem::Current();
+    return input && input->keyboardUsed();
+}
+
+Vec2 Input::pressPosition() {
+    InputSystem* input = InputSystem::Current();
+    return input ? input->pressPosition() : Vec2{};
+}
+
+std::vector<Vec2> Input::keyPresses() {
+    InputSystem* input = InputSystem::Current();
+    return input ? input->keyPresses() : std::vector<Vec2>{};
+}
+
 Vec2 Input::mouseWheel() {
     InputSystem* input = InputSystem::Current();
     return input ? input->wheel() : Vec2{};

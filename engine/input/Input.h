@@ -7,6 +7,8 @@
 // Headless runs have no player: tests and bots inject what a player would do, and it takes
 // effect at the start of the next frame.
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/input/FingerState.h"
 #include "engine/input/Key.h"
@@ -25,6 +27,13 @@ public:
     [[nodiscard]] static bool GetKey(Key key);
     [[nodiscard]] static bool GetKeyDown(Key key);
     [[nodiscard]] static bool GetKeyUp(Key key);
+    // A key has gone down since the game started: the player has a keyboard.
+    [[nodiscard]] static bool keyboardUsed();
+    // Where the press being handled is: the finger's place, or, while a key presses a button
+    // (Button::PressWithKey), the button's centre.
+    [[nodiscard]] static Vec2 pressPosition();
+    // The centres of the buttons keys pressed in this frame (screen pixels), in order.
+    [[nodiscard]] static std::vector<Vec2> keyPresses();
     // Scrolled in this frame (y > 0: away from the player).
     [[nodiscard]] static Vec2 mouseWheel();
 

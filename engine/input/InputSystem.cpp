@@ -23,6 +23,7 @@ void InputSystem::BeginFrame() {
     for (KeyState& k : keys_)
         k.pressed = k.released = false;
     wheel_ = {};
+    keyPresses_.clear();
     working_.swap(queue_);
     queue_.clear();
     std::size_t i = 0;
@@ -31,6 +32,11 @@ void InputSystem::BeginFrame() {
     // What could not happen in this frame keeps its order for the next one.
     queue_.insert(queue_.end(), working_.begin() + static_cast<std::ptrdiff_t>(i), working_.end());
     working_.clear();
+}
+
+void InputSystem::BeginKeyPress(Vec2 centre) {
+    keyPress_ = centre;
+    keyPresses_.push_back(centre);
 }
 
 bool InputSystem::Apply(const InputEvent& event) {
@@ -56,6 +62,7 @@ bool InputSystem::Apply(const InputEvent& event) {
             if (k.released) return false;
             if (!k.held) {
                 k.held = k.pressed = true;
+                keyboardUsed_ = true;
                 if (event.key == Key::Escape && escapeQuits_) {
                     if (Engine* engine = Engine::TryCurrent()) engine->RequestQuit(0);
                 }

@@ -6,12 +6,17 @@
 // next frame. A press and its release never fall in the same frame: the release waits one
 // frame, so that a quick tap is still seen held once.
 //
+// A key pressed once tells the game the player has a keyboard (it shows the keys on its buttons
+// from then on). While a key presses a button, the press is at the button's centre: whatever
+// asks where the press was (pressPosition) hears that, as it would of a finger there.
+//
 // Whatever the source, an event means the same: Esc ends the game until the game takes the
 // key; losing focus lets go of the finger and the keys (without clicking what is under the
 // finger) and tells the listeners of onFocusChanged, which hear it again when focus returns.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -38,6 +43,16 @@ public:
     [[nodiscard]] bool released(Key key) const { return keys_[Index(key)].released; }
     [[nodiscard]] Vec2 wheel() const { return wheel_; }
     [[nodiscard]] bool hasFocus() const { return focus_; }
+    // A key has gone down since the game started.
+    [[nodiscard]] bool keyboardUsed() const { return keyboardUsed_; }
+    // Where the press being handled is: the finger's place, or the centre of the button a key
+    // presses.
+    [[nodiscard]] Vec2 pressPosition() const { return keyPress_.value_or(finger_.position); }
+    // The centres of the buttons keys pressed in this frame, in order.
+    [[nodiscard]] const std::vector<Vec2>& keyPresses() const { return keyPresses_; }
+    // A key presses the button at `centre` (screen pixels) until it is told nothing.
+    void BeginKeyPress(Vec2 centre);
+    void EndKeyPress() { keyPress_.reset(); }
 
     // Set by the user interface after it has looked at the finger.
     void SetFingerOverUi(bool over) { finger_.overUi = over; }
@@ -72,7 +87,10 @@ private:
     FingerState finger_;
     std::array<KeyState, kKeyCount> keys_{};
     Vec2 wheel_{};
+    std::optional<Vec2> keyPress_;
+    std::vector<Vec2> keyPresses_;
     bool focus_ = true;
+    bool keyboardUsed_ = false;
     bool escapeQuits_ = true;
     std::uint64_t framesBegun_ = 0;
 };

@@ -43,6 +43,11 @@ EM_JS(void, BrowserLanguage, (char* out, int size), {
     var language = nav ? ((nav.languages && nav.languages[0]) || nav.language || "") : "";
     stringToUTF8(String(language), out, size);
 });
+// Whether the page's media query holds (a finger for a pointer, a wish for less motion).
+EM_JS(int, BrowserMediaMatches, (const char* query), {
+    if (typeof window === "undefined" || !window.matchMedia) return 0;
+    return window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
+});
 // clang-format on
 #else
 extern char** environ;
@@ -65,6 +70,15 @@ struct AppState {
 AppState& State() {
     static AppState state;
     return state;
+}
+
+// A browser's media query; a desktop has none that holds.
+bool MediaMatches([[maybe_unused]] const char* query) {
+#ifdef __EMSCRIPTEN__
+    return BrowserMediaMatches(query) != 0;
+#else
+    return false;
+#endif
 }
 
 #ifdef __EMSCRIPTEN__
@@ -262,6 +276,14 @@ std::string App::UserLanguage() {
     }
     return "";
 #endif
+}
+
+bool App::IsTouchDevice() {
+    return MediaMatches("(pointer: coarse)");
+}
+
+bool App::PrefersReducedMotion() {
+    return MediaMatches("(prefers-reduced-motion: reduce)");
 }
 
 bool App::CanQuit() {

@@ -61,6 +61,12 @@ public:
     [[nodiscard]] static bool IsHeadless();
     static void SetHeadless(bool headless);
 
+    // A browser on a phone or tablet, whose player touches the screen (a desktop, never).
+    [[nodiscard]] static bool IsTouchDevice();
+    // The player asked the system for less motion on the screen (a browser tells; a desktop
+    // does not).
+    [[nodiscard]] static bool PrefersReducedMotion();
+
     // Ends the frame loop after this frame: the running engine hears it (nothing runs without
     // one, so nothing ends).
     static void Quit(int exitCode = 0);

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -28,6 +29,22 @@ UiElement* Button::targetGraphic() const {
 
 void Button::Click() {
     if (interactable_ && MayRun()) onClick.Invoke();
+}
+
+void Button::PressWithKey() {
+    InputSystem* input = InputSystem::Current();
+    const UiElement* graphic = targetGraphic();
+    if (!input || !graphic) {
+        Click();
+        return;
+    }
+    // The press is over when the click is, however it ends.
+    struct PressAtCentre {
+        InputSystem& input;
+        ~PressAtCentre() { input.EndKeyPress(); }
+    } press{*input};
+    input->BeginKeyPress(graphic->screenBounds().center());
+    Click();
 }
 
 bool Button::AcceptsPointer() const {

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] bool isPressed() const { return pressed_ && over_; }
     // Fires the click as a finger would (tools, tests); only when interactable.
     void Click();
+    // A key presses the button: it clicks as a finger at its centre would, and whatever asks
+    // where the press was (Input::pressPosition) hears its centre.
+    void PressWithKey();
 
     [[nodiscard]] bool AcceptsPointer() const override;
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "game/battle/effects/CameraShake.h"
 #include "game/battle/player/Soldier.h"
 #include "game/progress/PlayerProgress.h"
+#include "game/services/MotionSetting.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,10 @@ GameServices& BattleContext::services() const {
 
 int BattleContext::levelNumber() const {
     return services().progress().Record().iCurrentLevel + 1;
+}
+
+bool BattleContext::reducedMotion() const {
+    return !closing() && services().motion().reduced();
 }
 
 // ---- the parts ------------------------------------------------------------------------

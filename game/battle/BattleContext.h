@@ -72,6 +72,8 @@ public:
     [[nodiscard]] BattleSounds& sounds() { return sounds_; }
     // The one-based number of the level being played (the player's choice).
     [[nodiscard]] int levelNumber() const;
+    // The player asked for less motion on the screen (false once the game closes).
+    [[nodiscard]] bool reducedMotion() const;
 
     // The parts, each joining as the scene makes it.
     void Join(BattleRules& rules);

@@ -31,6 +31,7 @@
 #include "game/screens/ScreenBattlePopups.h"
 #include "game/screens/ScreenKeys.h"
 #include "game/services/GameServices.h"
+#include "game/services/MotionSetting.h"
 #include "game/services/TutorialGate.h"
 #include "game/texts/RecordTexts.h"
 #include "game/texts/TextTable.h"
@@ -99,6 +100,7 @@ GameServices& GameManagers::Create(const DesignerData& data, const StandInChoice
     parts.music = &music.AddComponent<MusicPlayer>(data.musicTracks, [&services] {
         return services.scenes().Loaded() == SceneName(SceneChanger::SCENE::Gameplay);
     });
+    parts.motion = &object.AddComponent<MotionSetting>();
 
     // The screens' parts: the popups first, as the others show them.
     PopupCanvas::Built popups = PopupCanvas::Build(object, services);

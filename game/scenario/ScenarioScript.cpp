@@ -35,11 +35,23 @@ struct KeyWord {
 };
 
 constexpr std::array kKeys{
-    KeyWord{"space", engine::Key::Space},
-    KeyWord{"escape", engine::Key::Escape},
-    KeyWord{"f11", engine::Key::F11},
-    KeyWord{"enter", engine::Key::Return},
+    KeyWord{"space", engine::Key::Space}, KeyWord{"escape", engine::Key::Escape},
+    KeyWord{"f11", engine::Key::F11},     KeyWord{"enter", engine::Key::Return},
+    KeyWord{"1", engine::Key::Digit1},    KeyWord{"2", engine::Key::Digit2},
+    KeyWord{"3", engine::Key::Digit3},    KeyWord{"4", engine::Key::Digit4},
+    KeyWord{"5", engine::Key::Digit5},    KeyWord{"r", engine::Key::R},
+    KeyWord{"q", engine::Key::Q},         KeyWord{"e", engine::Key::E},
+    KeyWord{"tab", engine::Key::Tab},     KeyWord{"p", engine::Key::P},
 };
+static_assert(kKeys.size() == engine::kKeyCount, "every key has its word in a script");
+
+// The words of the keys, for a line that names a wrong one.
+std::string KeyWords() {
+    std::string words;
+    for (const KeyWord& k : kKeys)
+        words += (words.empty() ? "" : ", ") + std::string(k.word);
+    return words;
+}
 
 std::string_view WordOf(Action action) {
     for (const Command& c : kCommands) {
@@ -83,15 +95,15 @@ public:
                 if (auto problem = Count(1, "the name of a button")) return problem;
                 return Button(words_[3]);
             case Action::Key:
-                if (auto problem = Count(1, "space, escape, f11 or enter")) return problem;
+                if (auto problem = Count(1, "the name of a key (" + KeyWords() + ")"))
+                    return problem;
                 for (const KeyWord& k : kKeys) {
                     if (k.word == words_[3]) {
                         step_.key = k.key;
                         return std::nullopt;
                     }
                 }
-                return "the key " + engine::Quoted(words_[3]) +
-                       " is not one of space, escape, f11, enter";
+                return "the key " + engine::Quoted(words_[3]) + " is not one of " + KeyWords();
             case Action::Focus:
                 if (auto problem = Count(1, "lost or gained")) return problem;
                 if (words_[3] != "lost" && words_[3] != "gained")

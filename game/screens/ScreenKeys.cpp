@@ -59,7 +59,7 @@ void ScreenKeys::Update() {
         const engine::Button* shown = battle ? battle->pauseButton() : nullptr;
         engine::Button* pause =
             shown ? shown->gameObject().GetComponent<engine::Button>() : nullptr;
-        if (pause && pause->interactable() && pause->isActiveAndEnabled()) pause->Click();
+        if (pause && pause->interactable() && pause->isActiveAndEnabled()) pause->PressWithKey();
     } else if (!scene && engine::App::CanQuit()) {
         // A scene that is not the game's (the engine's showcase) ends on Esc as it always has.
         engine::App::Quit(0);

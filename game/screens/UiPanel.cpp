@@ -47,7 +47,7 @@ void UiPanel::StopMusic() const {
 
 bool UiPanel::PressKey(engine::Button* button) {
     if (!button || !button->interactable() || !button->isActiveAndEnabled()) return false;
-    button->Click();
+    button->PressWithKey();
     return true;
 }
 

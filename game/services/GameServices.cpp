@@ -25,6 +25,7 @@ void GameServices::Seal() {
     (void)reset();
     (void)sound();
     (void)music();
+    (void)motion();
     (void)popups();
     (void)scenes();
     (void)keys();

@@ -2,9 +2,10 @@
 // The managers that live for the whole run, made once at start-up by GameManagers::Create and
 // kept across scene loads: the table of every text a player reads, the player's progress with
 // its tutorial start and its reset, the tutorial's gate, the catalogues, the sound and music
-// players, the screens' popups, scene changes, keys, links, reward route, notices and check-in
-// calendar, the ad manager, the in-app store and the bridge to the host application. A scene's
-// parts are handed this object when they are made and ask it for the manager they need:
+// players, the reduce-motion switch, the screens' popups, scene changes, keys, links, reward
+// route, notices and check-in calendar, the ad manager, the in-app store and the bridge to the
+// host application. A scene's parts are handed this object when they are made and ask it for
+// the manager they need:
 //
 //   class ArmoryScreen : public UiScreen {
 //   public:
@@ -37,6 +38,7 @@ class GameReset;
 class HostBridge;
 class InAppPurchaseManager;
 class LinkOpener;
+class MotionSetting;
 class MusicPlayer;
 class NoticePopup;
 class PlayerProgress;
@@ -74,6 +76,7 @@ public:
         GameReset* reset = nullptr;
         SoundPlayer* sound = nullptr;
         MusicPlayer* music = nullptr;
+        MotionSetting* motion = nullptr;
         PopupStack* popups = nullptr;
         SceneChanger* scenes = nullptr;
         ScreenKeys* keys = nullptr;
@@ -115,6 +118,9 @@ public:
     [[nodiscard]] GameReset& reset() const { return Need(parts_.reset, "game reset"); }
     [[nodiscard]] SoundPlayer& sound() const { return Need(parts_.sound, "sound player"); }
     [[nodiscard]] MusicPlayer& music() const { return Need(parts_.music, "music player"); }
+    [[nodiscard]] MotionSetting& motion() const {
+        return Need(parts_.motion, "reduce-motion switch");
+    }
     [[nodiscard]] PopupStack& popups() const { return Need(parts_.popups, "popups"); }
     [[nodiscard]] SceneChanger& scenes() const { return Need(parts_.scenes, "scene changer"); }
     [[nodiscard]] ScreenKeys& keys() const { return Need(parts_.keys, "screens' keys"); }

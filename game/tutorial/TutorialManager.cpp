@@ -72,9 +72,20 @@ void TutorialManager::Update() {
     TutorialStep* step = currentStep_.Get();
     if (!step) return;
     const engine::FingerState finger = engine::Input::finger();
-    if (finger.pressed && !step->IsFingerOnTarget()) return;
-    if (finger.released && !finger.cancelled && step->IsFingerOnTarget()) {
+    if (finger.pressed && !step->IsOnTarget(finger.position)) return;
+    if (finger.released && !finger.cancelled && step->IsOnTarget(finger.position)) {
         if (Tutorial* tutorial = GetTutorial(step->kind())) tutorial->NextStep();
+    }
+}
+
+void TutorialManager::LateUpdate() {
+    // A key that pressed the step's button ends the step, as a finger lifting off it does.
+    TutorialStep* step = currentStep_.Get();
+    if (!step) return;
+    for (engine::Vec2 press : engine::Input::keyPresses()) {
+        if (!step->IsOnTarget(press)) continue;
+        if (Tutorial* tutorial = GetTutorial(step->kind())) tutorial->NextStep();
+        return;
     }
 }
 
@@ -114,7 +125,7 @@ bool TutorialManager::AllowsPress() {
         TellHost();
         return true;
     }
-    if (step->IsFingerOnTarget()) {
+    if (step->IsOnTarget(engine::Input::pressPosition())) {
         engine::Log::Info("RIGHT POS");
         TellHost();
         return true;

@@ -7,12 +7,12 @@
 //
 // While a step is shown, the screens' guarded buttons act only on a press on a tutorial
 // target (the services' TutorialGate, which this manager answers while it runs); a finger that
-// comes up on the target moves the sequence on. Sequences begin on what the hub announces: the
-// check-in calendar shown on the first day, the reward taken (or the calendar put away) on the
-// level map, the map shown with no check-in to offer, a reward shown in the armory, the battle
-// started, the first gun won, all for a player still without stars; the victory and game-over
-// popups end whatever sequence runs. Every step and every press the gate lets through calls the
-// host's "chaping".
+// comes up on the target, or a key that presses the button under it, moves the sequence on.
+// Sequences begin on what the hub announces: the check-in calendar shown on the first day, the
+// reward taken (or the calendar put away) on the level map, the map shown with no check-in to
+// offer, a reward shown in the armory, the battle started, the first gun won, all for a player
+// still without stars; the victory and game-over popups end whatever sequence runs. Every step
+// and every press the gate lets through calls the host's "chaping".
 //
 // One system at a time: the player's progress keeps the one it made, and a second one made
 // while that one lives destroys itself and leaves it as it is; one made as the old one is
@@ -47,6 +47,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 

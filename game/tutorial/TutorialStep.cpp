@@ -19,8 +19,8 @@ void TutorialStep::OnDisable() {
     if (holdsBattle_) EventHub::PostTutorialHold(false);
 }
 
-bool TutorialStep::IsFingerOnTarget() const {
-    const engine::Vec2 point = WorldPoint::ToWorld(engine::Input::fingerPosition());
+bool TutorialStep::IsOnTarget(engine::Vec2 screen) const {
+    const engine::Vec2 point = WorldPoint::ToWorld(screen);
     engine::Collider2D* hit = engine::Physics2D::Raycast(point).collider;
     if (hit && hit->gameObject().CompareTag(kTargetTag)) return true;
     // The battlefield has colliders of its own under the finger (the line's area, the start

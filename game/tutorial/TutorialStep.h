@@ -4,7 +4,7 @@
 // over. A step that is shown is the one the manager waits on.
 //
 // The target is any collider tagged "isTutorial" (the step's own sits over the button it asks
-// for); whether the finger is on one is asked of the physics at the finger's point.
+// for); whether a press is on one is asked of the physics at the press's point.
 //
 // A step that holds the battle (a battle hint that asks for a button) says so on the hub
 // while it shows: the battle's time stands still until the player's press ends the step.
@@ -33,8 +33,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Whether the finger is on a tutorial target (any step's, not only this one's).
-    [[nodiscard]] bool IsFingerOnTarget() const;
+    // Whether a press at `screen` (pixels) is on a tutorial target (any step's, not only this
+    // one's).
+    [[nodiscard]] bool IsOnTarget(engine::Vec2 screen) const;
     [[nodiscard]] TUTORIAL kind() const { return kind_; }
     [[nodiscard]] float delay() const { return delay_; }
     [[nodiscard]] bool holdsBattle() const { return holdsBattle_; }

@@ -14,7 +14,7 @@ std::variant<Options, CommandLineError> Parse(std::vector<const char*> args) {
 TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     auto parsed = Parse({"--headless", "--frames", "600", "--seconds=2.5", "--scene", "Sandbox",
                          "--seed=7", "--data-dir", "/tmp/d", "--screenshot", "s.png", "--ads",
-                         "skip", "--store=decline", "--verbose"});
+                         "skip", "--store=decline", "--verbose", "--windowed", "--windowed"});
     ASSERT_TRUE(std::holds_alternative<Options>(parsed));
     const Options& o = std::get<Options>(parsed);
     EXPECT_TRUE(o.headless);
@@ -27,7 +27,10 @@ TEST(CommandLineTest, FlagsAndValuesInEitherSpelling) {
     EXPECT_EQ(o.ads, "skip");
     EXPECT_EQ(o.store, "decline");
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.fullscreen, false) << "--windowed, said twice";
     EXPECT_TRUE(o.command.empty());
+    EXPECT_EQ(std::get<Options>(Parse({"--fullscreen"})).fullscreen, true);
+    EXPECT_EQ(std::get<Options>(Parse({})).fullscreen, std::nullopt) << "as the window was left";
 }
 
 TEST(CommandLineTest, ScenarioFlags) {
@@ -66,7 +69,8 @@ TEST(CommandLineTest, BadInputNamesTheFlagOrTheValue) {
           Case{{"--state-every", "inf"}, "'inf'"}, Case{{"--today", "2031-2-3"}, "'2031-2-3'"},
           Case{{"--script="}, "--script needs a file"},
           Case{{"--replay"}, "--replay needs a value"}, Case{{"--ads", "later"}, "'later'"},
-          Case{{"--store", "free"}, "'free'"}}) {
+          Case{{"--store", "free"}, "'free'"},
+          Case{{"--fullscreen", "--windowed"}, "--fullscreen and --windowed ask for two things"}}) {
         auto parsed = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << c.args[0];
         const std::string& message = std::get<CommandLineError>(parsed).message;

@@ -55,6 +55,7 @@ settings, only the header | settings_text "$settings_header"      | plain    | $
 settings a link to a device | rm -f data/settings; ln -s /dev/zero data/settings | plain | $game        | 0 | data/settings is unreadable (data/settings is a device, not a regular file); kept as data/settings.bad- | unchanged
 settings gone, full disk  | rm -f data/settings                   | fulldisk | $game                         | 1 | settings not saved: && does not say firsttime && SAVE FAILED: cannot write | unchanged
 broken settings, full disk | settings_text 'music = loud'         | fulldisk | $game                         | 1 | data/settings is unreadable (line 1 is not a settings header); left in place && SAVE FAILED: cannot write | unchanged
+settings: reduce motion   | echo "s ReduceMotion maybe" >>data/settings | plain | $game            | 0 | ReduceMotion is "maybe", neither on nor off | unchanged
 unwritable data folder    | :                                     | readonly | $game                         | 1 | cannot write in the data folder | unchanged
 unwritable folder, import | document "$(cat "$doc")"              | readonly | save import import.xml        | 2 | cannot write in the data folder | unchanged
 full disk                 | :                                     | fulldisk | $game                         | 1 | SAVE FAILED: cannot write | unchanged
@@ -97,6 +98,7 @@ flag: language            | :                                     | plain    | $
 flag: seed                | :                                     | plain    | $game --seed 4294967296       | 2 | --seed needs a whole number | unchanged
 flag: screenshot          | :                                     | plain    | $game --screenshot shot.jpg   | 2 | --screenshot needs a file name ending in .png | unchanged
 flag: scene               | :                                     | plain    | $game --scene Battle          | 2 | no scene is called 'Battle' | unchanged
+flag: window              | :                                     | plain    | $game --fullscreen --windowed | 2 | --fullscreen and --windowed ask for two things | unchanged
 command: unknown          | :                                     | plain    | play                          | 2 | unknown command 'play' | unchanged
 command: save alone       | :                                     | plain    | save                          | 2 | save needs one of | unchanged
 script: a bad line        | script "at 1 press buPlay\nat 2 tap 1" | plain   | $game --script script.txt     | 2 | script.txt:2: tap takes X Y | unchanged

@@ -38,6 +38,8 @@ const { chromium } = require("playwright-core");
 
 // A landscape phone: the page must fill it and letterbox the game to 16:9.
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// The same screen with a mouse and a keyboard, as a desktop browser's window.
+const DESKTOP = { viewport: PHONE.viewport, deviceScaleFactor: PHONE.deviceScaleFactor };
 const REFERENCE = { width: 1920, height: 1080 };
 // The Sandbox's button and the label it changes, in reference pixels from the top left.
 const BUTTON = { x: 260, y: 170 };
@@ -46,10 +48,12 @@ const LABEL = { x: 50, y: 260, width: 420, height: 60 };
 // offers a new player.
 const PLAY = { x: 960, y: 840 };
 const MAP_TITLE = { x: 700, y: 200, width: 120, height: 40 };
+// In a battle, the badge of the pause button's key ("P"), shown once a key was pressed.
+const PAUSE_KEY = { x: 28, y: 18, width: 44, height: 44 };
 const TIMEOUT_MS = 30000;
 // Every check below, the Sandbox's six among them: a run that makes fewer has left some out,
 // and one that makes more has a check this count does not know of yet.
-const CHECKS = 22;
+const CHECKS = 26;
 
 let failures = 0;
 let passes = 0;
@@ -321,6 +325,59 @@ async function checkSecondTab(context, first, url, consoleLines, how) {
         `first frame: ${frame}, cover: "${after.says}", data folder: ${after.files.join(", ")}`);
 }
 
+// A key pressed in a battle writes the keys on its buttons in a desktop browser, never on a
+// phone. Answers how much the pause button's key badge changed.
+async function keyBadgeChange(browser, url, device, picture) {
+  const context = await browser.newContext(device);
+  try {
+    const page = await context.newPage();
+    await page.goto(url + "?scene=Gameplay");
+    await firstFrame(page);
+    await page.waitForTimeout(3000);
+    const before = await pixels(browser, await page.screenshot(), referenceRect(PAUSE_KEY));
+    await page.keyboard.press("Digit5");
+    await page.waitForTimeout(1000);
+    const shot = await page.screenshot({ path: path.join(options.out, picture) });
+    return difference(before, await pixels(browser, shot, referenceRect(PAUSE_KEY)));
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkKeyLabels(browser, url) {
+  const phone = await keyBadgeChange(browser, url, PHONE, "battle-keys-phone.png");
+  check(phone < 2, "a phone shows no keys on the battle's buttons, even after a key",
+        `the pause button's corner changed by ${phone.toFixed(1)}`);
+  const desktop = await keyBadgeChange(browser, url, DESKTOP, "battle-keys-desktop.png");
+  check(desktop > 10, "a desktop browser shows the keys once one was pressed",
+        `the pause button's corner changed by ${desktop.toFixed(1)}`);
+}
+
+// The browser's "reduce motion" calms the game at its first start, and is stored in its
+// settings beside the sound switches; a browser without it stores nothing of the kind.
+async function storedSettings(browser, url, device) {
+  const context = await browser.newContext(device);
+  try {
+    await countStores(context);
+    const page = await context.newPage();
+    await page.goto(url);
+    await firstFrame(page);
+    await page.waitForFunction(() => window.lastlineStores >= 1, null, { timeout: TIMEOUT_MS });
+    return await page.evaluate(() => FS.readFile("/data/settings", { encoding: "utf8" }));
+  } finally {
+    await context.close();
+  }
+}
+
+async function checkReducedMotion(browser, url) {
+  const calm = await storedSettings(browser, url, { ...PHONE, reducedMotion: "reduce" });
+  check(calm.includes("s ReduceMotion on"), "a browser asking for less motion starts calmed",
+        calm.trim().split("\n").join(" | "));
+  const usual = await storedSettings(browser, url, { ...PHONE, reducedMotion: "no-preference" });
+  check(!usual.includes("ReduceMotion"), "a browser not asking for it leaves the switch unset",
+        usual.trim().split("\n").join(" | "));
+}
+
 async function main() {
   const { server, url } = await startServer(options.site);
   const browser = await chromium.launch({
@@ -371,6 +428,8 @@ async function main() {
     await checkVersion(url);
     await checkMenu(browser, page, url);
     await checkStorage(page, url);
+    await checkKeyLabels(browser, url);
+    await checkReducedMotion(browser, url);
 
     // Offline: once the service worker holds this build, the page starts with no network.
     await page.evaluate(() => navigator.serviceWorker.ready);

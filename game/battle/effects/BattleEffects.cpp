@@ -39,15 +39,18 @@ void BattleEffects::HandleShotLanded(E::WEAPON gun, engine::Vec2 at, float /*ran
     switch (gun) {
         case E::WEAPON::shotgun:
         case E::WEAPON::shotgun2barrel:
-            for (int i = 0; i < kShotgunSparks; ++i)
-                Show(POOL::exploison_bullet, at + engine::Random::insideUnitCircle());
+            // Every spark's place is drawn, so that the dice fall the same either way.
+            for (int i = 0; i < kShotgunSparks; ++i) {
+                const engine::Vec2 spark = at + engine::Random::insideUnitCircle();
+                if (i == 0 || !battle_->reducedMotion()) Show(POOL::exploison_bullet, spark);
+            }
             break;
         case E::WEAPON::firegun:
             break;
         case E::WEAPON::bazoka:
             battle_->camera().Shake(LEVEL::level_1);
             battle_->sounds().Play(SOUND::sfx_explosion_grenade);
-            Show(POOL::main_exploison, at);
+            ShowExplosion(at);
             break;
         default:
             Show(POOL::exploison_bullet, at);
@@ -76,10 +79,11 @@ void BattleEffects::HandleSupportLanded(E::SUPPORT support, engine::Vec2 at) {
         case E::SUPPORT::big_bomb:
             sounds.Play(SOUND::sfx_explosion_bigbomb);
             camera.Shake(LEVEL::level_6);
-            battle_->Instantiate(battle_->pools().copied.bigBombFlash);
+            if (!battle_->reducedMotion())
+                battle_->Instantiate(battle_->pools().copied.bigBombFlash);
             break;
     }
-    Show(POOL::main_exploison, at);
+    ShowExplosion(at);
 }
 
 void BattleEffects::HandleZombieShotLanded(E::ZOMBIE shooter, engine::Vec2 at) {
@@ -88,7 +92,7 @@ void BattleEffects::HandleZombieShotLanded(E::ZOMBIE shooter, engine::Vec2 at) {
         case E::ZOMBIE::boss_soldier:
         case E::ZOMBIE::boss_frog:
             battle_->sounds().Play(SOUND::sfx_explosion_grenade);
-            Show(POOL::main_exploison, at);
+            ShowExplosion(at);
             break;
         default:
             if (shooter == E::ZOMBIE::ruoi) battle_->sounds().Play(SOUND::sfx_zom_bullet_explosion);
@@ -103,6 +107,10 @@ void BattleEffects::HandleZombieDie(Zombie& zombie) {
     if (!body) return;
     if (auto* fallen = body->GetComponent<FallenZombie>()) fallen->Fall(zombie);
     body->SetActive(true);
+}
+
+void BattleEffects::ShowExplosion(engine::Vec2 at) {
+    Show(battle_->reducedMotion() ? POOL::main_exploison_small : POOL::main_exploison, at);
 }
 
 void BattleEffects::Show(POOL kind, engine::Vec2 at) {

@@ -2,7 +2,9 @@
 // The visible and audible answer to every landing in the battle: sparks and explosions where
 // the player's bullets, the supports and the zombies' shots land, camera shakes for the heavy
 // ones, and the body a walker leaves when it dies. Effects carry no rules: the zombies and the
-// defence line deal the damage from the same events.
+// defence line deal the damage from the same events. With the player's "reduce motion" on, the
+// hits land softer: one spark of a shotgun's five, the small explosion for the big one, and no
+// white flash over the screen for the big bomb.
 
 #include <memory>
 #include <string>
@@ -49,6 +51,8 @@ private:
     };
 
     void Show(Kinds::POOLING_OBJECT kind, engine::Vec2 at);
+    // The big explosion, or the small one when the player asked for less motion.
+    void ShowExplosion(engine::Vec2 at);
     engine::GameObject* FreeBody(const Zombie& zombie);
 
 private:

@@ -10,9 +10,11 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleKeys.h"
 #include "game/battle/BattleRules.h"
 #include "game/battle/effects/FadingBanner.h"
 #include "game/content/battle/BattleArt.h"
+#include "game/content/battle/KeyLabel.h"
 #include "game/screens/ui/UiNode.h"
 #include "game/texts/TextTable.h"
 
@@ -90,6 +92,16 @@ void BuildButtons(engine::Transform& canvas, BattleHud::Widgets& hud) {
         HudButton(canvas, "buCallSupport", {kStripX, -390.0f}, "ui/battle_panel_switch");
     Words(panels.transform(), "page", {0.0f, -88.0f}, {110.0f, 44.0f}, "1/2", 34.0f, kGold);
     hud.panels = &panels;
+}
+
+// P pauses, R reloads, Tab (or Q, or E) switches the panels.
+void BindButtonKeys(BattleKeys& keys, const BattleHud::Widgets& hud) {
+    constexpr Vec2 kCorner{-60.0f, 60.0f};
+    BindKey(keys, *hud.pause, engine::Key::P, kCorner);
+    BindKey(keys, *hud.reload, engine::Key::R, kCorner);
+    BindKey(keys, *hud.panels, engine::Key::Tab, kCorner);
+    keys.Add({engine::Key::Q, hud.panels, {}});
+    keys.Add({engine::Key::E, hud.panels, {}});
 }
 
 void BuildTopBar(engine::Transform& canvas, BattleHud::Widgets& hud) {
@@ -183,6 +195,7 @@ BattleHud& BuildBattleHud(BattleContext& battle) {
     BuildBottom(canvas.transform(), widgets);
     BuildButtons(canvas.transform(), widgets);
     BuildBanners(canvas.transform(), battle.services().texts(), widgets);
+    BindButtonKeys(holder.AddComponent<BattleKeys>(battle), widgets);
     auto& hud = holder.AddComponent<BattleHud>(battle, std::move(widgets));
     battle.Join(hud);
     return hud;

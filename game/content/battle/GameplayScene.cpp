@@ -53,7 +53,7 @@ BattleContext& GameplayScene::Build(GameServices& services,
     std::shared_ptr<BattleContext> battle = BattleContext::Create(services, templates);
     engine::GameObject& camera = engine::CreateGameObject("Main Camera");
     camera.AddComponent<engine::Camera>();
-    battle->Join(camera.AddComponent<CameraShake>());
+    battle->Join(camera.AddComponent<CameraShake>(*battle));
 
     auto& pools =
         engine::CreateGameObject("TheObjectPoolingManager").AddComponent<BattlePools>(*battle);

@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/BattleKeys.h"
 #include "game/battle/defense/SupportThrower.h"
 #include "game/battle/player/GunSlotButton.h"
 #include "game/content/battle/BattleArt.h"
+#include "game/content/battle/KeyLabel.h"
 #include "game/content/battle/PlayerLayout.h"
 #include "game/foundation/EnumNames.h"
 
@@ -26,6 +28,8 @@ constexpr engine::Color kInk = engine::Color::FromRgb(0x2b1d14);
 constexpr engine::Color kGold = engine::Color::FromRgb(0xffcc33);
 constexpr Vec2 kSlot{150.0f, 150.0f};
 constexpr float kSlotPitch = 165.0f;
+// Where a slot's key shows: its top-left corner.
+constexpr Vec2 kKeyCorner{-52.0f, 52.0f};
 
 engine::Image& Picture(engine::Transform& parent, std::string name, Vec2 at, Vec2 size,
                        const char* sprite) {
@@ -68,7 +72,7 @@ float SlotX(int index, int count) {
     return (static_cast<float>(index) - 0.5f * static_cast<float>(count - 1)) * kSlotPitch;
 }
 
-void BuildGunSlots(BattleContext& battle, GameObject& panel) {
+void BuildGunSlots(BattleContext& battle, GameObject& panel, BattleKeys& keys) {
     for (int i = 0; i < kGunSlots; ++i) {
         SlotWidgets slot = Slot(panel.transform(), "buChoose", {SlotX(i, kGunSlots), 0.0f},
                                 {136.0f, 68.0f}, false);
@@ -77,11 +81,12 @@ void BuildGunSlots(BattleContext& battle, GameObject& panel) {
             GunSlotButton::Widgets{&slot.button, &slot.icon, &slot.count,
                                    SpriteNamed("ui/battle_slot"),
                                    SpriteNamed("ui/battle_slot_selected")});
+        BindKey(keys, slot.button, engine::DigitKey(i + 1), kKeyCorner);
     }
 }
 
 // The four supports in their panel, each in an object named after its kind.
-void BuildSupportButtons(GameObject& panel, SupportThrower& supports) {
+void BuildSupportButtons(GameObject& panel, SupportThrower& supports, BattleKeys& keys) {
     constexpr std::array<SUPPORT, 4> kinds{SUPPORT::grenade, SUPPORT::freeze, SUPPORT::poison,
                                            SUPPORT::big_bomb};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -93,6 +98,7 @@ void BuildSupportButtons(GameObject& panel, SupportThrower& supports) {
         slot.icon.SetSprite(SpriteNamed("icons/support_" + name));
         slot.button.onClick.AddListener(&supports, [&supports, kind] { supports.Use(kind); });
         supports.buttons().Add({kind, &slot.button, &slot.count});
+        BindKey(keys, slot.button, engine::DigitKey(static_cast<int>(i) + 1), kKeyCorner);
     }
 }
 
@@ -108,13 +114,15 @@ GameObject& BuildMarker() {
 }  // namespace
 
 void BuildPlayerHud(BattleContext& battle, BattleHud& hud) {
-    if (GameObject* guns = hud.widgets().gunsPanel.Get()) BuildGunSlots(battle, *guns);
+    BattleKeys* keys = hud.gameObject().GetComponent<BattleKeys>();
+    if (!keys) throw MissingBattlePart("keys");
+    if (GameObject* guns = hud.widgets().gunsPanel.Get()) BuildGunSlots(battle, *guns, *keys);
     GameObject& marker = BuildMarker();
     auto& supports =
         engine::CreateGameObject("TheSupportManager").AddComponent<SupportThrower>(battle, &marker);
     battle.Join(supports);
     if (GameObject* panel = hud.widgets().supportsPanel.Get())
-        BuildSupportButtons(*panel, supports);
+        BuildSupportButtons(*panel, supports, *keys);
 }
 
 }  // namespace game::content

@@ -11,6 +11,7 @@
 #include "game/screens/ui/TableWords.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/services/GameServices.h"
+#include "game/services/MotionSetting.h"
 #include "game/texts/TextTable.h"
 
 namespace game {
@@ -37,7 +38,7 @@ ui::UiNode SwitchNode(const char* name, engine::Vec2 at, const char* icon,
 ui::UiNode Link(const char* name, float x, const char* icon, ui::Words words,
                 engine::Ref<engine::Button>& out) {
     using namespace ui;
-    return Press(name, "ui/button_round", {x, -130})
+    return Press(name, "ui/button_round", {x, -150})
         .With({
             Picture("icon", icon, {0, 4}, {96, 96}),
             Label("txtName", std::move(words), {0, -100}, {180, 44}, kSmallSize),
@@ -48,23 +49,24 @@ ui::UiNode Link(const char* name, float x, const char* icon, ui::Words words,
 // The language switch: each language's name in its own words, the one spoken in gold.
 ui::UiNode LanguageNode(TextTable& texts, SettingsPopup::LanguageSwitch& out) {
     using namespace ui;
-    return Press("buLanguage", "ui/button_wood", {0, 8}, {520, 100})
+    return Press("buLanguage", "ui/button_wood", {272, 40}, {520, 128})
         .Sliced()
         .With({
-            Label("txtChinese", Words::Of(texts, "settings.chinese"), {-120, 2}, {220, 70}, 34.0f)
+            Label("txtChinese", Words::Of(texts, "settings.chinese"), {-120, 4}, {220, 80}, 34.0f)
                 .Keep(out.chinese),
-            Label("slash", "/", {0, 2}, {40, 70}, 34.0f),
-            Label("txtEnglish", Words::Of(texts, "settings.english"), {120, 2}, {220, 70}, 34.0f)
+            Label("slash", "/", {0, 4}, {40, 80}, 34.0f),
+            Label("txtEnglish", Words::Of(texts, "settings.english"), {120, 4}, {220, 80}, 34.0f)
                 .Keep(out.english),
         })
         .Keep(out.button);
 }
 
-void Show(TextTable& texts, const SettingsPopup::Switch& a, bool muted, const char* on,
-          const char* off) {
-    a.face->SetColor(muted ? kSwitchedOff : engine::Color::White());
-    ui::TableWords::Say(*a.caption, ui::Words::Of(texts, muted ? off : on));
-    a.picture->SetSprite(ui::UiBuilder::Art(muted ? "ui/switch_off" : "ui/switch_on", {}));
+// A switch shown as it stands: white and its "on" words while `on`, else grey and its "off".
+void Show(TextTable& texts, const SettingsPopup::Switch& a, bool on, const char* onKey,
+          const char* offKey) {
+    a.face->SetColor(on ? engine::Color::White() : kSwitchedOff);
+    ui::TableWords::Say(*a.caption, ui::Words::Of(texts, on ? onKey : offKey));
+    a.picture->SetSprite(ui::UiBuilder::Art(on ? "ui/switch_on" : "ui/switch_off", {}));
 }
 
 void Show(const SettingsPopup::LanguageSwitch& a, Language spoken) {
@@ -84,8 +86,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
                      Board("board", "ui/board_large", {1160, 720}),
                      Ribbon("title", "ui/board_title", {0, 360}, Words::Of(t, "settings.title")),
                      Press("buBack", "ui/button_close", {520, 310}).Keep(w.back),
-                     SwitchNode("buMusic", {-272, 140}, "icons/music", w.music),
-                     SwitchNode("buSound", {272, 140}, "icons/sound", w.sound),
+                     SwitchNode("buMusic", {-272, 190}, "icons/music", w.music),
+                     SwitchNode("buSound", {272, 190}, "icons/sound", w.sound),
+                     SwitchNode("buMotion", {-272, 40}, "icons/motion", w.motion),
                      LanguageNode(t, w.language),
                      Link("buFacebook", -420, "icons/facebook", Words::Of(t, "settings.community"),
                           w.facebook),
@@ -101,9 +104,9 @@ engine::GameObject& SettingsPopup::Create(engine::Transform& canvas, GameService
 
 void SettingsPopup::Awake() {
     for (const engine::Ref<engine::Button>* button :
-         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.language.button,
-          &widgets_.facebook, &widgets_.likeUs, &widgets_.report, &widgets_.about,
-          &widgets_.moreGames})
+         {&widgets_.back, &widgets_.music.button, &widgets_.sound.button, &widgets_.motion.button,
+          &widgets_.language.button, &widgets_.facebook, &widgets_.likeUs, &widgets_.report,
+          &widgets_.about, &widgets_.moreGames})
         Bind(**button);
     SetKeys(widgets_.back.Get(), widgets_.back.Get());
 }
@@ -114,10 +117,12 @@ void SettingsPopup::OnEnable() {
 
 void SettingsPopup::ShowSwitches() {
     TextTable& texts = services().texts();
-    Show(texts, widgets_.music, services().music().Mute(), "settings.music_on",
+    Show(texts, widgets_.music, !services().music().Mute(), "settings.music_on",
          "settings.music_off");
-    Show(texts, widgets_.sound, services().sound().Mute(), "settings.sound_on",
+    Show(texts, widgets_.sound, !services().sound().Mute(), "settings.sound_on",
          "settings.sound_off");
+    Show(texts, widgets_.motion, services().motion().reduced(), "settings.motion_on",
+         "settings.motion_off");
     Show(widgets_.language, texts.language());
 }
 
@@ -138,6 +143,10 @@ void SettingsPopup::Pressed(engine::Button& button) {
     } else if (&button == widgets_.sound.button.Get()) {
         SoundPlayer& sound = services().sound();
         sound.SetMute(!sound.Mute());
+        ShowSwitches();
+    } else if (&button == widgets_.motion.button.Get()) {
+        MotionSetting& motion = services().motion();
+        motion.SetReduced(!motion.reduced());
         ShowSwitches();
     } else if (&button == widgets_.language.button.Get()) {
         TextTable& texts = services().texts();

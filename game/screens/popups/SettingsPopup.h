@@ -1,8 +1,9 @@
 #pragma once
 // The settings popup: the music and sound switches (kept across runs by their players), the
-// language switch (中文 / English: the table of texts keeps the choice; the screen on view
-// speaks it at once) and the outward links: the community page, the store page, the bug-report
-// mail, the about popup and more games.
+// The settings popup: the music and sound switches (kept across runs by their players), the
+// reduce-motion switch (kept by the motion setting), the language switch (中文 / English: the
+// table of texts keeps the choice; the screen on view speaks it at once) and the outward links:
+// the community page, the store page, the bug-report mail, the about popup and more games.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -32,6 +33,7 @@ public:
         engine::Ref<engine::Button> back;
         Switch music;
         Switch sound;
+        Switch motion;
         LanguageSwitch language;
         engine::Ref<engine::Button> facebook;
         engine::Ref<engine::Button> likeUs;
@@ -50,8 +52,8 @@ public:
     void Pressed(engine::Button& button) override;
 
 private:
-    // Shows each switch as its player stands: a grey "MUSIC OFF" or a white "MUSIC ON", and
-    // the language spoken in gold.
+    // Shows each switch as it stands: a grey "MUSIC OFF" or a white "MUSIC ON", the motion
+    // switch white while the screen is calmed, and the language spoken in gold.
     void ShowSwitches();
 
 private:

@@ -235,7 +235,8 @@ TEST(ScenarioRunTest, ARecordingReplaysTheSameFramesAndInputs) {
         "at 0.2 tap 3.3 -1.7\n"
         "at 0.3 press buOk#2\n"
         "at 0.5 down 1 1\nat 0.5 move 2 2\nat 0.6 move 3 3\nat 0.7 up\n"
-        "at 0.8 key space\nat 0.8 key enter\nat 0.9 wheel 0 2\n"
+        "at 0.8 key space\nat 0.8 key enter\nat 0.85 key r\nat 0.85 key tab\nat 0.85 key 3\n"
+        "at 0.9 wheel 0 2\n"
         "at 1 focus lost\nat 1.1 focus gained\nat 1.25 quit\n");
     ScenarioPlan record;
     record.script = std::get<Script>(read);
@@ -256,7 +257,7 @@ TEST(ScenarioRunTest, ARecordingReplaysTheSameFramesAndInputs) {
     // A tap stays a tap at the point written; moves within a frame keep the last one.
     for (const char* kept :
          {"at 0.2 tap 3.3 -1.7\n", "at 0.5 down 1 1\nat 0.5 move 2 2\nat 0.6 move 3 3\nat 0.7 up\n",
-          "at 0.8 key space\nat 0.8 key enter\nat 0.9 wheel 0 2\n",
+          "at 0.8 key space\nat 0.8 key enter\nat 0.85 key r\nat 0.85 key tab\nat 0.85 key 3\n",
           "at 1 focus lost\nat 1.1 focus gained\n", "at 1.25 quit\n"}) {
         EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
     }

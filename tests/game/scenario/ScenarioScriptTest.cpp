@@ -33,12 +33,13 @@ TEST(ScenarioScriptTest, ReadsEveryInputAndWritesItBackTheSame) {
         "at 1 press odd##1\n"
         "at 1.25 key space\n"
         "at 1.25 key enter\n"
+        "at 1.25 key p\n"
         "at 1.5 wheel 0 -3\n"
         "at 2 focus lost\n"
         "at 2.000001 focus gained\n"
         "at 30 quit\n"
         "at 1e60 quit");
-    ASSERT_EQ(script.size(), 14u);
+    ASSERT_EQ(script.size(), 15u);
     EXPECT_EQ(script[0].action, Action::Tap);
     EXPECT_EQ(script[0].point, (engine::Vec2{3.2f, -1.5f}));
     EXPECT_EQ(script[0].line, 3);
@@ -49,12 +50,13 @@ TEST(ScenarioScriptTest, ReadsEveryInputAndWritesItBackTheSame) {
     EXPECT_EQ(script[6].button, (ButtonPath{{}, "odd#", 1}))
         << "the last '#' counts; written back, the name keeps its count";
     EXPECT_EQ(script[8].key, engine::Key::Return);
-    EXPECT_EQ(script[9].point, (engine::Vec2{0.0f, -3.0f}));
-    EXPECT_FALSE(script[10].focus);
-    EXPECT_TRUE(script[11].focus);
-    EXPECT_EQ(script[11].at, 2.000001);
-    EXPECT_EQ(script[12].action, Action::Quit);
-    EXPECT_EQ(script[13].at, 1e60) << "written back with every digit";
+    EXPECT_EQ(script[9].key, engine::Key::P);
+    EXPECT_EQ(script[10].point, (engine::Vec2{0.0f, -3.0f}));
+    EXPECT_FALSE(script[11].focus);
+    EXPECT_TRUE(script[12].focus);
+    EXPECT_EQ(script[12].at, 2.000001);
+    EXPECT_EQ(script[13].action, Action::Quit);
+    EXPECT_EQ(script[14].at, 1e60) << "written back with every digit";
 
     std::string written;
     for (const ScriptStep& step : script)
@@ -98,7 +100,8 @@ TEST(ScenarioScriptTest, ABadLineIsNamedWithWhatIsWrong) {
         {"at 1 press bu#x", 1, "K a count from 1"},
         {"at 1 press pause/#3", 1, "K a count from 1"},
         {"at 1 press #3", 1, "press takes the name of a button"},  // a comment
-        {"at 1 key tab", 1, "\"tab\""},
+        {"at 1 key f12", 1, "\"f12\" is not one of space, escape, f11, enter, 1, 2"},
+        {"at 1 key R", 1, "\"R\""},
         {"at 1 focus away", 1, "\"away\""},
         {"at 1 wheel 1", 1, "wheel takes DX DY"},
     };

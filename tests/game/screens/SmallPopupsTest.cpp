@@ -22,6 +22,7 @@
 #include "game/screens/popups/NoticePopup.h"
 #include "game/screens/ui/UiBuilder.h"
 #include "game/screens/widgets/Board.h"
+#include "game/services/MotionSetting.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -68,6 +69,15 @@ TEST_F(SmallPopups, TheSwitchesShowTheirPlayersAndTurnThem) {
     EXPECT_EQ(engine::Settings::GetString("Sound"), "off");
     EXPECT_EQ(game.Sounds(),
               (std::vector<SOUND>{SOUND::ui_click_next}));  // heard before the switch
+
+    // The motion switch is off until the player calms the screen.
+    EXPECT_EQ(TextOf(POP_UP::setting, "buMotion/Caption"), "减弱动效 OFF");
+    EXPECT_NE(ColorOf(POP_UP::setting, "buMotion"), engine::Color::White());
+    ASSERT_TRUE(game.Press("buMotion"));
+    EXPECT_EQ(TextOf(POP_UP::setting, "buMotion/Caption"), "减弱动效 ON");
+    EXPECT_EQ(ColorOf(POP_UP::setting, "buMotion"), engine::Color::White());
+    EXPECT_TRUE(game.services().motion().reduced());
+    EXPECT_EQ(engine::Settings::GetString("ReduceMotion"), "on");
 }
 
 TEST_F(SmallPopups, TheSettingsLinksOpenTheirPagesAndTheAboutPopup) {

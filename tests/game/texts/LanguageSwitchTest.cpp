@@ -13,6 +13,7 @@
 #include "game/content/DesignerData.h"
 #include "game/content/GameSetup.h"
 #include "game/screens/popups/NoticePopup.h"
+#include "game/services/MotionSetting.h"
 #include "game/texts/TextTable.h"
 #include "tests/game/screens/MetaScreensFixture.h"
 
@@ -44,6 +45,7 @@ TEST(LanguageSwitch, TheScreenOnViewSpeaksTheChoiceAtOnceAndTheNextStartKeepsIt)
     EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "title/txtTitle"), "SETTINGS");
     EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buFacebook/txtName"), "Community");
     EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buMusic/Caption"), "MUSIC ON");
+    EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buMotion/Caption"), "LESS MOTION OFF");
     const std::string stored = FileText(file);
     EXPECT_NE(stored.find("s language en\n"), std::string::npos) << stored;
     EXPECT_NE(stored.find("s Music on\n"), std::string::npos) << stored;
@@ -51,6 +53,9 @@ TEST(LanguageSwitch, TheScreenOnViewSpeaksTheChoiceAtOnceAndTheNextStartKeepsIt)
     // A popup shown later speaks it too, and a switch flipped after it reads in English.
     ASSERT_TRUE(game.Press("buMusic"));
     EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buMusic/Caption"), "MUSIC OFF");
+    ASSERT_TRUE(game.Press("buMotion"));
+    EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buMotion/Caption"), "LESS MOTION ON");
+    EXPECT_EQ(game.services().texts().language(), Language::en);  // the switch beside it
     game.ui().Hide(POP_UP::setting);
     game.services().notices().Tell(NoticePopup::NOTE::no_gem);
     game.world.Step();
@@ -73,6 +78,8 @@ TEST(LanguageSwitch, TheScreenOnViewSpeaksTheChoiceAtOnceAndTheNextStartKeepsIt)
     ASSERT_TRUE(game.Press("buLanguage"));
     game.world.Step();
     EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "title/txtTitle"), "设置");
+    EXPECT_EQ(game.TextOnPopup(POP_UP::setting, "buMotion/Caption"), "减弱动效 ON");
+    EXPECT_TRUE(game.services().motion().reduced());  // the language leaves it as it was
     game.ui().Hide(POP_UP::setting);
     ASSERT_TRUE(game.Press("buButtonLevel#1"));  // the level's difficulties, hidden till now
     game.world.Step();

@@ -419,6 +419,31 @@ TEST(Tutorial, APressOffTheStepsTargetDoesNothingAndTheOneOnItActsAndMovesOn) {
     EXPECT_TRUE(game.On(SCENE::LevelSelection));
 }
 
+// The battle's keys go through the same gate: a key on the button the hand points at acts and
+// moves the tutorial on; a key on another guarded button is refused.
+TEST(Tutorial, InTheBattleAKeyPressesThePointedButtonAndMovesOnAndAnotherKeyIsRefused) {
+    NewPlayer game;
+    game.OpenTheMap();
+    game.Follow(std::vector<Move>(kFirstWay.begin(), kFirstWay.begin() + 7));
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 1); }, 12.0));
+    game.world.Step(30);
+    game.world.log().Clear();
+    game.Play({"key p"});
+    EXPECT_TRUE(game.world.log().Contains("WRONG POS"));
+    EXPECT_FALSE(game.ui().IsShowing(POP_UP::pause)) << "the hand points at the reload button";
+    EXPECT_TRUE(game.Shows(TUTORIAL::gameplay, 1));
+    game.Play({"key r"});
+    EXPECT_TRUE(game.world.log().Contains("RIGHT POS"));
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 2); }, 8.0));
+    game.world.Step(30);
+    game.Play({"key tab"});
+    ASSERT_TRUE(game.WaitFor([&] { return game.Shows(TUTORIAL::gameplay, 3); }, 8.0));
+    game.world.Step(30);
+    game.Play({"key 1"});
+    // The grenade is aimed; no step holds the presses any more.
+    EXPECT_TRUE(game.WaitFor([&] { return game.services().tutorialGate().Allows(); }, 4.0));
+}
+
 // The calendar put away before its hint shows (Esc as it opens), and a new player back on a
 // day whose check-in was already claimed: either way the level map's sequence points at level 1
 // and the map answers the presses it asks for, never a map where every button is refused.
