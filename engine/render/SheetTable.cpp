@@ -5,6 +5,7 @@
 
 #include "engine/core/Quoted.h"
 #include "engine/platform/Log.h"
+#include "engine/render/PictureSize.h"
 #include "engine/resources/JsonFile.h"
 #include "engine/resources/LaterAssets.h"
 #include "engine/resources/Resources.h"
@@ -87,6 +88,49 @@ SheetPage Page(const Json& page, const std::filesystem::path& folder) {
     return read;
 }
 
+// A page whose header is broken, claims more than a page may hold, or is too small for the
+// sprites the sheet puts on it would pass a start that draws nothing, and cost memory or show
+// nothing later: checked here, from each page's header alone. A page still coming (the
+// browser's later packs) is checked as it is read.
+void CheckPages(const std::vector<SheetPage>& pages, const std::vector<SheetSprite>& sprites) {
+    std::vector<std::optional<PictureDimensions>> sizes;
+    for (const SheetPage& page : pages) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(page.file, ec)) {
+            sizes.emplace_back();
+            continue;
+        }
+        std::string why;
+        std::optional<PictureDimensions> size = PictureSize::OfFile(page.file, &why);
+        if (!size) throw JsonFault{"page " + page.file.string() + " " + why};
+        if (size->width == 0 || size->height == 0 || size->width > PictureSize::kMaxSide ||
+            size->height > PictureSize::kMaxSide) {
+            throw JsonFault{"page " + page.file.string() + " says it is " +
+                            std::to_string(size->width) + "x" + std::to_string(size->height) +
+                            ", not a size a page may have (1 to " +
+                            std::to_string(PictureSize::kMaxSide) + " a side)"};
+        }
+        sizes.push_back(size);
+    }
+    const auto outside = [](const Rect& r, const PictureDimensions& size) {
+        return r.x + r.w > static_cast<float>(size.width) ||
+               r.y + r.h > static_cast<float>(size.height);
+    };
+    for (const SheetSprite& sprite : sprites) {
+        const std::optional<PictureDimensions>& size = sizes[sprite.page];
+        if (!size) continue;
+        // A sprite cut in pieces lies on its page as its pieces, not as its whole rectangle.
+        bool off = sprite.pieces.empty() && outside(sprite.rect, *size);
+        for (const Sprite::Piece& piece : sprite.pieces)
+            off = off || outside(piece.source, *size);
+        if (off) {
+            throw JsonFault{"sprite " + Quoted(sprite.name) + " lies outside its page " +
+                            pages[sprite.page].file.string() + " (" + std::to_string(size->width) +
+                            "x" + std::to_string(size->height) + ")"};
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<SheetTable> SheetTable::Read(std::string_view sheet, std::string* error) {
@@ -158,6 +202,7 @@ std::shared_ptr<SheetTable> SheetTable::Parse(std::string_view json,
                 throw JsonFault{"sprite " + Quoted(name) + fault.what};
             }
         }
+        CheckPages(table->pages_, table->sprites_);
     });
     return ok ? table : nullptr;
 }

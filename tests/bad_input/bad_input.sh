@@ -82,6 +82,9 @@ data: a level missing     | asset_remove data/Levels/Configs/Level_default.json 
 art: a sprite sheet       | asset_cut atlases/ui.json             | plain    | $game                         | 3 | atlases/ui.json: not a readable sheet | unchanged
 art: a sheet's picture    | asset_remove atlases/zombies_0.qoi    | plain    | $game                         | 3 | atlases/zombies_0.qoi is missing | unchanged
 art: the list of sheets   | asset_text atlases/index.json '{"sheets": "ui"}' | plain | $game              | 3 | atlases/index.json: "sheets" must list the sprite sheets | unchanged
+art: a page of 1x1        | qoi_page atlases/ui_0.qoi 1 1         | plain    | $game                         | 3 | atlases/ui.json: sprite "ui/bar_loading_fill" lies outside its page | unchanged
+art: a page 30000x30000   | png_page atlases/ui_0.qoi 30000 30000 | plain    | $game                         | 3 | atlases/ui_0.qoi says it is 30000x30000 | unchanged
+art: a page no picture    | asset_text atlases/ui_0.qoi 'garbage' | plain    | $game                         | 3 | atlases/ui_0.qoi is neither a QOI nor a PNG picture | unchanged
 art: a character rig      | asset_cut rigs/zombie_1.json          | plain    | $game                         | 3 | rigs/zombie_1.json: not a readable rig | unchanged
 missing font              | asset_remove fonts/wqy-microhei.ttc   | plain    | $game                         | 3 | fonts/wqy-microhei.ttc is missing | unchanged
 missing sound             | asset_remove sounds/ui_click_next.wav | plain    | $game                         | 0 | no sound file for Sounds/ui_click_next | unchanged
@@ -168,6 +171,10 @@ script() { printf "$1\n" >script.txt; }
 own_assets() { [ -d assets ] || cp -rs "$assets_built/" assets; }
 asset_text() { own_assets; rm -f "assets/$1"; printf '%s' "$2" >"assets/$1"; }
 asset_remove() { own_assets; rm -f "assets/$1"; }
+# A page picture's header and no more: QOI with one pixel's chunk, or PNG's signature and IHDR.
+be32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255)); }
+qoi_page() { own_assets; rm -f "assets/$1"; printf "qoif$(be32 "$2")$(be32 "$3")\x04\x00\xfe\x0a\x14\x1e\x00\x00\x00\x00\x00\x00\x00\x01" >"assets/$1"; }
+png_page() { own_assets; rm -f "assets/$1"; printf "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR$(be32 "$2")$(be32 "$3")\x08\x06\x00\x00\x00" >"assets/$1"; }
 asset_cut() { own_assets; local text; text=$(head -c "$(($(stat -c %s "$assets_built/$1") / 2))" "$assets_built/$1"); asset_text "$1" "$text"; }
 data_text() { asset_text "data/$1.json" "$2"; }
 deep() { head -c "$1" /dev/zero | tr '\0' '['; printf '%s' "$2"; head -c "$1" /dev/zero | tr '\0' ']'; }

@@ -231,7 +231,7 @@ TEST(SpriteAtlasTest, ABrokenSheetIsRefusedWithTheFieldNamed) {
 }
 
 TEST(SpriteAtlasTest, PivotsAndPointsAreInTheSpritesOwnPixels) {
-    TestAssets assets{{{"a", 4, 4, kRed}}};
+    TestAssets assets{{{"a", 130, 48, kRed}}};  // a page the gun's rectangle lies on
     std::string error;
     auto atlas = engine::SpriteAtlas::Parse(
         R"({"pages": ["test_0.png"], "sprites": {"s/gun": {"page": 0, "x": 10, "y": 0, "w": 120,
