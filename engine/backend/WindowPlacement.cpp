@@ -17,8 +17,6 @@ constexpr std::string_view kWidth = "WindowWidth";
 constexpr std::string_view kHeight = "WindowHeight";
 constexpr std::string_view kDisplay = "WindowDisplay";
 constexpr std::string_view kFullscreen = "Fullscreen";
-constexpr std::string_view kOn = "on";
-constexpr std::string_view kOff = "off";
 
 // A whole number stored under `key`, or nothing (said, when something else is there).
 std::optional<int> StoredInt(std::string_view key) {
@@ -44,14 +42,12 @@ bool Reachable(const WindowPlacement::Area& window, const WindowPlacement::Area&
 
 WindowPlacement::Stored WindowPlacement::Read() {
     Stored stored;
-    if (Settings::HasKey(kFullscreen)) {
-        const std::string full = Settings::GetString(kFullscreen, "");
-        if (full == kOn || full == kOff) {
-            stored.fullscreen = full == kOn;
-        } else {
-            Log::Warning("settings: ", kFullscreen, " is ", Quoted(full),
-                         ", neither on nor off; the window opens as a window");
-        }
+    std::string other;
+    if (std::optional<bool> full = Settings::GetSwitch(kFullscreen, &other)) {
+        stored.fullscreen = *full;
+    } else if (Settings::HasKey(kFullscreen)) {
+        Log::Warning("settings: ", kFullscreen, " is ", Quoted(other),
+                     ", neither on nor off; the window opens as a window");
     }
     stored.display = std::max(0, StoredInt(kDisplay).value_or(0));
     const std::optional<int> x = StoredInt(kX), y = StoredInt(kY);
@@ -75,7 +71,7 @@ void WindowPlacement::StoreArea(const Area& area, int display) {
 }
 
 void WindowPlacement::StoreFullscreen(bool fullscreen) {
-    Settings::SetString(kFullscreen, fullscreen ? kOn : kOff);
+    Settings::SetSwitch(kFullscreen, fullscreen);
 }
 
 WindowPlacement::Area WindowPlacement::Visible(const Area& wanted, int display,

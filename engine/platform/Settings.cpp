@@ -111,6 +111,18 @@ std::string Settings::GetString(std::string_view key, std::string_view fallback)
     return v ? *v : std::string(fallback);
 }
 
+std::optional<bool> Settings::GetSwitch(std::string_view key, std::string* other) {
+    if (!HasKey(key)) return std::nullopt;
+    const std::string stored = GetString(key);
+    if (stored == "on" || stored == "off") return stored == "on";
+    if (other) *other = stored;
+    return std::nullopt;
+}
+
+void Settings::SetSwitch(std::string_view key, bool on) {
+    SetString(key, on ? "on" : "off");
+}
+
 void Settings::SetString(std::string_view key, std::string_view value) {
     SettingsText::Values& values = TheStore().values;
     if (auto it = values.find(key); it != values.end()) {

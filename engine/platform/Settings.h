@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ public:
                                                std::string_view fallback = {});
     static void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] static bool HasKey(std::string_view key);
+    // A switch, stored as "on" or "off": its state, or nothing when the key is absent or holds
+    // something else (then `other`, when given, gets what it holds, for the caller's warning).
+    [[nodiscard]] static std::optional<bool> GetSwitch(std::string_view key,
+                                                       std::string* other = nullptr);
+    static void SetSwitch(std::string_view key, bool on);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     // Writes pending changes now (none: nothing is written, the file is as it should be);

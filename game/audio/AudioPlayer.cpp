@@ -4,13 +4,6 @@
 #include "game/foundation/EventHub.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kOn = "on";
-constexpr std::string_view kOff = "off";
-
-}  // namespace
-
 void AudioPlayer::OnEnable() {
     EventHub::OnAdsOpening.Subscribe(this, &AudioPlayer::HandleAdsOpening);
     EventHub::OnAdsClosed.Subscribe(this, &AudioPlayer::HandleAdsClosed);
@@ -28,12 +21,12 @@ bool AudioPlayer::Mute() const {
 
 void AudioPlayer::SetMute(bool mute) {
     if (engine::AudioSource* source = audioSource.Get()) source->SetMute(mute);
-    engine::Settings::SetString(settingsKey_, mute ? kOff : kOn);
+    engine::Settings::SetSwitch(settingsKey_, !mute);
     engine::Settings::Save();
 }
 
 bool AudioPlayer::StoredMute(std::string_view key) {
-    return engine::Settings::GetString(key, kOn) == kOff;
+    return engine::Settings::GetSwitch(key) == false;
 }
 
 void AudioPlayer::HandleAdsOpening() {

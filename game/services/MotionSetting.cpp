@@ -6,30 +6,23 @@
 #include "engine/platform/Settings.h"
 
 namespace game {
-namespace {
-
-constexpr std::string_view kOn = "on";
-constexpr std::string_view kOff = "off";
-
-}  // namespace
-
 void MotionSetting::Awake() {
     if (!engine::Settings::HasKey(kSettingsKey)) {
         if (engine::App::PrefersReducedMotion()) SetReduced(true);
         return;
     }
-    const std::string stored = engine::Settings::GetString(kSettingsKey, "");
-    if (stored == kOn || stored == kOff) {
-        reduced_ = stored == kOn;
+    std::string other;
+    if (std::optional<bool> stored = engine::Settings::GetSwitch(kSettingsKey, &other)) {
+        reduced_ = *stored;
         return;
     }
-    engine::Log::Warning("settings: ", kSettingsKey, " is ", engine::Quoted(stored),
+    engine::Log::Warning("settings: ", kSettingsKey, " is ", engine::Quoted(other),
                          ", neither on nor off; the screen moves as usual until it is set");
 }
 
 void MotionSetting::SetReduced(bool reduced) {
     reduced_ = reduced;
-    engine::Settings::SetString(kSettingsKey, reduced ? kOn : kOff);
+    engine::Settings::SetSwitch(kSettingsKey, reduced);
     engine::Settings::Save();
 }
 

@@ -25,7 +25,7 @@ using engine::Resources;
 using testing_support::TestAssets;
 using testing_support::TestWorld;
 
-// The test sheet's page and a music track, both listed as coming and held back for now.
+// The test sheet's page and a music track, both listed as coming and not yet arrived.
 struct LaterAssetsTest : ::testing::Test {
     TestWorld world;
     TestAssets assets{{{"a", 4, 4, {255, 0, 0, 255}}}};
